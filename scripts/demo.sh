@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the compiler, compiles a sample program, assembles it and runs it in
+# the test machine, showing what it prints.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+build=${QF_BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+src=${1:-examples/hello.bas}
+name=$(basename "$src" .bas)
+mkdir -p out
+"$build/qforge" -basfile "$src" -outfile "out/$name.asm" </dev/null
+nasm -f bin "out/$name.asm" -o "out/${name^^}.EXE"
+echo "Assembled: out/$name.asm -> out/${name^^}.EXE"
+if [ -x "$build/tools/qfrun/qfrun" ]; then
+  echo "--- what the program prints (run in the test machine) ---"
+  "$build/tools/qfrun/qfrun" --dir out "out/${name^^}.EXE"
+fi

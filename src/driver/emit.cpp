@@ -1,0 +1,35 @@
+#include "driver/emit.h"
+
+namespace qf {
+
+void EmitCode(Compilation& c, std::string_view line) { c.files.WriteLine(kChCode, line); }
+
+void EmitData(Compilation& c, std::string_view line) { c.files.WriteLine(kChData, line); }
+
+void WriteComment(Compilation& c, std::string_view text) {
+  std::string line = ";";
+  line += text;
+  EmitCode(c, line);
+}
+
+void WriteProgramEndJump(Compilation& c) {
+  if (c.options.platform == kWin32 && c.options.maketextwindow == 1)
+    EmitCode(c, "JMP Endwinprogramloop");
+  else
+    EmitCode(c, "JMP NEAR EndProgram");
+}
+
+void ReleaseTempString(Compilation& c) { EmitCode(c, "DEC DWORD [curtmpblock]"); }
+
+void PushBlockValue(Compilation& c, int value) {
+  if (c.drv.BlockDepth >= DriverState::kBlockStackSize)
+    ReportError(c, "Blocks nested too deeply: more than 100 open IF, DO, FOR, SELECT or %%IF blocks", 0);
+  c.drv.BlockStack[c.drv.BlockDepth++] = static_cast<std::int16_t>(value);
+}
+
+int PopBlockValue(Compilation& c) {
+  if (c.drv.BlockDepth <= 0) return 0;
+  return c.drv.BlockStack[--c.drv.BlockDepth];
+}
+
+}  // namespace qf

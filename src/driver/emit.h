@@ -1,0 +1,25 @@
+// Writing generated lines: instructions to the code file, declarations to the
+// data file, and the few lines every generator shares.
+#pragma once
+
+#include <string_view>
+
+#include "driver/compilation.h"
+
+namespace qf {
+
+void EmitCode(Compilation& c, std::string_view line);
+void EmitData(Compilation& c, std::string_view line);
+
+// ";" followed by the text, to the code file.
+void WriteComment(Compilation& c, std::string_view text);
+// The jump to the end of the main program.
+void WriteProgramEndJump(Compilation& c);
+// Releases the string temporary the caller has finished with.
+void ReleaseTempString(Compilation& c);
+
+// The block stack shared by conditional compilation, IF, DO, FOR and SELECT.
+void PushBlockValue(Compilation& c, int value);
+int PopBlockValue(Compilation& c);
+
+}  // namespace qf

@@ -1,0 +1,21 @@
+#include "driver/errors.h"
+
+#include "driver/compilation.h"
+
+namespace qf {
+
+void ReportError(Compilation& c, const std::string& text, int code) {
+  CompileError e(code, text);
+  int level = c.drv.IncludeLevel;
+  if (level >= 0 && level < DriverState::kIncludeLevels) {
+    e.lineNumber = c.drv.LineCounter[level];
+    e.fileName = c.drv.FileNameTable[level];
+  }
+  e.lineText = c.drv.SourceLineText;
+  e.located = true;
+  throw e;
+}
+
+void ReportHostFailure(const std::string& message) { throw CompileError(0, message); }
+
+}  // namespace qf

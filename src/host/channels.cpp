@@ -1,0 +1,176 @@
+#include "host/channels.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "driver/errors.h"
+#include "host/paths.h"
+
+namespace qf::host {
+
+struct Channels::Channel {
+  OpenMode mode = OpenMode::Input;
+  std::string path;
+  // Input: the whole file, read once, and the read position.
+  std::string text;
+  std::size_t pos = 0;
+  // Output and binary.
+  std::FILE* file = nullptr;
+  std::int64_t cursor = -1;  // binary: the position the stream is known to be at
+
+  ~Channel() {
+    if (file) std::fclose(file);
+  }
+};
+
+Channels::Channels() = default;
+Channels::~Channels() = default;
+
+bool ReadTextFile(const std::string& hostPath, std::string& contents) {
+  std::FILE* f = std::fopen(hostPath.c_str(), "rb");
+  if (!f) return false;
+  contents.clear();
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) contents.append(buf, n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+void Channels::Open(int ch, std::string_view name, OpenMode mode) {
+  if (ch < 0 || ch >= kCount) ReportHostFailure("Invalid file channel " + std::to_string(ch));
+  slots_[ch].reset();
+  auto channel = std::make_unique<Channel>();
+  channel->mode = mode;
+  channel->path = ResolvePath(name);
+  switch (mode) {
+    case OpenMode::Input:
+      if (!ReadTextFile(channel->path, channel->text))
+        ReportHostFailure("Can't open file: " + std::string(name) + " (" + std::strerror(errno) + ")");
+      break;
+    case OpenMode::Output:
+      channel->file = std::fopen(channel->path.c_str(), "wb");
+      if (!channel->file)
+        ReportHostFailure("Can't create file: " + std::string(name) + " (" + std::strerror(errno) + ")");
+      break;
+    case OpenMode::Binary:
+      channel->file = std::fopen(channel->path.c_str(), "r+b");
+      if (!channel->file) channel->file = std::fopen(channel->path.c_str(), "w+b");
+      if (!channel->file)
+        ReportHostFailure("Can't open file: " + std::string(name) + " (" + std::strerror(errno) + ")");
+      break;
+  }
+  slots_[ch] = std::move(channel);
+}
+
+bool Channels::IsOpen(int ch) const { return ch >= 0 && ch < kCount && slots_[ch] != nullptr; }
+
+void Channels::Close(int ch) {
+  if (ch < 0 || ch >= kCount || !slots_[ch]) return;
+  Channel& c = *slots_[ch];
+  if (c.file) {
+    bool failed = std::fclose(c.file) != 0;
+    c.file = nullptr;
+    if (failed) {
+      std::string path = c.path;
+      slots_[ch].reset();
+      ReportHostFailure("Can't write file: " + path);
+    }
+  }
+  slots_[ch].reset();
+}
+
+void Channels::CloseAll() {
+  for (int ch = 0; ch < kCount; ++ch) Close(ch);
+}
+
+const std::string& Channels::PathOf(int ch) const {
+  static const std::string empty;
+  return IsOpen(ch) ? slots_[ch]->path : empty;
+}
+
+Channels::Channel& Channels::Get(int ch, const char* what) {
+  if (!IsOpen(ch)) ReportHostFailure(std::string(what) + " on a closed file channel " + std::to_string(ch));
+  return *slots_[ch];
+}
+
+bool Channels::ReadLine(int ch, std::string& line) {
+  Channel& c = Get(ch, "Read");
+  if (c.mode != OpenMode::Input) ReportHostFailure("Read from an output channel " + std::to_string(ch));
+  if (c.pos >= c.text.size()) return false;
+  std::size_t end = c.text.find_first_of("\r\n", c.pos);
+  if (end == std::string::npos) {
+    line.assign(c.text, c.pos, std::string::npos);
+    c.pos = c.text.size();
+    return true;
+  }
+  line.assign(c.text, c.pos, end - c.pos);
+  c.pos = end + 1;
+  if (c.text[end] == '\r' && c.pos < c.text.size() && c.text[c.pos] == '\n') ++c.pos;
+  return true;
+}
+
+bool Channels::AtEnd(int ch) {
+  Channel& c = Get(ch, "Read");
+  return c.pos >= c.text.size();
+}
+
+bool Channels::ReadItem(int ch, std::string& item) {
+  Channel& c = Get(ch, "Read");
+  const std::string& t = c.text;
+  // Skip separators left from the previous item.
+  while (c.pos < t.size() && (t[c.pos] == ' ' || t[c.pos] == '\t' || t[c.pos] == '\r' || t[c.pos] == '\n')) ++c.pos;
+  if (c.pos >= t.size()) return false;
+  item.clear();
+  if (t[c.pos] == '"') {
+    ++c.pos;
+    while (c.pos < t.size() && t[c.pos] != '"') item += t[c.pos++];
+    if (c.pos < t.size()) ++c.pos;
+    while (c.pos < t.size() && t[c.pos] != ',' && t[c.pos] != '\r' && t[c.pos] != '\n') ++c.pos;
+  } else {
+    while (c.pos < t.size() && t[c.pos] != ',' && t[c.pos] != '\r' && t[c.pos] != '\n') item += t[c.pos++];
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+  }
+  if (c.pos < t.size() && t[c.pos] == ',') ++c.pos;
+  return true;
+}
+
+void Channels::WriteLine(int ch, std::string_view text) {
+  Channel& c = Get(ch, "Write");
+  if (c.mode != OpenMode::Output) ReportHostFailure("Write to an input channel " + std::to_string(ch));
+  std::fwrite(text.data(), 1, text.size(), c.file);
+  std::fputc('\n', c.file);
+}
+
+void Channels::WriteAt(int ch, std::int64_t pos, const void* data, std::size_t size) {
+  Channel& c = Get(ch, "Write");
+  if (c.mode != OpenMode::Binary) ReportHostFailure("Positioned write on a text channel " + std::to_string(ch));
+  if (c.cursor != pos) std::fseek(c.file, static_cast<long>(pos), SEEK_SET);
+  std::fwrite(data, 1, size, c.file);
+  std::fflush(c.file);
+  c.cursor = -1;
+}
+
+std::size_t Channels::ReadAt(int ch, std::int64_t pos, void* data, std::size_t size) {
+  Channel& c = Get(ch, "Read");
+  if (c.mode != OpenMode::Binary) ReportHostFailure("Positioned read on a text channel " + std::to_string(ch));
+  std::fseek(c.file, static_cast<long>(pos), SEEK_SET);
+  std::size_t n = std::fread(data, 1, size, c.file);
+  if (n < size) std::memset(static_cast<char*>(data) + n, 0, size - n);
+  c.cursor = -1;
+  return n;
+}
+
+std::int64_t Channels::Size(int ch) {
+  Channel& c = Get(ch, "Size");
+  if (c.mode == OpenMode::Input) return static_cast<std::int64_t>(c.text.size());
+  std::fflush(c.file);
+  std::fseek(c.file, 0, SEEK_END);
+  c.cursor = -1;
+  return std::ftell(c.file);
+}
+
+}  // namespace qf::host

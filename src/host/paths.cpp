@@ -1,0 +1,94 @@
+#include "host/paths.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+namespace qf::host {
+
+std::string MapSeparators(std::string_view name) {
+  std::string out(name);
+  for (char& ch : out) {
+    if (ch == '\\') ch = '/';
+  }
+  return out;
+}
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Finds an entry of `dir` equal to `component` ignoring case.
+bool MatchIgnoringCase(const std::string& dir, const std::string& component, std::string& found) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return false;
+  bool ok = false;
+  while (dirent* e = ::readdir(d)) {
+    if (::strcasecmp(e->d_name, component.c_str()) == 0) {
+      found = e->d_name;
+      ok = true;
+      break;
+    }
+  }
+  ::closedir(d);
+  return ok;
+}
+
+}  // namespace
+
+std::string ResolvePath(std::string_view name) {
+  std::string mapped = MapSeparators(name);
+  if (mapped.empty() || Exists(mapped)) return mapped;
+
+  // Walk the components, keeping each as written when it exists and looking
+  // for a differently cased entry when it does not.
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= mapped.size()) {
+    size_t slash = mapped.find('/', start);
+    if (slash == std::string::npos) slash = mapped.size();
+    parts.push_back(mapped.substr(start, slash - start));
+    start = slash + 1;
+  }
+  std::string result;
+  bool absolute = mapped[0] == '/';
+  bool missing = false;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    if (i == 0 && absolute) {
+      result = "/";
+      continue;
+    }
+    if (part.empty()) continue;
+    std::string dir = result.empty() ? "" : result;
+    std::string candidate = dir.empty() ? part : (dir.back() == '/' ? dir + part : dir + "/" + part);
+    if (!missing && part != "." && part != ".." && !Exists(candidate)) {
+      std::string found;
+      if (MatchIgnoringCase(dir, part, found)) {
+        candidate = dir.empty() ? found : (dir.back() == '/' ? dir + found : dir + "/" + found);
+      } else {
+        missing = true;
+      }
+    }
+    result = candidate;
+  }
+  if (!mapped.empty() && mapped.back() == '/' && (result.empty() || result.back() != '/')) result += '/';
+  return result;
+}
+
+bool FileExists(std::string_view name) {
+  struct stat st;
+  return ::stat(ResolvePath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view name) {
+  struct stat st;
+  return ::stat(ResolvePath(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace qf::host

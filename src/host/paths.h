@@ -1,0 +1,22 @@
+// DOS-style names on a Linux host: "\" separates components, and a name that
+// does not exist as written is matched case-insensitively, component by component.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qf::host {
+
+// Maps every "\" to "/".
+std::string MapSeparators(std::string_view name);
+
+// The host path for `name`: separators mapped, and each component that does
+// not exist as written replaced by an existing entry that matches it ignoring
+// case. Components that match nothing are kept as written.
+std::string ResolvePath(std::string_view name);
+
+// Whether `name` (resolved as above) is an existing regular file.
+bool FileExists(std::string_view name);
+bool DirectoryExists(std::string_view name);
+
+}  // namespace qf::host
