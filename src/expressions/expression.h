@@ -1,0 +1,26 @@
+// The expression hub: every numeric expression goes through EvaluateExpression.
+#pragma once
+
+#include <string>
+
+#include "driver/compilation.h"
+
+namespace qf {
+
+// Where the generated code leaves a value.
+enum ResultForm : int {
+  kFormFpu = 1,        // ST0
+  kFormEax = 2,        // 32-bit integer in EAX
+  kFormTword3 = 3,     // TWORD [tmpfpuvar3], or ST0 when keep is not 0
+  kFormSingle = 4,     // DWORD [tmpvar]
+  kFormDouble = 5,     // QWORD [tmpfpuvar2]
+  kFormExtended = 6,   // TWORD [tmpfpuvar3]
+};
+
+void EvaluateExpression(Compilation& c, std::string& text, int form, int keep = 0);
+// 2 (integer) or 3 (floating); for 3, `split` receives the integer prefix length.
+int ClassifyExpression(Compilation& c, const std::string& text, int& split);
+// Integer generator: value in EAX.
+void IntegerExpression(Compilation& c, const std::string& text);
+
+}  // namespace qf
