@@ -39,7 +39,8 @@ TEST(DriverLoop, LabelsNasmCannotTakeOrDefinedTwiceAreErrors) {
 }
 
 TEST(DriverLoop, StatementsThatDoNotBeginWithAWord) {
-  for (const char* line : {"123", "10.5", "\"text\"", "= 4"}) {
+  // A plain number is a line number, but 010 is not one.
+  for (const char* line : {"010", "10.5", "\"text\"", "= 4"}) {
     LoopCompilation t(std::string("MAIN.BAS\n") + line + "\n");
     EXPECT_EQ(t.Compile(), 2) << line;
   }
@@ -208,19 +209,19 @@ std::string ErrorPlace(LoopCompilation& t) {
 TEST(DriverLoop, ErrorsNameTheIncludedFileAndItsLine) {
   LoopCompilation t(
       "MAIN.BAS\nCLS\n---- File add ----\ninc1.bi\nCLS\n---- File end ----\n%%INCLUDE \"inc1.bi\"\n"
-      "---- File add ----\ninc2.bi\nCLS\n123\n");
-  EXPECT_EQ(ErrorPlace(t), "2 inc2.bi:2 123");
+      "---- File add ----\ninc2.bi\nCLS\n12.5\n");
+  EXPECT_EQ(ErrorPlace(t), "2 inc2.bi:2 12.5");
 
   LoopCompilation back(
-      "MAIN.BAS\nCLS\n---- File add ----\ninc1.bi\nCLS\n---- File end ----\n%%INCLUDE \"inc1.bi\"\n456\n");
-  EXPECT_EQ(ErrorPlace(back), "2 MAIN.BAS:3 456");
+      "MAIN.BAS\nCLS\n---- File add ----\ninc1.bi\nCLS\n---- File end ----\n%%INCLUDE \"inc1.bi\"\n4.5\n");
+  EXPECT_EQ(ErrorPlace(back), "2 MAIN.BAS:3 4.5");
 }
 
 TEST(DriverLoop, DeferredProceduresNameTheirFileAndLine) {
   LoopCompilation t(
       "MAIN.BAS\n---- File add ----\na.bi\nCLS\n---- File end ----\n%%INCLUDE \"a.bi\"\nCLS\n"
-      "---- File sub add ----\na.bi\n1 5\nCLS\n123\n");
-  EXPECT_EQ(ErrorPlace(t), "2 a.bi:7 123");
+      "---- File sub add ----\na.bi\n1 5\nCLS\n1.5\n");
+  EXPECT_EQ(ErrorPlace(t), "2 a.bi:7 1.5");
 }
 
 TEST(DriverLoop, ManyDeferredSectionsStayWithinTheTables) {

@@ -15,11 +15,18 @@ class DriverRun : public ::testing::Test {
   std::string temp = dir + "/temp";
   std::map<std::string, std::string> env{{"TEMP", temp}};
 
+  fs::path saved = fs::current_path();
+
+  // Included files are found from the current directory, as in a real run.
   void SetUp() override {
+    fs::current_path(dir);
     fs::create_directories(temp);
     for (auto& entry : fs::directory_iterator(std::string(QF_TEST_DIR) + "/fixtures/driver/run"))
       fs::copy_file(entry.path(), dir + "/" + entry.path().filename().string());
+    // A small run-time library in the current directory, where the compiler looks first.
+    fs::copy(std::string(QF_TEST_DIR) + "/fixtures/ainclude_min", dir + "/ainclude");
   }
+  void TearDown() override { fs::current_path(saved); }
   bool TempIsEmpty() { return fs::is_empty(temp); }
 };
 
@@ -34,7 +41,7 @@ TEST_F(DriverRun, CompilesAndWritesTheCompletionFile) {
   std::string project = dir + "/proj.qfp";
   WriteFile(project, "programfile: " + dir + "/Main.BAS\nasmfile: " + dir + "/main.asm\ncompletedfile: " + dir +
                          "/done.txt\nerrorfile: " + dir + "/err.txt\n");
-  RunResult r = RunQforge("-makefile " + project, env);
+  QforgeRun r = RunQforge("-makefile " + project, env);
   r.text += Join(ReadLines(dir + "/err.txt"));
   if (StoppedAtMissingStage(r)) GTEST_SKIP() << "needs the source preparation, frame and fix-up:\n" << r.text;
   ASSERT_EQ(r.status, 0) << r.text << Join(ReadLines(dir + "/err.txt"));
@@ -48,7 +55,7 @@ TEST_F(DriverRun, CompilesAndWritesTheCompletionFile) {
 }
 
 TEST_F(DriverRun, FileNamesFromTheCommandLineMatchIgnoringCase) {
-  RunResult r = RunQforge("-basfile " + dir + "/main.bas -outfile " + dir + "/main.asm", env);
+  QforgeRun r = RunQforge("-basfile " + dir + "/main.bas -outfile " + dir + "/main.asm", env);
   if (StoppedAtMissingStage(r)) GTEST_SKIP() << "needs the source preparation, frame and fix-up:\n" << r.text;
   EXPECT_EQ(r.status, 0) << r.text;
 }
@@ -58,7 +65,7 @@ TEST_F(DriverRun, AFailedRunRemovesAnOldCompletionFileAndWritesNoOutput) {
   std::string project = dir + "/proj.qfp";
   WriteFile(project, "programfile: " + dir + "/bad_include.bas\nasmfile: " + dir + "/prog.asm\ncompletedfile: " +
                          dir + "/done.txt\n");
-  RunResult r = RunQforge("-makefile " + project, env);
+  QforgeRun r = RunQforge("-makefile " + project, env);
   EXPECT_EQ(r.status, 1);
   EXPECT_FALSE(fs::exists(dir + "/done.txt"));
   EXPECT_FALSE(fs::exists(dir + "/prog.asm"));
@@ -66,7 +73,7 @@ TEST_F(DriverRun, AFailedRunRemovesAnOldCompletionFileAndWritesNoOutput) {
 }
 
 TEST_F(DriverRun, AnErrorInAnIncludedFileNamesIt) {
-  RunResult r = RunQforge("-basfile " + dir + "/bad_include.bas -outfile " + dir + "/prog.asm", env);
+  QforgeRun r = RunQforge("-basfile " + dir + "/bad_include.bas -outfile " + dir + "/prog.asm", env);
   if (StoppedAtMissingStage(r)) GTEST_SKIP() << "needs the source preparation:\n" << r.text;
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.log.find("<c4>Error  2: <c7>Line can't start with this text: \n<c15>12.5\n\nAt line:  3\n"
@@ -79,7 +86,7 @@ TEST_F(DriverRun, TheErrorFileReceivesTheReport) {
   std::string project = dir + "/proj.qfp";
   WriteFile(project, "programfile: " + dir + "/bad_include.bas\nasmfile: " + dir + "/prog.asm\nerrorfile: " + dir +
                          "/err.txt\n");
-  RunResult r = RunQforge("-makefile " + project, env);
+  QforgeRun r = RunQforge("-makefile " + project, env);
   EXPECT_EQ(r.status, 1);
   std::vector<std::string> report = ReadLines(dir + "/err.txt");
   ASSERT_FALSE(report.empty()) << r.text;
@@ -88,7 +95,7 @@ TEST_F(DriverRun, TheErrorFileReceivesTheReport) {
 }
 
 TEST_F(DriverRun, AMissingSourceFileIsNamed) {
-  RunResult r = RunQforge("-basfile " + dir + "/absent.bas -outfile " + dir + "/prog.asm", env);
+  QforgeRun r = RunQforge("-basfile " + dir + "/absent.bas -outfile " + dir + "/prog.asm", env);
   EXPECT_EQ(r.status, 1);
   if (StoppedAtMissingStage(r)) GTEST_SKIP() << "needs the source preparation:\n" << r.text;
   EXPECT_NE(r.text.find("ABSENT.BAS"), std::string::npos) << r.text;
