@@ -19,6 +19,14 @@ TEST(DriverLoop, LabelsAndSimpleStatements) {
   EXPECT_EQ(code.size(), 18u);  // FINIT, 9 source lines, 8 generated
 }
 
+TEST(DriverLoop, SeveralStatementsOnALine) {
+  // A first word ending in ":" is always a label, even a keyword.
+  LoopCompilation t("MAIN.BAS\nCLS : RET\n100 CLS\nStart: CLS : RET ' done\nRET: CLS");
+  ASSERT_EQ(t.Compile(), -1) << t.lastError;
+  EXPECT_EQ(t.Generated(), (Lines{"CALL CLS", "RET", "qfprog_100:", "CALL CLS", "qfprog_start:", "CALL CLS", "RET",
+                                  "qfprog_ret:", "CALL CLS", "JMP NEAR EndProgram"}));
+}
+
 TEST(DriverLoop, LabelsNasmCannotTakeOrDefinedTwiceAreErrors) {
   struct Case {
     const char* source;
