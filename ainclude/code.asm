@@ -102,14 +102,11 @@ qf_s_msg_pmerr  db      'DPMI error while loading the program.', 13, 10, '$'
 ; ---------------------------------------------------------------- real mode
 qf_stub_start:
         ; DOS starts us with CS = load segment and IP = offset - 40h.
-        ; Continue with CS = load segment - 4, so that every label's
-        ; value is its offset in CS, and use the same segment for DS.
+        ; The stub's code only uses relative jumps and calls; its data is
+        ; addressed through DS = load segment - 4, where every label's
+        ; value is its offset.
         mov     ax, cs
         sub     ax, 4
-        push    ax
-        push    word qf_stub_based
-        retf
-qf_stub_based:
         mov     ds, ax
         mov     [qf_s_psp], es
         ; give DOS back what we do not need: PSP + stub + stub stack
@@ -333,13 +330,13 @@ qf_s_readdone:
         mov     esi, [qf_desc_entry]
         mov     ss, ax
         mov     esp, edx
+        push    ebx                     ; far pointer on the new stack:
+        push    esi                     ; offset, then selector
         mov     ds, ax
         mov     es, ax
         mov     fs, ax
         mov     gs, ax
-        push    ebx
-        push    esi
-        o32 retf
+        jmp     far dword [ss:esp]
 
 ; BX = selector: base = image block, limit = 4 GiB - 1
 qf_s_setbaselimit:
