@@ -394,7 +394,9 @@ qf_entry:
         sub     eax, [qf_imagebase]
         mov     [qf_xbuf], eax
         ; divide errors and other CPU faults end the program with a message
+%ifndef QF_NO_EXCEPTIONS
         call    qf_install_exceptions
+%endif
         ; the text position: start of the row below the DOS cursor
         mov     ah, 03h
         xor     bh, bh

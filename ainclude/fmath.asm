@@ -95,10 +95,9 @@ qf_d2a_scale:
         fld     st0
         mov     eax, 14
         sub     eax, esi
-        call    qf_pow10
-        frndint
+        call    qf_pow10                ; ST0 = x * 10^(14-e), to be 1E14..1E15
         dec     ebp
-        jz      qf_d2a_digits
+        jz      qf_d2a_round
         fcom    qword [qf_1e15]
         fstsw   ax
         sahf
@@ -110,10 +109,19 @@ qf_d2a_notbig:
         fcom    qword [qf_1e14]
         fstsw   ax
         sahf
-        jae     qf_d2a_digits
+        jae     qf_d2a_round
         fstp    st0
         dec     esi
         jmp     qf_d2a_scale
+qf_d2a_round:
+        frndint
+        fcom    qword [qf_1e15]         ; 999...9.6 rounds up to 1E15
+        fstsw   ax
+        sahf
+        jb      qf_d2a_digits
+        fstp    st0
+        fld     qword [qf_1e14]
+        inc     esi
 qf_d2a_digits:
         fbstp   tword [qf_bcd]
         fstp    st0
