@@ -247,7 +247,12 @@ void Machine::int31(Regs& r) {
       return;
     case 0x0205: {  // set protected-mode interrupt vector
       uint16_t sel = r.cx();
-      if (sel != kHostCodeSel && !check_sel(sel)) return;
+      if (sel != kHostCodeSel) {
+        if (!check_sel(sel)) return;
+        // The handler's selector must be one for code: loading CS with a
+        // data selector when the interrupt comes would fault.
+        if ((low_[kGdt + (sel >> 3) * 8 + 5] & 0x18) != 0x18) return error(kErrInvalidSelector);
+      }
       pm_vectors_[r.bl()][0] = r.edx;
       pm_vectors_[r.bl()][1] = sel;
       return;

@@ -549,13 +549,14 @@ void Machine::service(uint32_t intno, Regs& r) {
   }
 }
 
-void Machine::unsupported(const Regs& r, uint32_t intno) {
+void Machine::unsupported(const Regs& r, uint32_t intno, const std::string& why) {
   Regs now = read_regs();
   uint32_t cs_base = pm_ ? desc_base(now.cs) : now.cs * 16u;
   uint32_t here = cs_base + (pm_ ? now.eip : (now.eip & 0xFFFF));
   std::string what = "unsupported service INT " + hex(intno, 2) + "h AX=" + hex(r.ax(), 4) + "h";
   if (!r.pm && pm_) what += " (simulated real-mode interrupt)";
   else what += r.pm ? " (protected mode)" : " (real mode)";
+  if (!why.empty()) what += ": " + why;
   fail(Outcome::Unsupported, what, where_int(here - 2));
 }
 

@@ -162,7 +162,7 @@ private:
   void int2f(Regs& r);
   void file_service(Regs& r);
   void console_read(Regs& r, uint8_t* buf, uint32_t count);
-  void unsupported(const Regs& r, uint32_t intno);
+  void unsupported(const Regs& r, uint32_t intno, const std::string& why = "");
   uint32_t ticks() const;
   void update_clock();
 

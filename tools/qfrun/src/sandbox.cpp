@@ -119,12 +119,18 @@ Sandbox::Resolved Sandbox::resolve(const std::string& dos_path) {
       r.error = kPathNotFound;
       return r;
     }
-    // O_NOFOLLOW: a symbolic link never leads out of the directory.
+    // A symbolic link is never followed: it could lead out of the directory.
+    struct stat st;
+    if (fstatat(fd, found.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+      close(fd);
+      refusal_ = "symbolic link in \"" + dos_path + "\"";
+      r.error = kAccessDenied;
+      return r;
+    }
     int next = openat(fd, found.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     close(fd);
     if (next < 0) {
-      if (errno == ELOOP) refusal_ = "symbolic link in \"" + dos_path + "\"";
-      r.error = errno == ELOOP ? kAccessDenied : kPathNotFound;
+      r.error = kPathNotFound;
       return r;
     }
     fd = next;

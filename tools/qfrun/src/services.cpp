@@ -295,9 +295,11 @@ void Machine::int21(Regs& r) {
       exit_program(r.al());
       return;
     default:
-      break;
+      unsupported(r, 0x21);
+      return;
   }
-  unsupported(r, 0x21);
+  // Only the functions that pass pointers or real-mode segments get here.
+  unsupported(r, 0x21, "a pointer or segment from protected mode (use INT 31h AX=0300h)");
 }
 
 void Machine::console_read(Regs& r, uint8_t* buf, uint32_t count) {
@@ -350,7 +352,7 @@ void Machine::file_service(Regs& r) {
   bool pointer_call = r.ah() == 0x3C || r.ah() == 0x3D || r.ah() == 0x3F || r.ah() == 0x40 ||
                       r.ah() == 0x41;
   if (pointer_call && r.pm) {
-    unsupported(r, 0x21);
+    unsupported(r, 0x21, "a pointer from protected mode (use INT 31h AX=0300h)");
     return;
   }
   auto refused = [&]() {
