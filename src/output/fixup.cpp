@@ -496,7 +496,10 @@ class FixupRun {
     std::string expansionFile = c_.drv.TempDirectory + "slexpand.asm";
     c_.files.Open(kChExpansion, expansionFile, host::OpenMode::Output);
     c_.tok.RawWordMode = 0;
-    ExpandSelectCase(c_, static_cast<int>(kind));
+    if (o_.SelectExpander)
+      o_.SelectExpander(c_, static_cast<int>(kind));
+    else
+      ExpandSelectCase(c_, static_cast<int>(kind));
     c_.tok.RawWordMode = 1;
     c_.files.Close(kChExpansion);
     c_.files.Close(kChSelect);
