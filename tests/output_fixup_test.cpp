@@ -272,7 +272,7 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
                   "",
                   "",
                   "ADD ESP,  40",
-                  platform == kWin32 ? "SECTION DATA USE32 CLASS=DATA" : "[section .data]",
+                  platform == kWin32 ? "SECTION DATA" : "[section .data]",
                   "FPUVAL7 DQ 2.0"};
     Append(want, LibraryLines("bss.asm"));
     EXPECT_EQ(Join(out), Join(want)) << platform;

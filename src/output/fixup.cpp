@@ -563,7 +563,7 @@ class FixupRun {
     // (on WIN32 the frame ends in the uninitialised-data section).
     std::string dataText;
     if (host::ReadTextFile(host::ResolvePath(c_.work.dataFile), dataText) && !dataText.empty()) {
-      c_.files.WriteLine(kChFrame, c_.options.platform == kWin32 ? "SECTION DATA USE32 CLASS=DATA" : "[section .data]");
+      c_.files.WriteLine(kChFrame, c_.options.platform == kWin32 ? "SECTION DATA" : "[section .data]");
       CopyTextFile(c_, c_.work.dataFile);
     }
     IncludeLibraryFile(c_, "ainclude\\bss.asm");
