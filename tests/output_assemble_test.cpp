@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -84,6 +85,21 @@ TEST(OutputAssemble, Win32OutputAssemblesWithNasmObj) {
   RunResult r = RunCommand("nasm -w+all -f obj " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("prog.obj")));
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output, "");
+}
+
+// The compiler's own output with the real run-time library.
+TEST(OutputAssemble, CompiledProgramWithTheRunTimeLibraryAssembles) {
+  if (!HaveNasm()) GTEST_SKIP() << "nasm is not installed";
+  OutputTest t;
+  WriteFile(t.Path("prog.bas"), "CLS\nEND\n");
+  RunResult compiled = RunCommand("cd " + Quote(t.dir) + " && TEMP=" + Quote(t.dir) + " " + Quote(QF_QFORGE_EXE) +
+                                  " -basfile prog.bas -outfile prog.asm");
+  ASSERT_EQ(compiled.status, 0) << compiled.output;
+  // The command line arrives in capitals.
+  RunResult r = RunCommand("nasm -f bin " + Quote(t.Path("PROG.ASM")) + " -o " + Quote(t.Path("PROG.EXE")));
+  EXPECT_EQ(r.status, 0) << r.output;
+  std::vector<std::string> out = ReadLines(t.Path("PROG.ASM"));
+  EXPECT_NE(std::find(out.begin(), out.end(), "CALL NEAR  CLS"), out.end());
 }
 
 }  // namespace
