@@ -191,6 +191,9 @@ class FixupRun {
     if (host::FileExists(c_.work.procMem)) c_.files.Open(kChProcMem, c_.work.procMem, host::OpenMode::Input);
     c_.files.Open(kChConstDef, c_.work.constDef, host::OpenMode::Binary);
     c_.files.Open(kChConstDat, c_.work.constDat, host::OpenMode::Binary);
+    // Open for the expression generators that a SELECT CASE expansion runs;
+    // the pass itself has read the float-save records once, in Reset.
+    c_.files.Open(kChFloat, c_.work.floatDat, host::OpenMode::Binary);
 
     if (c_.options.platform == kWin32) WriteDeclarations();
 
