@@ -90,6 +90,9 @@ TEST_F(Programs, StubSwitchesToProtectedModeAndImageModeStartsTheSame) {
     EXPECT_EQ(r.out, "Hello from protected mode\nDOS\n");
     EXPECT_EQ(r.err, "");
   }
+  Result r = run("hello", {"--no-dpmi"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "This program needs a DPMI host.\n");
 }
 
 TEST_F(Programs, ScreenPrintsScrolledRowsFirstAndTrimsBlanks) {
