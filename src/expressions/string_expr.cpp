@@ -1,6 +1,7 @@
 #include "expressions/string_expr.h"
 
 #include "driver/not_built.h"
+#include "expressions/string_storage.h"
 #include "frontend/tokenizer.h"
 
 namespace qf {
@@ -16,11 +17,9 @@ bool IsStringFunctionName(const std::string& upper) {
   return false;
 }
 
-// Until string variables are declared by their own tables, a name is a string
-// variable when it ends in "$".
-bool LooksLikeStringVariable(const std::string& name) { return !name.empty() && name.back() == '$'; }
-
 }  // namespace
+
+void StringExpression(Compilation& c, const std::string&) { NotBuiltYet(c, "String expressions"); }
 
 int IsStringExpression(Compilation& c, const std::string& text) {
   int result = 2;
@@ -36,13 +35,13 @@ int IsStringExpression(Compilation& c, const std::string& text) {
     if (kind == kTokInteger || kind == kTokReal) break;
     bool letter = !tok.empty() && tok[0] >= 'A' && tok[0] <= 'z';
     if ((kind == kTokWord && letter) || kind == kTokWordList) {
-      if (LooksLikeStringVariable(tok)) result = 1;
+      // A name with the "$" suffix is a string even before it is declared.
+      std::string index = c.tok.ArgText;
+      if (tok.back() == '$' || LoadStringVariable(c, tok, 0, index) >= 0) result = 1;
     }
   }
   PopLine(c);
   return result;
 }
-
-void StringExpression(Compilation& c, const std::string&) { NotBuiltYet(c, "String expressions"); }
 
 }  // namespace qf

@@ -1,4 +1,4 @@
-// String expressions: building a string value in a temporary, and telling
+// The string generator: builds a string value in a temporary, and tells
 // string expressions from numeric ones.
 #pragma once
 
@@ -8,10 +8,10 @@
 
 namespace qf {
 
+// Leaves the address of a new temporary string in EAX and its length in EBX;
+// the consumer releases it with ReleaseTempString.
+void StringExpression(Compilation& c, const std::string& text);
 // 1 when `text` is a string expression, 2 when it is a number. Writes no code.
 int IsStringExpression(Compilation& c, const std::string& text);
-// Builds the value of `text` in a fresh string temporary: EAX addresses it and
-// EBX holds its length. The caller releases the temporary when done.
-void StringExpression(Compilation& c, const std::string& text);
 
 }  // namespace qf
