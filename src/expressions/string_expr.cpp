@@ -34,7 +34,7 @@ int IsStringExpression(Compilation& c, const std::string& text) {
     }
     if (kind == kTokInteger || kind == kTokReal) break;
     bool letter = !tok.empty() && tok[0] >= 'A' && tok[0] <= 'z';
-    if ((kind == kTokWord && letter) || kind == kTokWordList) {
+    if (((kind == kTokWord && letter) || kind == kTokWordList) && !tok.empty()) {
       // A name with the "$" suffix is a string even before it is declared.
       std::string index = c.tok.ArgText;
       if (tok.back() == '$' || LoadStringVariable(c, tok, 0, index) >= 0) result = 1;
