@@ -61,6 +61,15 @@ TEST(Tokenizer, TokensAndKinds) {
       {"a(1)(2)", {{"a(1,2)", 7}, {"EOF", 6}}},
       {"a, b", {{"a", 6}, {",", 6}, {"b", 6}, {"EOF", 6}}},
       {"\"hi there\" x", {{"hi there", 1}, {"x", 6}, {"EOF", 6}}},
+      // TABs separate like blanks.
+      {"\ta\t=\t5\t", {{"a", 6}, {"=", 4}, {"5", 2}, {"EOF", 6}}},
+      // A ' right after a word or number still starts a comment.
+      {"x'y z", {{"x", 6}, {"EOF", 6}}},
+      {"5'y z", {{"5", 2}, {"EOF", 6}}},
+      // Only a value too large to hold makes a number real.
+      {"1e400 1e-400 3*4", {{"1e400", 3}, {"1e-400", 2}, {"3*4", 2}, {"EOF", 6}}},
+      // Control characters are ordinary characters of a word.
+      {std::string("a") + '\0' + "b\x01 c", {{std::string("a") + '\0' + "b\x01", 6}, {"c", 6}, {"EOF", 6}}},
   };
   for (const auto& tc : cases) {
     Fixture f;
@@ -131,6 +140,40 @@ TEST(Tokenizer, SplitComparison) {
   EXPECT_EQ(op, "keep");
   f.c->options.emptyifline = 0;
   EXPECT_THROW(SplitComparison(*f.c, "flag", l, r, op), CompileError);
+}
+
+TEST(Tokenizer, CursorOutsideTheLineIsHarmless) {
+  Fixture f;
+  f.c->tok.CurrentLine = "ab";
+  f.c->tok.LineCursor = -5;
+  EXPECT_EQ(NextChar(*f.c), "a");
+  f.c->tok.LineCursor = 2;
+  EXPECT_EQ(NextChar(*f.c), "EOF");
+  EXPECT_EQ(NextChar(*f.c), "EOF");
+  EXPECT_EQ(f.c->tok.LineCursor, 4);
+  f.c->tok.LineCursor = -3;
+  EXPECT_EQ(NextToken(*f.c), "ab");
+}
+
+TEST(Tokenizer, FullTablesStopWithAMessage) {
+  Fixture f;
+  f.c->tok.CurrentLine = "outer";
+  for (int i = 0; i < TokenizerState::kStackSize; ++i) PushLine(*f.c, "x");
+  EXPECT_THROW(PushLine(*f.c, "x"), CompileError);
+  for (int i = 0; i < TokenizerState::kStackSize; ++i) PopLine(*f.c);
+  EXPECT_EQ(f.c->tok.CurrentLine, "outer");
+  PopLine(*f.c);  // nothing saved: nothing happens
+  EXPECT_EQ(f.c->tok.CurrentLine, "outer");
+
+  std::string args = "1";
+  for (int i = 2; i <= TokenizerState::kMaxArguments; ++i) args += "," + std::to_string(i);
+  f.c->tok.CurrentLine = args;
+  f.c->tok.LineCursor = 0;
+  EXPECT_EQ(SplitArguments(*f.c), 30);
+  EXPECT_EQ(f.c->tok.ArgList[30], "30");
+  f.c->tok.CurrentLine = args + ",31";
+  f.c->tok.LineCursor = 0;
+  EXPECT_THROW(SplitArguments(*f.c), CompileError);
 }
 
 TEST(Tokenizer, TextHelpers) {

@@ -13,13 +13,40 @@ namespace qf {
 int RunCompiler(host::Host& host, const std::string& commandLine);
 
 // The parts of a run, for tests.
+
+// The temporary directory from TEMP, then TMP, else "TMP\"; ends in "\".
 std::string FindTempDirectory(Compilation& c);
+// The command line as the option reader sees it: leading blanks removed, cut
+// at the first NUL or CR, letters in capitals.
+std::string PrepareCommandLine(const std::string& arguments);
 void ParseCommandLine(Compilation& c);
 void ReadProjectFile(Compilation& c, const std::string& fileName);
 void PrintColoured(Compilation& c, const std::string& text);
-[[noreturn]] void ShowUsage(Compilation& c);
+// Prints the usage screen and ends the run with `status`.
+[[noreturn]] void ShowUsage(Compilation& c, int status);
+// Decimal text, or hexadecimal with "h" / binary with "b" at the end.
+bool ParseIntegerText(const std::string& text, long long& value);
+
+// Creates this run's private work directory inside the temporary directory
+// and names the work files in it.
+void SetUpWorkFiles(Compilation& c);
+void RemoveWorkDirectory(Compilation& c);
+// The directory of the run-time library files.
+std::string FindLibraryDirectory(const host::Host& host);
+
+// The whole compile loop, from opening the work files to the completion file.
 void CompileSource(Compilation& c);
+// Opens the work files of the compile loop (CleanSource on channel 1 for
+// input, the code, data and side files, and the error file).
+void OpenLoopFiles(Compilation& c);
+// Compiles every line of CleanSource (open on channel 1) and writes the end
+// jump; the work files stay open.
+void CompileLines(Compilation& c);
+// Compiles the statement in CurrentLine (cursor at 0). Returns false when the
+// rest of the physical line is not to be looked at.
+bool CompileStatement(Compilation& c);
 bool ReadSourceLine(Compilation& c, int channel, std::string& target);
+
 // Writes the report of `error` to the screen or the error file.
 void WriteErrorReport(Compilation& c, const CompileError& error);
 void WriteErrorLine(Compilation& c, const std::string& text);

@@ -2,9 +2,26 @@
 
 namespace qf {
 
-void EmitCode(Compilation& c, std::string_view line) { c.files.WriteLine(kChCode, line); }
+namespace {
 
-void EmitData(Compilation& c, std::string_view line) { c.files.WriteLine(kChData, line); }
+// NASM joins a line that ends in "\" with the next one, even inside a
+// comment: a comment line never ends in one.
+void WriteGenerated(Compilation& c, int channel, std::string_view line) {
+  std::size_t first = line.find_first_not_of(" \t");
+  if (!line.empty() && line.back() == '\\' && first != std::string_view::npos && line[first] == ';') {
+    std::string safe(line);
+    safe += " ;";
+    c.files.WriteLine(channel, safe);
+    return;
+  }
+  c.files.WriteLine(channel, line);
+}
+
+}  // namespace
+
+void EmitCode(Compilation& c, std::string_view line) { WriteGenerated(c, kChCode, line); }
+
+void EmitData(Compilation& c, std::string_view line) { WriteGenerated(c, kChData, line); }
 
 void WriteComment(Compilation& c, std::string_view text) {
   std::string line = ";";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace qf {
 
@@ -27,6 +28,8 @@ struct DriverState {
 
   bool ConditionActive = true;
   int SkipDepth = 0;
+  // "%%IF"/"%%IFC" opened in an active region and not yet closed.
+  int ConditionDepth = 0;
   bool InAssemblyBody = false;
   int SecStackRequest = 0;
   int NoZeroVarsRequest = 0;
@@ -34,10 +37,27 @@ struct DriverState {
   std::array<std::int16_t, kBlockStackSize> BlockStack{};
   int BlockDepth = 0;
 
+  // Whether each included file (by the ordinal of its "---- File add ----"
+  // marker, from 1) was included in a region that is compiled.
+  std::vector<bool> IncludeActive;
+  // A deferred procedure section of a file included in a switched-off region
+  // is being passed over.
+  bool SkippingDeferred = false;
+  // Set by "%%ENDCOMP": the compile loop stops after the current statement.
+  bool EndRequested = false;
+
   // Source labels already written, lower-cased, to refuse a second definition.
   std::unordered_set<std::string> Labels;
-  // Set once the compile loop has opened the error file.
+  // Set once the error file is open on its channel.
   bool ErrorFileOpen = false;
+
+  // Whether an error report shows the line, file and line text (not while the
+  // command line is read).
+  bool ReportLocation = true;
+  // ParseCommandLine is reading the parameters of a project file.
+  bool InProjectFile = false;
+  // The fix-up pass has begun writing the output file.
+  bool OutputStarted = false;
 };
 
 }  // namespace qf

@@ -1,8 +1,226 @@
 #include "frontend/source_prep.h"
 
+#include <filesystem>
+#include <vector>
+
+#include "driver/options.h"
+#include "frontend/tokenizer.h"
+#include "host/paths.h"
+
 namespace qf {
 
-void PrepareSource(Compilation& c) { ReportError(c, "Source preparation is not built yet", 0); }
-void ExpandInclude(Compilation&, const std::string&) {}
+namespace {
+
+// Included files are read whole on this channel and closed at once; their
+// deferred lines are kept in memory, so one channel serves every level.
+constexpr int kChInclude = 4;
+
+const char* const kFileAdd = "---- File add ----";
+const char* const kFileEnd = "---- File end ----";
+const char* const kFileSubAdd = "---- File sub add ----";
+
+struct LeadWords {
+  std::string first;
+  std::string second;
+};
+
+// The first two words of a line, upper-cased, as the scanner would start
+// them: blanks and TABs separate, and a word also ends at "'", "," or "(".
+// Never fails, whatever the line holds (an unclosed quote or parenthesis is
+// left for the compile loop to report where it compiles the line).
+LeadWords LeadingWords(const std::string& line) {
+  LeadWords w;
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  };
+  auto readWord = [&](std::string& out) {
+    while (i < line.size()) {
+      char ch = line[i];
+      if (ch == ' ' || ch == '\t' || ch == '\'' || ch == ',' || ch == '(') break;
+      out += ch;
+      ++i;
+    }
+  };
+  skipBlanks();
+  readWord(w.first);
+  if (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+    skipBlanks();
+    readWord(w.second);
+  }
+  w.first = Upper(w.first);
+  w.second = Upper(w.second);
+  return w;
+}
+
+bool IsIncludeWord(const std::string& upper) { return upper == "%%INCLUDE" || upper == "%%INCLUDE:"; }
+
+// A line that starts the procedure part of an included file.
+bool IsHeaderWord(const std::string& upper) {
+  return upper == "SUB" || upper == "FUNCTION" || upper == "ASM_SUB" || upper == "ASM_FUNCTION";
+}
+
+bool HasControlCharacter(const std::string& name) {
+  for (unsigned char ch : name)
+    if (ch < 32 || ch == 127) return true;
+  return false;
+}
+
+// One name per file, whatever way the source spells it, to recognise a file
+// that includes itself through any chain of includes.
+std::string FileIdentity(const std::string& name) {
+  std::string path = host::ResolvePath(name);
+  std::error_code ec;
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return path;
+  return canonical.string();
+}
+
+std::vector<std::string> ReadAllLines(Compilation& c, int channel, const std::string& name) {
+  std::vector<std::string> lines;
+  c.files.Open(channel, name, host::OpenMode::Input);
+  std::string line;
+  while (c.files.ReadLine(channel, line)) lines.push_back(line);
+  c.files.Close(channel);
+  return lines;
+}
+
+void WriteClean(Compilation& c, const std::string& line) { c.files.WriteLine(kChCode, line); }
+
+// Makes the error reporter point at line `number` of the file at `level`.
+void SetPosition(Compilation& c, int level, std::int32_t number, const std::string& text) {
+  c.drv.IncludeLevel = level;
+  c.drv.LineCounter[static_cast<std::size_t>(level)] = number;
+  c.drv.SourceLineText = text;
+}
+
+// Copies the lines of one file (the main file at level 0, an included file
+// above it) to CleanSource, expanding its includes. For an included file, the
+// lines from its first procedure header on are moved to DeferredProcedureList.
+void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, const std::string& name,
+              int ordinal) {
+  bool included = level > 0;
+  bool inAsmBlock = false;  // between "_ASM" and "_END ASM": lines are assembly text
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    SetPosition(c, level, static_cast<std::int32_t>(i + 1), line);
+    LeadWords words = LeadingWords(line);
+
+    if (inAsmBlock) {
+      if (words.first == "_END" && words.second == "ASM") inAsmBlock = false;
+      WriteClean(c, line);
+      continue;
+    }
+    if (c.prep.InAssemblyBody) {
+      // Assembly lines of an ASM_SUB body ("sub eax, 1" is an instruction).
+      if (words.first == "END" && (words.second == "ASM_SUB" || words.second == "ASM_FUNCTION"))
+        c.prep.InAssemblyBody = false;
+    } else {
+      if (words.first == "_ASM") {
+        inAsmBlock = true;
+        WriteClean(c, line);
+        continue;
+      }
+      if (included && IsHeaderWord(words.first)) {
+        if (static_cast<int>(c.prep.DeferredProcedureList.size()) >= SourcePrepState::kMaxDeferred)
+          ReportError(c,
+                      "Too many included files with procedures (more than " +
+                          NumberText(SourcePrepState::kMaxDeferred) + "): " + name,
+                      0);
+        DeferredProcedure entry;
+        entry.headerLine = line;
+        entry.fileName = name;
+        entry.remainingLines.assign(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, lines.end());
+        entry.fileOrdinal = ordinal;
+        entry.linesBefore = static_cast<int>(i);
+        c.prep.DeferredProcedureList.push_back(std::move(entry));
+        return;
+      }
+      if (words.first == "ASM_SUB" || words.first == "ASM_FUNCTION") c.prep.InAssemblyBody = true;
+    }
+
+    if (IsIncludeWord(words.first)) {
+      c.tok.CurrentLine = line;
+      c.tok.LineCursor = 0;
+      std::string t = NextToken(c);
+      ExpandInclude(c, t);
+      SetPosition(c, level, static_cast<std::int32_t>(i + 1), line);
+    }
+    WriteClean(c, line);
+  }
+}
+
+}  // namespace
+
+void PrepareSource(Compilation& c) {
+  const std::string& source = c.options.SourceFileName;
+  if (source.empty() || HasControlCharacter(source) || !host::FileExists(source))
+    ReportHostFailure("Can't open source file: " + source);
+
+  c.prep = SourcePrepState{};
+  c.drv.IncludeLevel = 0;
+  c.drv.FileNameTable.fill(std::string());
+  c.drv.LineCounter.fill(0);
+  c.drv.FileNameTable[0] = source;
+
+  std::vector<std::string> lines = ReadAllLines(c, kChSource, source);
+  c.files.Open(kChCode, c.work.cleanSource, host::OpenMode::Output);
+  WriteClean(c, source);
+
+  c.prep.IncludeChain.push_back(FileIdentity(source));
+  CopyFile(c, lines, 0, source, 0);
+  c.prep.IncludeChain.clear();
+
+  // The procedure parts of the included files, each introduced by its file's
+  // name and by where that file stood, so that line numbers keep counting
+  // within the file.
+  for (const DeferredProcedure& entry : c.prep.DeferredProcedureList) {
+    WriteClean(c, kFileSubAdd);
+    WriteClean(c, entry.fileName);
+    WriteClean(c, NumberText(entry.fileOrdinal) + " " + NumberText(entry.linesBefore));
+    WriteClean(c, entry.headerLine);
+    for (const std::string& line : entry.remainingLines) WriteClean(c, line);
+  }
+  c.files.Close(kChCode);
+
+  // The compile loop starts its own count of levels and lines.
+  c.drv.IncludeLevel = 0;
+  c.drv.FileNameTable.fill(std::string());
+  c.drv.LineCounter.fill(0);
+  c.drv.SourceLineText.clear();
+}
+
+void ExpandInclude(Compilation& c, const std::string& firstToken) {
+  if (!IsIncludeWord(Upper(firstToken))) return;
+
+  int kind = 0;
+  std::string name = NextToken(c, kind);
+  if (kind != kTokString) ReportError(c, name, 23);
+  if (name.empty() || HasControlCharacter(name) || !host::FileExists(name)) ReportError(c, name, 45);
+
+  std::string identity = FileIdentity(name);
+  for (const std::string& open : c.prep.IncludeChain)
+    if (open == identity) ReportError(c, "Include cycle: " + name, 0);
+  int level = c.drv.IncludeLevel < 0 ? 1 : c.drv.IncludeLevel + 1;
+  if (level > SourcePrepState::kMaxIncludeLevel)
+    ReportError(c,
+                "Includes nested too deeply (more than " + NumberText(SourcePrepState::kMaxIncludeLevel) +
+                    " levels): " + name,
+                0);
+
+  std::vector<std::string> lines = ReadAllLines(c, kChInclude, name);
+  WriteClean(c, kFileAdd);
+  WriteClean(c, name);
+  int ordinal = ++c.prep.FileAddCount;
+
+  int outer = level - 1;
+  c.drv.FileNameTable[static_cast<std::size_t>(level)] = name;
+  c.prep.IncludeChain.push_back(identity);
+  CopyFile(c, lines, level, name, ordinal);
+  c.prep.IncludeChain.pop_back();
+  c.drv.IncludeLevel = outer;
+
+  WriteClean(c, kFileEnd);
+}
 
 }  // namespace qf

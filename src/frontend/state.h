@@ -21,15 +21,26 @@ struct TokenizerState {
   std::array<std::string, kMaxArguments + 1> ArgList;  // entries 1 to 30
 };
 
+// The procedure part of an included file, moved behind the main program: the
+// header line met, the file's name as written in the source, the lines after
+// the header, where the file was included (the ordinal, from 1, of its
+// "---- File add ----" marker) and how many of its lines came before the header.
 struct DeferredProcedure {
   std::string headerLine;
   std::string fileName;
   std::vector<std::string> remainingLines;
+  int fileOrdinal = 0;
+  int linesBefore = 0;
 };
 
 struct SourcePrepState {
   static constexpr int kMaxDeferred = 21;
+  static constexpr int kMaxIncludeLevel = 20;  // the main file is level 0
   std::vector<DeferredProcedure> DeferredProcedureList;
+  // Files being expanded, outermost first (host paths, to find include cycles).
+  std::vector<std::string> IncludeChain;
+  int FileAddCount = 0;          // "---- File add ----" markers written so far
+  bool InAssemblyBody = false;   // inside an ASM_SUB/ASM_FUNCTION body of the main program
 };
 
 }  // namespace qf

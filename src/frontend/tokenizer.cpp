@@ -1,6 +1,8 @@
 #include "frontend/tokenizer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace qf {
@@ -68,12 +70,14 @@ bool LeadingValue(const std::string& text, double& value) {
   }
   errno = 0;
   value = std::strtod(part.c_str(), nullptr);
-  return errno != ERANGE;
+  // Only a value too large to hold fails; one too small to hold is 0.
+  return !(errno == ERANGE && std::isinf(value));
 }
 
 }  // namespace
 
 std::string NextChar(Compilation& c) {
+  if (c.tok.LineCursor < 0) c.tok.LineCursor = 0;
   ++c.tok.LineCursor;
   if (PastEnd(c)) return std::string(kEndOfLine);
   return std::string(1, CharAt(c, c.tok.LineCursor));
@@ -223,7 +227,7 @@ std::string NextToken(Compilation& c, int& kind) {
 void PushLine(Compilation& c, const std::string& text) {
   TokenizerState& t = c.tok;
   if (static_cast<int>(t.Stack.size()) >= TokenizerState::kStackSize)
-    ReportError(c, "Expression nested too deeply (more than 140 levels)", 0);
+    ReportError(c, "Expression nested too deeply (more than 141 levels)", 0);
   t.Stack.emplace_back(t.CurrentLine, t.LineCursor);
   if (!text.empty()) {
     t.CurrentLine = text;

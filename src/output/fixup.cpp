@@ -1,8 +1,592 @@
 #include "output/fixup.h"
 
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "control/select.h"
+#include "driver/emit.h"
+#include "frontend/tokenizer.h"
+#include "host/paths.h"
+#include "output/frame.h"
+
 namespace qf {
 
-void FixupPass(Compilation& c) { ReportError(c, "The fix-up pass is not built yet", 0); }
-int LookupProcedureNumber(Compilation&, const std::string&) { return 0; }
+namespace {
+
+// The output file while the pass writes it. Channel 2 stays free for the code
+// that a SELECT CASE expansion writes with EmitCode, which the pass then runs
+// through its rules like every other line.
+constexpr int kChOutput = 4;
+constexpr int kChFrame = kChSource;
+constexpr int kChExpansion = kChCode;
+// Expansions write no SELECT CASE markers; a deeper chain means a fault.
+constexpr int kMaxExpansionDepth = 4;
+
+const std::string kCallTarget = "[<_calling_and_qforge_sub>]";
+const std::string kFirstFloatMarker = ";qfsp1; Float save optimize";
+const std::string kSecondFloatMarker = ";qfsp2; Float save optimize";
+const std::string kSelectStart = ";----- SELECT CASE START -----";
+const std::string kSelectEnd = ";----- SELECT CASE END -----";
+
+constexpr std::array<std::string_view, 25> kJumpMnemonics = {
+    "JC", "JE",  "JNE", "JL", "JNL", "JLE", "JNLE", "JG", "JNG",  "JMP", "CALL", "JGE", "JNGE",
+    "JP", "JZ",  "JNP", "JNZ", "JA", "JNA", "JB",   "JNB", "JAE", "JNAE", "JBE", "JNBE"};
+// Operands a jump or call keeps as written: a size or distance already given
+// (NASM rejects "NEAR SHORT"), or a register (NASM warns on "NEAR EAX").
+constexpr std::array<std::string_view, 12> kKeptOperands = {"NEAR", "FAR", "DWORD", "SHORT", "EAX", "EBX",
+                                                             "ECX",  "EDX", "ESI",   "EDI",   "EBP", "ESP"};
+constexpr std::array<std::string_view, 7> kRegisterNames = {"EAX", "EBX", "ECX", "EDX", "EDI", "ESI", "ESP"};
+
+template <std::size_t N>
+bool OneOf(const std::array<std::string_view, N>& list, const std::string& word) {
+  for (std::string_view w : list)
+    if (w == word) return true;
+  return false;
+}
+
+bool ParseNumber(std::string_view text, long long& value) {
+  std::string t = TrimText(text);
+  if (!t.empty() && t[0] == '+') t.erase(0, 1);
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  return ec == std::errc() && end == t.data() + t.size() && !t.empty();
+}
+
+// The lines the pass reads: the frame file, or the code of one SELECT CASE
+// expansion held in memory.
+class LineSource {
+ public:
+  explicit LineSource(Compilation& c, int channel) : c_(c), channel_(channel) {}
+  LineSource(Compilation& c, std::vector<std::string> lines) : c_(c), lines_(std::move(lines)) {
+    MatchFloatRegions();
+  }
+
+  bool Next(std::string& line) {
+    if (peeked_) {
+      line = std::move(*peeked_);
+      peeked_.reset();
+      return true;
+    }
+    if (channel_ >= 0) return c_.files.ReadLine(channel_, line);
+    if (next_ >= lines_.size()) return false;
+    current_ = next_;
+    line = lines_[next_++];
+    return true;
+  }
+  const std::string* Peek() {
+    if (!peeked_) {
+      std::string line;
+      if (!Next(line)) return nullptr;
+      peeked_ = std::move(line);
+    }
+    return &*peeked_;
+  }
+  // The next line read as one item: up to a comma, blanks trimmed; a quoted
+  // text without its quotes.
+  std::string NextItem() {
+    std::string line;
+    if (!Next(line)) return "";
+    std::string t = TrimText(line);
+    if (!t.empty() && t[0] == '"') {
+      std::size_t close = t.find('"', 1);
+      return t.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    }
+    return TrimText(t.substr(0, t.find(',')));
+  }
+
+  bool InMemory() const { return channel_ < 0; }
+  // For code held in memory, the float-save regions are matched on the lines
+  // themselves: whether the region opened or closed by the current marker
+  // line holds another region.
+  bool RegionHoldsInner() const { return current_ < holdsInner_.size() && holdsInner_[current_]; }
+  bool RegionClosedUnopened() const { return current_ < unopened_.size() && unopened_[current_]; }
+
+ private:
+  void MatchFloatRegions() {
+    holdsInner_.assign(lines_.size(), 0);
+    unopened_.assign(lines_.size(), 0);
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      if (lines_[i] == kFirstFloatMarker) {
+        if (!open.empty()) holdsInner_[open.back()] = 1;
+        open.push_back(i);
+      } else if (lines_[i] == kSecondFloatMarker) {
+        if (open.empty()) {
+          unopened_[i] = 1;
+          continue;
+        }
+        holdsInner_[i] = holdsInner_[open.back()];
+        open.pop_back();
+      }
+    }
+  }
+
+  Compilation& c_;
+  int channel_ = -1;
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  std::size_t current_ = 0;
+  std::optional<std::string> peeked_;
+  std::vector<std::uint8_t> holdsInner_;
+  std::vector<std::uint8_t> unopened_;
+};
+
+void LoadProcedureList(Compilation& c) {
+  OutputState& o = c.out;
+  o.ProcedureNumbers.clear();
+  o.ProcedureRecordCount = 0;
+  o.ProcedureListLoaded = true;
+  std::string text;
+  if (!host::ReadTextFile(host::ResolvePath(c.work.procList), text)) return;
+  // Each record: "___SUB", one line, then the name.
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string::npos) end = text.size();
+    lines.emplace_back(text.data() + pos, end - pos);
+    pos = end + 1;
+    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (TrimText(lines[i]) != "___SUB") continue;
+    std::string name = i + 2 < lines.size() ? Upper(TrimText(lines[i + 2])) : std::string();
+    o.ProcedureNumbers.try_emplace(name, o.ProcedureRecordCount);
+    ++o.ProcedureRecordCount;
+  }
+}
+
+void LoadFloatRegions(Compilation& c) {
+  OutputState& o = c.out;
+  o.RegionHoldsInner.assign(65536, 0);
+  o.FloatRegionsLoaded = true;
+  std::string bytes;
+  if (!host::ReadTextFile(host::ResolvePath(c.work.floatDat), bytes)) return;
+  std::size_t count = bytes.size() / 2;
+  auto number = [&](std::size_t i) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                      (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  };
+  // A region's first record decides: the record after it is another region's
+  // when the region holds one.
+  std::vector<std::uint8_t> seen(65536, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint16_t k = number(i);
+    if (seen[k]) continue;
+    seen[k] = 1;
+    o.RegionHoldsInner[k] = i + 1 < count && number(i + 1) != k;
+  }
+}
+
+class FixupRun {
+ public:
+  explicit FixupRun(Compilation& c) : c_(c), o_(c.out) {}
+
+  void Run() {
+    Reset();
+    c_.files.Open(kChFrame, c_.work.frameFile, host::OpenMode::Input);
+    c_.files.Open(kChOutput, c_.options.OutputFileName, host::OpenMode::Output);
+    c_.files.Open(kChData, c_.work.dataFile, host::OpenMode::Output);
+    if (host::FileExists(c_.work.procMem)) c_.files.Open(kChProcMem, c_.work.procMem, host::OpenMode::Input);
+    c_.files.Open(kChConstDef, c_.work.constDef, host::OpenMode::Binary);
+    c_.files.Open(kChConstDat, c_.work.constDat, host::OpenMode::Binary);
+
+    if (c_.options.platform == kWin32) WriteDeclarations();
+
+    LineSource frame(c_, kChFrame);
+    Process(frame, 0);
+
+    c_.files.CloseAll();
+    FinalMerge();
+  }
+
+ private:
+  void Reset() {
+    c_.tok.RawWordMode = 1;
+    o_.FloatSaveCounter = 0;
+    c_.drv.BlockDepth = 0;
+    c_.ctl.SelectBlockNumber = 0;
+    c_.ctl.CaseCount = 0;
+    o_.SelectCounter = 0;
+    o_.PendingCallStack.clear();
+    o_.OpenRegionStack.clear();
+    o_.OpenSelectBlocks.clear();
+    o_.ProcedureFrameSize = 0;
+    o_.ProcedureStringBlockSize = 0;
+    o_.ProcedureStringBlockSlot = 0;
+    // The side files are final now: read them afresh, once.
+    LoadProcedureList(c_);
+    LoadFloatRegions(c_);
+  }
+
+  void Write(std::string line) {
+    KeepLineApart(line);
+    c_.files.WriteLine(kChOutput, line);
+  }
+
+  // The imports and exports the WIN32 program declares, from the procedure
+  // declaration files.
+  void WriteDeclarations() {
+    for (int n = 0; n < c_.ctl.ProcedureDeclarationFiles; ++n) {
+      std::string name = c_.drv.TempDirectoryBare + "\\subd." + NumberText(n);
+      c_.files.Open(kChDeclare, name, host::OpenMode::Input);
+      std::string kind, procedure, t;
+      c_.files.ReadItem(kChDeclare, kind);
+      if (kind == "__FUNCTION") {
+        std::string resultType;
+        c_.files.ReadItem(kChDeclare, resultType);
+      }
+      c_.files.ReadItem(kChDeclare, procedure);
+      if (c_.files.ReadItem(kChDeclare, t)) {
+        if (t == "_dll") {
+          std::string lib, symbol;
+          c_.files.ReadItem(kChDeclare, lib);
+          c_.files.ReadItem(kChDeclare, symbol);
+          Write("EXTERN " + symbol);
+          Write("IMPORT " + symbol + " " + lib);
+        } else if (t == "_export") {
+          std::string exported;
+          c_.files.ReadItem(kChDeclare, exported);
+          Write("GLOBAL " + procedure);
+          Write("EXPORT " + procedure + " " + exported);
+        }
+      }
+      c_.files.Close(kChDeclare);
+    }
+  }
+
+  void Process(LineSource& src, int depth) {
+    std::string line;
+    while (src.Next(line)) ProcessLine(src, line, depth);
+  }
+
+  void ProcessLine(LineSource& src, const std::string& line, int depth) {
+    c_.tok.CurrentLine = line;
+    c_.tok.LineCursor = 0;
+
+    if (line == "___Pointer qfsub") {
+      Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(src.NextItem())));
+      return;
+    }
+    if (line == "___Call qfsub") {
+      int n = ProcedureNumber(src.NextItem());
+      if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
+        ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line", 0);
+      o_.PendingCallStack.push_back(static_cast<std::int16_t>(n));
+      return;
+    }
+    std::string mnemonic = NextToken(c_);
+    std::string upperMnemonic = Upper(mnemonic);
+    if (OneOf(kJumpMnemonics, upperMnemonic)) {
+      JumpOrCall(line, upperMnemonic);
+      return;
+    }
+    if (line == kFirstFloatMarker) {
+      FirstFloatMarker(src);
+      return;
+    }
+    if (line == kSecondFloatMarker) {
+      SecondFloatMarker(src);
+      return;
+    }
+    if (line == "___STACKEDIT1___") {
+      std::string next;
+      if (src.Next(next)) Write(Displaced(next));
+      return;
+    }
+    if (line == "_SUB START_") {
+      Prologue(src);
+      return;
+    }
+    if (line == "_END SUB_") {
+      if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
+      return;
+    }
+    if (line == kSelectStart) {
+      SelectCase(depth);
+      return;
+    }
+    if (line == kSelectEnd) {
+      Write(line);
+      SelectEnd(src, depth);
+      return;
+    }
+    ZeroRegister(line, mnemonic);
+  }
+
+  int ProcedureNumber(const std::string& name) {
+    int n = LookupProcedureNumber(c_, name);
+    if (n >= o_.ProcedureRecordCount) ReportError(c_, name, 16);
+    return n;
+  }
+
+  // Jumps and calls are written NEAR; the call of an own procedure gets its label.
+  void JumpOrCall(const std::string& line, const std::string& mnemonic) {
+    int afterMnemonic = c_.tok.LineCursor;
+    std::string operand = NextToken(c_);
+    if (OneOf(kKeptOperands, Upper(operand))) {
+      Write(line);
+    } else if (operand == kCallTarget) {
+      if (o_.PendingCallStack.empty())
+        ReportError(c_, "A procedure call has no procedure name: its \"___Call qfsub\" line is missing", 0);
+      int n = o_.PendingCallStack.back();
+      o_.PendingCallStack.pop_back();
+      Write("CALL NEAR qf_sub" + NumberText(n));
+    } else {
+      std::size_t from = static_cast<std::size_t>(afterMnemonic > 0 ? afterMnemonic - 1 : 0);
+      Write(mnemonic + " NEAR " + (from < line.size() ? line.substr(from) : std::string()));
+    }
+  }
+
+  // A float-save region that holds another region keeps floatsave on the
+  // machine stack around its inner code.
+  void FirstFloatMarker(LineSource& src) {
+    bool inner;
+    if (src.InMemory()) {
+      inner = src.RegionHoldsInner();
+    } else {
+      std::int16_t k = static_cast<std::int16_t>(o_.FloatSaveCounter);
+      o_.OpenRegionStack.push_back(k);
+      inner = o_.RegionHoldsInner[static_cast<std::uint16_t>(k)] != 0;
+      o_.FloatSaveCounter = static_cast<std::int16_t>(k + 1);
+    }
+    if (inner) {
+      Write("PUSH DWORD [floatsave]");
+      Write("PUSH DWORD [floatsave+4]");
+    }
+  }
+
+  void SecondFloatMarker(LineSource& src) {
+    bool inner;
+    if (src.InMemory()) {
+      if (src.RegionClosedUnopened()) UnopenedRegion();
+      inner = src.RegionHoldsInner();
+    } else {
+      if (o_.OpenRegionStack.empty()) UnopenedRegion();
+      std::int16_t k = o_.OpenRegionStack.back();
+      o_.OpenRegionStack.pop_back();
+      inner = o_.RegionHoldsInner[static_cast<std::uint16_t>(k)] != 0;
+    }
+    if (inner) {
+      Write("POP DWORD [floatsave+4]");
+      Write("POP DWORD [floatsave]");
+    }
+  }
+
+  [[noreturn]] void UnopenedRegion() {
+    ReportError(c_, "A float-save region is closed that was never opened", 0);
+  }
+
+  // A negative frame displacement addresses the area above the procedure's
+  // frame: "-" and its digits become the number plus the frame size.
+  std::string Displaced(const std::string& line) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+      char ch = line[i++];
+      if (ch != '-') {
+        out += ch;
+        continue;
+      }
+      std::size_t start = i;
+      while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+      if (i - start > 12) {  // no displacement is that long: keep the text
+        out += line.substr(start - 1, i - start + 1);
+        continue;
+      }
+      long long value = 0;
+      for (std::size_t j = start; j < i; ++j) value = value * 10 + (line[j] - '0');
+      out += SignedText(value + o_.ProcedureFrameSize);
+      if (i < line.size()) out += line[i++];
+    }
+    return out;
+  }
+
+  std::int64_t NextMemoryNumber() {
+    std::string item;
+    long long value = 0;
+    if (!c_.files.IsOpen(kChProcMem) || !c_.files.ReadItem(kChProcMem, item) || !ParseNumber(item, value))
+      ReportError(c_, "The frame sizes of a procedure are missing from submem.dat", 0);
+    return value;
+  }
+
+  void Prologue(LineSource& src) {
+    std::string clearLine;
+    src.Next(clearLine);
+    std::int64_t frame = NextMemoryNumber();
+    std::int64_t strings = NextMemoryNumber();
+    std::int64_t slot = NextMemoryNumber();
+    if (frame < 0 || frame > INT32_MAX || strings < 0 || strings > INT32_MAX || slot < INT16_MIN ||
+        slot > INT16_MAX)
+      ReportError(c_, "A procedure frame record of submem.dat is out of range", 0);
+    o_.ProcedureFrameSize = static_cast<std::int32_t>(frame);
+    o_.ProcedureStringBlockSize = static_cast<std::int32_t>(strings);
+    o_.ProcedureStringBlockSlot = static_cast<int>(slot);
+
+    if (o_.ProcedureFrameSize != 0) {
+      Write("SUB ESP, " + SignedText(o_.ProcedureFrameSize));
+      if (clearLine == "_CLEAR STACK_") {
+        Write("XOR EAX, EAX");
+        Write("MOV ECX, " + SignedText(o_.ProcedureFrameSize));
+        Write("MOV EDI, ESP");
+        Write("REP STOSB");
+        Write("MOV EDI, [varedi]");
+      }
+    }
+    if (o_.ProcedureStringBlockSize != 0) {
+      std::string s = NumberText(o_.ProcedureStringBlockSlot);
+      Write("; Allocate sub fixed lenght string block");
+      Write("MOV EAX, " + SignedText(o_.ProcedureStringBlockSize));
+      Write("Call NEAR AllocBlock");
+      Write("MOV [ESP +" + s + "], EAX");
+      Write("MOV [ESP +" + s + "+4], SI");
+      Write("MOV [ESP +" + s + "+6], DI");
+      if (c_.options.platform != kWin32) {
+        Write("MOV EBX, " + SignedText(o_.ProcedureStringBlockSize));
+        Write("CALL Clearblock");
+      }
+      // The allocation may change EDI; the procedure's header sets ESI next.
+      Write("MOV EDI, [varedi]");
+    }
+  }
+
+  void SelectCase(int depth) {
+    if (depth >= kMaxExpansionDepth)
+      ReportError(c_, "SELECT CASE expansions nested too deeply", 0);
+    if (static_cast<int>(o_.OpenSelectBlocks.size()) >= OutputState::kSelectNesting)
+      ReportError(c_, "SELECT CASE blocks nested too deeply: more than 100", 0);
+    const int number = o_.SelectCounter;
+    c_.ctl.SelectBlockNumber = number;
+
+    if (!host::FileExists(c_.work.selectFile)) ReportError(c_, "", 31);
+    c_.files.Open(kChSelect, c_.work.selectFile, host::OpenMode::Input);
+    std::string line;
+    for (int met = 0; met <= number;) {
+      if (!c_.files.ReadLine(kChSelect, line)) ReportError(c_, "", 31);
+      if (line == "; SELECT CASE START") ++met;
+    }
+    long long kind = 0;
+    std::string saveLine;
+    if (!c_.files.ReadLine(kChSelect, line) || !ParseNumber(line.substr(0, line.find(',')), kind) ||
+        !c_.files.ReadLine(kChSelect, saveLine))
+      ReportError(c_, "", 31);
+    const bool saves = saveLine == "; SAVE cmpreg";
+
+    // The compare value of an enclosing block is kept on the machine stack;
+    // it comes back after this block's end label, which every path through
+    // the block passes (a matching CASE jumps over the end of the chain).
+    std::string a, b;
+    OpenSelectBlock block;
+    block.number = number;
+    if (saves) {
+      if (kind == 3) {
+        a = "PUSH DWORD [selectcmp]";
+        b = "PUSH DWORD [selectcmp+4]";
+        block.restoreLines = {"POP DWORD [selectcmp+4]", "POP DWORD [selectcmp]"};
+      } else {
+        b = "PUSH DWORD [selectcmp]";
+        block.restoreLines = {"POP DWORD [selectcmp]"};
+      }
+    }
+    o_.OpenSelectBlocks.push_back(std::move(block));
+    Write(a);
+    Write(b);
+
+    std::string expansionFile = c_.drv.TempDirectory + "slexpand.asm";
+    c_.files.Open(kChExpansion, expansionFile, host::OpenMode::Output);
+    c_.tok.RawWordMode = 0;
+    ExpandSelectCase(c_, static_cast<int>(kind));
+    c_.tok.RawWordMode = 1;
+    c_.files.Close(kChExpansion);
+    c_.files.Close(kChSelect);
+
+    c_.files.Open(kChExpansion, expansionFile, host::OpenMode::Input);
+    std::vector<std::string> code;
+    while (c_.files.ReadLine(kChExpansion, line)) code.push_back(line);
+    c_.files.Close(kChExpansion);
+    LineSource expansion(c_, std::move(code));
+    Process(expansion, depth + 1);
+
+    Write("");
+    Write("");
+    o_.SelectCounter = number + 1;
+  }
+
+  // At the end comment of a block: its end label, then the restore of the
+  // enclosing block's compare value.
+  void SelectEnd(LineSource& src, int depth) {
+    if (o_.OpenSelectBlocks.empty()) return;
+    OpenSelectBlock block = std::move(o_.OpenSelectBlocks.back());
+    o_.OpenSelectBlocks.pop_back();
+    if (block.restoreLines.empty()) return;
+    const std::string* next = src.Peek();
+    if (next && Lower(TrimText(*next)) == "select" + NumberText(block.number) + "end:") {
+      std::string label;
+      src.Next(label);
+      ProcessLine(src, label, depth);
+    }
+    for (const std::string& l : block.restoreLines) Write(l);
+  }
+
+  // MOV of 0 into a 32-bit register becomes XOR; ADD and SUB of 0 go away.
+  void ZeroRegister(const std::string& line, const std::string& t1) {
+    std::string op = Upper(t1);
+    if (op == "MOV" || op == "ADD" || op == "SUB") {
+      std::string reg = Upper(NextToken(c_));
+      std::string comma = NextToken(c_);
+      std::string value = NextToken(c_);
+      if (comma == "," && value == "0" && OneOf(kRegisterNames, reg) && OnlyCommentFollows(line)) {
+        if (op == "MOV") Write("XOR " + reg + ", " + reg);
+        return;
+      }
+    }
+    Write(line);
+  }
+
+  // Whether the rest of the line after the cursor is blank or a comment, so
+  // that a rewrite loses nothing but the comment.
+  bool OnlyCommentFollows(const std::string& line) const {
+    std::size_t from = static_cast<std::size_t>(c_.tok.LineCursor);
+    if (from >= line.size()) return true;
+    std::string rest = TrimText(std::string_view(line).substr(from));
+    return rest.empty() || rest[0] == ';';
+  }
+
+  void FinalMerge() {
+    c_.files.Open(kChFrame, c_.work.frameFile, host::OpenMode::Output);
+    CopyTextFile(c_, c_.options.OutputFileName);
+    // Data lines of the SELECT CASE expansions: back into the data section
+    // (on WIN32 the frame ends in the uninitialised-data section).
+    std::string dataText;
+    if (host::ReadTextFile(host::ResolvePath(c_.work.dataFile), dataText) && !dataText.empty()) {
+      c_.files.WriteLine(kChFrame, c_.options.platform == kWin32 ? "SECTION DATA USE32 CLASS=DATA" : "[section .data]");
+      CopyTextFile(c_, c_.work.dataFile);
+    }
+    IncludeLibraryFile(c_, "ainclude\\bss.asm");
+    c_.files.CloseAll();
+
+    c_.files.Open(kChFrame, c_.options.OutputFileName, host::OpenMode::Output);
+    CopyTextFile(c_, c_.work.frameFile);
+    c_.files.CloseAll();
+  }
+
+  Compilation& c_;
+  OutputState& o_;
+};
+
+}  // namespace
+
+void FixupPass(Compilation& c) {
+  FixupRun run(c);
+  run.Run();
+}
+
+int LookupProcedureNumber(Compilation& c, const std::string& name) {
+  // While the list is still being written it is read afresh each time.
+  if (!c.out.ProcedureListLoaded || c.files.IsOpen(kChProcList)) LoadProcedureList(c);
+  auto it = c.out.ProcedureNumbers.find(Upper(TrimText(name)));
+  return it == c.out.ProcedureNumbers.end() ? c.out.ProcedureRecordCount : it->second;
+}
 
 }  // namespace qf

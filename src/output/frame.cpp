@@ -1,8 +1,262 @@
 #include "output/frame.h"
 
+#include <cstdint>
+
+#include "expressions/strings_storage.h"
+#include "frontend/tokenizer.h"
+#include "host/paths.h"
+
 namespace qf {
 
-void WriteProgramFrame(Compilation& c) { ReportError(c, "The program frame is not built yet", 0); }
-void IncludeLibraryFile(Compilation& c, const std::string&) { ReportError(c, "Library files are not built yet", 0); }
+namespace {
+
+constexpr int kChFrame = kChSource;  // the frame file while it is written
+constexpr int kChCopy = kChCode;     // the file being copied into it
+
+const std::string kStarLine = "; *-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*";
+const std::string kLibraryPrefix = "ainclude\\";
+
+// Largest shift count whose temporary block, 8 << shift bytes, still fits a
+// signed 32-bit size.
+constexpr int kMaxTempStringShift = 27;
+
+void Line(Compilation& c, const std::string& text) {
+  std::string line = text;
+  KeepLineApart(line);
+  c.files.WriteLine(kChFrame, line);
+}
+
+bool IsDos(const Compilation& c) { return c.options.platform != kWin32; }
+
+// The position after the last "\" or "/" of a name.
+std::size_t LastComponent(const std::string& name) {
+  std::size_t slash = name.find_last_of("\\/");
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
+bool StartsWithLibraryPrefix(const std::string& name) {
+  return name.size() > kLibraryPrefix.size() &&
+         Lower(name.substr(0, kLibraryPrefix.size())) == kLibraryPrefix;
+}
+
+// Where a name stands on the host, before any extension is added.
+std::string Located(const Compilation& c, const std::string& name) {
+  if (StartsWithLibraryPrefix(name) && !c.drv.LibraryDir.empty()) {
+    std::string dir = c.drv.LibraryDir;
+    if (dir.back() != '/') dir += '/';
+    return dir + host::MapSeparators(name.substr(kLibraryPrefix.size()));
+  }
+  return name;
+}
+
+void CopyHostFile(Compilation& c, const std::string& path, const std::string& shownName) {
+  if (!host::FileExists(path)) {
+    std::string where = StartsWithLibraryPrefix(shownName) && !c.drv.LibraryDir.empty()
+                            ? " (run-time library directory " + c.drv.LibraryDir + ")"
+                            : "";
+    ReportError(c, "Can't open file to copy into the output: " + shownName + where, 0);
+  }
+  c.files.Open(kChCopy, path, host::OpenMode::Input);
+  std::string line;
+  while (c.files.ReadLine(kChCopy, line)) Line(c, line);
+  c.files.Close(kChCopy);
+}
+
+// One block release: the handle test, the load of the handle, the call.
+void Release(Compilation& c, const std::string& handle, const std::string& skip, bool loadAddress = false) {
+  Line(c, "CMP DWORD [" + handle + "], 0");
+  Line(c, "JE NEAR " + skip);
+  if (IsDos(c)) {
+    Line(c, "MOV SI, [" + handle + "]");
+    Line(c, "MOV DI, [" + handle + "+2]");
+  } else {
+    Line(c, "MOV EBX, [" + handle + "]");
+    if (loadAddress) Line(c, "MOV EAX, [varedi]");
+  }
+  Line(c, "Call NEAR FreeBlock");
+  Line(c, skip + ":");
+}
+
+bool IsVlenArray(const VlenStringEntry& e) { return (e.kind & ~128) == 1; }
+
+}  // namespace
+
+void KeepLineApart(std::string& line) {
+  if (line.empty() || line.back() != '\\') return;
+  char quote = 0;
+  for (char ch : line) {
+    if (quote) {
+      if (ch == quote) quote = 0;
+    } else if (ch == '\'' || ch == '"' || ch == '`') {
+      quote = ch;
+    } else if (ch == ';') {
+      line += ' ';
+      return;
+    }
+  }
+}
+
+std::string LibraryFilePath(Compilation& c, const std::string& name) {
+  std::string path = Located(c, name);
+  if (name.find('.', LastComponent(name)) != std::string::npos) return host::ResolvePath(path);
+  if (c.options.platform == kWin32 && host::FileExists(path + ".w32")) return host::ResolvePath(path + ".w32");
+  return host::ResolvePath(path + ".asm");
+}
+
+void IncludeLibraryFile(Compilation& c, const std::string& name) {
+  std::string path = LibraryFilePath(c, name);
+  std::string shown = name;
+  if (name.find('.', LastComponent(name)) == std::string::npos) shown += path.substr(path.find_last_of('.'));
+  CopyHostFile(c, path, shown);
+}
+
+void CopyTextFile(Compilation& c, const std::string& name) { CopyHostFile(c, host::ResolvePath(name), name); }
+
+void WriteProgramFrame(Compilation& c) {
+  SymbolState& s = c.sym;
+  const Options& o = c.options;
+  const bool dos = IsDos(c);
+
+  if (o.tempstringsize < 0 || o.tempstringsize > kMaxTempStringShift)
+    ReportError(c,
+                "tempstringsize " + NumberText(o.tempstringsize) + " is out of range: use 0 to " +
+                    NumberText(kMaxTempStringShift),
+                0);
+
+  c.files.Open(kChFrame, c.work.frameFile, host::OpenMode::Output);
+  if (s.NextGlobalOffset <= 20) s.NextGlobalOffset = 200;
+
+  IncludeLibraryFile(c, "ainclude\\code");
+  Line(c, "Jmp afterqf");
+  Line(c, "DB 'This program was made using Quillforge " + c.drv.VersionText + ", a BASIC compiler', 0");
+  Line(c, "afterqf:");
+  if (!dos) {
+    Line(c, "MOV EBX, textscreen");
+    Line(c, "MOV [textscreenoffset], EBX");
+    if (o.maketextwindow == 1) Line(c, "CALL Createtextwindow");
+  }
+
+  // The global variable block.
+  Line(c, "MOV EAX, " + SignedText(s.NextGlobalOffset));
+  Line(c, "Call NEAR AllocBlock");
+  Line(c, "MOV [varedi], eax");
+  Line(c, "MOV [varblockhandle], SI");
+  Line(c, "MOV [varblockhandle+2], DI");
+
+  if (s.NextGlobalStringOffset != 0) {
+    Line(c, "; Allocate fixed lenght string block");
+    Line(c, "MOV EAX, " + SignedText(s.NextGlobalStringOffset));
+    Line(c, "Call NEAR AllocBlock");
+    Line(c, "MOV [fixedstringblockoffset], EAX");
+    Line(c, "MOV [fixedstringblockhandle], SI");
+    Line(c, "MOV [fixedstringblockhandle+2], DI");
+    if (dos) {
+      Line(c, "MOV EBX, " + SignedText(s.NextGlobalStringOffset));
+      Line(c, "CALL Clearblock");
+    }
+  }
+
+  // The string temporaries: 8 of 2^tempstringsize bytes each.
+  Line(c, "; Allocate string block(tmp)");
+  Line(c, "MOV EAX, " + SignedText(std::int32_t{1} << o.tempstringsize));
+  Line(c, "SHL EAX, 3");
+  Line(c, "Call NEAR AllocBlock");
+  Line(c, "MOV [tmpblockoffset], EAX");
+  Line(c, "MOV [tmpblockhandle], SI");
+  Line(c, "MOV [tmpblockhandle+2], DI");
+
+  Line(c, "; Allocate variable lenght string block");
+  Line(c, "MOV EAX, " + SignedText(o.stringblocksize));
+  Line(c, "Call NEAR AllocBlock");
+  Line(c, "MOV [stringblockoffset], EAX");
+  Line(c, "MOV [stringblockhandle], SI");
+  Line(c, "MOV [stringblockhandle+2], DI");
+  for (std::size_t i = 0; i < s.VlenStringTable.size(); ++i)
+    if (!IsVlenArray(s.VlenStringTable[i])) Line(c, "MOV [vlenstringoffset" + NumberText(static_cast<long long>(i)) + "], EAX");
+  if (dos) {
+    Line(c, "MOV EBX, " + SignedText(o.stringblocksize));
+    Line(c, "CALL Clearblock");
+  }
+
+  Line(c, kStarLine);
+  Line(c, ";                  Here starts the program (QUILLFORGE)");
+  Line(c, kStarLine);
+  Line(c, "MOV EDI, [varedi]");
+  CopyTextFile(c, c.work.codeFile);
+  Line(c, kStarLine);
+  Line(c, ";                  Here ends the program (QUILLFORGE)");
+  Line(c, kStarLine);
+  Line(c, "EndProgram:");
+
+  // Release of the blocks.
+  Line(c, "; *-*-*-*-*-*-*-*-*-*-*-*- Free Var block *-*-*-*-*-*-*-*-*-*-*-*-");
+  Release(c, "varblockhandle", "Skipvarblock", true);
+  if (s.NextGlobalStringOffset != 0) {
+    Line(c, "; Free fixed lenght string block");
+    Release(c, "fixedstringblockhandle", "Skipfixedstringblock");
+  }
+  Line(c, "; *-*-*-*-*-*-*-*-*-*-*-*- Free String block *-*-*-*-*-*-*-*-*-*-*-*-");
+  Release(c, "tmpblockhandle", "Skiptmpblock");
+  Line(c, "; *-*-*-*-*-*-*-*-*-*-*-*- Free Vlen String block *-*-*-*-*-*-*-*-*-*-*-*-");
+  Release(c, "stringblockhandle", "Skipstringblock");
+  for (std::size_t i = 0; i < s.GlobalArrays.size(); ++i) {
+    if (s.GlobalArrays[i].atOffset) continue;
+    std::string n = NumberText(static_cast<long long>(i));
+    Release(c, "ArrayHandle" + n, "SkipAfree" + n);
+  }
+  for (int i = 0; i < s.GlobalStringArrayCount; ++i) {
+    std::string n = NumberText(i);
+    Release(c, "StringHandle" + n, "SkipSAfree" + n);
+  }
+  for (std::size_t i = 0; i < s.VlenStringTable.size(); ++i) {
+    if (!IsVlenArray(s.VlenStringTable[i])) continue;
+    std::string n = NumberText(static_cast<long long>(i));
+    // The block is known to exist by its address; it is released by its handle.
+    Line(c, "CMP DWORD [vlenarrayoffset" + n + "], 0");
+    Line(c, "JE NEAR SkipvlenSAfree" + n);
+    if (dos) {
+      Line(c, "MOV SI, [vlenarrayhandle" + n + "]");
+      Line(c, "MOV DI, [vlenarrayhandle" + n + "+2]");
+    } else {
+      Line(c, "MOV EBX, [vlenarrayhandle" + n + "]");
+    }
+    Line(c, "Call NEAR FreeBlock");
+    Line(c, "SkipvlenSAfree" + n + ":");
+  }
+
+  // Exit to the system.
+  if (dos) {
+    // The text cursor goes to the current text position, kept within row 24,
+    // with its shape restored; the exit code is 0.
+    for (const char* l : {"mov ah, 02", "mov ebx, 0", "CMP word [texty], 25", "JNGE skiptyinc",
+                          "mov word [texty], 24", "skiptyinc:", "mov dl, [textx]", "mov dh, [texty]", "INT 10h",
+                          "MOV ah, 1", "mov bx, 0", "MOV cx, [cursorshape]", "INT 10h", "MOV EAX, 4C00h",
+                          "INT 21h"})
+      Line(c, l);
+  } else {
+    Line(c, "PUSH 0");  // the process exit code
+    Line(c, "CALL [ExitProcess]");
+  }
+
+  WriteVlenRoutines(c);
+
+  for (const char* lib : {"ainclude\\mem", "ainclude\\string", "ainclude\\math", "ainclude\\file", "ainclude\\text",
+                          "ainclude\\textwin", "ainclude\\error", "ainclude\\fmath", "ainclude\\keyboard.asm",
+                          "ainclude\\timer"})
+    IncludeLibraryFile(c, lib);
+
+  Line(c, dos ? "[section .data]" : "SECTION DATA USE32 CLASS=DATA");
+  Line(c, "Align 4");
+  Line(c, "qforge2 DB 'Quillforge', 0");
+  IncludeLibraryFile(c, "ainclude\\data");
+  CopyTextFile(c, c.work.dataFile);
+  IncludeLibraryFile(c, "ainclude\\dataw");
+
+  if (!dos) {
+    Line(c, "[section .bss]");
+    Line(c, "textscreen RESB 4000");
+  }
+  c.files.Close(kChFrame);
+}
 
 }  // namespace qf

@@ -7,9 +7,26 @@
 
 namespace qf {
 
+// Writes the frame file: start-up, block allocations, the code file, the
+// releases, the exit, the run-time library and the data section.
 void WriteProgramFrame(Compilation& c);
-// Copies a text file line by line to the frame file (channel 1); a library
-// name without "." gets the platform's extension.
+
+// Copies a text file line by line to the frame file (channel 1), reading it on
+// channel 2. A name beginning with "ainclude\" is looked up in the run-time
+// library directory; a name whose last component has no "." gets ".w32" on
+// WIN32 when such a file exists, otherwise ".asm".
 void IncludeLibraryFile(Compilation& c, const std::string& name);
+
+// Copies the named file to the frame file exactly as named (no library
+// directory, no extension added).
+void CopyTextFile(Compilation& c, const std::string& name);
+
+// The host path a library name ("ainclude\..." or any other name) stands for,
+// with the extension rule above applied.
+std::string LibraryFilePath(Compilation& c, const std::string& name);
+
+// NASM joins a line ending in "\" with the next one, also inside a comment:
+// such a line gets a trailing blank when its "\" belongs to a comment.
+void KeepLineApart(std::string& line);
 
 }  // namespace qf

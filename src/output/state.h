@@ -2,12 +2,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qf {
 
+// One SELECT CASE block whose start marker the fix-up pass has met and whose
+// end comment it has not met yet.
+struct OpenSelectBlock {
+  int number = 0;
+  std::vector<std::string> restoreLines;  // written after the block's end label
+};
+
 struct OutputState {
   static constexpr int kPendingCalls = 31;
+  static constexpr int kSelectNesting = 101;  // as deep as the block stack lets blocks nest
+
   int FloatSaveCounter = 0;
   std::vector<std::int16_t> PendingCallStack;
   std::vector<std::int16_t> OpenRegionStack;
@@ -15,6 +26,18 @@ struct OutputState {
   std::int32_t ProcedureStringBlockSize = 0;
   int ProcedureStringBlockSlot = 0;
   int SelectCounter = 0;
+  std::vector<OpenSelectBlock> OpenSelectBlocks;
+
+  // The procedure list, read once per pass: upper-cased name -> number of its
+  // first record, and the number of records.
+  bool ProcedureListLoaded = false;
+  std::unordered_map<std::string, int> ProcedureNumbers;
+  int ProcedureRecordCount = 0;
+
+  // The float-save regions, read once per pass: for each region number (as an
+  // unsigned 16-bit index) 1 when the region holds another region, 0 when not.
+  bool FloatRegionsLoaded = false;
+  std::vector<std::uint8_t> RegionHoldsInner;
 };
 
 }  // namespace qf

@@ -1,0 +1,17 @@
+// SELECT CASE.
+#pragma once
+
+#include "driver/compilation.h"
+
+namespace qf {
+
+// Writes the compare chain of one SELECT CASE block during the fix-up pass.
+// Entered with slcase.dat open on channel 5, positioned after the block's
+// kind and save lines; c.ctl.SelectBlockNumber is the block's number and
+// `kind` its selector kind (1 string, 2 integer, 3 floating). Code lines go
+// to channel 2 with EmitCode (the pass runs them through its marker rules),
+// data lines to channel 3 with EmitData. Reads channel 5 up to the block's
+// "; SELECT CASE END" line.
+void ExpandSelectCase(Compilation& c, int kind);
+
+}  // namespace qf

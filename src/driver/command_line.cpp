@@ -1,0 +1,271 @@
+// The command line, the project file and the usage screen.
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "driver/driver.h"
+#include "frontend/tokenizer.h"
+
+namespace qf {
+
+namespace {
+
+constexpr int kEsc = 27;
+
+bool IsEnd(int kind, const std::string& token) { return kind == kTokWord && token == kEndOfLine; }
+
+void PrintBannerLines(Compilation& c) {
+  c.console().WriteLine("----- Quillforge " + c.drv.VersionText);
+  c.console().WriteLine("BASIC to 32-bit assembly compiler for DOS32 and Win32");
+  c.console().WriteLine("");
+}
+
+// The "Bad command" line, then the usage screen.
+[[noreturn]] void BadCommand(Compilation& c, const std::string& option, const std::string& value) {
+  c.console().ClearScreen();
+  c.console().WriteLine("Bad command " + option + " " + value);
+  ShowUsage(c, 2);
+}
+
+// "true"/"false" in any case into 1/0.
+void BooleanOption(Compilation& c, const std::string& option, int& field) {
+  int kind;
+  std::string value = Lower(NextToken(c, kind));
+  if (value == "true")
+    field = 1;
+  else if (value == "false")
+    field = 0;
+  else
+    BadCommand(c, option, value);
+}
+
+// An integer number token within [low, high].
+long long IntegerOption(Compilation& c, const std::string& option, long long low, long long high) {
+  int kind;
+  std::string value = NextToken(c, kind);
+  long long n = 0;
+  if (kind != kTokInteger || !ParseIntegerText(value, n) || n < low || n > high) BadCommand(c, option, value);
+  return n;
+}
+
+}  // namespace
+
+bool ParseIntegerText(const std::string& text, long long& value) {
+  if (text.empty() || text.size() > 40) return false;
+  std::string digits = text;
+  int base = 10;
+  char last = digits.back();
+  if (last == 'h' || last == 'H') {
+    base = 16;
+    digits.pop_back();
+  } else if ((last == 'b' || last == 'B') && digits.find_first_not_of("01bB-") == std::string::npos) {
+    base = 2;
+    digits.pop_back();
+  }
+  if (digits.empty() || digits == "-") return false;
+  char* end = nullptr;
+  errno = 0;
+  long long n = std::strtoll(digits.c_str(), &end, base);
+  if (errno != 0 || end == nullptr || *end != '\0') return false;
+  value = n;
+  return true;
+}
+
+std::string FindTempDirectory(Compilation& c) {
+  std::string t = c.host.getEnv ? c.host.getEnv("TEMP") : std::string();
+  if (t.empty() && c.host.getEnv) t = c.host.getEnv("TMP");
+  if (t.empty()) return "TMP\\";
+  if (t.back() != '\\') t += '\\';
+  return t;
+}
+
+std::string PrepareCommandLine(const std::string& arguments) {
+  std::size_t start = arguments.find_first_not_of(' ');
+  std::string line = start == std::string::npos ? std::string() : arguments.substr(start);
+  std::size_t stop = line.find_first_of(std::string("\0\r", 2));
+  if (stop != std::string::npos) line.erase(stop);
+  return Upper(line);
+}
+
+void ParseCommandLine(Compilation& c) {
+  Options& o = c.options;
+  for (;;) {
+    int kind;
+    std::string token = NextToken(c, kind);
+    if (IsEnd(kind, token)) break;
+    std::string option = Lower(token);
+    if (option == "-help") {
+      ShowUsage(c, 0);
+    } else if (option == "-makefile") {
+      std::string value = NextToken(c, kind);
+      // A project file cannot name another one: that would never end.
+      if (IsEnd(kind, value) || c.drv.InProjectFile) BadCommand(c, token, value);
+      ReadProjectFile(c, value);
+      return;
+    } else if (option == "-autoaddvars") {
+      BooleanOption(c, token, o.autoaddvars);
+    } else if (option == "-emptyifline") {
+      BooleanOption(c, token, o.emptyifline);
+    } else if (option == "-ignorestep") {
+      BooleanOption(c, token, o.ignorestep);
+    } else if (option == "-maketextwindow") {
+      BooleanOption(c, token, o.maketextwindow);
+    } else if (option == "-fpuworkmethod") {
+      std::string value = Lower(NextToken(c, kind));
+      if (value == "extended")
+        o.fpuworkmethod = 6;
+      else if (value == "double")
+        o.fpuworkmethod = 5;
+      else
+        BadCommand(c, token, value);
+    } else if (option == "-tempstringsize") {
+      // The temporary block holds 8 * 2^n bytes, which must fit in 32 bits.
+      o.tempstringsize = static_cast<std::int16_t>(IntegerOption(c, token, 0, 28));
+    } else if (option == "-stringsize") {
+      o.stringsize = static_cast<int>(IntegerOption(c, token, 0, 65535));
+    } else if (option == "-stringblocksize") {
+      o.stringblocksize = static_cast<std::int32_t>(IntegerOption(c, token, 0, 2147483647LL - 10) + 10);
+    } else if (option == "-stringformat") {
+      std::string value = Lower(NextToken(c, kind));
+      if (value == "realvarlenght")
+        o.stringformat = kRealVarLength;
+      else if (value == "fakedvarlenght")
+        o.stringformat = kFakedVarLength;
+      else if (value == "fixedlenght")
+        o.stringformat = kFixedLength;
+      else
+        BadCommand(c, token, value);
+    } else if (option == "-platform") {
+      std::string value = Lower(NextToken(c, kind));
+      if (value == "win32")
+        o.platform = kWin32;
+      else if (value == "dos")
+        o.platform = kDos;
+      else
+        BadCommand(c, token, value);
+    } else if (option == "-basfile" || option == "-outfile") {
+      std::string value = NextToken(c, kind);
+      if (IsEnd(kind, value)) BadCommand(c, token, value);
+      (option == "-basfile" ? o.SourceFileName : o.OutputFileName) = value;
+    }
+    // Any other word is passed over.
+  }
+  if (o.SourceFileName.empty() || o.OutputFileName.empty()) {
+    c.console().ClearScreen();
+    ShowUsage(c, 2);
+  }
+  PrintBannerLines(c);
+  c.console().WriteLine("Compiling....");
+}
+
+void ReadProjectFile(Compilation& c, const std::string& fileName) {
+  DriverState& d = c.drv;
+  c.files.Open(kChSource, fileName, host::OpenMode::Input);
+  // Errors in the project file name it and its line.
+  d.ReportLocation = true;
+  d.IncludeLevel = 0;
+  d.FileNameTable[0] = fileName;
+  d.LineCounter[0] = 0;
+  std::string parameters;
+  std::string line;
+  while (c.files.ReadLine(kChSource, line)) {
+    ++d.LineCounter[0];
+    d.SourceLineText = line;
+    c.tok.CurrentLine = line;
+    c.tok.LineCursor = 0;
+    int keyKind, valueKind;
+    std::string key = NextToken(c, keyKind);
+    if (IsEnd(keyKind, key) || key[0] == ';') continue;
+    std::string value = NextToken(c, valueKind);
+    // A key without a value changes nothing.
+    if (IsEnd(valueKind, value)) continue;
+    key = Lower(key);
+    if (key == "programfile:")
+      c.options.SourceFileName = value;
+    else if (key == "asmfile:")
+      c.options.OutputFileName = value;
+    else if (key == "errorfile:")
+      c.options.ErrorFileName = value;
+    else if (key == "completedfile:")
+      c.options.CompletionFileName = value;
+    else if (key == "parameters:")
+      parameters = value;
+  }
+  c.files.Close(kChSource);
+  d.FileNameTable[0].clear();
+  d.LineCounter[0] = 0;
+  d.SourceLineText.clear();
+  d.ReportLocation = false;
+
+  c.tok.CurrentLine = parameters;
+  c.tok.LineCursor = 0;
+  d.InProjectFile = true;
+  ParseCommandLine(c);
+}
+
+void PrintColoured(Compilation& c, const std::string& text) {
+  std::string run;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+        std::isdigit(static_cast<unsigned char>(text[i + 2]))) {
+      if (!run.empty()) c.console().Write(run);
+      run.clear();
+      c.console().SetColor((text[i + 1] - '0') * 10 + (text[i + 2] - '0'));
+      i += 2;
+      continue;
+    }
+    run += text[i];
+  }
+  if (!run.empty()) c.console().Write(run);
+  c.console().Write("\n");
+}
+
+void ShowUsage(Compilation& c, int status) {
+  host::Console& con = c.console();
+  con.SetColor(15);
+  PrintBannerLines(c);
+  con.WriteLine("Usage:");
+  con.SetColor(7);
+  PrintColoured(c, "  &15Qforge &07[-help] [-autoaddvars &15true/false&07] [-emptyifline &15true/false&07] ");
+  PrintColoured(c, "         [-fpuworkmethod &15extended/double&07] [-tempstringsize &15INTn&07] ");
+  PrintColoured(c, "         [-stringblocksize &15INTn&07] [-ignorestep &15true/false&07] [-stringsize &15INTn&07] ");
+  PrintColoured(c, "         [-stringformat &15realvarlenght/fakedvarlenght/fixedlenght&07] ");
+  PrintColoured(c, "         [-platform &15Win32/DOS&07]");
+  PrintColoured(c, "         [-maketextwindow &15true/false&07] -basfile &15file&07 -outfile &15file&07");
+  con.WriteLine("Example:");
+  con.WriteLine("  Qforge -fpuworkmethod double -platform win32 -stringformat fakedvarlenght ");
+  con.WriteLine("         -basfile test.bas -outfile test.asm");
+  con.WriteLine("");
+  con.WriteLine("Press ESC to quit, other key to read commands descriptions...");
+  if (con.WaitKey() == kEsc) throw StopRun{status};
+
+  PrintColoured(c, "&15Commands:");
+  PrintColoured(c, "&15Help:&07 Display this");
+  PrintColoured(c, "&15Autoaddvars:&07 When a variable is not found, if this is true, it will be");
+  con.WriteLine("automatically added. Default: TRUE");
+  PrintColoured(c, "&15Emptyifline:&07 This allows(if true) to use a if line like this:");
+  con.WriteLine("IF myvar THEN, which compare myvar if it is not 0. Default: TRUE");
+  PrintColoured(c, "&15Fpuworkmethod:&07 How the Fpu operations should work, using extended or double");
+  con.WriteLine("value. I think Double values are faster than extended. Default: DOUBLE");
+  PrintColoured(c, "&15Tempstringsize:&07 This is the size of the string temp block. The size is given");
+  con.WriteLine("on SHIFT values. Like 1 = 2, 2 = 4, 3 = 8, 4 = 6... Default: 15");
+  PrintColoured(c, "&15Stringblocksize:&07 This is the size of the Real variable lenght strings. ");
+  con.WriteLine("Default: 65545");
+  PrintColoured(c, "&15IgnoreStep:&07 If this is false, everytime the STEP of a for instruction dont use");
+  con.WriteLine("a fixed value, a warning will be shown. Default: FALSE");
+  PrintColoured(c, "&15Stringsize:&07 Standard size for the Faked variable lenght strings. Default: 500");
+  PrintColoured(c, "&15Stringformat:&07 Standard string format. Realvarlenght is not recommended because");
+  con.WriteLine("it is slow and increase exe size(like 20 bytes per string operation).");
+  con.WriteLine("Fixedlenght/Fakedvarlenght are recommended because are a lot faster and don't");
+  con.WriteLine("increase exe size. Default: Realvarlenght (because is more compatible)");
+  PrintColoured(c, "&15Platform:&07 This is for which OS the exe will be compiled. Win32 = WINDOWS !");
+  con.WriteLine("Default: DOS");
+  PrintColoured(c, "&15Maketextwindow:&07 If destination OS = win32, enable this to use Print, CLS, ....");
+  con.WriteLine("instructions(This create a window to output the screen data). Default: True");
+  PrintColoured(c, "&15Basfile:&07 Basfile to compile(must be specified)");
+  PrintColoured(c, "&15Outfile:&07 Out asm file(must be specified)");
+  throw StopRun{status};
+}
+
+}  // namespace qf

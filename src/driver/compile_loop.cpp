@@ -1,0 +1,250 @@
+// The compile loop: reads the cleaned source line by line, follows the
+// include markers, handles the meta-commands and conditional compilation,
+// and hands each statement to its generator.
+#include <cstdio>
+
+#include "driver/dispatch.h"
+#include "driver/driver.h"
+#include "driver/emit.h"
+#include "driver/not_built.h"
+#include "frontend/line_split.h"
+#include "frontend/tokenizer.h"
+#include "host/paths.h"
+#include "output/fixup.h"
+#include "output/frame.h"
+
+namespace qf {
+
+namespace {
+
+constexpr int kMaxIncludeLevel = DriverState::kIncludeLevels - 1;
+
+std::int32_t& CurrentLineCounter(Compilation& c) {
+  return c.drv.LineCounter[static_cast<std::size_t>(c.drv.IncludeLevel)];
+}
+
+// Reads the line after a marker (not a source line, so not counted).
+std::string ReadMarkerLine(Compilation& c) {
+  std::string line;
+  if (!c.files.ReadLine(kChSource, line))
+    ReportError(c, "The cleaned source ends inside an include marker: " + c.work.cleanSource, 0);
+  return line;
+}
+
+// Whether the name after "%%IFC" is defined: the names of the target are,
+// and so are the program's constants.
+bool ConstantDefined(Compilation&, const std::string& name) {
+  static constexpr std::string_view kPredefined[] = {"DESTOS", "PLATFORM", "DOS32", "DOS", "WIN32", "WIN"};
+  std::string upper = Upper(name);
+  for (std::string_view p : kPredefined)
+    if (upper == p) return true;
+  // Program constants (CONST) are looked up here once they exist.
+  return false;
+}
+
+// What must hold where a source file ends: no ASM_SUB body and no
+// conditional block left open.
+void CheckEndOfSource(Compilation& c) {
+  if (c.drv.InAssemblyBody) ReportError(c, "END ASM_SUB or END ASM_FUNCTION is missing before the end of the file", 0);
+  if (c.drv.ConditionDepth > 0 || c.drv.SkipDepth > 0)
+    ReportError(c, "%%ENDIF is missing before the end of the file", 0);
+}
+
+// The include markers. Returns true when `line` was one.
+bool FollowIncludeMarker(Compilation& c, const std::string& line) {
+  DriverState& d = c.drv;
+  if (line == kFileAddMarker) {
+    --CurrentLineCounter(c);
+    if (d.IncludeLevel >= kMaxIncludeLevel)
+      ReportError(c, "Included files nested too deeply (more than " + NumberText(kMaxIncludeLevel) + " levels)", 0);
+    std::string name = ReadMarkerLine(c);
+    ++d.IncludeLevel;
+    d.FileNameTable[static_cast<std::size_t>(d.IncludeLevel)] = name;
+    CurrentLineCounter(c) = 0;
+    d.IncludeActive.push_back(d.ConditionActive);
+    return true;
+  }
+  if (line == kFileEndMarker) {
+    --CurrentLineCounter(c);
+    if (d.IncludeLevel <= 0) ReportError(c, "Include markers do not match in " + c.work.cleanSource, 0);
+    --d.IncludeLevel;
+    return true;
+  }
+  if (line == kFileSubAddMarker) {
+    // The procedures of an included file, moved behind the program: the file
+    // name and "k n" (k = which included file, n = its lines before these).
+    if (!d.SkippingDeferred) CheckEndOfSource(c);
+    std::string name = ReadMarkerLine(c);
+    std::string position = ReadMarkerLine(c);
+    long long ordinal = 0, before = 0;
+    if (std::sscanf(position.c_str(), "%lld %lld", &ordinal, &before) != 2) ordinal = before = 0;
+    d.IncludeLevel = 1;
+    d.FileNameTable[1] = name;
+    d.LineCounter[1] = static_cast<std::int32_t>(before);
+    // A file included in a switched-off region contributes no procedures.
+    d.SkippingDeferred = ordinal >= 1 && ordinal <= static_cast<long long>(d.IncludeActive.size()) &&
+                         !d.IncludeActive[static_cast<std::size_t>(ordinal - 1)];
+    return true;
+  }
+  return false;
+}
+
+// The meta-commands that are followed whether or not the region is compiled.
+// Returns true when `word` was one of them.
+bool FollowMetaCommand(Compilation& c, const std::string& word) {
+  DriverState& d = c.drv;
+  if (word.size() < 2 || word[0] != '%' || word[1] != '%') return false;
+  if (word == "%%INCLUDE:" || word == "%%INCLUDE") return true;  // expanded before the loop
+  if (word == "%%DESTOS:" || word == "%%PLATFORM:") {
+    std::string target = Upper(NextToken(c));
+    if (target == "DOS32" || target == "DOS")
+      c.options.platform = kDos;
+    else if (target == "WIN32" || target == "WIN")
+      c.options.platform = kWin32;
+    return true;
+  }
+  if (word == "%%IFC" || word == "%%IF") {
+    if (!d.ConditionActive) {
+      ++d.SkipDepth;
+      return true;
+    }
+    if (word == "%%IF") NotBuiltYet(c, "%%IF");
+    int kind;
+    std::string name = NextToken(c, kind);
+    bool negate = false;
+    if (Upper(name) == "NOT") {
+      negate = true;
+      name = NextToken(c, kind);
+    }
+    if (kind == kTokWord && name == kEndOfLine) ReportError(c, "%%IFC needs the name of a constant", 0);
+    PushBlockValue(c, d.ConditionActive ? 1 : 0);
+    ++d.ConditionDepth;
+    d.ConditionActive = ConstantDefined(c, name) != negate;
+    return true;
+  }
+  if (word == "%%ELSE") {
+    if (d.SkipDepth == 0) {
+      if (d.ConditionDepth == 0) ReportError(c, "%%ELSE without %%IF", 0);
+      d.ConditionActive = !d.ConditionActive;
+    }
+    return true;
+  }
+  if (word == "%%ENDIF") {
+    if (d.SkipDepth > 0) {
+      --d.SkipDepth;
+    } else {
+      if (d.ConditionDepth == 0) ReportError(c, "%%ENDIF without %%IF", 0);
+      --d.ConditionDepth;
+      d.ConditionActive = PopBlockValue(c) != 0;
+    }
+    return true;
+  }
+  if (word == "%%SECSTACK") {
+    d.SecStackRequest = 1;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ReadSourceLine(Compilation& c, int channel, std::string& target) {
+  if (!c.files.ReadLine(channel, target)) return false;
+  ++CurrentLineCounter(c);
+  return true;
+}
+
+bool CompileStatement(Compilation& c) {
+  DriverState& d = c.drv;
+  c.tok.LineCursor = 0;
+  int kind;
+  std::string token = NextToken(c, kind);
+  if (kind == kTokWord && token == kEndOfLine) return true;
+  bool label = !token.empty() && token.back() == ':';
+  if (!label && kind != kTokWord && kind != kTokWordList) ReportError(c, token, 2);
+  std::string word = Upper(token);
+
+  if (FollowMetaCommand(c, word)) return true;
+  if (!d.ConditionActive) return true;
+
+  if (d.InAssemblyBody) {
+    if (word == "END") {
+      std::string what = Upper(NextToken(c));
+      if (what == "ASM_SUB" || what == "ASM_FUNCTION") {
+        ++c.ctl.CurrentProcedureNumber;
+        d.InAssemblyBody = false;
+        return false;
+      }
+    }
+    EmitCode(c, d.SourceLineText);
+    return false;
+  }
+
+  return DispatchStatement(c, token, word, kind) && !d.EndRequested;
+}
+
+void OpenLoopFiles(Compilation& c) {
+  const WorkFileSet& w = c.work;
+  c.files.Open(kChSource, w.cleanSource, host::OpenMode::Input);
+  c.files.Open(kChCode, w.codeFile, host::OpenMode::Output);
+  c.files.Open(kChData, w.dataFile, host::OpenMode::Output);
+  c.files.Open(kChSelect, w.selectFile, host::OpenMode::Output);
+  c.files.Open(kChProcList, w.procList, host::OpenMode::Output);
+  c.files.Open(kChProcMem, w.procMem, host::OpenMode::Output);
+  // The binary files hold only what this compilation writes.
+  for (auto [ch, name] : {std::pair{kChConstDef, &w.constDef}, {kChConstDat, &w.constDat}, {kChFloat, &w.floatDat}}) {
+    std::remove(host::ResolvePath(*name).c_str());
+    c.files.Open(ch, *name, host::OpenMode::Binary);
+  }
+  if (!c.options.ErrorFileName.empty() && !c.drv.ErrorFileOpen) {
+    c.files.Open(kChError, c.options.ErrorFileName, host::OpenMode::Output);
+    c.drv.ErrorFileOpen = true;
+  }
+}
+
+void CompileLines(Compilation& c) {
+  DriverState& d = c.drv;
+  d.IncludeLevel = 0;
+  d.LineCounter.fill(0);
+  std::string first;
+  d.FileNameTable[0] = c.files.ReadLine(kChSource, first) ? first : c.options.SourceFileName;
+  EmitCode(c, "FINIT");
+
+  std::string line;
+  while (!d.EndRequested && ReadSourceLine(c, kChSource, line)) {
+    if (d.SkippingDeferred && line != kFileSubAddMarker) continue;
+    if (!d.InAssemblyBody) EmitCode(c, ";; ** " + line);
+    d.SourceLineText = line;
+    if (FollowIncludeMarker(c, line)) continue;
+    for (int index = 0;; ++index) {
+      d.StatementIndex = index;
+      d.SeparatorCount = SplitLine(c, d.SourceLineText, index);
+      if (!CompileStatement(c) || d.EndRequested) break;
+      if (index >= d.SeparatorCount) break;
+    }
+  }
+  if (!d.EndRequested && !d.SkippingDeferred) CheckEndOfSource(c);
+  WriteProgramEndJump(c);
+}
+
+void CompileSource(Compilation& c) {
+  OpenLoopFiles(c);
+  CompileLines(c);
+  // The error file stays open: warnings written to it are kept if a later
+  // stage reports an error.
+  for (int ch = 0; ch < host::Channels::kCount; ++ch)
+    if (ch != kChError) c.files.Close(ch);
+  WriteProgramFrame(c);
+  c.drv.OutputStarted = true;
+  FixupPass(c);
+  c.drv.OutputStarted = false;
+  c.files.CloseAll();
+  c.console().WriteLine("File created !");
+  if (!c.options.CompletionFileName.empty()) {
+    c.files.Open(kChSource, c.options.CompletionFileName, host::OpenMode::Output);
+    c.files.WriteLine(kChSource, "COMPILED");
+    c.files.Close(kChSource);
+  }
+}
+
+}  // namespace qf

@@ -1,0 +1,249 @@
+// The statement table: every statement keyword and the generator that
+// compiles it. A generator is entered with the cursor after the keyword.
+#include "driver/dispatch.h"
+
+#include <array>
+
+#include "control/loops.h"
+#include "driver/driver.h"
+#include "driver/emit.h"
+#include "driver/not_built.h"
+#include "expressions/assignment.h"
+#include "expressions/conditions.h"
+#include "expressions/expression.h"
+#include "frontend/tokenizer.h"
+#include "symbols/dim.h"
+#include "symbols/variables.h"
+
+namespace qf {
+
+namespace {
+
+// Longest label NASM is given (its own limit is a little higher).
+constexpr std::size_t kMaxLabelLength = 4000;
+
+using Handler = bool (*)(Compilation& c, std::string& token, std::string_view word);
+
+bool Later(Compilation& c, std::string&, std::string_view word) { NotBuiltYet(c, std::string(word)); }
+
+// SUB, FUNCTION, ASM_SUB and ASM_FUNCTION headers. The first one ends the
+// main program.
+bool ProcedureHeader(Compilation& c, std::string_view word) {
+  if (c.ctl.CurrentProcedureNumber == 0) WriteProgramEndJump(c);
+  NotBuiltYet(c, std::string(word));
+}
+
+// "_END ASM": the first two words of the line, ignoring case.
+bool IsEndOfAssembly(const std::string& line) {
+  std::string words[2];
+  std::size_t i = 0;
+  for (std::string& w : words) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\'') w += line[i++];
+  }
+  return Upper(words[0]) == "_END" && Upper(words[1]) == "ASM";
+}
+
+// "_ASM" ... "_END ASM": the lines between are copied unchanged.
+bool InlineAssembly(Compilation& c, std::string&, std::string_view) {
+  DriverState& d = c.drv;
+  WriteComment(c, "; User ASM Routine");
+  std::string line;
+  for (;;) {
+    if (!ReadSourceLine(c, kChSource, line)) ReportError(c, "_ASM block without _END ASM", 0);
+    d.SourceLineText = line;
+    c.tok.CurrentLine = line;
+    c.tok.LineCursor = 0;
+    if (IsIncludeMarker(line)) ReportError(c, "_ASM block without _END ASM", 0);
+    if (IsEndOfAssembly(line)) break;
+    EmitCode(c, line);
+  }
+  // The statements after "_ASM" on its line are not compiled.
+  return false;
+}
+
+bool EndForms(Compilation& c, std::string&, std::string_view) {
+  std::string what = Upper(NextToken(c));
+  if (what == "IF")
+    CompileEndIf(c);
+  else if (what == "SELECT")
+    NotBuiltYet(c, "END SELECT");
+  else if (what == "SUB" || what == "FUNCTION")
+    NotBuiltYet(c, "END " + what);
+  else
+    // Also inside a procedure: the program ends from wherever it is.
+    WriteProgramEndJump(c);
+  return true;
+}
+
+bool EndCompilation(Compilation& c, std::string&, std::string_view) {
+  int kind;
+  std::string text = NextToken(c, kind);
+  if (!(kind == kTokWord && text == kEndOfLine)) {
+    c.console().WriteLine("ENDCOMP processed: ");
+    c.console().WriteLine(text);
+  }
+  c.drv.EndRequested = true;
+  return false;
+}
+
+bool ErrorEndCompilation(Compilation& c, std::string&, std::string_view) {
+  std::string text = NextToken(c);
+  c.drv.SourceLineText.clear();
+  ReportError(c, text, 46);
+}
+
+bool Push(Compilation& c, std::string&, std::string_view) {
+  std::size_t from = static_cast<std::size_t>(std::max(c.tok.LineCursor, 0));
+  std::string text = from < c.tok.CurrentLine.size() ? c.tok.CurrentLine.substr(from) : std::string();
+  EvaluateExpression(c, text, kFormEax);
+  EmitCode(c, "PUSH EAX");
+  return true;
+}
+
+bool SetStringSize(Compilation& c, std::string&, std::string_view) {
+  int kind;
+  std::string value = NextToken(c, kind);
+  long long n = 0;
+  if (kind != kTokInteger || !ParseIntegerText(value, n)) ReportError(c, "", 17);
+  if (n < 0 || n > 65535) ReportError(c, "String size out of range (0 to 65535): " + value, 0);
+  c.options.stringsize = static_cast<int>(n);
+  return true;
+}
+
+template <int kType>
+bool DefLetters(Compilation& c, std::string&, std::string_view) {
+  DefineLetters(c, kType);
+  return true;
+}
+
+template <void (*kGenerator)(Compilation&)>
+bool Run(Compilation& c, std::string&, std::string_view) {
+  kGenerator(c);
+  return true;
+}
+
+bool Code(Compilation& c, std::string_view line) {
+  EmitCode(c, line);
+  return true;
+}
+
+bool NoZeroVars(Compilation& c, std::string&, std::string_view) {
+  c.drv.NoZeroVarsRequest = 1;
+  return true;
+}
+
+struct Entry {
+  std::string_view word;
+  Handler run;
+};
+
+// In the order they are tried; the first match compiles the statement.
+constexpr Entry kStatements[] = {
+    {"%%ENDCOMP", EndCompilation},
+    {"%%ERRORENDCOMP", ErrorEndCompilation},
+    {"%%NOZEROVARS", NoZeroVars},
+    {"SEEK", Later},
+    {"POKES", Later},
+    {"OUT", Later},
+    {"OUTW", Later},
+    {"OUTD", Later},
+    {"SETNEWOFFSET", Run<SetNewOffsetStatement>},
+    {"CONST", Later},
+    {"INT", Later},
+    {"INT16", Later},
+    {"SETVECT", Later},
+    {"PUSH", Push},
+    {"MEMFILLB", Later},
+    {"MEMFILL", Later},
+    {"MEMFILLW", Later},
+    {"MEMFILLD", Later},
+    {"MEMCOPYB", Later},
+    {"MEMCOPY", Later},
+    {"MEMCOPYW", Later},
+    {"MEMCOPYD", Later},
+    {"POKE", Later},
+    {"POKEB", Later},
+    {"POKEW", Later},
+    {"POKED", Later},
+    {"_ASM", InlineAssembly},
+    {"SUB", [](Compilation& c, std::string&, std::string_view w) { return ProcedureHeader(c, w); }},
+    {"ASM_SUB", [](Compilation& c, std::string&, std::string_view w) { return ProcedureHeader(c, w); }},
+    {"ASM_FUNCTION", [](Compilation& c, std::string&, std::string_view w) { return ProcedureHeader(c, w); }},
+    {"FUNCTION", [](Compilation& c, std::string&, std::string_view w) { return ProcedureHeader(c, w); }},
+    {"DECLARE", Later},
+    {"OPEN", Later},
+    {"CLOSE", Later},
+    {"GET", Later},
+    {"PUT", Later},
+    {"PRINT", Later},
+    {"COLOR", Later},
+    {"LOCATE", Later},
+    {"CLS", [](Compilation& c, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
+    {"INC", Later},
+    {"DEC", Later},
+    {"GOTO", Run<CompileGoto>},
+    {"GOSUB", Run<CompileGosub>},
+    {"RET", [](Compilation& c, std::string&, std::string_view) { return Code(c, "RET"); }},
+    {"RETURN", [](Compilation& c, std::string&, std::string_view) { return Code(c, "RET"); }},
+    {"DO", Run<CompileDo>},
+    {"LOOP", Run<CompileLoop>},
+    {"IF", Run<CompileIf>},
+    {"ELSEIF", Run<CompileElseIf>},
+    {"ELSE", Run<CompileElse>},
+    {"SELECT", Later},
+    {"CASE", Later},
+    {"FOR", Later},
+    {"NEXT", Later},
+    {"EXIT", Run<CompileExit>},
+    {"TYPE", Later},
+    {"DIM", Run<DimStatement>},
+    {"REDIM", Run<RedimStatement>},
+    {"_SETSTRINGSIZE", SetStringSize},
+    {"DEFINT", DefLetters<kTypeInteger>},
+    {"DEFLNG", DefLetters<kTypeLong>},
+    {"DEFSNG", DefLetters<kTypeSingle>},
+    {"DEFDBL", DefLetters<kTypeDouble>},
+    {"DEFEXT", DefLetters<kTypeExtended>},
+    {"DEFSTR", DefLetters<kTypeString>},
+    {"DEFBYT", DefLetters<kTypeByte>},
+    {"END", EndForms},
+};
+
+bool IsLabelCharacter(char ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+         ch == '$' || ch == '#' || ch == '@' || ch == '~' || ch == '.' || ch == '?';
+}
+
+}  // namespace
+
+bool IsIncludeMarker(std::string_view line) {
+  return line == kFileAddMarker || line == kFileEndMarker || line == kFileSubAddMarker;
+}
+
+void CompileLabel(Compilation& c, const std::string& token, int kind) {
+  std::string name = token.substr(0, token.size() - 1);
+  bool valid = kind != kTokWordList && !name.empty() && name.size() <= kMaxLabelLength;
+  for (char ch : name) valid = valid && IsLabelCharacter(ch);
+  if (!valid) {
+    // Show the label as it was written.
+    std::size_t end = static_cast<std::size_t>(std::max(c.tok.LineCursor, 0));
+    std::string written = TrimText(c.tok.CurrentLine.substr(0, std::min(end, c.tok.CurrentLine.size())));
+    ReportError(c, "Invalid label name: " + (written.empty() ? token : written), 0);
+  }
+  if (!c.drv.Labels.insert(Lower(name)).second) ReportError(c, "Label already defined: " + token, 0);
+  EmitCode(c, "qfprog_" + Lower(token));
+}
+
+bool DispatchStatement(Compilation& c, std::string& token, const std::string& word, int kind) {
+  for (const Entry& e : kStatements)
+    if (e.word == word) return e.run(c, token, e.word);
+  if (!token.empty() && token.back() == ':') {
+    CompileLabel(c, token, kind);
+    return true;
+  }
+  AssignmentStatement(c, token);
+  return true;
+}
+
+}  // namespace qf

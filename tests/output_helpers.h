@@ -1,0 +1,79 @@
+// Shared set-up of the frame and fix-up tests: a compilation with every work
+// file named in its private directory and the small fixture library.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "output/fixup.h"
+#include "output/frame.h"
+#include "support/harness.h"
+
+namespace qf::test {
+
+inline std::string FixtureLibrary() { return std::string(QF_TEST_DIR) + "/fixtures/ainclude_min"; }
+
+inline std::vector<std::string> LibraryLines(const std::string& file) {
+  return ReadLines(FixtureLibrary() + "/" + file);
+}
+
+inline void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+
+class OutputTest : public TestCompilation {
+ public:
+  OutputTest() {
+    WorkFileSet& w = c->work;
+    w.floatDat = dir + "/float.dat";
+    w.constDef = dir + "/const.def";
+    w.constDat = dir + "/const.dat";
+    w.frameFile = dir + "/tmp.asm";
+    w.selectFile = dir + "/slcase.dat";
+    w.procList = dir + "/qfsubs.dat";
+    w.procMem = dir + "/submem.dat";
+    w.cleanSource = dir + "/cleanbas.tmp";
+    c->drv.LibraryDir = FixtureLibrary();
+    c->options.OutputFileName = dir + "/prog.asm";
+  }
+
+  std::string Path(const std::string& name) const { return dir + "/" + name; }
+
+  void WriteFloatDat(const std::vector<std::int16_t>& numbers) {
+    std::string bytes;
+    for (std::int16_t n : numbers) {
+      auto u = static_cast<std::uint16_t>(n);
+      bytes += static_cast<char>(u & 0xFF);
+      bytes += static_cast<char>(u >> 8);
+    }
+    WriteFile(c->work.floatDat, bytes);
+  }
+
+  // Runs the fix-up pass over `frame` and returns the output file's lines.
+  std::vector<std::string> Fixup(const std::vector<std::string>& frame) {
+    c->files.CloseAll();
+    WriteFile(c->work.frameFile, Join(frame));
+    FixupPass(*c);
+    return ReadLines(c->options.OutputFileName);
+  }
+
+  // The same without the library's closing bss file.
+  std::vector<std::string> FixupBody(const std::vector<std::string>& frame) {
+    std::vector<std::string> out = Fixup(frame);
+    std::size_t bss = LibraryLines("bss.asm").size();
+    out.resize(out.size() >= bss ? out.size() - bss : 0);
+    return out;
+  }
+
+  // Writes the frame from `code` (the code file) and `data` (the data file).
+  std::vector<std::string> Frame(const std::vector<std::string>& code, const std::vector<std::string>& data = {}) {
+    for (const auto& l : code) EmitCode(*c, l);
+    for (const auto& l : data) EmitData(*c, l);
+    c->files.CloseAll();
+    WriteProgramFrame(*c);
+    return ReadLines(c->work.frameFile);
+  }
+};
+
+}  // namespace qf::test
