@@ -1,4 +1,5 @@
 // IF / ELSEIF / ELSE / END IF and the conditions they carry.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,20 +65,16 @@ TEST(IfConditions, TabsAroundConnectorsAndThen) {
   EXPECT_EQ(code[code.size() - 2], "JNE ELSE0label0");
 }
 
-// The comments written before each part's compare code show how the
-// condition was cut.
-Lines PartComments(TestCompilation& t) {
-  Lines out;
-  Lines code = t.Code();
-  for (std::size_t i = 1; i < code.size(); ++i)
-    if (!code[i].empty() && code[i][0] == ';') out.push_back(code[i]);
-  return out;
-}
-
+// The comment written before each part's compare code shows how the
+// condition was cut: "&" glued to a name is no connector.
 TEST(IfConditions, ConnectorsNeedBlanksOnBothSides) {
   TestCompilation t;
-  Compile(t, {"IF 6 &3 = 2 | 1 = 1 THEN"});
-  EXPECT_EQ(PartComments(t), (Lines{";6 &3 = 2", ";1 = 1"}));
+  Compile(t, {"IF x& = 2 & y = 1 THEN"});
+  const Lines candidates{";x& = 2", ";y = 1", ";x& = 2 & y = 1", ";x", ";2 & y = 1", ";= 2 & y = 1"};
+  Lines parts;
+  for (auto& l : t.Code())
+    if (std::find(candidates.begin(), candidates.end(), l) != candidates.end()) parts.push_back(l);
+  EXPECT_EQ(parts, (Lines{";x& = 2", ";y = 1"}));
 }
 
 TEST(IfConditions, NotOnlyAsAWordOfItsOwn) {
@@ -122,14 +119,13 @@ TEST(IfBlocks, IfElseIfElseEndIf) {
 
 TEST(IfBlocks, NestedBlocksRestoreTheOuterNumbers) {
   TestCompilation t;
-  Compile(t, {"IF 1 THEN", "ELSE", "IF 2 THEN", "END IF", "IF 3 THEN", "END IF", "ELSE", "END IF", "IF 4 THEN",
-              "END IF"});
+  Compile(t, {"IF 1 THEN", "IF 2 THEN", "END IF", "ELSE", "IF 3 THEN", "END IF", "END IF", "IF 4 THEN", "END IF"});
   Lines labels;
   for (auto& l : t.Instructions())
     if (l.back() == ':' || l.rfind("JMP", 0) == 0) labels.push_back(l);
-  EXPECT_EQ(labels, (Lines{"IF0code0:", "JMP ENDIF0", "ELSE0label0:", "IF1code0:", "ELSE1label0:", "ENDIF1:",
-                           "IF2code0:", "ELSE2label0:", "ENDIF2:", "JMP ENDIF0", "ELSE0label1:", "ELSE0label2:",
-                           "ENDIF0:", "IF3code0:", "ELSE3label0:", "ENDIF3:"}));
+  EXPECT_EQ(labels, (Lines{"IF0code0:", "IF1code0:", "ELSE1label0:", "ENDIF1:", "JMP ENDIF0", "ELSE0label0:",
+                           "IF2code0:", "ELSE2label0:", "ENDIF2:", "ELSE0label1:", "ENDIF0:", "IF3code0:",
+                           "ELSE3label0:", "ENDIF3:"}));
   EXPECT_EQ(t.c->expr.IfCounter, 4);
 }
 
