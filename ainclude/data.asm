@@ -84,3 +84,11 @@ qf_msg_notopen          db 'File not open', 0
 qf_msg_ioerr            db 'File read/write error', 0
 qf_msg_div              db 'Division by zero', 0
 qf_msg_fault            db 'Illegal instruction or memory access', 0
+qf_msg_title            db 'Run-time error', 0
+
+%ifdef QF_WIN32
+; --- Win32 text window ---------------------------------------------------------
+qf_win_class            dd 3, qf_wndproc, 0, 0, 0, 0, 0, 0, 0, qf_win_classname
+qf_win_classname        db 'QuillforgeText', 0
+qf_win_title            db 'Quillforge', 0
+%endif
