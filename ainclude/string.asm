@@ -1,0 +1,464 @@
+; ===========================================================================
+;  Quillforge run-time library: strings (string.asm, both targets)
+;
+;  A string temporary is a block of the temporary area: dword length, the
+;  characters, and a NUL once the expression is complete.  The area holds
+;  eight blocks of equal size (a power of two); curtmpblock is the number
+;  of the block taken last (-1 when none is taken).  Every routine that
+;  appends to a temporary checks that the characters and the final NUL
+;  stay inside its block (run-time error 3, "String too long") and that no
+;  more than eight temporaries are taken (error 4).
+;  All routines return with the direction flag clear.
+; ===========================================================================
+
+; qf_tmpspace: EAX = address inside a temporary's block, EDI = first byte
+; to be written, ECX = bytes to be written (plus the NUL that ends the
+; string).  Stops the program when they do not fit.  Addresses outside
+; the temporary area are not checked.  Keeps all registers.
+qf_tmpspace:
+        cmp     dword [curtmpblock], 7
+        jg      NEAR qf_err_nest
+        push    eax
+        push    ebx
+        push    edx
+        mov     ebx, [tmpblockoffset]
+        test    ebx, ebx
+        jz      qf_tmpspace_ok
+        sub     eax, ebx                ; offset of the reference in the area
+        mov     edx, [ebx-16]           ; size of the area
+        cmp     eax, edx
+        jae     qf_tmpspace_ok
+        shr     edx, 3                  ; size of one block
+        cmp     ecx, edx
+        jae     NEAR qf_err_strlong
+        dec     edx
+        or      eax, edx
+        inc     eax                     ; end offset of the block
+        add     eax, ebx                ; end address of the block
+        sub     eax, edi                ; room from EDI to the end
+        jbe     NEAR qf_err_strlong
+        cmp     ecx, eax
+        jae     NEAR qf_err_strlong     ; the NUL needs one byte more
+qf_tmpspace_ok:
+        pop     edx
+        pop     ebx
+        pop     eax
+        ret
+
+; copytostring
+;   in:   EAX = string temporary, ECX = address of characters,
+;         EBX = their count (0 or less appends nothing)
+;   Appends the characters to the temporary.  Time linear in EBX.
+;   keeps all registers (EAX still addresses the temporary)
+copytostring:
+        test    ebx, ebx
+        jle     qf_cts_ret
+        push    ecx
+        push    esi
+        push    edi
+        cld
+        mov     esi, ecx
+        mov     edi, eax
+        add     edi, 4
+        add     edi, [eax]
+        mov     ecx, ebx
+        call    qf_tmpspace
+        rep movsb
+        add     [eax], ebx
+        pop     edi
+        pop     esi
+        pop     ecx
+qf_cts_ret:
+        ret
+
+; copydata2
+;   in:   EAX = source, ECX = destination, EBX = count (0 or less: none)
+;   Copies EBX bytes (overlapping areas are handled).  When the
+;   destination is the fixed-length string that clearstring filled last,
+;   no more than its size is copied: a longer value is cut.
+;   keeps all registers
+copydata2:
+        pushad
+        cld
+        cmp     ecx, [qf_lastclear_addr]
+        jne     qf_cd2_go
+        mov     dword [qf_lastclear_addr], -1
+        cmp     ebx, [qf_lastclear_size]
+        jle     qf_cd2_go
+        mov     ebx, [qf_lastclear_size]
+qf_cd2_go:
+        test    ebx, ebx
+        jle     qf_cd2_done
+        mov     esi, eax
+        mov     edi, ecx
+        mov     ecx, ebx
+        call    qf_memmove
+qf_cd2_done:
+        popad
+        ret
+
+; qf_memmove: ESI = source, EDI = destination, ECX = count.
+; Changes ESI, EDI, ECX; leaves the direction flag clear.
+qf_memmove:
+        cmp     edi, esi
+        jbe     qf_memmove_fwd
+        lea     eax, [esi+ecx]
+        cmp     edi, eax
+        jae     qf_memmove_fwd
+        lea     esi, [esi+ecx-1]
+        lea     edi, [edi+ecx-1]
+        std
+        rep movsb
+        cld
+        ret
+qf_memmove_fwd:
+        cld
+        rep movsb
+        ret
+
+; clearstring
+;   in:   ECX = address, EBX = count
+;   Fills a fixed-length string with blanks (so that it reads as the
+;   value padded with blanks).  keeps all registers
+clearstring:
+        push    eax
+        push    ecx
+        push    edi
+        mov     [qf_lastclear_addr], ecx
+        mov     [qf_lastclear_size], ebx
+        test    ebx, ebx
+        jle     qf_cls_done
+        mov     edi, ecx
+        mov     ecx, ebx
+        mov     al, ' '
+        cld
+        rep stosb
+qf_cls_done:
+        pop     edi
+        pop     ecx
+        pop     eax
+        ret
+
+; CmpStrings
+;   in:   EAX = left string, EBX = right string (dword length, characters)
+;   out:  EAX = 1 when equal, 0 otherwise;
+;         ECX = -1, 0 or 1 when left is less than, equal to or greater than
+;         right: bytes compared as unsigned numbers, then the lengths (a
+;         string that is the beginning of a longer one is less).
+;         For ordering, test ECX after the call, e.g. "CMP ECX, 0" and a
+;         signed jump (JL, JG, JLE, JGE).
+;   Time linear in the shorter length.  keeps EBX, EDX, ESI, EDI, EBP
+CmpStrings:
+        push    esi
+        push    edi
+        push    edx
+        cld
+        lea     esi, [eax+4]
+        lea     edi, [ebx+4]
+        mov     edx, [eax]
+        mov     ecx, [ebx]
+        cmp     edx, ecx
+        jae     qf_cmps_min
+        mov     ecx, edx
+qf_cmps_min:
+        test    ecx, ecx
+        jz      qf_cmps_len
+        repe cmpsb
+        jb      qf_cmps_less
+        ja      qf_cmps_greater
+qf_cmps_len:
+        cmp     edx, [ebx]
+        jb      qf_cmps_less
+        ja      qf_cmps_greater
+        mov     eax, 1
+        xor     ecx, ecx
+        jmp     qf_cmps_end
+qf_cmps_less:
+        xor     eax, eax
+        mov     ecx, -1
+        jmp     qf_cmps_end
+qf_cmps_greater:
+        xor     eax, eax
+        mov     ecx, 1
+qf_cmps_end:
+        pop     edx
+        pop     edi
+        pop     esi
+        ret
+
+; String$
+;   in:   EAX = string temporary, ECX = count (0 or less: none),
+;         EBX = character code (low byte)
+;   Appends ECX copies of the character.  keeps all registers
+String$:
+        test    ecx, ecx
+        jle     qf_strs_ret
+        push    eax
+        push    ecx
+        push    edi
+        cld
+        mov     edi, eax
+        add     edi, 4
+        add     edi, [eax]
+        call    qf_tmpspace
+        add     [eax], ecx
+        mov     al, bl
+        rep stosb
+        pop     edi
+        pop     ecx
+        pop     eax
+qf_strs_ret:
+        ret
+
+; Lcase$  (the generated code calls it for UCASE$)
+;   in:   EAX = string temporary, EBX = source string temporary
+;   Appends the source with a to z made upper case.  keeps all registers
+Lcase$:
+        push    edx
+        mov     edx, 'a' + ('z' << 8) + (0E0h << 16)
+        jmp     qf_case
+; Ucase$  (the generated code calls it for LCASE$)
+;   in:   EAX = string temporary, EBX = source string temporary
+;   Appends the source with A to Z made lower case.  keeps all registers
+Ucase$:
+        push    edx
+        mov     edx, 'A' + ('Z' << 8) + (20h << 16)
+; DL..DH = range to change, byte 2 of EDX added to those characters
+qf_case:
+        push    ecx
+        push    esi
+        push    edi
+        push    ebx
+        cld
+        mov     ecx, [ebx]
+        lea     esi, [ebx+4]
+        mov     edi, eax
+        add     edi, 4
+        add     edi, [eax]
+        call    qf_tmpspace
+        add     [eax], ecx
+        mov     ebx, edx
+        shr     ebx, 16
+qf_case_loop:
+        test    ecx, ecx
+        jz      qf_case_end
+        mov     bh, [esi]
+        cmp     bh, dl
+        jb      qf_case_put
+        cmp     bh, dh
+        ja      qf_case_put
+        add     bh, bl
+qf_case_put:
+        mov     [edi], bh
+        inc     esi
+        inc     edi
+        dec     ecx
+        jmp     qf_case_loop
+qf_case_end:
+        pop     ebx
+        pop     edi
+        pop     esi
+        pop     ecx
+        pop     edx
+        ret
+
+; ltrim$
+;   in:   EAX = string temporary, EBX = source string temporary
+;   Appends the source without its leading blanks.  keeps all registers
+ltrim$:
+        push    ecx
+        push    ebx
+        mov     ecx, [ebx]
+        add     ebx, 4
+qf_ltrim_loop:
+        test    ecx, ecx
+        jz      qf_ltrim_end
+        cmp     byte [ebx], ' '
+        jne     qf_ltrim_end
+        inc     ebx
+        dec     ecx
+        jmp     qf_ltrim_loop
+qf_ltrim_end:
+        xchg    ecx, ebx                ; ECX = characters, EBX = count
+        call    copytostring
+        pop     ebx
+        pop     ecx
+        ret
+
+; rtrim$
+;   in:   EAX = string temporary, EBX = source string temporary
+;   Appends the source without its trailing blanks.  keeps all registers
+rtrim$:
+        push    ecx
+        push    ebx
+        mov     ecx, [ebx]
+        add     ebx, 4
+qf_rtrim_loop:
+        test    ecx, ecx
+        jz      qf_rtrim_end
+        cmp     byte [ebx+ecx-1], ' '
+        jne     qf_rtrim_end
+        dec     ecx
+        jmp     qf_rtrim_loop
+qf_rtrim_end:
+        xchg    ecx, ebx
+        call    copytostring
+        pop     ebx
+        pop     ecx
+        ret
+
+; STR$
+;   in:   EAX = string temporary, EBX = signed 32-bit value
+;   Appends the value in decimal: a blank before a value of 0 or more,
+;   a minus sign before a negative one (" 5", "-5").  keeps all registers
+STR$:
+        pushad
+        cld
+        mov     edi, qf_numbuf
+        mov     byte [edi], ' '
+        mov     ecx, ebx
+        test    ecx, ecx
+        jns     qf_str_pos
+        mov     byte [edi], '-'
+        neg     ecx
+qf_str_pos:
+        inc     edi
+        push    eax
+        mov     eax, ecx
+        call    qf_utoa
+        pop     eax
+        mov     ebx, edi
+        sub     ebx, qf_numbuf
+        mov     ecx, qf_numbuf
+        call    copytostring
+        popad
+        ret
+
+; qf_utoa: EAX = unsigned value; writes its decimal digits at EDI and
+; advances EDI.  Changes EAX; keeps the other registers.
+qf_utoa:
+        push    ebx
+        push    ecx
+        push    edx
+        mov     ebx, 10
+        xor     ecx, ecx
+qf_utoa_div:
+        xor     edx, edx
+        div     ebx
+        push    edx
+        inc     ecx
+        test    eax, eax
+        jnz     qf_utoa_div
+qf_utoa_put:
+        pop     eax
+        add     al, '0'
+        mov     [edi], al
+        inc     edi
+        dec     ecx
+        jnz     qf_utoa_put
+        pop     edx
+        pop     ecx
+        pop     ebx
+        ret
+
+; qf_strblock_end: EAX = end address of the variable-length string block
+qf_strblock_end:
+        mov     eax, [stringblockoffset]
+        test    eax, eax
+        jz      qf_sbe_ret
+        add     eax, [eax-16]
+qf_sbe_ret:
+        ret
+
+; Moveright
+;   in:   EAX = first byte behind the string that grows, EBX = end of the
+;         used part of the variable-length string block, EDX = distance
+;   Moves the bytes from EAX up to EBX right by EDX bytes.  The move stays
+;   inside the block; when the grown string itself no longer fits the
+;   program stops with "Out of memory".  keeps all registers
+Moveright:
+        pushad
+        mov     ebp, eax
+        call    qf_strblock_end         ; EAX = block end
+        test    edx, edx
+        jle     qf_mr_done
+        mov     ecx, ebp
+        add     ecx, edx
+        cmp     ecx, eax
+        ja      NEAR qf_err_nomem
+        sub     eax, edx                ; the last byte that may move ends here
+        cmp     ebx, eax
+        jbe     qf_mr_end_ok
+        mov     ebx, eax
+qf_mr_end_ok:
+        mov     ecx, ebx
+        sub     ecx, ebp
+        jbe     qf_mr_done
+        mov     esi, ebp
+        lea     edi, [ebp+edx]
+        call    qf_memmove
+qf_mr_done:
+        cld
+        popad
+        ret
+
+; Moveleft
+;   in:   EAX = first byte behind the string that shrinks, EBX = end of the
+;         used part of the variable-length string block, ECX = distance
+;   Moves the bytes from EAX up to EBX left by ECX bytes (within the
+;   block).  keeps all registers
+Moveleft:
+        pushad
+        mov     ebp, eax
+        call    qf_strblock_end
+        test    ecx, ecx
+        jle     qf_ml_done
+        cmp     ebx, eax
+        jbe     qf_ml_end_ok
+        mov     ebx, eax
+qf_ml_end_ok:
+        mov     edx, ecx
+        mov     ecx, ebx
+        sub     ecx, ebp
+        jbe     qf_ml_done
+        mov     esi, ebp
+        mov     edi, ebp
+        sub     edi, edx
+        cld
+        rep movsb
+qf_ml_done:
+        cld
+        popad
+        ret
+
+; Getmaxarrayoffset
+;   in:   EAX = descriptor table of a variable-length string array
+;         (8 bytes per element: dword length, dword offset of the
+;         characters from the array's data start), EDX = element count
+;   out:  EBX = offset from the data start of the first free byte behind
+;         every element's characters (0 when all elements are empty)
+;   keeps all other registers
+Getmaxarrayoffset:
+        push    eax
+        push    ecx
+        push    edx
+        xor     ebx, ebx
+qf_gmo_loop:
+        test    edx, edx
+        jle     qf_gmo_end
+        mov     ecx, [eax]
+        test    ecx, ecx
+        jz      qf_gmo_next
+        add     ecx, [eax+4]
+        cmp     ecx, ebx
+        jbe     qf_gmo_next
+        mov     ebx, ecx
+qf_gmo_next:
+        add     eax, 8
+        dec     edx
+        jmp     qf_gmo_loop
+qf_gmo_end:
+        pop     edx
+        pop     ecx
+        pop     eax
+        ret

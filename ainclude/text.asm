@@ -1,0 +1,181 @@
+; ===========================================================================
+;  Quillforge run-time library: text screen (text.asm, both targets)
+;
+;  The screen is the 80x25 colour text screen, written directly at
+;  [textscreenoffset] with the attribute [screencolor].
+;  Text position: [textx] = column 1 to 80, [texty] = row 1 to 25
+;  (LOCATE 1, 1 is the top left corner).  Values out of range are brought
+;  back when the next text is printed: a column below 1 becomes 1, above
+;  80 becomes 80; a row below 1 becomes 1; a row below 25 (after PRINT
+;  alone, "INC word [texty]") scrolls the screen up until it is row 25.
+;  DOS: scrolling goes through INT 10h AX=0601h over the whole screen and
+;  the BIOS cursor follows the text position.  Win32: the screen is the
+;  buffer "textscreen" that the text window shows; Print lets the window
+;  handle its messages.
+; ===========================================================================
+
+; Print
+;   in:   EAX = address of a string (dword length, then the characters),
+;         EBX = number of characters to print (a negative count prints none)
+;   Puts the characters at the text position (a row that is full goes on
+;   at column 1 of the next row), then moves the text position to column 1
+;   of the next row, scrolling at the bottom; the BIOS cursor follows.
+;   Time linear in EBX.  Keeps all registers.
+Print:
+        pushad
+        cld
+        lea     esi, [eax+4]
+        mov     ecx, ebx
+        test    ecx, ecx
+        jg      qf_print_go
+        xor     ecx, ecx
+qf_print_go:
+        call    qf_textpos              ; EDI = screen address, EBX = column
+        mov     ah, [screencolor]
+qf_print_loop:
+        test    ecx, ecx
+        jz      qf_print_end
+        cmp     ebx, 80
+        jle     qf_print_char
+        ; the row is full: go on at the start of the next one
+        mov     word [textx], 1
+        inc     word [texty]
+        push    eax
+        call    qf_textpos
+        pop     eax
+qf_print_char:
+        lodsb
+        stosw
+        inc     ebx
+        dec     ecx
+        jmp     qf_print_loop
+qf_print_end:
+        mov     word [textx], 1
+        inc     word [texty]
+        cmp     word [texty], 25
+        jle     qf_print_done
+        call    qf_scroll
+        mov     word [texty], 25
+qf_print_done:
+        call    qf_setcursor
+%ifdef QF_WIN32
+        call    qf_win_pump
+%endif
+        popad
+        ret
+
+; qf_textpos: brings [textx] and [texty] into range (scrolling when the
+; row is below the screen); out: EDI = screen address of the position,
+; EBX = column (1 to 80).  Changes EAX, EBX, EDI.
+qf_textpos:
+        movsx   ebx, word [textx]
+        cmp     ebx, 1
+        jge     qf_textpos_x1
+        mov     ebx, 1
+qf_textpos_x1:
+        cmp     ebx, 80
+        jle     qf_textpos_x2
+        mov     ebx, 80
+qf_textpos_x2:
+        mov     [textx], bx
+        cmp     word [texty], 1
+        jge     qf_textpos_y1
+        mov     word [texty], 1
+qf_textpos_y1:
+        cmp     word [texty], 25
+        jle     qf_textpos_y2
+        ; scroll the difference, at most a whole screen
+        movsx   eax, word [texty]
+        sub     eax, 25
+        cmp     eax, 25
+        jle     qf_textpos_scroll
+        mov     eax, 25
+qf_textpos_scroll:
+        call    qf_scroll
+        dec     eax
+        jnz     qf_textpos_scroll
+        mov     word [texty], 25
+qf_textpos_y2:
+        movzx   edi, word [texty]
+        dec     edi
+        imul    edi, edi, 80
+        add     edi, ebx
+        dec     edi
+        shl     edi, 1
+        add     edi, [textscreenoffset]
+        ret
+
+; qf_scroll: the whole screen one row up; the new bottom row is blank in
+; the current colour.  Keeps all registers.
+qf_scroll:
+        pushad
+%ifdef QF_WIN32
+        cld
+        mov     edi, [textscreenoffset]
+        lea     esi, [edi+160]
+        mov     ecx, 80*24*2/4
+        rep movsd
+        mov     ah, [screencolor]
+        mov     al, ' '
+        mov     ecx, 80
+        rep stosw
+%else
+        mov     ax, 0601h
+        xor     cx, cx
+        mov     dx, 184Fh
+        mov     bh, [screencolor]
+        int     10h
+%endif
+        popad
+        ret
+
+; qf_setcursor: the BIOS cursor to the text position.  Keeps all registers.
+qf_setcursor:
+%ifdef QF_WIN32
+        ret
+%endif
+        pushad
+        movsx   edx, word [texty]
+        dec     edx
+        cmp     edx, 0
+        jge     qf_setcursor_y0
+        xor     edx, edx
+qf_setcursor_y0:
+        cmp     edx, 24
+        jle     qf_setcursor_y1
+        mov     edx, 24
+qf_setcursor_y1:
+        movsx   ecx, word [textx]
+        dec     ecx
+        cmp     ecx, 0
+        jge     qf_setcursor_x0
+        xor     ecx, ecx
+qf_setcursor_x0:
+        cmp     ecx, 79
+        jle     qf_setcursor_x1
+        mov     ecx, 79
+qf_setcursor_x1:
+        mov     dh, dl
+        mov     dl, cl
+        mov     ah, 02h
+        xor     bh, bh
+        int     10h
+        popad
+        ret
+
+; CLS
+;   Fills the screen with blanks in the current colour and puts the text
+;   position (and the cursor) at row 1, column 1.  Keeps all registers.
+CLS:
+        pushad
+        cld
+        mov     edi, [textscreenoffset]
+        mov     ah, [screencolor]
+        mov     al, ' '
+        mov     ecx, 80*25
+        rep stosw
+        mov     word [textx], 1
+        mov     word [texty], 1
+        call    qf_setcursor
+        popad
+        ret

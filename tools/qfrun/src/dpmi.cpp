@@ -1,0 +1,389 @@
+// DPMI 0.9 services (INT 31h) and the memory blocks they hand out.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "machine.hpp"
+
+namespace qfrun {
+
+namespace {
+
+enum : uint16_t {
+  kErrUnsupported = 0x8001,
+  kErrDescUnavailable = 0x8011,
+  kErrLinearUnavailable = 0x8012,
+  kErrPhysUnavailable = 0x8013,
+  kErrInvalidValue = 0x8021,
+  kErrInvalidSelector = 0x8022,
+  kErrInvalidHandle = 0x8023,
+};
+
+}  // namespace
+
+uint32_t Machine::ext_used() const {
+  uint32_t used = 0;
+  for (const auto& [h, b] : ext_blocks_) used += b.mapped;
+  return used;
+}
+
+int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle) {
+  if (size == 0) return kErrInvalidValue;
+  uint64_t mapped = (uint64_t(size) + 0xFFF) & ~0xFFFull;
+  if (mapped + ext_used() > kExtLimit) return kErrPhysUnavailable;
+  // Blocks get fresh addresses with an unmapped gap after each, so a stray
+  // access past a block's end faults instead of reaching its neighbour.
+  uint64_t at = (next_ext_ + 0xFFFF) & ~0xFFFFull;
+  if (at + mapped > kExtEnd) return kErrLinearUnavailable;
+  auto* mem = static_cast<uint8_t*>(std::aligned_alloc(4096, mapped));
+  if (!mem) return kErrPhysUnavailable;
+  std::memset(mem, 0, mapped);
+  if (uc_mem_map_ptr(uc_, at, mapped, UC_PROT_ALL, mem) != UC_ERR_OK) {
+    std::free(mem);
+    return kErrLinearUnavailable;
+  }
+  next_ext_ = at + mapped + 0x10000;
+  *base = static_cast<uint32_t>(at);
+  *handle = next_handle_++;
+  ext_blocks_[*handle] = ExtBlock{*base, size, static_cast<uint32_t>(mapped), mem};
+  return 0;
+}
+
+int Machine::ext_free(uint32_t handle) {
+  auto it = ext_blocks_.find(handle);
+  if (it == ext_blocks_.end()) return kErrInvalidHandle;
+  uc_mem_unmap(uc_, it->second.base, it->second.mapped);
+  std::free(it->second.mem);
+  ext_blocks_.erase(it);
+  return 0;
+}
+
+int Machine::ext_resize(uint32_t handle, uint32_t size, uint32_t* base) {
+  auto it = ext_blocks_.find(handle);
+  if (it == ext_blocks_.end()) return kErrInvalidHandle;
+  if (size == 0) return kErrInvalidValue;
+  ExtBlock old = it->second;
+  if (size <= old.mapped) {
+    it->second.size = size;
+    *base = old.base;
+    return 0;
+  }
+  // A larger block moves, as DPMI allows.
+  uint32_t new_base = 0, new_handle = 0;
+  int e = ext_alloc(size, &new_base, &new_handle);
+  if (e) return e;
+  ExtBlock moved = ext_blocks_[new_handle];
+  ext_blocks_.erase(new_handle);
+  std::memcpy(moved.mem, old.mem, old.size);
+  uc_mem_unmap(uc_, old.base, old.mapped);
+  std::free(old.mem);
+  ext_blocks_[handle] = moved;
+  *base = new_base;
+  return 0;
+}
+
+void Machine::int31(Regs& r) {
+  auto error = [&](uint16_t code) {
+    r.set_ax(code);
+    r.set_cf(true);
+  };
+  r.set_cf(false);
+  auto check_sel = [&](uint16_t sel) {
+    if (!client_selector(sel)) {
+      error(kErrInvalidSelector);
+      return false;
+    }
+    return true;
+  };
+  switch (r.ax()) {
+    case 0x0000: {  // allocate descriptors
+      int first = alloc_desc(r.cx());
+      if (first < 0) return error(kErrDescUnavailable);
+      r.set_ax(static_cast<uint16_t>(first * 8 + 3));
+      return;
+    }
+    case 0x0001:  // free descriptor
+      if (!check_sel(r.bx())) return;
+      desc_used_[r.bx() >> 3] = false;
+      std::memset(low_ + kGdt + (r.bx() >> 3) * 8, 0, 8);
+      return;
+    case 0x0002: {  // segment to descriptor
+      auto it = seg_selectors_.find(r.bx());
+      if (it == seg_selectors_.end()) {
+        int d = alloc_desc(1);
+        if (d < 0) return error(kErrDescUnavailable);
+        set_desc(d, r.bx() * 16u, 0xFFFF, 0xF2, 0x0);
+        it = seg_selectors_.emplace(r.bx(), static_cast<uint16_t>(d * 8 + 3)).first;
+      }
+      r.set_ax(it->second);
+      return;
+    }
+    case 0x0003:  // selector increment
+      r.set_ax(8);
+      return;
+    case 0x0006: {  // get segment base
+      if (!check_sel(r.bx())) return;
+      uint32_t base = desc_base(r.bx());
+      r.set_cx(static_cast<uint16_t>(base >> 16));
+      r.set_dx(static_cast<uint16_t>(base));
+      return;
+    }
+    case 0x0007: {  // set segment base
+      if (!check_sel(r.bx())) return;
+      uint8_t* d = low_ + kGdt + (r.bx() >> 3) * 8;
+      uint32_t base = (uint32_t(r.cx()) << 16) | r.dx();
+      d[2] = base & 0xFF;
+      d[3] = (base >> 8) & 0xFF;
+      d[4] = (base >> 16) & 0xFF;
+      d[7] = (base >> 24) & 0xFF;
+      reload_segments(r.bx());
+      return;
+    }
+    case 0x0008: {  // set segment limit
+      if (!check_sel(r.bx())) return;
+      uint32_t limit = (uint32_t(r.cx()) << 16) | r.dx();
+      if (limit > 0xFFFFF && (limit & 0xFFF) != 0xFFF) return error(kErrInvalidValue);
+      uint8_t* d = low_ + kGdt + (r.bx() >> 3) * 8;
+      bool big = limit > 0xFFFFF;
+      uint32_t stored = big ? limit >> 12 : limit;
+      d[0] = stored & 0xFF;
+      d[1] = (stored >> 8) & 0xFF;
+      d[6] = static_cast<uint8_t>((d[6] & 0x70) | (big ? 0x80 : 0) | ((stored >> 16) & 0x0F));
+      reload_segments(r.bx());
+      return;
+    }
+    case 0x0009: {  // set access rights
+      if (!check_sel(r.bx())) return;
+      uint8_t access = r.cl(), ext = r.ch();
+      // Code or data, privilege level 3, present; no other system types.
+      if ((access & 0x70) != 0x70 || !(access & 0x80) || (ext & 0x20))
+        return error(kErrInvalidValue);
+      uint8_t* d = low_ + kGdt + (r.bx() >> 3) * 8;
+      d[5] = access;
+      d[6] = static_cast<uint8_t>((d[6] & 0x0F) | (ext & 0xD0));
+      reload_segments(r.bx());
+      return;
+    }
+    case 0x000A: {  // create alias descriptor
+      if (!check_sel(r.bx())) return;
+      int d = alloc_desc(1);
+      if (d < 0) return error(kErrDescUnavailable);
+      std::memcpy(low_ + kGdt + d * 8, low_ + kGdt + (r.bx() >> 3) * 8, 8);
+      low_[kGdt + d * 8 + 5] = 0xF2;  // data, read/write
+      r.set_ax(static_cast<uint16_t>(d * 8 + 3));
+      return;
+    }
+    case 0x000B:
+    case 0x000C: {  // get / set descriptor
+      if (!check_sel(r.bx())) return;
+      bool ok;
+      uint32_t lin = pointer(r, r.es, r.edi, &ok);
+      uint8_t* desc = low_ + kGdt + (r.bx() >> 3) * 8;
+      if (r.ax() == 0x000B) {
+        if (!ok || !write_mem(lin, desc, 8)) return error(kErrInvalidValue);
+        return;
+      }
+      uint8_t in[8];
+      if (!ok || !read_mem(lin, in, 8)) return error(kErrInvalidValue);
+      if ((in[5] & 0x70) != 0x70) return error(kErrInvalidValue);
+      std::memcpy(desc, in, 8);
+      reload_segments(r.bx());
+      return;
+    }
+    case 0x0100: {  // allocate DOS memory
+      uint16_t seg = 0, largest = 0;
+      if (dos_alloc(r.bx(), &seg, &largest) != 0) {
+        r.set_bx(largest);
+        return error(8);
+      }
+      int count = (r.bx() + 0xFFF) / 0x1000;
+      int d = alloc_desc(count);
+      if (d < 0) {
+        dos_free(seg);
+        return error(kErrDescUnavailable);
+      }
+      uint32_t bytes = uint32_t(r.bx()) * 16;
+      for (int k = 0; k < count; ++k) {
+        uint32_t left = bytes - k * 0x10000u;
+        set_desc(d + k, seg * 16u + k * 0x10000u, (k == 0 ? bytes : left) - 1, 0xF2, 0x0);
+      }
+      r.set_ax(seg);
+      r.set_dx(static_cast<uint16_t>(d * 8 + 3));
+      return;
+    }
+    case 0x0101: {  // free DOS memory
+      if (!check_sel(r.dx())) return;
+      uint32_t base = desc_base(r.dx());
+      uint16_t seg = static_cast<uint16_t>(base >> 4);
+      uint16_t paras = 0;
+      for (const auto& b : dos_blocks_)
+        if (b.seg == seg) paras = b.paras;
+      if (dos_free(seg) != 0) return error(9);
+      int count = std::max(1, (paras + 0xFFF) / 0x1000);
+      for (int k = 0; k < count; ++k) {
+        uint32_t index = (r.dx() >> 3) + k;
+        if (index < kGdtEntries) {
+          desc_used_[index] = false;
+          std::memset(low_ + kGdt + index * 8, 0, 8);
+        }
+      }
+      return;
+    }
+    case 0x0200: {  // get real-mode interrupt vector
+      uint32_t vec;
+      std::memcpy(&vec, low_ + r.bl() * 4, 4);
+      r.set_cx(static_cast<uint16_t>(vec >> 16));
+      r.set_dx(static_cast<uint16_t>(vec));
+      return;
+    }
+    case 0x0201: {  // set real-mode interrupt vector
+      uint32_t vec = (uint32_t(r.cx()) << 16) | r.dx();
+      std::memcpy(low_ + r.bl() * 4, &vec, 4);
+      return;
+    }
+    case 0x0204:  // get protected-mode interrupt vector
+      r.set_cx(static_cast<uint16_t>(pm_vectors_[r.bl()][1]));
+      r.edx = pm_vectors_[r.bl()][0];
+      return;
+    case 0x0205: {  // set protected-mode interrupt vector
+      uint16_t sel = r.cx();
+      if (sel != kHostCodeSel) {
+        if (!check_sel(sel)) return;
+        // The handler's selector must be one for code: loading CS with a
+        // data selector when the interrupt comes would fault.
+        if ((low_[kGdt + (sel >> 3) * 8 + 5] & 0x18) != 0x18) return error(kErrInvalidSelector);
+      }
+      pm_vectors_[r.bl()][0] = r.edx;
+      pm_vectors_[r.bl()][1] = sel;
+      return;
+    }
+    case 0x0202:  // get processor exception handler
+      if (r.bl() >= 32) return error(kErrInvalidValue);
+      r.set_cx(static_cast<uint16_t>(exc_vectors_[r.bl()][1]));
+      r.edx = exc_vectors_[r.bl()][0];
+      return;
+    case 0x0203: {  // set processor exception handler
+      if (r.bl() >= 32) return error(kErrInvalidValue);
+      uint16_t sel = r.cx();
+      if (sel != kHostCodeSel) {
+        if (!check_sel(sel)) return;
+        if ((low_[kGdt + (sel >> 3) * 8 + 5] & 0x18) != 0x18) return error(kErrInvalidSelector);
+      }
+      if (exc_stack_base_ == 0) {
+        uint32_t base = 0, handle = 0;
+        if (ext_alloc(kExcStackSize, &base, &handle) != 0) return error(kErrPhysUnavailable);
+        exc_stack_base_ = base;
+        set_desc(kExcStackSel >> 3, base, kExcStackSize - 1, 0xF2, 0x4);
+      }
+      exc_vectors_[r.bl()][0] = r.edx;
+      exc_vectors_[r.bl()][1] = sel;
+      return;
+    }
+    case 0x0300: {  // simulate real-mode interrupt
+      bool ok;
+      uint32_t lin = pointer(r, r.es, r.edi, &ok);
+      uint8_t s[0x32];
+      if (!ok || !read_mem(lin, s, sizeof s)) return error(kErrInvalidValue);
+      uint32_t vec;
+      std::memcpy(&vec, low_ + r.bl() * 4, 4);
+      if (vec != ((uint32_t(kHostSeg) << 16) | (kRmStubs + r.bl() * 8u))) {
+        fail(Outcome::Unsupported,
+             "unsupported service: INT 31h AX=0300h for INT " +
+                 std::string(1, "0123456789ABCDEF"[r.bl() >> 4]) +
+                 std::string(1, "0123456789ABCDEF"[r.bl() & 15]) +
+                 "h, whose real-mode vector the program changed",
+             where_now());
+        return;
+      }
+      Regs rm;
+      auto d32 = [&](int off) {
+        uint32_t v;
+        std::memcpy(&v, s + off, 4);
+        return v;
+      };
+      auto w16 = [&](int off) {
+        uint16_t v;
+        std::memcpy(&v, s + off, 2);
+        return v;
+      };
+      rm.edi = d32(0x00); rm.esi = d32(0x04); rm.ebp = d32(0x08);
+      rm.ebx = d32(0x10); rm.edx = d32(0x14); rm.ecx = d32(0x18); rm.eax = d32(0x1C);
+      rm.eflags = w16(0x20); rm.es = w16(0x22); rm.ds = w16(0x24); rm.fs = w16(0x26);
+      rm.gs = w16(0x28); rm.eip = w16(0x2A); rm.cs = w16(0x2C); rm.esp = w16(0x2E);
+      rm.ss = w16(0x30);
+      rm.pm = false;
+      service(r.bl(), rm);
+      if (stopped_) return;
+      auto put32 = [&](int off, uint32_t v) { std::memcpy(s + off, &v, 4); };
+      auto put16 = [&](int off, uint16_t v) { std::memcpy(s + off, &v, 2); };
+      put32(0x00, rm.edi); put32(0x04, rm.esi); put32(0x08, rm.ebp);
+      put32(0x10, rm.ebx); put32(0x14, rm.edx); put32(0x18, rm.ecx); put32(0x1C, rm.eax);
+      put16(0x20, static_cast<uint16_t>(rm.eflags)); put16(0x22, rm.es); put16(0x24, rm.ds);
+      put16(0x26, rm.fs); put16(0x28, rm.gs);
+      write_mem(lin, s, sizeof s);
+      return;
+    }
+    case 0x0400:  // version
+      r.set_ax(0x005A);
+      r.set_bx(0x0001);  // 32-bit host, interrupts reflected to real mode, no paging
+      r.set_cx(3);
+      r.set_dx(0x0870);
+      return;
+    case 0x0500: {  // free memory information
+      bool ok;
+      uint32_t lin = pointer(r, r.es, r.edi, &ok);
+      uint32_t info[12];
+      std::memset(info, 0xFF, sizeof info);
+      uint32_t free_bytes = kExtLimit - ext_used();
+      info[0] = free_bytes;
+      info[1] = free_bytes / 4096;
+      info[2] = free_bytes / 4096;
+      info[3] = kExtLimit / 4096;
+      info[5] = free_bytes / 4096;
+      info[6] = kExtLimit / 4096;
+      if (!ok || !write_mem(lin, info, sizeof info)) return error(kErrInvalidValue);
+      return;
+    }
+    case 0x0501: {  // allocate memory block
+      uint32_t size = (uint32_t(r.bx()) << 16) | r.cx();
+      uint32_t base = 0, handle = 0;
+      int e = ext_alloc(size, &base, &handle);
+      if (e) return error(static_cast<uint16_t>(e));
+      r.set_bx(static_cast<uint16_t>(base >> 16));
+      r.set_cx(static_cast<uint16_t>(base));
+      r.set_si(static_cast<uint16_t>(handle >> 16));
+      r.set_di(static_cast<uint16_t>(handle));
+      return;
+    }
+    case 0x0502: {  // free memory block
+      int e = ext_free((uint32_t(r.si()) << 16) | r.di());
+      if (e) return error(static_cast<uint16_t>(e));
+      return;
+    }
+    case 0x0503: {  // resize memory block
+      uint32_t handle = (uint32_t(r.si()) << 16) | r.di();
+      uint32_t size = (uint32_t(r.bx()) << 16) | r.cx();
+      uint32_t base = 0;
+      int e = ext_resize(handle, size, &base);
+      if (e) return error(static_cast<uint16_t>(e));
+      r.set_bx(static_cast<uint16_t>(base >> 16));
+      r.set_cx(static_cast<uint16_t>(base));
+      return;
+    }
+    case 0x0600:
+    case 0x0601:  // lock / unlock: all memory stays present
+      return;
+    case 0x0800: {  // physical address mapping: the first megabyte maps to itself
+      uint32_t phys = (uint32_t(r.bx()) << 16) | r.cx();
+      uint32_t size = (uint32_t(r.si()) << 16) | r.di();
+      if (uint64_t(phys) + size > 0x110000) return error(kErrInvalidValue);
+      return;
+    }
+    default:
+      break;
+  }
+  unsupported(r, 0x31);
+  (void)kErrUnsupported;
+}
+
+}  // namespace qfrun

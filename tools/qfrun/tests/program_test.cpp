@@ -1,0 +1,232 @@
+// Whole runs: small NASM programs (tests/programs) assembled with
+// nasm -f bin, run by the qfrun executable, checked by their screen text,
+// exit status and report.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class Programs : public ::testing::Test {
+protected:
+  static fs::path work;
+
+  static void SetUpTestSuite() {
+    char tmpl[] = "/tmp/qfrun-test-XXXXXX";
+    work = mkdtemp(tmpl);
+  }
+  static void TearDownTestSuite() { fs::remove_all(work); }
+
+  // Assembles tests/programs/NAME.asm into work/NAME.EXE (once).
+  static fs::path build(const std::string& name) {
+    fs::path exe = work / (name + ".EXE");
+    if (std::string(QFRUN_NASM).find("NOTFOUND") != std::string::npos) {
+      ADD_FAILURE() << "nasm is needed to assemble the test programs";
+      return exe;
+    }
+    if (fs::exists(exe)) return exe;
+    std::string tests = QFRUN_TEST_DIR;
+    std::string cmd = QFRUN_NASM;
+    cmd.append(" -f bin -I ").append(quote(tests + "/"));
+    cmd.append(" ").append(quote(tests + "/programs/" + name + ".asm"));
+    cmd.append(" -o ").append(quote(exe.string()));
+    cmd.append(" 2>").append(quote((work / "nasm.err").string()));
+    if (std::system(cmd.c_str()) != 0) {
+      ADD_FAILURE() << "nasm failed for " << name << ": " << slurp(work / "nasm.err");
+    }
+    return exe;
+  }
+
+  static Result run(const std::string& name, const std::vector<std::string>& args) {
+    fs::path exe = build(name);
+    std::string cmd = quote(QFRUN_EXE);
+    for (const auto& a : args) cmd.append(" ").append(quote(a));
+    cmd.append(" ").append(quote(exe.string()));
+    cmd.append(" >").append(quote((work / "out").string()));
+    cmd.append(" 2>").append(quote((work / "err").string()));
+    cmd.append(" </dev/null");
+    Result r;
+    int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(work / "out");
+    r.err = slurp(work / "err");
+    return r;
+  }
+};
+
+fs::path Programs::work;
+
+TEST_F(Programs, StubSwitchesToProtectedModeAndImageModeStartsTheSame) {
+  for (auto mode : {std::vector<std::string>{}, std::vector<std::string>{"--image"}}) {
+    Result r = run("hello", mode);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(r.out, "Hello from protected mode\nDOS\n");
+    EXPECT_EQ(r.err, "");
+  }
+  Result r = run("hello", {"--no-dpmi"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "This program needs a DPMI host.\n");
+}
+
+TEST_F(Programs, ScreenPrintsScrolledRowsFirstAndTrimsBlanks) {
+  Result r = run("screen", {});
+  std::string want = "Line 01" + std::string(33, ' ') + "VIDEO\n";
+  for (int i = 2; i <= 30; ++i) want += (i < 10 ? "Line 0" : "Line ") + std::to_string(i) + "\n";
+  want += "\n     XXX\n";
+  EXPECT_EQ(r.out, want);
+  EXPECT_EQ(r.status, 24 + 5) << r.err;  // cursor row + column from INT 10h AH=03h
+}
+
+TEST_F(Programs, DpmiMemoryDescriptorsAndVectors) {
+  Result r = run("dpmi", {});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out,
+            "0000005A" + std::string(71, ' ') + "Z\n"  // version; Z written through a selector
+            "resize ok\n"
+            "00008023\n"   // freeing a freed block
+            "00008013\n"   // a block larger than the host has
+            "00008021\n"   // access rights of privilege level 0
+            "000B8000\n"   // base read back
+            "000000F3\n"   // descriptor read back (accessed bit set by the load)
+            "!\n"          // the host's INT 10h handler called as the INT statement does
+            "00008022\n"   // a data selector as an interrupt handler
+            "00000042\n"   // INT 60h through the program's own handler
+            "all ok\n");
+}
+
+TEST_F(Programs, FilesStayInsideTheDirectory) {
+  fs::path dir = work / "files";
+  fs::create_directories(dir / "sub");
+  std::ofstream(work / "outside.txt") << "secret";
+  fs::create_symlink(work / "outside.txt", dir / "link.txt");
+  std::ofstream(dir / "DEL.TXT") << "x";
+  std::ofstream(dir / "sub" / "Inner.txt") << "inner";
+  Result r = run("files", {"--dir", dir.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "00000010\n"          // size from a seek to the end
+            "Written by qfrun\n"  // read back
+            "error 00000005\n"    // ..\escape.txt
+            "error 00000005\n"    // c:\sub\..\out.txt
+            "error 00000005\n"    // a symbolic link to a file outside
+            "error 00000002\n"    // missing.txt
+            "error 00000003\n"    // drive D:
+            "ok\n"                // sub\inner.txt in another letter case
+            "ok\n"                // DEL.TXT deleted
+            "Written b\n");       // handle 1 is the screen
+  EXPECT_EQ(slurp(dir / "OUT.TXT"), "Written by qfrun");
+  EXPECT_FALSE(fs::exists(dir / "DEL.TXT"));
+  EXPECT_FALSE(fs::exists(work / "escape.txt"));
+  EXPECT_EQ(slurp(work / "outside.txt"), "secret");
+  EXPECT_NE(r.err.find("refused path outside the directory"), std::string::npos);
+}
+
+TEST_F(Programs, KeyboardFromArgumentAndFile) {
+  Result r = run("keys", {"--keys", "xy\\{UP}typed line\\n"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "00002D78\n00002D78\n00001579\n00004800\n"
+            "typed line\n"      // DOS echoes the line it reads
+            "0000000C\n"        // its length with CR LF
+            "no key\n"
+            "0000011B\n");      // Escape once the input has run out
+  fs::path keys = work / "keys.txt";
+  std::ofstream(keys) << "abc\r\nfrom file\n";
+  r = run("keys", {"--keys-file", keys.string()});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.out,
+            "00001E61\n00001E61\n00003062\n00002E63\n"
+            "\n00000002\n"      // the CR LF after abc ends an empty line
+            "FAILED\n");        // "from file" is still waiting: a key is ready
+}
+
+TEST_F(Programs, FailuresAreReportedWithPlaceAndStatus) {
+  const std::regex place(" at [0-9A-F]{4}:[0-9A-F]{8}");
+  struct Case {
+    const char* key;
+    int status;
+    const char* report;
+  } cases[] = {
+      {"d", 126, "qfrun: divide error (exception 00h)"},
+      {"g", 126, "qfrun: general protection fault (exception 0Dh)"},
+      {"h", 126, "qfrun: general protection fault"},
+      {"i", 126, "qfrun: invalid opcode"},
+      {"m", 126, "qfrun: read from unmapped memory (linear address 70400000"},
+      {"u", 127, "qfrun: unsupported service INT 21h AX=4400h (protected mode)"},
+      {"p", 127, "qfrun: unsupported service INT 21h AX=0970h (protected mode): a pointer"},
+      {"l", 128, "qfrun: instruction limit of 200000 reached"},
+  };
+  for (const auto& c : cases) {
+    Result r = run("fail", {"--keys", c.key, "--limit", "200000"});
+    EXPECT_EQ(r.status, c.status) << c.key << ": " << r.err;
+    EXPECT_EQ(r.err.rfind(c.report, 0), 0u) << c.key << ": " << r.err;
+    EXPECT_TRUE(std::regex_search(r.err, place)) << c.key << ": " << r.err;
+    EXPECT_EQ(r.out, "before\n") << c.key;  // the screen is still printed
+  }
+}
+
+TEST_F(Programs, ExceptionHandlersGetTheFaultsAndMayResume) {
+  Result r = run("exceptions", {});
+  EXPECT_EQ(r.out,
+            "exception 00000000 ok\n"   // divide error, at the DIV
+            "exception 00000000 ok\n"   // invalid opcode, at the UD2
+            "exception 00000000 ok\n"   // general protection, at the MOV ES
+            "exception 00000004 ok\n"   // unmapped memory as a page fault
+            "resumed\n");
+  EXPECT_EQ(r.status, 126);
+  EXPECT_EQ(r.err.rfind("qfrun: divide error (exception 00h, passed on by the program's handler) at ",
+                        0),
+            0u)
+      << r.err;
+}
+
+TEST_F(Programs, StatsCountInstructions) {
+  Result r = run("fail", {"--keys", "c", "--stats"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: (\\d+) instructions executed")))
+      << r.err;
+  long long n = std::stoll(m[1]);
+  EXPECT_GE(n, 200000);  // the loop alone: 100000 x (DEC, JNZ)
+  EXPECT_LT(n, 210000);
+}
+
+TEST_F(Programs, UsageAndLoadErrorsExit125) {
+  Result r = run("hello", {"--limit", "many"});
+  EXPECT_EQ(r.status, 125);
+  fs::path bogus = work / "BOGUS.EXE";
+  std::ofstream(bogus) << "not an executable";
+  std::string cmd = quote(QFRUN_EXE);
+  cmd.append(" ").append(quote(bogus.string())).append(" 2>/dev/null >/dev/null");
+  int rc = std::system(cmd.c_str());
+  EXPECT_EQ(WEXITSTATUS(rc), 125);
+}
+
+}  // namespace
