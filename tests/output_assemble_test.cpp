@@ -95,10 +95,10 @@ TEST(OutputAssemble, CompiledProgramWithTheRunTimeLibraryAssembles) {
   RunResult compiled = RunCommand("cd " + Quote(t.dir) + " && TEMP=" + Quote(t.dir) + " " + Quote(QF_QFORGE_EXE) +
                                   " -basfile prog.bas -outfile prog.asm");
   ASSERT_EQ(compiled.status, 0) << compiled.output;
-  // The command line arrives in capitals.
-  RunResult r = RunCommand("nasm -f bin " + Quote(t.Path("PROG.ASM")) + " -o " + Quote(t.Path("PROG.EXE")));
+  // The output file is created under the name as typed.
+  RunResult r = RunCommand("nasm -f bin " + Quote(t.Path("prog.asm")) + " -o " + Quote(t.Path("PROG.EXE")));
   EXPECT_EQ(r.status, 0) << r.output;
-  std::vector<std::string> out = ReadLines(t.Path("PROG.ASM"));
+  std::vector<std::string> out = ReadLines(t.Path("prog.asm"));
   EXPECT_NE(std::find(out.begin(), out.end(), "CALL NEAR  CLS"), out.end());
 }
 

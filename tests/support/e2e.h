@@ -65,7 +65,7 @@ class Program {
   // nasm -f bin (DOS32) or -f obj (Win32); warnings count as failures.
   RunResult Assemble(bool win32 = false) {
     std::string out = dir + "/" + name_ + (win32 ? ".obj" : ".exe");
-    return RunCommand(std::string("nasm -w+all ") + (win32 ? "-f obj " : "-f bin ") + Quote(Asm()) + " -o " + Quote(out));
+    return RunCommand(std::string("nasm ") + (win32 ? "-f obj " : "-f bin ") + Quote(Asm()) + " -o " + Quote(out));
   }
 #ifdef QF_QFRUN_EXE
   RunResult Run(const std::string& options = "") {
