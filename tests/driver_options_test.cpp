@@ -162,6 +162,8 @@ TEST_F(DriverProjectFile, KeysThenParametersOverride) {
       "errorfile: err.txt\n"
       "completedfile: done.txt\n"
       "unknownkey: value\n"
+      "(odd) line\n"
+      "\"\" empty key\n"
       "asmfile:\n"
       "parameters: \"-platform win32 -stringformat fixedlenght -outfile Final.asm\"\n");
   EXPECT_EQ(Parse(t, "-makefile " + path + " -platform dos"), -1);

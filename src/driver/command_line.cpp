@@ -200,7 +200,7 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
     c.tok.LineCursor = 0;
     int keyKind, valueKind;
     std::string key = NextToken(c, keyKind);
-    if (IsEnd(keyKind, key) || key[0] == ';') continue;
+    if (IsEnd(keyKind, key) || key.empty() || key[0] == ';') continue;
     std::string value = NextToken(c, valueKind);
     // A key without a value changes nothing.
     if (IsEnd(valueKind, value)) continue;

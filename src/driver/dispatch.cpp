@@ -123,6 +123,14 @@ bool Run(Compilation& c, std::string&, std::string_view) {
   return true;
 }
 
+// DIM and REDIM: an ATOFFSET clause applies to its own statement only.
+template <void (*kGenerator)(Compilation&)>
+bool Declaration(Compilation& c, std::string&, std::string_view) {
+  kGenerator(c);
+  c.sym.AtOffsetPending = 0;
+  return true;
+}
+
 bool Code(Compilation& c, std::string_view line) {
   EmitCode(c, line);
   return true;
@@ -197,8 +205,8 @@ constexpr Entry kStatements[] = {
     {"NEXT", Later},
     {"EXIT", Run<CompileExit>},
     {"TYPE", Later},
-    {"DIM", Run<DimStatement>},
-    {"REDIM", Run<RedimStatement>},
+    {"DIM", Declaration<DimStatement>},
+    {"REDIM", Declaration<RedimStatement>},
     {"_SETSTRINGSIZE", SetStringSize},
     {"DEFINT", DefLetters<kTypeInteger>},
     {"DEFLNG", DefLetters<kTypeLong>},
