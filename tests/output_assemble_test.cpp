@@ -71,6 +71,9 @@ TEST(OutputAssemble, DosOutputAssemblesWithNasmBin) {
   RunResult r = RunCommand("nasm -w+all -f bin " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("PROG.EXE")));
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output, "");
+  // Library lines are rewritten like the program's.
+  std::vector<std::string> out = ReadLines(t.c->options.OutputFileName);
+  EXPECT_NE(std::find(out.begin(), out.end(), "JMP NEAR  clsdone"), out.end());
 }
 
 TEST(OutputAssemble, Win32OutputAssemblesWithNasmObj) {
