@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 
+#include "host/paths.h"
 #include "output_helpers.h"
 
 namespace qf::test {
@@ -98,10 +99,10 @@ TEST(OutputAssemble, CompiledProgramWithTheRunTimeLibraryAssembles) {
   RunResult compiled = RunCommand("cd " + Quote(t.dir) + " && TEMP=" + Quote(t.dir) + " " + Quote(QF_QFORGE_EXE) +
                                   " -basfile prog.bas -outfile prog.asm");
   ASSERT_EQ(compiled.status, 0) << compiled.output;
-  // The command line arrives in capitals.
-  RunResult r = RunCommand("nasm -f bin " + Quote(t.Path("PROG.ASM")) + " -o " + Quote(t.Path("PROG.EXE")));
+  std::string output = host::ResolvePath(t.Path("prog.asm"));  // in whatever case the command line gave it
+  RunResult r = RunCommand("nasm -f bin " + Quote(output) + " -o " + Quote(t.Path("PROG.EXE")));
   EXPECT_EQ(r.status, 0) << r.output;
-  std::vector<std::string> out = ReadLines(t.Path("PROG.ASM"));
+  std::vector<std::string> out = ReadLines(output);
   EXPECT_NE(std::find(out.begin(), out.end(), "CALL NEAR  CLS"), out.end());
 }
 
