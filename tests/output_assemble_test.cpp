@@ -104,6 +104,11 @@ TEST(OutputAssemble, CompiledProgramWithTheRunTimeLibraryAssembles) {
   EXPECT_EQ(r.status, 0) << r.output;
   std::vector<std::string> out = ReadLines(output);
   EXPECT_NE(std::find(out.begin(), out.end(), "CALL NEAR  CLS"), out.end());
+#ifdef QF_QFRUN_EXE
+  // The frame starts, allocates and frees its blocks, and ends with code 0.
+  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(t.dir) + " " + Quote(t.Path("PROG.EXE")));
+  EXPECT_EQ(run.status, 0) << run.output;
+#endif
 }
 
 }  // namespace
