@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 
+#include "host/paths.h"
 #include "output_helpers.h"
 
 namespace qf::test {
@@ -71,6 +72,9 @@ TEST(OutputAssemble, DosOutputAssemblesWithNasmBin) {
   RunResult r = RunCommand("nasm -w+all -f bin " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("PROG.EXE")));
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output, "");
+  // Library lines are rewritten like the program's.
+  std::vector<std::string> out = ReadLines(t.c->options.OutputFileName);
+  EXPECT_NE(std::find(out.begin(), out.end(), "JMP NEAR  clsdone"), out.end());
 }
 
 TEST(OutputAssemble, Win32OutputAssemblesWithNasmObj) {
@@ -95,11 +99,16 @@ TEST(OutputAssemble, CompiledProgramWithTheRunTimeLibraryAssembles) {
   RunResult compiled = RunCommand("cd " + Quote(t.dir) + " && TEMP=" + Quote(t.dir) + " " + Quote(QF_QFORGE_EXE) +
                                   " -basfile prog.bas -outfile prog.asm");
   ASSERT_EQ(compiled.status, 0) << compiled.output;
-  // The output file is created under the name as typed.
-  RunResult r = RunCommand("nasm -f bin " + Quote(t.Path("prog.asm")) + " -o " + Quote(t.Path("PROG.EXE")));
+  std::string output = host::ResolvePath(t.Path("prog.asm"));  // in whatever case the command line gave it
+  RunResult r = RunCommand("nasm -f bin " + Quote(output) + " -o " + Quote(t.Path("PROG.EXE")));
   EXPECT_EQ(r.status, 0) << r.output;
-  std::vector<std::string> out = ReadLines(t.Path("prog.asm"));
+  std::vector<std::string> out = ReadLines(output);
   EXPECT_NE(std::find(out.begin(), out.end(), "CALL NEAR  CLS"), out.end());
+#ifdef QF_QFRUN_EXE
+  // The frame starts, allocates and frees its blocks, and ends with code 0.
+  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(t.dir) + " " + Quote(t.Path("PROG.EXE")));
+  EXPECT_EQ(run.status, 0) << run.output;
+#endif
 }
 
 }  // namespace

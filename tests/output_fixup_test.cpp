@@ -207,7 +207,11 @@ TEST(OutputFixup, SelectCaseSavesTheCompareValueAroundNestedBlocks) {
                  ";----- SELECT CASE END -----", "select0end:", ";----- SELECT CASE START -----",
                  ";----- SELECT CASE END -----", "select2end:", "RET"};
   std::vector<int> kinds, numbers, raw;
+  Lines outerRecord;
   t.c->out.SelectExpander = [&](Compilation& c, int kind) {
+    std::string l;
+    // The first block reads its clauses and skips the nested record whole.
+    while (kinds.empty() && c.files.ReadLine(kChSelect, l)) outerRecord.push_back(l);
     kinds.push_back(kind);
     numbers.push_back(c.ctl.SelectBlockNumber);
     raw.push_back(c.tok.RawWordMode);
@@ -222,6 +226,8 @@ TEST(OutputFixup, SelectCaseSavesTheCompareValueAroundNestedBlocks) {
                              "PUSH DWORD [selectcmp]", "", "", ";----- SELECT CASE END -----", "select2end:",
                              "POP DWORD [selectcmp]", "RET"}));
   EXPECT_EQ(kinds, (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(Join(outerRecord), Join({"CASE 1", "; SELECT CASE START", " 3 ", "; SAVE cmpreg", "CASE 2",
+                                     "; SELECT CASE END", "CASE 3", "; SELECT CASE END"}));
   EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(raw, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(t.c->tok.RawWordMode, 1);

@@ -221,6 +221,7 @@ class FixupRun {
     // The side files are final now: read them afresh, once.
     LoadProcedureList(c_);
     LoadFloatRegions(c_);
+    o_.SelectFileLoaded = false;
   }
 
   void Write(std::string line) {
@@ -462,18 +463,31 @@ class FixupRun {
     const int number = o_.SelectCounter;
     c_.ctl.SelectBlockNumber = number;
 
-    if (!host::FileExists(c_.work.selectFile)) ReportError(c_, "", 31);
-    c_.files.Open(kChSelect, c_.work.selectFile, host::OpenMode::Input);
-    std::string line;
-    for (int met = 0; met <= number;) {
-      if (!c_.files.ReadLine(kChSelect, line)) ReportError(c_, "", 31);
-      if (line == "; SELECT CASE START") ++met;
-    }
+    // The block's record, from its clause lines to its end line, is handed
+    // to the expansion on channel 5 as a file of its own: slcase.dat is read
+    // once, not once per block.
+    if (!o_.SelectFileLoaded) LoadSelectFile();
+    const std::vector<std::string>& lines = o_.SelectFileLines;
+    if (number >= static_cast<int>(o_.SelectRecordStarts.size())) ReportError(c_, "", 31);
+    std::size_t head = o_.SelectRecordStarts[static_cast<std::size_t>(number)];
     long long kind = 0;
-    std::string saveLine;
-    if (!c_.files.ReadLine(kChSelect, line) || !ParseNumber(line.substr(0, line.find(',')), kind) ||
-        !c_.files.ReadLine(kChSelect, saveLine))
+    if (head + 2 >= lines.size() || !ParseNumber(lines[head + 1].substr(0, lines[head + 1].find(',')), kind))
       ReportError(c_, "", 31);
+    const std::string& saveLine = lines[head + 2];
+    std::string recordFile = c_.drv.TempDirectory + "slblock.dat";
+    c_.files.Open(kChSelect, recordFile, host::OpenMode::Output);
+    for (std::size_t i = head + 3, nesting = 0; i < lines.size(); ++i) {
+      c_.files.WriteLine(kChSelect, lines[i]);
+      if (lines[i] == "; SELECT CASE START") {
+        ++nesting;
+      } else if (lines[i] == "; SELECT CASE END") {
+        if (nesting == 0) break;
+        --nesting;
+      }
+    }
+    c_.files.Close(kChSelect);
+    c_.files.Open(kChSelect, recordFile, host::OpenMode::Input);
+    std::string line;
     const bool saves = saveLine == "; SAVE cmpreg";
 
     // The compare value of an enclosing block is kept on the machine stack;
@@ -517,6 +531,20 @@ class FixupRun {
     Write("");
     Write("");
     o_.SelectCounter = number + 1;
+  }
+
+  void LoadSelectFile() {
+    o_.SelectFileLoaded = true;
+    o_.SelectFileLines.clear();
+    o_.SelectRecordStarts.clear();
+    if (!host::FileExists(c_.work.selectFile)) return;
+    c_.files.Open(kChSelect, c_.work.selectFile, host::OpenMode::Input);
+    std::string line;
+    while (c_.files.ReadLine(kChSelect, line)) {
+      if (line == "; SELECT CASE START") o_.SelectRecordStarts.push_back(o_.SelectFileLines.size());
+      o_.SelectFileLines.push_back(line);
+    }
+    c_.files.Close(kChSelect);
   }
 
   // At the end comment of a block: its end label, then the restore of the

@@ -39,6 +39,11 @@ struct OutputState {
   std::unordered_map<std::string, int> ProcedureNumbers;
   int ProcedureRecordCount = 0;
 
+  // slcase.dat, read once per pass, and the line of each block's record start.
+  bool SelectFileLoaded = false;
+  std::vector<std::string> SelectFileLines;
+  std::vector<std::size_t> SelectRecordStarts;
+
   // The float-save regions, read once per pass: for each region number (as an
   // unsigned 16-bit index) 1 when the region holds another region, 0 when not.
   bool FloatRegionsLoaded = false;
