@@ -203,7 +203,11 @@ TEST(VariableTable, ArraysAreFoundAfterScalars) {
   EXPECT_EQ(LookupName(c, "pts", r), 0);  // a shared record array
   EXPECT_EQ(r.index, 1);
   EXPECT_EQ(r.recordType, "point");
+  EXPECT_EQ(c.sym.GlobalArrays.size(), 2u);
   c.sym.InsideProcedure = 1;
+  AppendArrayEntry(c, "\x03" "mine", 4, 1);
+  EXPECT_EQ(c.sym.GlobalArrays.size(), 2u);  // only global arrays are released by the frame
+  EXPECT_EQ(LookupName(c, "mine"), 3);
   EXPECT_EQ(LookupName(c, "grid"), -1);
   EXPECT_EQ(LookupName(c, "pts", r), 0);
   EXPECT_EQ(r.foundShared, 1);

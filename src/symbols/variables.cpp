@@ -294,6 +294,9 @@ int AppendArrayEntry(Compilation& c, const std::string& entryText, std::int16_t 
   e.slot = slot;
   e.dimCount = dimCount;
   t.ArrayTable.push_back(std::move(e));
+  // The program frame releases global arrays by their number: keep its
+  // list in step with the global table.
+  if (&t == &c.sym.Global) c.sym.GlobalArrays.push_back(GlobalArrayInfo{slot < 0});
   int index = static_cast<int>(t.ArrayTable.size()) - 1;
   IndexName(t.ArrayIndex, EntryName(entryText), index);
   return index;
