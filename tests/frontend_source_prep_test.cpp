@@ -214,6 +214,17 @@ TEST_F(GeneratedSources, ControlCharactersPassThrough) {
   EXPECT_EQ(p.code, 45);
 }
 
+TEST_F(GeneratedSources, MarkerTextInASourceIsRefused) {
+  // Also in the part of an included file that is moved behind the program.
+  Write("main.bas", "%%INCLUDE \"lib.bas\"\n");
+  Write("lib.bas", "SUB S\n---- File end ----\nEND SUB\n");
+  Prepared p = Prepare(Dir(), "main.bas");
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.text, "This line is reserved for the compiler's include markers: ---- File end ----");
+  EXPECT_EQ(p.file, "lib.bas");
+  EXPECT_EQ(p.line, 2);
+}
+
 TEST_F(GeneratedSources, UnclosedQuoteOutsideAnIncludeIsLeftToTheCompileLoop) {
   Write("main.bas", "\"open\nf(1\n%%INCLUDE \"lib.bas\n");
   Prepared p = Prepare(Dir(), "main.bas");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "driver/dispatch.h"
 #include "driver/options.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
@@ -14,10 +15,6 @@ namespace {
 // Included files are read whole on this channel and closed at once; their
 // deferred lines are kept in memory, so one channel serves every level.
 constexpr int kChInclude = 4;
-
-const char* const kFileAdd = "---- File add ----";
-const char* const kFileEnd = "---- File end ----";
-const char* const kFileSubAdd = "---- File sub add ----";
 
 struct LeadWords {
   std::string first;
@@ -85,13 +82,19 @@ std::vector<std::string> ReadAllLines(Compilation& c, int channel, const std::st
   return lines;
 }
 
-void WriteClean(Compilation& c, const std::string& line) { c.files.WriteLine(kChCode, line); }
+void WriteClean(Compilation& c, std::string_view line) { c.files.WriteLine(kChCode, line); }
 
 // Makes the error reporter point at line `number` of the file at `level`.
 void SetPosition(Compilation& c, int level, std::int32_t number, const std::string& text) {
   c.drv.IncludeLevel = level;
   c.drv.LineCounter[static_cast<std::size_t>(level)] = number;
   c.drv.SourceLineText = text;
+}
+
+// A source line that reads exactly like a marker would be taken for one by
+// the compile loop, wherever it stands (even in a switched-off region).
+void RefuseMarkerText(Compilation& c, const std::string& line) {
+  if (IsIncludeMarker(line)) ReportError(c, "This line is reserved for the compiler's include markers: " + line, 0);
 }
 
 // Copies the lines of one file (the main file at level 0, an included file
@@ -104,6 +107,7 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     SetPosition(c, level, static_cast<std::int32_t>(i + 1), line);
+    RefuseMarkerText(c, line);
     LeadWords words = LeadingWords(line);
 
     if (inAsmBlock) {
@@ -127,6 +131,10 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
                       "Too many included files with procedures (more than " +
                           NumberText(SourcePrepState::kMaxDeferred) + "): " + name,
                       0);
+        for (std::size_t k = i + 1; k < lines.size(); ++k) {
+          SetPosition(c, level, static_cast<std::int32_t>(k + 1), lines[k]);
+          RefuseMarkerText(c, lines[k]);
+        }
         DeferredProcedure entry;
         entry.headerLine = line;
         entry.fileName = name;
@@ -175,7 +183,7 @@ void PrepareSource(Compilation& c) {
   // name and by where that file stood, so that line numbers keep counting
   // within the file.
   for (const DeferredProcedure& entry : c.prep.DeferredProcedureList) {
-    WriteClean(c, kFileSubAdd);
+    WriteClean(c, kFileSubAddMarker);
     WriteClean(c, entry.fileName);
     WriteClean(c, NumberText(entry.fileOrdinal) + " " + NumberText(entry.linesBefore));
     WriteClean(c, entry.headerLine);
@@ -209,7 +217,7 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
                 0);
 
   std::vector<std::string> lines = ReadAllLines(c, kChInclude, name);
-  WriteClean(c, kFileAdd);
+  WriteClean(c, kFileAddMarker);
   WriteClean(c, name);
   int ordinal = ++c.prep.FileAddCount;
 
@@ -220,7 +228,7 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
   c.prep.IncludeChain.pop_back();
   c.drv.IncludeLevel = outer;
 
-  WriteClean(c, kFileEnd);
+  WriteClean(c, kFileEndMarker);
 }
 
 }  // namespace qf
