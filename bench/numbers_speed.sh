@@ -18,5 +18,5 @@ end=$(date +%s.%N)
 printf 'numbers: %s lines compiled in %.2f s, output %s lines\n' "$(wc -l < NUMBERS.BAS)" \
   "$(echo "$end - $start" | bc)" "$(wc -l < NUMBERS.ASM)"
 if [ "${QF_BENCH_ASSEMBLE:-0}" = 1 ]; then
-  nasm -dQF_NO_EXCEPTIONS -f bin NUMBERS.ASM -o NUMBERS.EXE && echo "numbers: assembled with nasm -f bin"
+  nasm -f bin NUMBERS.ASM -o NUMBERS.EXE && echo "numbers: assembled with nasm -f bin"
 fi

@@ -93,8 +93,7 @@ void Build(Built& b, const std::string& source, bool win32) {
   b.compile = RunCommand("cd " + Quote(b.dir) + " && TEMP=" + Quote(b.dir) + " " + Quote(QF_QFORGE_EXE) +
                          " -basfile PROG.BAS -outfile PROG.ASM");
   if (b.compile.status != 0) return;
-  // The test machine does not emulate the DPMI exception services.
-  b.assemble = RunCommand("nasm -dQF_NO_EXCEPTIONS " + std::string(win32 ? "-f obj" : "-f bin") + " " +
+  b.assemble = RunCommand("nasm " + std::string(win32 ? "-f obj" : "-f bin") + " " +
                           Quote(b.dir + "/PROG.ASM") + " -o " + Quote(b.dir + (win32 ? "/PROG.OBJ" : "/PROG.EXE")));
 }
 
