@@ -260,5 +260,103 @@ TEST(VarPtr, ScalarsAndErrors) {
   EXPECT_EQ(u.c->tok.LineCursor, 6);
 }
 
+
+// Subscripts are evaluated by the expression hub; only the lines written
+// here are compared, comments left out.
+struct IndexCase {
+  const char* what;
+  bool inside;
+  const char* name;
+  const char* subscripts;
+  Lines lines;
+};
+
+TEST(ElementIndex, MultiDimensionalSubscripts) {
+  IndexCase cases[] = {
+      {"global 2-D", false, "m", "i, j",
+       {kMark, "MOV EAX, [EDI+ 4]", "MOV EBX, [array2Dim2]", "MUL EBX", "PUSH EAX", kMark, "MOV EAX, [EDI]",
+        "POP EBX", "ADD EAX, EBX", "SHL EAX, 1", "ADD EAX, [Array2]", "MOVSX EBX, WORD [EAX]", "MOV EAX, EBX"}},
+      {"global 3-D", false, "cube", "1, 2, 3",
+       {"MOV EAX, 3", "MOV EBX, [array3Dim3]", "MUL EBX", "PUSH EAX", "MOV EAX, 2", "POP EBX", "ADD EAX, EBX",
+        "MOV EBX, [array3Dim2]", "MUL EBX", "PUSH EAX", "MOV EAX, 1", "POP EBX", "ADD EAX, EBX", "MOV EBX,  1",
+        "MUL EBX", "ADD EAX, [Array3]", "MOVZX EBX, BYTE [EAX]", "MOV EAX, EBX"}},
+      // A subscript that indexes a 2-D array itself: the partial index waits
+      // on the stack, so the inner one cannot overwrite it.
+      {"nested", false, "m", "m(1, 2), 3",
+       {"MOV EAX, 3", "MOV EBX, [array2Dim2]", "MUL EBX", "PUSH EAX", "MOV EAX, 2", "MOV EBX, [array2Dim2]",
+        "MUL EBX", "PUSH EAX", "MOV EAX, 1", "POP EBX", "ADD EAX, EBX", "SHL EAX, 1", "ADD EAX, [Array2]",
+        "MOVSX EBX, WORD [EAX]", "MOV EAX, EBX", "POP EBX", "ADD EAX, EBX", "SHL EAX, 1", "ADD EAX, [Array2]",
+        "MOVSX EBX, WORD [EAX]", "MOV EAX, EBX"}},
+      // A local array's multipliers lie below its slot; a shared global
+      // array keeps its global words inside a procedure.
+      {"local 2-D", true, "lm", "5, 6",
+       {"MOV EAX, 6", "MOV EBX, [ESI+8]", "MUL EBX", "PUSH EAX", "MOV EAX, 5", "POP EBX", "ADD EAX, EBX",
+        "SHL EAX, 2", "ADD EAX, [ESI+12]", "MOV EBX, [EAX]", "MOV EAX, EBX"}},
+      {"shared 2-D", true, "sm", "5, 6",
+       {"MOV EAX, 6", "MOV EBX, [array0Dim2]", "MUL EBX", "PUSH EAX", "MOV EAX, 5", "POP EBX", "ADD EAX, EBX",
+        "SHL EAX, 2", "ADD EAX, [Array0]", "MOV EBX, [EAX]", "MOV EAX, EBX"}},
+      {"one subscript", false, "a1", "i + 1",
+       {kMark, "MOV EAX, [EDI]", "ADD EAX, 1", "SHL EAX, 2", "ADD EAX, [Array1]", "MOV EBX, [EAX]",
+        "MOV EAX, EBX"}},
+  };
+  for (auto& k : cases) {
+    TestCompilation t;
+    Compilation& c = *t.c;
+    Add(c, "i", 3);
+    Add(c, "j", 3);
+    AppendArrayEntry(c, "\x83" "sm", 0, 2);
+    AppendArrayEntry(c, "\x03" "a1", 0, 1);
+    AppendArrayEntry(c, "\x02" "m", 0, 2);
+    AppendArrayEntry(c, "\x01" "cube", 0, 3);
+    if (k.inside) {
+      c.sym.InsideProcedure = 1;
+      ClearLocalTables(c);
+      AppendArrayEntry(c, "\x03" "lm", 12, 2);
+    }
+    c.tok.ArgText = k.subscripts;
+    int type = 0;
+    VariableAccess(c, k.name, 0, "", 1, type);
+    EXPECT_EQ(test::Join(t.Instructions()), test::Join(k.lines)) << k.what;
+  }
+}
+
+TEST(ElementIndex, WrongSubscriptCountStops) {
+  TestCompilation t;
+  AppendArrayEntry(*t.c, "\x03" "m", 0, 2);
+  t.c->tok.ArgText = "1, 2, 3";
+  int type = 0;
+  EXPECT_EQ(t.ErrorOf([&] { VariableAccess(*t.c, "m", 0, "", 1, type); }), 0);
+  EXPECT_EQ(t.lastError, "Array m has 2 subscripts, not 3");
+}
+
+TEST(ElementIndex, MemoryOperandRequestSurvivesTheSubscript) {
+  // The integer generator asks for a memory operand for the second operand
+  // of "+": the element's subscript loads its variable normally, and the
+  // element itself comes back in EBX.
+  TestCompilation t;
+  Compilation& c = *t.c;
+  Add(c, "i", 3);
+  Add(c, "a", 3);
+  AppendArrayEntry(c, "\x03" "cc", 0, 1);
+  c.sym.MemoryOperandSlot = "ads";
+  c.tok.ArgText = "i";
+  int type = 0;
+  VariableAccess(c, "cc", 2, "", 1, type);
+  EXPECT_EQ(c.sym.MemoryOperandSlot, "ads");
+  EXPECT_EQ(test::Join(t.Instructions()), test::Join({"PUSH EAX", kMark, "MOV EAX, [EDI]", "SHL EAX, 2",
+                                                      "ADD EAX, [Array0]", "MOV EBX, [EAX]", "POP EAX"}));
+}
+
+TEST(VarPtr, ArraysAndElements) {
+  TestCompilation t;
+  Compilation& c = *t.c;
+  Add(c, "i", 3);
+  AppendArrayEntry(c, "\x02" "w", 0, 1);
+  EXPECT_EQ(VarPtr(c, "w"), 2);
+  EXPECT_EQ(VarPtr(c, "w(i)"), 2);
+  EXPECT_EQ(test::Join(t.Instructions()), test::Join({"MOV EAX, 0", "SHL EAX, 1", "ADD EAX, [Array0]", kMark,
+                                                      "MOV EAX, [EDI]", "SHL EAX, 1", "ADD EAX, [Array0]"}));
+}
+
 }  // namespace
 }  // namespace qf

@@ -157,5 +157,49 @@ TEST(Dim, StringFormatsWithoutBlockStrings) {
   EXPECT_EQ(t.lastError, "s$");
 }
 
+
+TEST(Dim, AtOffsetScalars) {
+  struct Case {
+    const char* line;
+    bool inside;
+    std::vector<std::string> lines;  // without comments
+    const char* name;
+    int type;
+    std::int32_t offset;
+    std::int32_t nextOffset;
+  } cases[] = {
+      // The slot holds a LONG address whatever the declared type.
+      {"DIM v AS INTEGER ATOFFSET(1000)", false, {"MOV EAX, 1000", "MOV [EDI+ 0], EAX"}, "v", 2, 0, 4},
+      {"DIM b AS BYTE ATOFFSET (1000)", false, {"MOV EAX, 1000", "MOV [EDI+ 0], EAX"}, "b", 1, 0, 4},
+      {"DIM d# ATOFFSET(2000)", false, {"MOV EAX, 2000", "MOV [EDI+ 0], EAX"}, "d#", 5, 0, 4},
+      // A variable the address expression creates is a plain variable,
+      // placed before the slot.
+      {"DIM w AS BYTE ATOFFSET(q + 4), z", false,
+       {"___STACKEDIT1___", "MOV EAX, [EDI]", "ADD EAX, 4", "MOV [EDI+ 4], EAX"}, "w", 1, 4, 12},
+      {"DIM v AS INTEGER ATOFFSET(1000)", true, {"MOV EAX, 1000", "___STACKEDIT1___", "MOV [ESI+ 0], EAX"}, "v", 2,
+       0, 4},
+  };
+  for (auto& k : cases) {
+    TestCompilation t;
+    Compilation& c = *t.c;
+    if (k.inside) c.sym.InsideProcedure = 1;
+    t.SetLine(k.line, 1);
+    DimStatement(c);
+    EXPECT_EQ(test::Join(t.Instructions()), test::Join(k.lines)) << k.line;
+    LookupResult r;
+    EXPECT_EQ(LookupName(c, k.name, r), k.type) << k.line;
+    EXPECT_TRUE(r.foundPointer) << k.line;
+    EXPECT_EQ(r.offset, k.offset) << k.line;
+    EXPECT_EQ(k.inside ? c.sym.NextLocalOffset : c.sym.NextGlobalOffset, k.nextOffset) << k.line;
+    EXPECT_EQ(c.sym.AtOffsetPending, 0) << k.line;
+    if (std::string(k.line).find(", z") != std::string::npos) {
+      EXPECT_EQ(LookupName(c, "z", r), 3);
+      EXPECT_FALSE(r.foundPointer);
+      EXPECT_EQ(LookupName(c, "q", r), 3);
+      EXPECT_FALSE(r.foundPointer);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qf

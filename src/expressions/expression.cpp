@@ -58,7 +58,7 @@ void NormalisePrecedence(Compilation& c) {
     std::string token = NextToken(c, kind);
     if (kind == kTokWord && token == kEndOfLine) break;
     if (kind == kTokWord && token == ":") {
-      tail = RestOfLine(c);
+      tail = TrimText(RestOfLine(c));
       break;
     }
     if (kind == kTokWordList) {
