@@ -902,6 +902,9 @@ bool Machine::start_image(const std::vector<uint8_t>& f, std::string* error) {
   set_desc(first + 1, base, 0xFFFFFFFF, 0xF2, 0x4);
   uint16_t code = static_cast<uint16_t>(first * 8 + 3), data = static_cast<uint16_t>(code + 8);
   enter_protected_mode(code, entry, data, static_cast<uint32_t>(total), data, data);
+  // The library's stub leaves FS and GS on the data selector too.
+  write_seg(UC_X86_REG_FS, data);
+  write_seg(UC_X86_REG_GS, data);
   return !stopped_;
 }
 
