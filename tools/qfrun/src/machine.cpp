@@ -851,7 +851,7 @@ bool Machine::load_mz(const std::vector<uint8_t>& f, std::string* error) {
       *error = opt_.program + ": damaged relocation table";
       return false;
     }
-    uint32_t lin = (load_seg + w(at + 2)) * 16u + w(at);
+    uint32_t lin = static_cast<uint16_t>(load_seg + w(at + 2)) * 16u + w(at);
     if (lin + 2 > kLowSize) continue;
     uint16_t v;
     std::memcpy(&v, low_ + lin, 2);

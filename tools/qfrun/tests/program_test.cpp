@@ -95,6 +95,12 @@ TEST_F(Programs, StubSwitchesToProtectedModeAndImageModeStartsTheSame) {
   EXPECT_EQ(r.out, "This program needs a DPMI host.\n");
 }
 
+TEST_F(Programs, PlainRealModeProgramWithItsOwnInterruptHandler) {
+  Result r = run("realmode", {});
+  EXPECT_EQ(r.status, 5) << r.err;
+  EXPECT_EQ(r.out, "\n\n   *real mode\n");
+}
+
 TEST_F(Programs, ScreenPrintsScrolledRowsFirstAndTrimsBlanks) {
   Result r = run("screen", {});
   std::string want = "Line 01" + std::string(33, ' ') + "VIDEO\n";
