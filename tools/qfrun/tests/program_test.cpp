@@ -101,6 +101,16 @@ TEST_F(Programs, PlainRealModeProgramWithItsOwnInterruptHandler) {
   EXPECT_EQ(r.out, "\n\n   *real mode\n");
 }
 
+TEST_F(Programs, ClockFollowsInstructionsAndCommandTailIsInThePsp) {
+  // Three ticks for 3,000,000 instructions; 12:34:56 plus those ticks
+  // (0.16 s); the tail keeps its leading blank.
+  Result r = run("clock", {"--time", "12:34:56", "--args", "hello there"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "0003 0C22 3810  hello there\n");
+  r = run("clock", {});
+  EXPECT_EQ(r.out, "0003 0000 0010\n");
+}
+
 TEST_F(Programs, ScreenPrintsScrolledRowsFirstAndTrimsBlanks) {
   Result r = run("screen", {});
   std::string want = "Line 01" + std::string(33, ' ') + "VIDEO\n";
