@@ -208,6 +208,14 @@ TEST_F(Programs, FailuresAreReportedWithPlaceAndStatus) {
   }
 }
 
+TEST_F(Programs, RealModeHandlerReachedFromProtectedMode) {
+  // The handler prints R through DOS and adds one to AX: once through
+  // INT 31h AX=0300h, once by reflection of INT 60h.
+  Result r = run("rmcall", {});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "R00001234\nR00000042\n");
+}
+
 TEST_F(Programs, ExceptionHandlersGetTheFaultsAndMayResume) {
   Result r = run("exceptions", {});
   EXPECT_EQ(r.out,
