@@ -24,11 +24,13 @@ WORK=$(mktemp -d /tmp/qfrt.XXXXXX)
 fail=0; pass=0
 
 if [ -z "${QFRUN:-}" ]; then
+    # (re)build qfrun from the worktree; a no-op when it is up to date
     QFRUN="$ROOT/build-qfrun/qfrun"
-    if [ ! -x "$QFRUN" ]; then
-        cmake -S "$ROOT/tools/qfrun" -B "$ROOT/build-qfrun" -DCMAKE_BUILD_TYPE=Release >/dev/null &&
-        cmake --build "$ROOT/build-qfrun" -j2 --target qfrun >/dev/null || { echo "cannot build qfrun"; exit 1; }
+    if [ ! -f "$ROOT/build-qfrun/CMakeCache.txt" ]; then
+        cmake -S "$ROOT/tools/qfrun" -B "$ROOT/build-qfrun" -DCMAKE_BUILD_TYPE=Release >/dev/null ||
+            { echo "cannot configure qfrun"; exit 1; }
     fi
+    cmake --build "$ROOT/build-qfrun" -j2 --target qfrun >/dev/null || { echo "cannot build qfrun"; exit 1; }
 fi
 
 for src in "$HERE"/cases/*.asm; do
