@@ -10,7 +10,6 @@ namespace qfrun {
 namespace {
 
 enum : uint16_t {
-  kErrUnsupported = 0x8001,
   kErrDescUnavailable = 0x8011,
   kErrLinearUnavailable = 0x8012,
   kErrPhysUnavailable = 0x8013,
@@ -380,7 +379,6 @@ void Machine::int31(Regs& r) {
       break;
   }
   unsupported(r, 0x31);
-  (void)kErrUnsupported;
 }
 
 }  // namespace qfrun

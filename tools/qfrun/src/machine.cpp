@@ -356,7 +356,7 @@ int Machine::alloc_desc(int count) {
     if (!free_run) continue;
     for (int k = 0; k < count; ++k) {
       desc_used_[i + k] = true;
-      set_desc(i + k, 0, 0, 0xF2, pm_ ? 0x4 : 0x4);
+      set_desc(i + k, 0, 0, 0xF2, 0x4);  // data, base 0, limit 0
     }
     return static_cast<int>(i);
   }
