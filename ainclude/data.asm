@@ -69,6 +69,7 @@ qf_pow10tab             dt 1.0e1, 1.0e2, 1.0e4, 1.0e8, 1.0e16, 1.0e32, 1.0e64, 1
 qf_1e14                 dq 1.0e14
 qf_1e15                 dq 1.0e15
 qf_tenth                dq 0.1
+qf_2p31                 dq 2147483648.0
 qf_fpucw_down           dw 077Fh        ; extended precision, round down
 qf_fpucw_save           dw 0
 qf_lastclear_addr       dd -1           ; last string slot filled with blanks by clearstring

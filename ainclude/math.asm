@@ -186,12 +186,39 @@ qf_fval_ret:
 ; Val
 ;   in:   EBX = string temporary
 ;   out:  EAX = the number read as FVal reads it, rounded to the nearest
-;         integer (low 32 bits of the 64-bit result)
+;         integer; values beyond the 32-bit range give 2147483647 or
+;         -2147483648
 ;   keeps all other registers and the FPU stack
 Val:
         call    FVal
-        fistp   qword [qf_valtmp]
+        push    edx
+        push    eax
+        fcom    qword [qf_2p31]         ; 2147483648 and above
+        fstsw   ax
+        sahf
+        jae     qf_val_high
+        fchs
+        fcom    qword [qf_2p31]         ; below -2147483648
+        fstsw   ax
+        fchs
+        sahf
+        ja      qf_val_low
+        pop     eax
+        pop     edx
+        fistp   dword [qf_valtmp]
         mov     eax, [qf_valtmp]
+        ret
+qf_val_high:
+        pop     eax
+        pop     edx
+        fstp    st0
+        mov     eax, 7FFFFFFFh
+        ret
+qf_val_low:
+        pop     eax
+        pop     edx
+        fstp    st0
+        mov     eax, 80000000h
         ret
 
 ; ABSeax / ABSebx: the absolute value of EAX / EBX, in place.

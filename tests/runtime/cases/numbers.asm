@@ -542,6 +542,34 @@ FSTP QWORD [dvsum]
 @strdbl dvsum
 @end
 @print
+@begin
+MOV ECX, vb0
+MOV EBX, 4
+CALL NEAR copytostring
+@end
+DEC DWORD [curtmpblock]
+MOV EBX, EAX
+CALL NEAR Val
+MOV EDI, [varedi]
+MOV [push3], EAX
+@begin
+@strint [push3]
+@end
+@print
+@begin
+MOV ECX, vb1
+MOV EBX, 11
+CALL NEAR copytostring
+@end
+DEC DWORD [curtmpblock]
+MOV EBX, EAX
+CALL NEAR Val
+MOV EDI, [varedi]
+MOV [push3], EAX
+@begin
+@strint [push3]
+@end
+@print
 @data
 dv0 DQ 2.5
 dv1 DQ 0.125
@@ -588,3 +616,5 @@ sv6 DD 1.0e-3
 sv7 DD 123456.7
 dvpoint2 DQ 0.2
 dvsum DQ 0
+vb0 DB 49,101,51,48
+vb1 DB 45,53,48,48,48,48,48,48,48,48,48
