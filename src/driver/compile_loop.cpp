@@ -3,6 +3,7 @@
 // and hands each statement to its generator.
 #include <cstdio>
 
+#include "control/loops.h"
 #include "driver/dispatch.h"
 #include "driver/driver.h"
 #include "driver/emit.h"
@@ -48,6 +49,7 @@ void CheckEndOfSource(Compilation& c) {
   if (c.drv.InAssemblyBody) ReportError(c, "END ASM_SUB or END ASM_FUNCTION is missing before the end of the file", 0);
   if (c.drv.ConditionDepth > 0 || c.drv.SkipDepth > 0)
     ReportError(c, "%%ENDIF is missing before the end of the file", 0);
+  CheckBlocksClosed(c);
 }
 
 // The include markers. Returns true when `line` was one.
