@@ -1,13 +1,112 @@
 #include "control/loops.h"
 
-#include "driver/not_built.h"
+#include <string>
+
+#include "driver/emit.h"
+#include "expressions/conditions.h"
+#include "frontend/tokenizer.h"
 
 namespace qf {
 
-void CompileDo(Compilation& c) { NotBuiltYet(c, "DO"); }
-void CompileLoop(Compilation& c) { NotBuiltYet(c, "LOOP"); }
-void CompileExit(Compilation& c) { NotBuiltYet(c, "EXIT"); }
-void CompileGoto(Compilation& c) { NotBuiltYet(c, "GOTO"); }
-void CompileGosub(Compilation& c) { NotBuiltYet(c, "GOSUB"); }
+namespace {
+
+enum class LoopTest { kNone, kWhile, kUntil };
+
+// Reads WHILE or UNTIL after DO or LOOP; any other word leaves a plain end.
+LoopTest ReadLoopTest(Compilation& c) {
+  std::string word = Upper(NextToken(c));
+  if (word == "WHILE") return LoopTest::kWhile;
+  if (word == "UNTIL") return LoopTest::kUntil;
+  return LoopTest::kNone;
+}
+
+// Compiles the WHILE or UNTIL condition of DO block n; returns the OR groups it used.
+int CompileLoopCondition(Compilation& c, LoopTest test, int n, int firstOrGroup) {
+  const std::string code = "DO" + NumberText(n) + "code";
+  const std::string end = "DO" + NumberText(n) + "end";
+  ConditionSettings s;
+  s.endsAtThen = false;
+  s.orLabel = "doOR" + NumberText(n) + "label";
+  s.firstOrGroup = firstOrGroup;
+  s.passTarget = test == LoopTest::kWhile ? code : end;
+  s.failTarget = test == LoopTest::kWhile ? end : code;
+  return CompileCondition(c, s);
+}
+
+// Writes "JMP qfprog_" or "CALL qfprog_" and the label, lower-cased as the
+// compile loop writes label lines.
+void CompileJumpToLabel(Compilation& c, const char* instruction) {
+  int kind = 0;
+  std::string label = NextToken(c, kind);
+  if (kind == kTokInteger) kind = kTokWord;  // line numbers are labels too
+  if (kind != kTokWord || label == kEndOfLine || label == ",") ReportError(c, "", 29);
+  EmitCode(c, std::string(instruction) + " qfprog_" + Lower(label));
+}
+
+}  // namespace
+
+void CompileDo(Compilation& c) {
+  PushBlockValue(c, c.ctl.CurrentDoNumber);
+  OpenDoBlock block;
+  block.savedNumber = c.ctl.CurrentDoNumber;
+  block.blockDepth = c.drv.BlockDepth;
+  c.ctl.CurrentDoNumber = c.ctl.DoCounter;
+  const int n = c.ctl.CurrentDoNumber;
+
+  LoopTest test = ReadLoopTest(c);
+  EmitCode(c, "dolabel" + NumberText(n) + ":");
+  if (test != LoopTest::kNone) block.nextOrGroup = CompileLoopCondition(c, test, n, 0);
+  if (test == LoopTest::kUntil) EmitCode(c, "JMP DO" + NumberText(n) + "end");
+  EmitCode(c, "DO" + NumberText(n) + "code:");
+  c.ctl.OpenDoBlocks.push_back(block);
+  ++c.ctl.DoCounter;
+}
+
+void CompileLoop(Compilation& c) {
+  if (c.ctl.OpenDoBlocks.empty()) ReportError(c, "LOOP without DO", 0);
+  OpenDoBlock block = c.ctl.OpenDoBlocks.back();
+  if (c.drv.BlockDepth != block.blockDepth) {
+    bool ifInside = !c.expr.OpenIfBlocks.empty() && c.expr.OpenIfBlocks.back().blockDepth > block.blockDepth;
+    ReportError(c,
+                std::string("LOOP inside an unclosed ") +
+                    (ifInside ? "IF block (END IF missing)" : "FOR, SELECT CASE or %%IF block"),
+                0);
+  }
+  const int n = c.ctl.CurrentDoNumber;
+  LoopTest test = ReadLoopTest(c);
+  // The LOOP condition numbers its OR groups after those of the DO condition.
+  if (test != LoopTest::kNone) CompileLoopCondition(c, test, n, block.nextOrGroup);
+  if (test == LoopTest::kUntil) EmitCode(c, "JMP DO" + NumberText(n) + "end");
+  EmitCode(c, "JMP dolabel" + NumberText(n));
+  EmitCode(c, "DO" + NumberText(n) + "end:");
+  PopBlockValue(c);
+  c.ctl.OpenDoBlocks.pop_back();
+  c.ctl.CurrentDoNumber = block.savedNumber;
+}
+
+void CompileExit(Compilation& c) {
+  std::string word = Upper(NextToken(c));
+  if (word == "FOR") {
+    if (c.ctl.ForDepth <= 0) ReportError(c, "EXIT FOR outside a FOR loop", 0);
+    EmitCode(c, "JMP forend" + NumberText(c.ctl.CurrentForNumber));
+  } else if (word == "DO") {
+    if (c.ctl.OpenDoBlocks.empty()) ReportError(c, "EXIT DO outside a DO block", 0);
+    EmitCode(c, "JMP DO" + NumberText(c.ctl.CurrentDoNumber) + "end");
+  } else if (word == "SUB" || word == "FUNCTION") {
+    if (c.sym.InsideProcedure == 0) ReportError(c, "EXIT " + word + " outside a SUB or FUNCTION", 0);
+    EmitCode(c, "JMP endsub" + NumberText(c.ctl.CurrentProcedureNumber));
+  } else {
+    ReportError(c, "", 34);
+  }
+}
+
+void CompileGoto(Compilation& c) { CompileJumpToLabel(c, "JMP"); }
+
+void CompileGosub(Compilation& c) { CompileJumpToLabel(c, "CALL"); }
+
+void CheckBlocksClosed(Compilation& c) {
+  if (!c.expr.OpenIfBlocks.empty()) ReportError(c, "IF without END IF", 0);
+  if (!c.ctl.OpenDoBlocks.empty()) ReportError(c, "DO without LOOP", 0);
+}
 
 }  // namespace qf

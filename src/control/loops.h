@@ -11,4 +11,8 @@ void CompileExit(Compilation& c);
 void CompileGoto(Compilation& c);
 void CompileGosub(Compilation& c);
 
+// Stops when an IF or DO block is still open: at the end of the program and
+// of every procedure, whose blocks cannot reach past it.
+void CheckBlocksClosed(Compilation& c);
+
 }  // namespace qf

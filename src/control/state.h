@@ -1,7 +1,16 @@
 // State of loops, SELECT CASE and procedures for one compilation.
 #pragma once
 
+#include <vector>
+
 namespace qf {
+
+// A DO block between its DO and its LOOP.
+struct OpenDoBlock {
+  int savedNumber = 0;  // the enclosing DO block's number, given back at LOOP
+  int blockDepth = 0;   // depth of the shared block stack right after the DO
+  int nextOrGroup = 0;  // the LOOP condition numbers its OR groups after the DO's
+};
 
 struct ControlState {
   int CurrentProcedureNumber = 0;  // 0 until the first procedure has ended
@@ -9,6 +18,13 @@ struct ControlState {
   int SelectSavedIfBlock = 0;      // IF block number saved by SELECT
   int CaseCount = 0;
   int ProcedureDeclarationFiles = 0;  // number of "\subd." files written
+
+  int DoCounter = 0;          // DO blocks, numbered program-wide
+  int CurrentDoNumber = 0;    // innermost open DO block
+  std::vector<OpenDoBlock> OpenDoBlocks;  // innermost last; bounded by the block stack
+
+  int CurrentForNumber = 0;   // innermost open FOR loop (kept by FOR and NEXT)
+  int ForDepth = 0;           // number of open FOR loops
 };
 
 }  // namespace qf

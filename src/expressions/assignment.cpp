@@ -1,9 +1,133 @@
+// The assignment statement: a target word, "=", and an expression; or the
+// name of a SUB called without CALL.
 #include "expressions/assignment.h"
 
-#include "driver/not_built.h"
+#include "control/procedures.h"
+#include "driver/emit.h"
+#include "expressions/expression.h"
+#include "expressions/integer_expr.h"
+#include "expressions/string_expr.h"
+#include "expressions/string_storage.h"
+#include "frontend/tokenizer.h"
+#include "symbols/addressing.h"
+#include "symbols/records.h"
+#include "symbols/string_decl.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-void AssignmentStatement(Compilation& c, std::string& word) { NotBuiltYet(c, "The statement " + word); }
+namespace {
+
+void StringAssignment(Compilation& c, const std::string& target, const std::string& index,
+                      const std::string& expression) {
+  StringExpression(c, expression);
+  StoreString(c, target, index);
+  ReleaseTempString(c);
+}
+
+// A field of a record variable or record array element.
+void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::string& word, const std::string& index,
+                           std::string& expression) {
+  int typeNumber = 0;
+  std::int32_t size = RecordSize(c, ref.found.recordType, typeNumber);
+  int fieldType = kTypeRecord;
+  std::int32_t offset = FieldOffset(c, ref.found.recordType, ref.field, fieldType);
+  if (offset < 0 || ref.field.empty()) ReportError(c, ref.name + "." + ref.field, 13);
+  if (fieldType == kTypeString) {
+    StringAssignment(c, word, index, expression);
+    return;
+  }
+  if (fieldType < kTypeByte || fieldType > kTypeExtended) ReportError(c, ref.name + "." + ref.field, 14);
+  std::string array = "[Array" + NumberText(ref.found.index) + "]";
+  if (!index.empty()) {
+    ElementIndex(c, index, ref.found.index, true);
+    EmitCode(c, "MOV EBX, " + SignedText(size));
+    EmitCode(c, "MUL EBX");
+    EmitCode(c, "ADD EAX, " + array);
+  } else {
+    EmitCode(c, "MOV EAX, " + array);
+  }
+  EmitCode(c, "PUSH EAX");
+  std::string at = "[EBX+" + SignedText(offset) + "]";
+  if (fieldType <= kTypeLong) {
+    EvaluateExpression(c, expression, kFormEax);
+    EmitCode(c, "POP EBX");
+    static const char* const kRegister[] = {"", "AL", "AX", "EAX"};
+    EmitCode(c, "MOV " + at + ", " + kRegister[fieldType]);
+  } else {
+    EvaluateExpression(c, expression, kFormFpu);
+    EmitCode(c, "POP EBX");
+    static const char* const kStore[] = {"", "", "", "", "FSTP DWORD ", "FSTP QWORD ", "FSTP TWORD "};
+    EmitCode(c, kStore[fieldType] + at);
+  }
+}
+
+}  // namespace
+
+void AssignmentStatement(Compilation& c, std::string& word) {
+  std::string index = c.tok.ArgText;
+  bool hasIndex = !index.empty();
+
+  int subIndex = 0;
+  if (FindSub(c, word, subIndex) == 1) {
+    CompileProcedureCall(c, word, 1);
+    return;
+  }
+
+  int kind;
+  std::string equals = NextToken(c, kind);
+  if (equals != "=") ReportError(c, word, 16);
+  std::string expression = RestOfLine(c);
+
+  VariableRef ref;
+  if (!ResolveVariable(c, word, ref)) {
+    std::string name = Upper(word);
+    if (LoadStringVariable(c, name, 0, index) != -1) {
+      StringAssignment(c, name, index, expression);
+      return;
+    }
+    if (hasIndex) ReportError(c, word, 18);
+    if (!IsCreatableName(word)) ReportError(c, word, 15);
+    if (TypeOfName(c, name) == kTypeString) {
+      if (c.options.stringformat == 1) AddStringVariable(c, name, 0, 1, "");
+      else AddVlenString(c, name, 0, 0, "");
+      StringAssignment(c, name, index, expression);
+      return;
+    }
+    AddImplicitVariable(c, name);
+    if (!ResolveVariable(c, name, ref)) ReportError(c, word, 15);
+  }
+
+  bool element = ref.found.foundArray;
+  if (hasIndex && !element) ReportError(c, ref.name, 18);
+  if (!ref.field.empty() && ref.lookupType != kTypeRecord) ReportError(c, ref.name + "." + ref.field, 13);
+
+  int type = ref.lookupType;
+  int typeOut = 0;
+  if (type == kTypeRecord) {
+    RecordFieldAssignment(c, ref, word, index, expression);
+  } else if (type >= kTypeByte && type <= kTypeLong && !element) {
+    EvaluateExpression(c, expression, kFormEax);
+    VariableAccess(c, ref.name, 1, ref.field, 3, typeOut);
+  } else if (type >= kTypeByte && type <= kTypeLong) {
+    EvaluateExpression(c, expression, kFormEax);
+    EmitCode(c, "PUSH EAX");
+    c.tok.ArgText = index;
+    VariableAccess(c, ref.name, 1, ref.field, 2, typeOut);
+    EmitCode(c, "POP EBX");
+    static const char* const kStore[] = {"", "MOV [EAX], BL", "MOV [EAX], BX", "MOV [EAX], EBX"};
+    EmitCode(c, kStore[type]);
+  } else if (type >= kTypeSingle && type <= kTypeExtended) {
+    c.tok.ArgText = index;
+    VariableAccess(c, ref.name, 1, ref.field, 2, typeOut);
+    EmitCode(c, "PUSH EAX");
+    EvaluateExpression(c, expression, kFormFpu);
+    EmitCode(c, "POP EAX");
+    static const char* const kStore[] = {"", "", "", "", "FSTP DWORD [EAX]", "FSTP QWORD [EAX]", "FSTP TWORD [EAX]"};
+    EmitCode(c, kStore[type]);
+  } else {
+    ReportError(c, word, 15);
+  }
+}
 
 }  // namespace qf

@@ -1,11 +1,256 @@
+// The expression hub: precedence, classification, and the conversion of the
+// value into the form the caller wants.
 #include "expressions/expression.h"
 
-#include "driver/not_built.h"
+#include <array>
+#include <vector>
+
+#include "control/procedures.h"
+#include "driver/emit.h"
+#include "expressions/float_expr.h"
+#include "expressions/integer_expr.h"
+#include "frontend/tokenizer.h"
+#include "symbols/constants.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-void EvaluateExpression(Compilation& c, std::string&, int, int) { NotBuiltYet(c, "Expressions"); }
-int ClassifyExpression(Compilation&, const std::string&, int&) { return 2; }
-void IntegerExpression(Compilation& c, const std::string&) { NotBuiltYet(c, "Expressions"); }
+namespace {
+
+// 1 for "*" and "/", 2 for "+" and "-", 0 for every other operator.
+int Precedence(const std::string& op) {
+  if (op == "*" || op == "/") return 1;
+  if (op == "+" || op == "-") return 2;
+  return 0;
+}
+
+// Restores what an evaluation must leave as it found it, also when a
+// compile error leaves the evaluation early.
+class EvaluationScope {
+ public:
+  explicit EvaluationScope(Compilation& c)
+      : c_(c), args_(c.tok.ArgList), slot_(std::move(c.sym.MemoryOperandSlot)) {
+    PushLine(c, "");
+    c.sym.MemoryOperandSlot.clear();
+  }
+  ~EvaluationScope() {
+    PopLine(c_);
+    c_.tok.ArgList = std::move(args_);
+    c_.sym.MemoryOperandSlot = std::move(slot_);
+  }
+  EvaluationScope(const EvaluationScope&) = delete;
+  EvaluationScope& operator=(const EvaluationScope&) = delete;
+
+ private:
+  Compilation& c_;
+  decltype(TokenizerState::ArgList) args_;
+  std::string slot_;
+};
+
+}  // namespace
+
+void NormalisePrecedence(Compilation& c) {
+  std::vector<std::string> tokens;
+  std::string tail;
+  c.tok.LineCursor = 0;
+  for (;;) {
+    int kind;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    if (kind == kTokWord && token == ":") {
+      tail = TrimText(RestOfLine(c));
+      break;
+    }
+    if (kind == kTokWordList) {
+      token += "(" + c.tok.ArgText + ")";
+    } else if (kind == kTokString) {
+      token = "\"" + token + "\"";
+    } else if ((kind == kTokInteger || kind == kTokReal) && token.size() > 1 && token[0] == '-' &&
+               tokens.size() % 2 == 1) {
+      // "a -1" where an operator is expected: the sign is the operator.
+      tokens.push_back("-");
+      token.erase(0, 1);
+    }
+    tokens.push_back(token);
+  }
+
+  int current = 2;
+  bool open = false;
+  for (std::size_t i = 1; i < tokens.size(); i += 2) {
+    if (tokens[i].empty()) break;
+    int previous = current;
+    int p = Precedence(tokens[i]);
+    current = p != 0 ? p : previous;
+    if (current < previous) {
+      if (i == 1) open = true;
+      else tokens[i - 1].insert(0, "(");
+    } else if (current > previous) {
+      if (open) open = false;
+      else tokens[i - 1] += ")";
+    }
+  }
+
+  std::string line;
+  for (const auto& t : tokens) {
+    if (!line.empty()) line += ' ';
+    line += t;
+  }
+  if (current == 1 && !open) line += ")";
+  if (!tail.empty()) line += " " + tail;
+  c.tok.CurrentLine = line;
+  c.tok.LineCursor = 0;
+}
+
+int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
+  ScanText(c, text);
+  int before = 0;
+  int previous = 0;
+  auto floating = [&]() {
+    split = previous;
+    PopLine(c);
+    return 3;
+  };
+  for (;;) {
+    previous = before;
+    before = c.tok.LineCursor;
+    int kind;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    std::string upper = Upper(token);
+    if (kind == kTokString || kind == kTokComparison) continue;
+    if (kind == kTokWord && (upper == "/" || upper == "*" || upper == "-" || upper == "+")) continue;
+    if (kind == kTokWord && upper == "TIMER") return floating();
+    if (kind == kTokReal) return floating();
+    if (kind == kTokInteger) {
+      std::string value;
+      if (!IntegerLiteralText(token, value) && IsRealLiteral(token)) return floating();
+      continue;
+    }
+
+    int index = 0;
+    VariableRef ref;
+    if (kind == kTokWordList) {
+      std::string list = c.tok.ArgText;
+      bool judgeList = token.empty();
+      if (!token.empty()) {
+        static const char* const kFloatFunctions[] = {"SIN", "COS", "TAN", "SQRT"};
+        static const char* const kByList[] = {"ABS", "SGN", "VAL", "+",  "-",   "*",   "/",   "<<",  ">>",
+                                              "AND", "NOT", "OR", "XOR", "ROR", "ROL", "MOD", "%"};
+        static const char* const kIntegerFunctions[] = {
+            "SEEK", "INT", "VARPTR", "SADD", "EOF",      "LOF", "LPTR", "CODEPTR", "PEEK", "LEN",
+            "ASC",  "PEEKW", "PEEKB", "PEEKD", "CPUFLAGS", "INP", "INPW", "INPD",    "INPB"};
+        auto in = [&](const auto& names) {
+          for (const char* n : names)
+            if (upper == n) return true;
+          return false;
+        };
+        if (in(kFloatFunctions)) return floating();
+        if (ResolveVariable(c, token, ref)) {
+          if (ref.type >= kTypeSingle && ref.type <= kTypeExtended) return floating();
+          continue;
+        }
+        if (in(kByList)) {
+          judgeList = true;
+        } else if (in(kIntegerFunctions)) {
+          continue;
+        } else {
+          int kindOfResult = FindFunction(c, upper, index);
+          if (kindOfResult == 0) {
+            PopLine(c);
+            ReportError(c, token, 18);
+          }
+          if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();
+          if (kindOfResult >= 1 && kindOfResult <= 3) continue;
+          judgeList = true;
+        }
+      }
+      if (judgeList && ClassifyExpression(c, list, split) == 3) return floating();
+      continue;
+    }
+
+    // A word.
+    if (ResolveVariable(c, token, ref)) {
+      if (ref.type >= kTypeSingle && ref.type <= kTypeExtended) return floating();
+      continue;
+    }
+    std::int32_t iv = 0;
+    std::string sv;
+    double dv = 0;
+    int constant = LookupConstant(c, token, iv, sv, dv);
+    if (constant == kConstFloat) return floating();
+    if (constant != -1) continue;
+    int kindOfResult = FindFunction(c, upper, index);
+    if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();
+    if (kindOfResult != 0) continue;
+    if (c.options.autoaddvars == 1 && IsCreatableName(token) && TypeOfName(c, upper) != kTypeString) {
+      AddImplicitVariable(c, upper);
+      int t = TypeOfName(c, upper);
+      if (t >= kTypeSingle && t <= kTypeExtended) return floating();
+    }
+  }
+  PopLine(c);
+  return 2;
+}
+
+void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
+  EvaluationScope scope(c);
+
+  // Dissolve leading groups: "(a + b) * c" is generated as a + b, then * c.
+  for (;;) {
+    ScanText(c, text);
+    NormalisePrecedence(c);
+    int kind;
+    std::string first = NextToken(c, kind);
+    if (kind == kTokWordList && first.empty()) {
+      text = c.tok.ArgText + " : " + RestOfLine(c);
+      PopLine(c);
+      continue;
+    }
+    text = c.tok.CurrentLine;
+    PopLine(c);
+    break;
+  }
+
+  int split = 0;
+  if (ClassifyExpression(c, text, split) == 2) {
+    IntegerExpression(c, text);
+    if (form == kFormEax) return;
+    EmitCode(c, "MOV [tmpvar], EAX");
+    EmitCode(c, "FILD DWORD [tmpvar]");
+    if ((form == kFormTword3 && keep == 0) || form == kFormExtended) EmitCode(c, "FSTP TWORD [tmpfpuvar3]");
+    else if (form == kFormSingle) EmitCode(c, "FSTP DWORD [tmpvar]");
+    else if (form == kFormDouble) EmitCode(c, "FSTP QWORD [tmpfpuvar2]");
+    return;
+  }
+
+  bool saved = false;
+  if (split <= 0) {
+    FloatExpression(c, text, 0, saved);
+  } else {
+    auto at = static_cast<std::size_t>(split);
+    IntegerExpression(c, text.substr(0, at));
+    FloatExpression(c, at < text.size() ? text.substr(at) : std::string(), 1, saved);
+  }
+  switch (form) {
+    case kFormEax:
+      EmitCode(c, "FISTP DWORD [tmpvar]");
+      EmitCode(c, "MOV EAX, [tmpvar]");
+      break;
+    case kFormTword3:
+      if (keep == 0) EmitCode(c, "FSTP TWORD [tmpfpuvar3]");
+      break;
+    case kFormSingle:
+      EmitCode(c, "FSTP DWORD [tmpvar]");
+      break;
+    case kFormDouble:
+      EmitCode(c, "FSTP QWORD [tmpfpuvar2]");
+      break;
+    case kFormExtended:
+      EmitCode(c, "FSTP TWORD [tmpfpuvar3]");
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace qf

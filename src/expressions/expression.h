@@ -17,10 +17,17 @@ enum ResultForm : int {
   kFormExtended = 6,   // TWORD [tmpfpuvar3]
 };
 
+// Writes the code that computes `text` and leaves the value in `form`.
+// On return `text` holds the expression with its precedence made explicit.
+// The tokenizer position, ArgList and MemoryOperandSlot are as on entry.
 void EvaluateExpression(Compilation& c, std::string& text, int form, int keep = 0);
 // 2 (integer) or 3 (floating); for 3, `split` receives the integer prefix length.
 int ClassifyExpression(Compilation& c, const std::string& text, int& split);
 // Integer generator: value in EAX.
 void IntegerExpression(Compilation& c, const std::string& text);
+// Rewrites CurrentLine so that "*" and "/" bind tighter than "+" and "-" for
+// the strictly left-to-right generators; the text after a ":" is kept as it
+// is. Leaves LineCursor at 0.
+void NormalisePrecedence(Compilation& c);
 
 }  // namespace qf

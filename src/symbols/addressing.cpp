@@ -1,12 +1,373 @@
 #include "symbols/addressing.h"
 
-#include "driver/not_built.h"
+#include <cstdlib>
+#include <vector>
+
+#include "driver/emit.h"
+#include "expressions/expression.h"
+#include "expressions/string_storage.h"
+#include "frontend/tokenizer.h"
+#include "symbols/records.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-void VariableAccess(Compilation& c, const std::string&, int, const std::string&, int, int&) { NotBuiltYet(c, "Variables"); }
-void ElementIndex(Compilation& c, const std::string&, int, bool) { NotBuiltYet(c, "Arrays"); }
-void StringElementIndex(Compilation& c, const std::string&, int, bool) { NotBuiltYet(c, "String arrays"); }
-int VarPtr(Compilation& c, const std::string&) { NotBuiltYet(c, "VARPTR"); }
+namespace {
+
+constexpr const char* kFrameMarker = "___STACKEDIT1___";
+
+// Keeps the memory-operand request of an enclosing expression away from
+// the expressions evaluated inside (subscripts): they load their variables
+// normally, and the request is back in place afterwards.
+class MemoryOperandGuard {
+ public:
+  explicit MemoryOperandGuard(Compilation& c) : c_(c), saved_(std::move(c.sym.MemoryOperandSlot)) {
+    c_.sym.MemoryOperandSlot.clear();
+  }
+  ~MemoryOperandGuard() { c_.sym.MemoryOperandSlot = std::move(saved_); }
+  MemoryOperandGuard(const MemoryOperandGuard&) = delete;
+  MemoryOperandGuard& operator=(const MemoryOperandGuard&) = delete;
+
+ private:
+  Compilation& c_;
+  std::string saved_;
+};
+
+// Splits a subscript list at its top-level commas without disturbing the
+// caller's tokenizer position or argument list.
+std::vector<std::string> SplitSubscripts(Compilation& c, const std::string& subscripts) {
+  auto savedArgs = c.tok.ArgList;
+  PushLine(c, subscripts);
+  int n = SplitArguments(c);
+  std::vector<std::string> pieces;
+  for (int i = 1; i <= n; ++i) pieces.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
+  PopLine(c);
+  c.tok.ArgList = std::move(savedArgs);
+  return pieces;
+}
+
+void EvaluateInto(Compilation& c, const std::string& text) {
+  std::string expr = text;
+  EvaluateExpression(c, expr, kFormEax);
+}
+
+// The linear index of subscripts s1..sc: s1 + b1 * (s2 + b2 * (... + b(c-1) * sc)),
+// with the multiplier of bound j-1 read from `multiplier(j)`. The partial
+// index waits on the machine stack, so a subscript may itself index a
+// multi-dimensional array.
+template <typename Multiplier>
+void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multiplier, int expectedCount,
+                 const std::string& arrayName) {
+  MemoryOperandGuard guard(c);
+  if (TrimText(subscripts).empty()) {
+    EmitCode(c, "MOV EAX, 0");
+    return;
+  }
+  std::vector<std::string> pieces = SplitSubscripts(c, subscripts);
+  int count = static_cast<int>(pieces.size());
+  if (count <= 1) {
+    EvaluateInto(c, subscripts);
+    return;
+  }
+  if (expectedCount > 0 && count != expectedCount)
+    ReportError(c,
+                "Array " + arrayName + " has " + NumberText(expectedCount) + " subscripts, not " + NumberText(count),
+                0);
+  for (int j = count; j >= 1; --j) {
+    if (j < count) EmitCode(c, "PUSH EAX");
+    EvaluateInto(c, pieces[static_cast<std::size_t>(j - 1)]);
+    if (j < count) {
+      EmitCode(c, "POP EBX");
+      EmitCode(c, "ADD EAX, EBX");
+    }
+    if (j > 1) {
+      EmitCode(c, "MOV EBX, [" + multiplier(j, count) + "]");
+      EmitCode(c, "MUL EBX");
+    }
+  }
+}
+
+const ArrayEntry& ArrayAt(Compilation& c, int n, bool global) {
+  const auto& table = global ? c.sym.Global.ArrayTable : c.sym.Local.ArrayTable;
+  if (n < 0 || n >= static_cast<int>(table.size())) ReportError(c, "Unknown array number " + NumberText(n), 0);
+  return table[static_cast<std::size_t>(n)];
+}
+
+bool IsStringName(Compilation& c, const std::string& name) {
+  std::int32_t offset = 0;
+  bool global = false;
+  if (LookupStringVariable(c, name, offset, global) >= 0) return true;
+  std::string key = Upper(name);
+  auto inArrays = [&](const std::vector<StringArrayEntry>& t) {
+    for (auto& e : t)
+      if (Upper(EntryName(e.text)) == key) return true;
+    return false;
+  };
+  auto inVlen = [&](const std::vector<VlenStringEntry>& t) {
+    for (auto& e : t)
+      if (Upper(e.name) == key) return true;
+    return false;
+  };
+  return inArrays(c.sym.Global.StringArrayTable) || inArrays(c.sym.Local.StringArrayTable) ||
+         inVlen(c.sym.VlenStringTable) || inVlen(c.sym.LocalVlenStringTable);
+}
+
+std::string Displacement(std::int32_t offset) { return offset == 0 ? std::string() : "+" + SignedText(offset); }
+
+void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int op, int& typeOut) {
+  SymbolState& s = c.sym;
+  const bool second = mode == 2 || mode == 3;
+  const std::string r32 = second ? "EBX" : "EAX";
+  const std::string base = (s.InsideProcedure != 1 || r.foundShared == 1) ? "EDI" : "ESI";
+  const std::string disp = Displacement(r.offset);
+  bool pointer = s.FoundPointer == 1;
+
+  if (op == 1) {
+    typeOut = type;
+    if (type == kTypeByte || type == kTypeInteger || type == kTypeLong) {
+      // A memory operand is handed out only where it is as wide as EAX.
+      if (!s.MemoryOperandSlot.empty() && type == kTypeLong && !pointer) {
+        EmitCode(c, kFrameMarker);
+        s.MemoryOperandSlot = "[" + base + disp + "]";
+        return;
+      }
+      std::string source = "[" + base + disp + "]";
+      EmitCode(c, kFrameMarker);
+      if (pointer) {
+        EmitCode(c, "MOV EDX, " + source);
+        source = "[EDX]";
+      }
+      if (type == kTypeLong)
+        EmitCode(c, "MOV " + r32 + ", " + source);
+      else if (type == kTypeInteger)
+        EmitCode(c, "MOVSX " + r32 + ", WORD " + source);
+      else
+        EmitCode(c, "MOVZX " + r32 + ", BYTE " + source);
+      return;
+    }
+    if (type == kTypeSingle || type == kTypeDouble || type == kTypeExtended) {
+      // Raw bits in EAX, EBX and CX. A parameter's negative offset is turned
+      // into its frame position by the marker, one line at a time.
+      auto raw = [&](const std::string& reg, std::int32_t at) {
+        if (at < 0) EmitCode(c, kFrameMarker);
+        EmitCode(c, "MOV " + reg + ", [" + base + "+" + SignedText(at) + "]");
+      };
+      raw("EAX", r.offset);
+      if (type != kTypeSingle) raw("EBX", r.offset + 4);
+      if (type == kTypeExtended) raw("CX", r.offset + 8);
+    }
+    return;
+  }
+
+  if (op == 4) {
+    if (!pointer) return;
+    s.FoundPointer = 0;
+    pointer = false;
+    type = kTypeLong;
+    op = 3;
+  }
+
+  if (op == 3) {
+    std::string address = base;
+    if (r.offset != 0) {
+      address += "+" + SignedText(r.offset);
+      EmitCode(c, kFrameMarker);
+    }
+    std::string reg;
+    if (type == kTypeByte)
+      reg = "AL";
+    else if (type == kTypeInteger)
+      reg = "AX";
+    else if (type == kTypeLong || type == kTypeSingle)
+      reg = "EAX";
+    else
+      return;
+    if (pointer) {
+      EmitCode(c, "MOV EDX, [" + address + "]");
+      address = "EDX";
+    }
+    EmitCode(c, "MOV [" + address + "], " + reg);
+    return;
+  }
+
+  if (op == 2) {
+    typeOut = type;
+    if (!pointer) {
+      EmitCode(c, "MOV EAX, " + base);
+      if (r.offset != 0) {
+        EmitCode(c, kFrameMarker);
+        EmitCode(c, "ADD EAX, " + SignedText(r.offset));
+      }
+    } else {
+      EmitCode(c, kFrameMarker);
+      EmitCode(c, "MOV EAX, [" + base + "+" + SignedText(r.offset) + "]");
+    }
+  }
+}
+
+void ElementAccess(Compilation& c, const std::string& name, const LookupResult& r, int type, int mode,
+                   const std::string& fieldName, int op, int& typeOut, const std::string& subscripts) {
+  if (op != 1 && op != 2) ReportError(c, "An array element cannot be stored directly: " + name, 0);
+  // The element's own subscripts never answer the enclosing request for a
+  // memory operand; the request stays for the caller.
+  MemoryOperandGuard guard(c);
+  const bool global = c.sym.InsideProcedure != 1 || r.foundShared == 1;
+  const ArrayEntry& entry = ArrayAt(c, r.index, global);
+  const std::string base =
+      global ? "Array" + NumberText(r.index) : "ESI+" + NumberText(std::abs(static_cast<int>(entry.slot)));
+  const std::string shown = fieldName.empty() ? name : name + "." + fieldName;
+
+  if (mode == 2 && op == 1) EmitCode(c, "PUSH EAX");
+  if (TrimText(subscripts).empty())
+    EmitCode(c, "MOV EAX, 0");
+  else
+    ElementIndex(c, subscripts, r.index, global);
+
+  int elementType = type;
+  std::int32_t fieldOffset = 0;
+  if (r.recordType.empty()) {
+    if (!fieldName.empty()) ReportError(c, shown, 13);
+    int size = TypeSize(type);
+    if (size == 2)
+      EmitCode(c, "SHL EAX, 1");
+    else if (size == 4)
+      EmitCode(c, "SHL EAX, 2");
+    else if (size == 8)
+      EmitCode(c, "SHL EAX, 3");
+    else {
+      EmitCode(c, "MOV EBX, " + SignedText(size));
+      EmitCode(c, "MUL EBX");
+    }
+  } else {
+    if (!TrimText(subscripts).empty()) {
+      int typeIndex = 0;
+      std::int32_t recordSize = RecordSize(c, r.recordType, typeIndex);
+      EmitCode(c, "MOV EBX, " + SignedText(recordSize));
+      EmitCode(c, "MUL EBX");
+    }
+    elementType = kTypeRecord;
+    fieldOffset = FieldOffset(c, r.recordType, fieldName, elementType);
+    if (fieldOffset < 0) ReportError(c, shown, 13);
+  }
+  typeOut = elementType;
+  EmitCode(c, "ADD EAX, [" + base + "]");
+  if (fieldOffset != 0) EmitCode(c, "ADD EAX, " + SignedText(fieldOffset));
+
+  if (op == 2) return;  // the address stays in EAX whatever the mode
+  switch (elementType) {
+    case kTypeInteger: EmitCode(c, "MOVSX EBX, WORD [EAX]"); break;
+    case kTypeLong: EmitCode(c, "MOV EBX, [EAX]"); break;
+    case kTypeByte: EmitCode(c, "MOVZX EBX, BYTE [EAX]"); break;
+    case kTypeSingle:
+      EmitCode(c, "MOV EBX, [EAX]");
+      EmitCode(c, "MOV EAX, EBX");
+      break;
+    case kTypeDouble:
+    case kTypeExtended:
+      EmitCode(c, "MOV EDX, EAX");
+      EmitCode(c, "MOV EAX, [EDX]");
+      EmitCode(c, "MOV EBX, [EDX+4]");
+      if (elementType == kTypeExtended) EmitCode(c, "MOV CX, [EDX+8]");
+      break;
+    default: ReportError(c, shown, 14);
+  }
+  if (mode == 0) EmitCode(c, "MOV EAX, EBX");
+  if (mode == 2) EmitCode(c, "POP EAX");
+}
+
+}  // namespace
+
+void VariableAccess(Compilation& c, const std::string& name, int mode, const std::string& fieldName, int op,
+                    int& typeOut) {
+  const std::string subscripts = c.tok.ArgText;
+  LookupResult r;
+  int type = LookupName(c, name, r);
+  if (type < 0) ReportError(c, name, 15);
+  if (r.foundArray) {
+    ElementAccess(c, name, r, type, mode, fieldName, op, typeOut, subscripts);
+    return;
+  }
+  if (!fieldName.empty()) ReportError(c, name + "." + fieldName, 13);
+  // A subscript on a scalar would silently address the scalar itself.
+  if ((op == 1 || op == 2) && !TrimText(subscripts).empty()) ReportError(c, name, 18);
+  ScalarAccess(c, r, type, mode, op, typeOut);
+}
+
+void ElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber, bool global) {
+  const ArrayEntry& entry = ArrayAt(c, arrayNumber, global);
+  const int slot = std::abs(static_cast<int>(entry.slot));
+  const std::string name = EntryName(entry.text);
+  const int expected = entry.dimCount;
+  LinearIndex(
+      c, subscripts,
+      [&](int j, int count) {
+        return global ? "array" + NumberText(arrayNumber) + "Dim" + NumberText(j)
+                      : "ESI+" + NumberText(slot - 4 * (count - j + 1));
+      },
+      expected, name);
+}
+
+void StringElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber, bool global) {
+  const auto& table = global ? c.sym.Global.StringArrayTable : c.sym.Local.StringArrayTable;
+  if (arrayNumber < 0 || arrayNumber >= static_cast<int>(table.size()))
+    ReportError(c, "Unknown string array number " + NumberText(arrayNumber), 0);
+  const StringArrayEntry& entry = table[static_cast<std::size_t>(arrayNumber)];
+  const long long slot = std::llabs(static_cast<long long>(entry.slot));
+  LinearIndex(
+      c, subscripts,
+      [&](int j, int count) {
+        return global ? "stringarray" + NumberText(arrayNumber) + "Dim" + NumberText(j)
+                      : "ESI+" + NumberText(slot - 4LL * (count - j + 1));
+      },
+      0, EntryName(entry.text));
+}
+
+int VarPtr(Compilation& c, const std::string& argument) {
+  WriteComment(c, "VARPTR");
+  if (TrimText(argument).empty()) ReportError(c, argument, 15);
+  PushLine(c, argument);
+  int kind = 0;
+  std::string name = NextToken(c, kind);
+  std::string subscripts = c.tok.ArgText;
+  const bool hadList = kind == kTokWordList;
+  LookupResult r;
+  int type = LookupName(c, name, r);
+  int result = -1;
+  if (r.foundArray && TrimText(subscripts).empty()) subscripts = "0";
+  bool fieldForm = name.find('.') != std::string::npos;
+  if (type >= 0 && !r.recordType.empty() && !fieldForm) {
+    // A record stands for its first field.
+    std::string first = FirstFieldName(c, r.recordType);
+    name += "." + first;
+    fieldForm = true;
+  } else if (type >= 0) {
+    if (!r.foundArray && hadList) ReportError(c, name, 18);
+    c.tok.ArgText = subscripts;
+    VariableAccess(c, name, 1, "", 2, result);
+  }
+  if (result < 0 && fieldForm) {
+    std::size_t dot = name.find('.');
+    std::string base = name.substr(0, dot);
+    std::string field = name.substr(dot + 1);
+    LookupResult b;
+    if (LookupName(c, base, b) >= 0) {
+      int fieldType = kTypeRecord;
+      std::int32_t offset = b.recordType.empty() ? -1 : FieldOffset(c, b.recordType, field, fieldType);
+      if (offset < 0 || fieldType != kTypeString) {
+        if (b.foundArray && TrimText(subscripts).empty()) subscripts = "0";
+        c.tok.ArgText = subscripts;
+        VariableAccess(c, base, 1, field, 2, result);
+      }
+    }
+  }
+  if (result < 0) {
+    if (hadList && TrimText(subscripts).empty()) subscripts = "0";
+    if (!IsStringName(c, name) || LoadStringVariable(c, Upper(name), 2, subscripts) < 0)
+      ReportError(c, name, 15);
+    result = kTypeString;
+  }
+  PopLine(c);
+  return result;
+}
 
 }  // namespace qf

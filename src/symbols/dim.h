@@ -1,6 +1,8 @@
 // DIM, REDIM and SETNEWOFFSET.
 #pragma once
 
+#include <string>
+
 #include "driver/compilation.h"
 
 namespace qf {
@@ -8,5 +10,10 @@ namespace qf {
 void DimStatement(Compilation& c);
 void RedimStatement(Compilation& c);
 void SetNewOffsetStatement(Compilation& c);
+
+// Declares one DIM item that is not a string: a scalar, a record or an array.
+void DeclareItem(Compilation& c, const std::string& name, int type, int shared, const std::string& bounds);
+// Records and allocates a numeric or record array.
+void AddArray(Compilation& c, const std::string& name, int type, int shared, const std::string& bounds);
 
 }  // namespace qf

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qf {
@@ -19,14 +20,94 @@ struct VlenStringEntry {
   int kind = 0;  // 1 = array; the shared flag 128 may be added
 };
 
+// Flag bits added to the type code in the first character of an entry.
+inline constexpr int kSharedFlag = 128;
+inline constexpr int kPointerFlag = 64;
+
+// A scalar: its entry text (flag character, then the name as declared) and
+// its storage offset (global block, or frame offset inside a procedure).
+struct VariableEntry {
+  std::string text;
+  std::int32_t offset = 0;
+};
+
+// A numeric or record array. `text` is the flag character and the name,
+// followed for a record array by a blank, the TYPE name and a NUL character.
+struct ArrayEntry {
+  std::string text;
+  std::int16_t slot = 0;      // local arrays: frame slot, negative for a pointer slot
+  std::int16_t dimCount = 0;  // number of subscripts; 0 marks a record scalar
+};
+
+// A block string array.
+struct StringArrayEntry {
+  std::string text;
+  std::int32_t elementSize = 0;
+  std::int32_t slot = 0;  // local arrays only
+};
+
+// Upper-cased name -> indices of the entries with that name, ascending, so
+// that a lookup sees exactly the entries a walk from index 0 would see.
+using NameIndex = std::unordered_map<std::string, std::vector<int>>;
+
+// One instance (global, or the current procedure's) of every symbol table.
+struct SymbolTables {
+  std::vector<VariableEntry> VariableTable;
+  NameIndex VariableIndex;
+  std::vector<ArrayEntry> ArrayTable;
+  NameIndex ArrayIndex;
+  std::vector<VariableEntry> StringVariableTable;
+  NameIndex StringVariableIndex;
+  std::vector<StringArrayEntry> StringArrayTable;
+
+  void Clear() {
+    VariableTable.clear();
+    VariableIndex.clear();
+    ArrayTable.clear();
+    ArrayIndex.clear();
+    StringVariableTable.clear();
+    StringVariableIndex.clear();
+    StringArrayTable.clear();
+  }
+};
+
 struct SymbolState {
   std::array<int, 26> DefLetters{};  // TypeCode per first letter A..Z
   int InsideProcedure = 0;
+
+  SymbolTables Global;
+  SymbolTables Local;
+  std::vector<VlenStringEntry> LocalVlenStringTable;
+
   std::int32_t NextGlobalOffset = 0;        // size of the global variable block
   std::int32_t NextGlobalStringOffset = 0;  // size of the fixed-length string block
+  std::int32_t NextLocalOffset = 0;         // next free byte of the procedure's frame
+  std::int32_t NextLocalStringOffset = 0;   // next free byte of the procedure's string area
+  std::int16_t LocalStringFrameSlot = -1;   // frame slot of the procedure's string area
+  // Offset given to a by-reference string parameter; set by the procedure
+  // header before it adds one.
+  std::int32_t CurrentParameterOffset = 0;
+
   std::vector<GlobalArrayInfo> GlobalArrays;
   int GlobalStringArrayCount = 0;
   std::vector<VlenStringEntry> VlenStringTable;  // global variable-length strings
+
+  // The DIM item being declared.
+  int AtOffsetPending = 0;
+  std::string AtOffsetExpression;
+  std::string PendingRecordType;
+
+  // What the latest lookup found.
+  int FoundArray = 0;
+  int FoundPointer = 0;
+  int FoundShared = 0;
+
+  // Set by the integer generator to ask for a scalar's memory operand in
+  // place of a load; VariableAccess answers with "[EDI+ 8]" and the like.
+  std::string MemoryOperandSlot;
+
+  // Declared TYPE names in declaration order (filled by the TYPE statement).
+  std::vector<std::string> TypeList;
 
   SymbolState() { DefLetters.fill(3); }
 };

@@ -257,6 +257,28 @@ void Machine::int31(Regs& r) {
       pm_vectors_[r.bl()][1] = sel;
       return;
     }
+    case 0x0202:  // get processor exception handler
+      if (r.bl() >= 32) return error(kErrInvalidValue);
+      r.set_cx(static_cast<uint16_t>(exc_vectors_[r.bl()][1]));
+      r.edx = exc_vectors_[r.bl()][0];
+      return;
+    case 0x0203: {  // set processor exception handler
+      if (r.bl() >= 32) return error(kErrInvalidValue);
+      uint16_t sel = r.cx();
+      if (sel != kHostCodeSel) {
+        if (!check_sel(sel)) return;
+        if ((low_[kGdt + (sel >> 3) * 8 + 5] & 0x18) != 0x18) return error(kErrInvalidSelector);
+      }
+      if (exc_stack_base_ == 0) {
+        uint32_t base = 0, handle = 0;
+        if (ext_alloc(kExcStackSize, &base, &handle) != 0) return error(kErrPhysUnavailable);
+        exc_stack_base_ = base;
+        set_desc(kExcStackSel >> 3, base, kExcStackSize - 1, 0xF2, 0x4);
+      }
+      exc_vectors_[r.bl()][0] = r.edx;
+      exc_vectors_[r.bl()][1] = sel;
+      return;
+    }
     case 0x0300: {  // simulate real-mode interrupt
       bool ok;
       uint32_t lin = pointer(r, r.es, r.edi, &ok);

@@ -54,12 +54,62 @@ bool hook_invalid(uc_engine*, uc_mem_type type, uint64_t address, int size, int6
   return static_cast<Machine*>(m)->on_invalid_memory(type, address, size);
 }
 
+bool hook_invalid_insn(uc_engine*, void* m) {
+  return static_cast<Machine*>(m)->on_invalid_instruction();
+}
+
 uint32_t hook_in(uc_engine*, uint32_t port, int size, void* m) {
   return static_cast<Machine*>(m)->on_port_in(port, size);
 }
 
 void hook_out(uc_engine*, uint32_t, int, uint32_t, void*) {
   // Port output is accepted and has no effect.
+}
+
+void calibrate_intr(uc_engine* uc, uint32_t, void*) { uc_emu_stop(uc); }
+
+// Where the CPU keeps the exception it is delivering. Unicorn leaves it set
+// when an interrupt hook takes over the delivery, so the next independent
+// fault of the same class would turn into a double fault. Found once by
+// comparing saved contexts around a divide error: the one word that goes
+// from -1 to 0. Returns -1 when that word cannot be identified.
+long exception_word_offset() {
+  static long offset = [] {
+    long found = -1;
+    uc_engine* uc = nullptr;
+    if (uc_open(UC_ARCH_X86, UC_MODE_32, &uc) != UC_ERR_OK) return found;
+    uc_context *before = nullptr, *after = nullptr;
+    const uint8_t code[] = {0x31, 0xC9, 0xF7, 0xF1};  // xor ecx, ecx; div ecx
+    uc_hook h;
+    if (uc_mem_map(uc, 0, 0x1000, UC_PROT_ALL) == UC_ERR_OK &&
+        uc_mem_write(uc, 0, code, sizeof code) == UC_ERR_OK &&
+        uc_hook_add(uc, &h, UC_HOOK_INTR, reinterpret_cast<void*>(calibrate_intr), nullptr, 1, 0) ==
+            UC_ERR_OK &&
+        uc_context_alloc(uc, &before) == UC_ERR_OK && uc_context_alloc(uc, &after) == UC_ERR_OK &&
+        uc_context_save(uc, before) == UC_ERR_OK &&
+        uc_emu_start(uc, 0, UINT64_MAX, 0, 0) == UC_ERR_OK &&
+        uc_context_save(uc, after) == UC_ERR_OK) {
+      size_t size = uc_context_size(uc);
+      const auto* a = reinterpret_cast<const uint8_t*>(before);
+      const auto* b = reinterpret_cast<const uint8_t*>(after);
+      int hits = 0;
+      for (size_t i = 0; i + 4 <= size; i += 4) {
+        int32_t x, y;
+        std::memcpy(&x, a + i, 4);
+        std::memcpy(&y, b + i, 4);
+        if (x == -1 && y == 0) {
+          found = static_cast<long>(i);
+          ++hits;
+        }
+      }
+      if (hits != 1) found = -1;
+    }
+    if (before) uc_context_free(before);
+    if (after) uc_context_free(after);
+    uc_close(uc);
+    return found;
+  }();
+  return offset;
 }
 
 std::string dos_file_name(const std::string& host_path) {
@@ -83,6 +133,7 @@ Machine::Machine(Options options) : opt_(std::move(options)), screen_(nullptr) {
 
 Machine::~Machine() {
   for (auto& [fd_handle, fd] : files_) close(fd);
+  if (context_) uc_context_free(context_);
   if (uc_) uc_close(uc_);
   for (auto& [h, b] : ext_blocks_) std::free(b.mem);
   std::free(low_);
@@ -461,13 +512,97 @@ bool Machine::on_invalid_memory(int type, uint64_t address, int size) {
   }
   uint16_t cs = read_seg(UC_X86_REG_CS);
   uint32_t base = pm_ ? desc_base(cs) : cs * 16u;
-  std::string where = hex(cs, 4) + ":" + hex(static_cast<uint32_t>(last_block_ - base), pm_ ? 8 : 4) +
+  uint32_t block_eip = static_cast<uint32_t>(last_block_ - base);
+  // The CPU state is exact only to the start of the block: a handler sees
+  // that address as the faulting instruction.
+  bool write = type == UC_MEM_WRITE_UNMAPPED || type == UC_MEM_WRITE_PROT;
+  if (raise_exception(0x0E, 4u | (write ? 2u : 0u), block_eip, cs)) {
+    restart_ = true;
+    return false;
+  }
+  std::string where = hex(cs, 4) + ":" + hex(block_eip, pm_ ? 8 : 4) +
                       " (in the block starting there)";
   fail(Outcome::Fault,
        std::string(what) + " (linear address " + hex(static_cast<uint32_t>(address), 8) + ", " +
            std::to_string(size) + " bytes)",
        where);
   return false;
+}
+
+bool Machine::on_invalid_instruction() {
+  uint16_t cs = read_seg(UC_X86_REG_CS);
+  uint32_t eip = 0;
+  uc_reg_read(uc_, UC_X86_REG_EIP, &eip);
+  if (raise_exception(0x06, 0, eip, cs)) {
+    restart_ = true;
+    return false;
+  }
+  fail(Outcome::Fault, "invalid opcode (exception 06h)",
+       pm_ ? hex(cs, 4) + ":" + hex(eip, 8) : hex(cs, 4) + ":" + hex(eip & 0xFFFF, 4));
+  return false;
+}
+
+bool Machine::raise_exception(uint32_t n, uint32_t error_code, uint32_t eip, uint16_t cs) {
+  if (!pm_ || n >= 32 || in_exception_ || exc_stack_base_ == 0) return false;
+  if (exc_vectors_[n][1] == kHostCodeSel && exc_vectors_[n][0] == kExcStubs + n * 8) return false;
+  uint32_t eflags = 0, esp = 0;
+  uc_reg_read(uc_, UC_X86_REG_EFLAGS, &eflags);
+  uc_reg_read(uc_, UC_X86_REG_ESP, &esp);
+  uint16_t ss = read_seg(UC_X86_REG_SS);
+  // The DPMI 0.9 frame of a 32-bit client, on the host's exception stack.
+  uint32_t frame[8] = {kExcReturn, kHostCodeSel, error_code, eip, cs, eflags, esp, ss};
+  uint32_t new_esp = kExcStackSize - 0x100 - sizeof frame;
+  write_mem(exc_stack_base_ + new_esp, frame, sizeof frame);
+  in_exception_ = true;
+  write_seg(UC_X86_REG_SS, kExcStackSel);
+  uc_reg_write(uc_, UC_X86_REG_ESP, &new_esp);
+  uint32_t flags = eflags & ~0x300u;
+  uc_reg_write(uc_, UC_X86_REG_EFLAGS, &flags);
+  write_seg(UC_X86_REG_CS, static_cast<uint16_t>(exc_vectors_[n][1]));
+  uint32_t handler = exc_vectors_[n][0];
+  uc_reg_write(uc_, UC_X86_REG_EIP, &handler);
+  return !stopped_;
+}
+
+void Machine::forget_exception() {
+  long off = exception_word_offset();
+  if (off < 0) return;
+  if (!context_ && uc_context_alloc(uc_, &context_) != UC_ERR_OK) return;
+  if (uc_context_save(uc_, context_) != UC_ERR_OK) return;
+  int32_t none = -1;
+  std::memcpy(reinterpret_cast<uint8_t*>(context_) + off, &none, 4);
+  uc_context_restore(uc_, context_);
+}
+
+// The handler returned (RETF) to the host: resume as its frame says.
+void Machine::exception_return() {
+  uint16_t ss = read_seg(UC_X86_REG_SS);
+  uint32_t esp = 0;
+  uc_reg_read(uc_, UC_X86_REG_ESP, &esp);
+  uint32_t f[6];  // error code, EIP, CS, EFLAGS, ESP, SS
+  if (!read_mem(desc_base(ss) + esp, f, sizeof f)) {
+    fail(Outcome::Fault, "stack fault in an exception handler's return", where_now());
+    return;
+  }
+  in_exception_ = false;
+  uint32_t eflags = (f[3] & ~0x23000u) | 0x3000u;  // no VM; IOPL 3
+  uc_reg_write(uc_, UC_X86_REG_EFLAGS, &eflags);
+  write_seg(UC_X86_REG_SS, static_cast<uint16_t>(f[5]));
+  uc_reg_write(uc_, UC_X86_REG_ESP, &f[4]);
+  write_seg(UC_X86_REG_CS, static_cast<uint16_t>(f[2]));
+  uc_reg_write(uc_, UC_X86_REG_EIP, &f[1]);
+}
+
+// A handler passed the exception on to the host's default: the end.
+void Machine::default_exception(uint32_t n) {
+  uint16_t ss = read_seg(UC_X86_REG_SS);
+  uint32_t esp = 0;
+  uc_reg_read(uc_, UC_X86_REG_ESP, &esp);
+  uint32_t f[8] = {};
+  read_mem(desc_base(ss) + esp, f, sizeof f);
+  fail(Outcome::Fault,
+       std::string(exception_name(n)) + " (exception " + hex(n, 2) + "h, passed on by the program's handler)",
+       hex(f[4] & 0xFFFF, 4) + ":" + hex(f[3], 8));
 }
 
 uint32_t Machine::on_port_in(uint32_t port, int size) {
@@ -488,6 +623,10 @@ void Machine::on_interrupt(uint32_t intno) {
   uint8_t code[2] = {0, 0};
   bool software = read_mem(here - 2, code, 2) && code[0] == 0xCD && code[1] == intno;
   if (!software) {
+    if (raise_exception(intno, 0, r.eip, r.cs)) {
+      forget_exception();
+      return;
+    }
     std::string where = pm_ ? hex(r.cs, 4) + ":" + hex(r.eip, 8)
                             : hex(r.cs, 4) + ":" + hex(r.eip & 0xFFFF, 4);
     fail(Outcome::Fault,
@@ -499,6 +638,14 @@ void Machine::on_interrupt(uint32_t intno) {
     uint32_t off = at - kHostCode;
     if (off == kModeSwitch) {
       mode_switch();
+      return;
+    }
+    if (off == kExcReturn) {
+      exception_return();
+      return;
+    }
+    if (off >= kExcStubs && off < kExcStubs + 32 * 8) {
+      default_exception((off - kExcStubs) / 8);
       return;
     }
     // The host's default handlers: the service itself.
@@ -574,8 +721,18 @@ void Machine::setup_low_memory() {
     pm_vectors_[n][0] = kPmStubs + n * 8;
     pm_vectors_[n][1] = kHostCodeSel;
   }
+  // Host traps, recognised by their address: the mode switch, the return
+  // from exception handlers, the default exception handlers.
   uint8_t* sw = low_ + kHostCode + kModeSwitch;
-  sw[0] = 0xCD; sw[1] = 0xFE;  // INT FEh, recognised by its address
+  sw[0] = 0xCD; sw[1] = 0xFE;
+  uint8_t* er = low_ + kHostCode + kExcReturn;
+  er[0] = 0xCD; er[1] = 0xFE;
+  for (uint32_t n = 0; n < 32; ++n) {
+    uint8_t* ex = low_ + kHostCode + kExcStubs + n * 8;
+    ex[0] = 0xCD; ex[1] = 0xFE;
+    exc_vectors_[n][0] = kExcStubs + n * 8;
+    exc_vectors_[n][1] = kHostCodeSel;
+  }
   // Host code descriptor: 32-bit code, DPL 3, at F0000h.
   set_desc(1, kHostCode, 0xFFFF, 0xFA, 0x4);
   // BIOS data area.
@@ -749,6 +906,7 @@ RunResult Machine::run() {
   uc_hook_add(uc_, &h, UC_HOOK_INTR, reinterpret_cast<void*>(hook_intr), this, 1, 0);
   uc_hook_add(uc_, &h, UC_HOOK_BLOCK, reinterpret_cast<void*>(hook_block), this, 1, 0);
   uc_hook_add(uc_, &h, UC_HOOK_MEM_INVALID, reinterpret_cast<void*>(hook_invalid), this, 1, 0);
+  uc_hook_add(uc_, &h, UC_HOOK_INSN_INVALID, reinterpret_cast<void*>(hook_invalid_insn), this, 1, 0);
   uc_hook_add(uc_, &h, UC_HOOK_INSN, reinterpret_cast<void*>(hook_in), this, 1, 0, UC_X86_INS_IN);
   uc_hook_add(uc_, &h, UC_HOOK_INSN, reinterpret_cast<void*>(hook_out), this, 1, 0, UC_X86_INS_OUT);
   next_event_ = std::min<uint64_t>(opt_.limit + 1, kTickInstructions);
@@ -763,9 +921,13 @@ RunResult Machine::run() {
     result_.screen = screen_.render(opt_.raw);
     return result_;
   }
-  uint32_t eip = 0;
-  uc_reg_read(uc_, UC_X86_REG_EIP, &eip);
-  uc_err err = uc_emu_start(uc_, eip, UINT64_MAX, 0, 0);
+  uc_err err;
+  do {
+    restart_ = false;
+    uint32_t eip = 0;
+    uc_reg_read(uc_, UC_X86_REG_EIP, &eip);
+    err = uc_emu_start(uc_, eip, UINT64_MAX, 0, 0);
+  } while (restart_ && !stopped_);
   if (!stopped_) {
     if (err != UC_ERR_OK) {
       const char* what = uc_strerror(err);

@@ -88,6 +88,7 @@ public:
   void on_interrupt(uint32_t intno);
   void on_block(uint64_t address);
   bool on_invalid_memory(int type, uint64_t address, int size);
+  bool on_invalid_instruction();
   uint32_t on_port_in(uint32_t port, int size);
 
 private:
@@ -100,7 +101,11 @@ private:
   static constexpr uint32_t kRmStubs = 0x0000;     // + n*8: INT n; RETF 2
   static constexpr uint32_t kPmStubs = 0x0800;     // + n*8: INT n; RETF 4 (32-bit)
   static constexpr uint32_t kModeSwitch = 0x1000;  // far-called mode-switch entry
-  static constexpr uint32_t kHostEnd = 0x1100;
+  static constexpr uint32_t kExcReturn = 0x1010;   // exception handlers return here
+  static constexpr uint32_t kExcStubs = 0x1100;    // + n*8: default exception handlers
+  static constexpr uint32_t kHostEnd = 0x1200;
+  static constexpr uint16_t kExcStackSel = 0x13;   // descriptor 2: exception stack
+  static constexpr uint32_t kExcStackSize = 0x10000;
   static constexpr uint16_t kHostCodeSel = 0x0B;   // descriptor 1, RPL 3
   static constexpr uint32_t kFirstClientDesc = 16;
   static constexpr uint16_t kArenaStart = 0x0080;  // DOS memory, paragraphs
@@ -153,6 +158,12 @@ private:
   void deliver_real(uint32_t intno, uint32_t vector, const Regs& r);
   void deliver_protected(uint32_t intno, const Regs& r);
   void service(uint32_t intno, Regs& r);
+  // Calls the program's DPMI exception handler for exception n, if it has
+  // one; false when the exception is to be reported as a fault.
+  bool raise_exception(uint32_t n, uint32_t error_code, uint32_t eip, uint16_t cs);
+  void exception_return();
+  void forget_exception();
+  void default_exception(uint32_t n);
 
   // Services (services.cpp).
   void int10(Regs& r);
@@ -211,6 +222,11 @@ private:
   uint16_t env_seg_ = 0;
   std::vector<bool> desc_used_;
   uint32_t pm_vectors_[256][2] = {};  // offset, selector
+  uint32_t exc_vectors_[32][2] = {};  // offset, selector
+  uint32_t exc_stack_base_ = 0;       // 0 until the first handler is set
+  bool in_exception_ = false;
+  bool restart_ = false;              // a hook redirected the CPU and stopped it
+  uc_context* context_ = nullptr;
   std::map<uint32_t, ExtBlock> ext_blocks_;  // by handle
   uint32_t next_handle_ = 1;
   uint64_t next_ext_ = kExtStart;

@@ -181,6 +181,21 @@ TEST_F(Programs, FailuresAreReportedWithPlaceAndStatus) {
   }
 }
 
+TEST_F(Programs, ExceptionHandlersGetTheFaultsAndMayResume) {
+  Result r = run("exceptions", {});
+  EXPECT_EQ(r.out,
+            "exception 00000000 ok\n"   // divide error, at the DIV
+            "exception 00000000 ok\n"   // invalid opcode, at the UD2
+            "exception 00000000 ok\n"   // general protection, at the MOV ES
+            "exception 00000004 ok\n"   // unmapped memory as a page fault
+            "resumed\n");
+  EXPECT_EQ(r.status, 126);
+  EXPECT_EQ(r.err.rfind("qfrun: divide error (exception 00h, passed on by the program's handler) at ",
+                        0),
+            0u)
+      << r.err;
+}
+
 TEST_F(Programs, StatsCountInstructions) {
   Result r = run("fail", {"--keys", "c", "--stats"});
   EXPECT_EQ(r.status, 0) << r.err;

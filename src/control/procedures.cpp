@@ -1,0 +1,18 @@
+#include "control/procedures.h"
+
+#include "driver/not_built.h"
+
+namespace qf {
+
+// Nothing is declared until DECLARE is built.
+int FindSub(Compilation&, const std::string&, int& index) {
+  index = 0;
+  return 0;
+}
+int FindFunction(Compilation&, const std::string&, int& index) {
+  index = 0;
+  return 0;
+}
+void CompileProcedureCall(Compilation& c, const std::string& name, int) { NotBuiltYet(c, "Calling " + name); }
+
+}  // namespace qf

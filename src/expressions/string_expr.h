@@ -1,0 +1,17 @@
+// The string generator: builds a string value in a temporary, and tells
+// string expressions from numeric ones.
+#pragma once
+
+#include <string>
+
+#include "driver/compilation.h"
+
+namespace qf {
+
+// Leaves the address of a new temporary string in EAX and its length in EBX;
+// the consumer releases it with ReleaseTempString.
+void StringExpression(Compilation& c, const std::string& text);
+// 1 when `text` is a string expression, 2 when it is a number. Writes no code.
+int IsStringExpression(Compilation& c, const std::string& text);
+
+}  // namespace qf

@@ -1,0 +1,17 @@
+// Reading and storing string variables.
+#pragma once
+
+#include <string>
+
+#include "driver/compilation.h"
+
+namespace qf {
+
+// Looks a string variable up; with mode 2 also writes the code that leaves
+// the address of its characters in ECX and its length in EBX. Returns the
+// storage kind (1 or 2, + 64 for a parameter), or -1 for no string variable.
+int LoadStringVariable(Compilation& c, const std::string& name, int mode, const std::string& indexText);
+// Stores the temporary string addressed by EAX into a string variable.
+void StoreString(Compilation& c, const std::string& name, const std::string& indexText);
+
+}  // namespace qf

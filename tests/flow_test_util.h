@@ -1,0 +1,61 @@
+// Helpers for the IF and DO tests: the lines an expression compiles to on its
+// own, so that expected listings hold exactly what the generators around the
+// condition code write.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "control/loops.h"
+#include "expressions/conditions.h"
+#include "expressions/expression.h"
+#include "support/harness.h"
+
+namespace qf::test {
+
+using Lines = std::vector<std::string>;
+
+// What EvaluateExpression writes for `text` in a fresh compilation.
+inline Lines ExprLines(const std::string& text, int form = kFormEax) {
+  TestCompilation t;
+  std::string s = text;
+  EvaluateExpression(*t.c, s, form, 0);
+  return t.Code();
+}
+
+inline void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }
+inline void Append(Lines& to, std::initializer_list<std::string> more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// The comment and compare code of one integer comparison.
+inline Lines IntCompare(const std::string& part, const std::string& left, const std::string& right) {
+  Lines out{";" + part};
+  Append(out, ExprLines(left));
+  out.push_back("PUSH EAX");
+  Append(out, ExprLines(right));
+  Append(out, {"POP EBX", "CMP EBX, EAX"});
+  return out;
+}
+
+// Compiles block statements the way the compile loop hands them over: the
+// keyword read, the generator called. Statements are IF, ELSEIF, ELSE,
+// END IF, DO, LOOP, EXIT, GOTO and GOSUB.
+inline void Compile(TestCompilation& t, std::initializer_list<std::string> statements) {
+  for (const std::string& statement : statements) {
+    t.SetLine(statement, 0);
+    std::string word = Upper(NextToken(*t.c));
+    Compilation& c = *t.c;
+    if (word == "IF") CompileIf(c);
+    else if (word == "ELSEIF") CompileElseIf(c);
+    else if (word == "ELSE") CompileElse(c);
+    else if (word == "END" && Upper(NextToken(c)) == "IF") CompileEndIf(c);
+    else if (word == "DO") CompileDo(c);
+    else if (word == "LOOP") CompileLoop(c);
+    else if (word == "EXIT") CompileExit(c);
+    else if (word == "GOTO") CompileGoto(c);
+    else if (word == "GOSUB") CompileGosub(c);
+    else ADD_FAILURE() << "no block statement: " << statement;
+  }
+}
+
+}  // namespace qf::test
