@@ -25,6 +25,9 @@ qf_win_msg              resb 28         ; MSG
 qf_win_paint            resb 64         ; PAINTSTRUCT
 qf_win_time             resb 16         ; SYSTEMTIME
 qf_win_hinst            resd 1
+qf_win_name             resb 260        ; NUL-terminated file name
+qf_win_row              resb 80         ; one row of the text window
+qf_win_dc               resd 1
 %endif
 alignb 16
 qf_bss_end:                             ; end of the image in memory

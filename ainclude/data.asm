@@ -68,6 +68,7 @@ qf_ten                  dd 10
 qf_pow10tab             dt 1.0e1, 1.0e2, 1.0e4, 1.0e8, 1.0e16, 1.0e32, 1.0e64, 1.0e128, 1.0e256
 qf_1e14                 dq 1.0e14
 qf_1e15                 dq 1.0e15
+qf_tenth                dq 0.1
 qf_fpucw_down           dw 077Fh        ; extended precision, round down
 qf_fpucw_save           dw 0
 qf_lastclear_addr       dd -1           ; last string slot filled with blanks by clearstring
@@ -84,3 +85,11 @@ qf_msg_notopen          db 'File not open', 0
 qf_msg_ioerr            db 'File read/write error', 0
 qf_msg_div              db 'Division by zero', 0
 qf_msg_fault            db 'Illegal instruction or memory access', 0
+qf_msg_title            db 'Run-time error', 0
+
+%ifdef QF_WIN32
+; --- Win32 text window ---------------------------------------------------------
+qf_win_class            dd 3, qf_wndproc, 0, 0, 0, 0, 0, 0, 0, qf_win_classname
+qf_win_classname        db 'QuillforgeText', 0
+qf_win_title            db 'Quillforge', 0
+%endif

@@ -1,5 +1,5 @@
 ; ===========================================================================
-;  Quillforge run-time library, DOS32: run-time errors (error.asm)
+;  Quillforge run-time library: run-time errors (error.asm, both targets)
 ;
 ;  A run-time error prints, on a row of its own at the text position,
 ;      Run-time error <n>: <text>
@@ -15,6 +15,7 @@
 ;     10  Division by zero            (integer divide fault)
 ;     11  Illegal instruction or memory access  (other CPU faults)
 ;  Exit code 1 belongs to the start-up stub (no DPMI host, no memory).
+;  On Win32 the message also appears in a message box.
 ; ===========================================================================
 
 qf_err_nomem:
@@ -94,6 +95,23 @@ qf_rterror_extra:
         mov     word [textx], 1
 qf_rterror_print:
         mov     eax, qf_errbuf
+%ifdef QF_WIN32
+        cmp     dword [Windowhandle], 0
+        je      qf_rterror_box
+        call    Print
+qf_rterror_box:
+        call    CloseAll
+        mov     eax, [qf_errbuf]
+        mov     byte [qf_errbuf+4+eax], 0
+        push    dword 10h               ; MB_ICONERROR
+        push    dword qf_msg_title
+        push    dword qf_errbuf+4
+        push    dword [Windowhandle]
+        call    [MessageBoxA]
+        push    dword [qf_errcode]
+        call    [ExitProcess]
+        jmp     qf_rterror_box
+%else
         call    Print
         call    CloseAll
         mov     ah, 01h                 ; cursor shape back as it was
@@ -103,6 +121,7 @@ qf_rterror_print:
         mov     ah, 4Ch
         int     21h
         jmp     qf_rterror_print
+%endif
 
 ; copy the NUL-terminated text at ESI to EDI (EDI advances)
 qf_err_copyz:
@@ -114,6 +133,20 @@ qf_err_copyz:
 qf_err_copyz_end:
         ret
 
+%ifdef QF_WIN32
+; The process's unhandled-exception filter (stdcall, one argument: the
+; EXCEPTION_POINTERS): integer divide faults and any other fault end the
+; program with their run-time error.
+qf_win_faultfilter:
+        mov     eax, [esp+4]
+        mov     eax, [eax]              ; EXCEPTION_RECORD
+        mov     eax, [eax]              ; exception code
+        cmp     eax, 0C0000094h         ; integer divide by zero
+        je      NEAR qf_err_div
+        cmp     eax, 0C0000095h         ; integer overflow (IDIV)
+        je      NEAR qf_err_div
+        jmp     qf_err_fault
+%else
 ; Install handlers for divide error (0), invalid opcode (6), general
 ; protection (0Dh) and page fault (0Eh) through DPMI 0203h.  A host that
 ; refuses leaves the default handling in place.
@@ -156,3 +189,4 @@ qf_exc_fault_resume:
         mov     ds, ax
         mov     es, ax
         jmp     qf_err_fault
+%endif

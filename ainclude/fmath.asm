@@ -51,6 +51,8 @@ qf_pow10_ret:
 ;   trailing zeros: a blank before a value of 0 or more, "-" before a
 ;   negative one; plain notation for magnitudes from 1E-5 to below 1E15
 ;   (" 2.5", " .125", "-1234567", " 1E+15" and " 1.5E-07" otherwise).
+;   A value that a SINGLE holds exactly prints with the fewest digits (7
+;   to 9) that read back as the same SINGLE (0.1! prints " .1").
 ;   Infinities and NaN give " Inf", "-Inf", " NaN".
 ;   keeps all other registers; the FPU stack depth is unchanged
 double_2_asc:
@@ -123,6 +125,56 @@ qf_d2a_round:
         fld     qword [qf_1e14]
         inc     esi
 qf_d2a_digits:
+        ; A value that a SINGLE holds exactly (it may well be a SINGLE
+        ; variable) prints with the fewest digits, 7 to 9, that give the
+        ; same SINGLE back: 0.1! prints as .1, not .100000001490116.
+        fld     st1
+        fst     dword [qf_valtmp+4]     ; the value rounded to a single
+        fcomp   dword [qf_valtmp+4]
+        fstsw   ax
+        sahf
+        jne     qf_d2a_bcd
+        jp      qf_d2a_bcd
+        mov     ebp, 7                  ; digits to try
+qf_d2a_sp:
+        fld     st1
+        mov     eax, ebp
+        dec     eax
+        sub     eax, esi
+        call    qf_pow10
+        frndint                         ; ST0 = p digits, ST1 = 15 digits, ST2 = x
+        mov     ecx, esi
+        fld1
+        mov     eax, ebp
+        call    qf_pow10                ; 10^p
+        fcomp   st1
+        fstsw   ax
+        sahf
+        ja      qf_d2a_spok             ; below 10^p: no carry
+        fmul    qword [qf_tenth]        ; 10^p exactly: 1 followed by zeros
+        inc     ecx
+qf_d2a_spok:
+        fld     st0
+        mov     eax, ecx
+        inc     eax
+        sub     eax, ebp
+        call    qf_pow10
+        fstp    dword [qf_valtmp+8]
+        mov     eax, [qf_valtmp+8]
+        cmp     eax, [qf_valtmp+4]
+        je      qf_d2a_spuse
+        fstp    st0
+        inc     ebp
+        cmp     ebp, 9
+        jbe     qf_d2a_sp
+        jmp     qf_d2a_bcd
+qf_d2a_spuse:
+        mov     eax, 15
+        sub     eax, ebp
+        call    qf_pow10                ; the p digits as 15 with zeros
+        fstp    st1
+        mov     esi, ecx
+qf_d2a_bcd:
         fbstp   tword [qf_bcd]
         fstp    st0
         ; 15 digits, the most significant first

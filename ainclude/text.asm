@@ -1,5 +1,5 @@
 ; ===========================================================================
-;  Quillforge run-time library, DOS32: text screen (text.asm)
+;  Quillforge run-time library: text screen (text.asm, both targets)
 ;
 ;  The screen is the 80x25 colour text screen, written directly at
 ;  [textscreenoffset] with the attribute [screencolor].
@@ -8,7 +8,10 @@
 ;  back when the next text is printed: a column below 1 becomes 1, above
 ;  80 becomes 80; a row below 1 becomes 1; a row below 25 (after PRINT
 ;  alone, "INC word [texty]") scrolls the screen up until it is row 25.
-;  Scrolling goes through INT 10h AX=0601h over the whole screen.
+;  DOS: scrolling goes through INT 10h AX=0601h over the whole screen and
+;  the BIOS cursor follows the text position.  Win32: the screen is the
+;  buffer "textscreen" that the text window shows; Print lets the window
+;  handle its messages.
 ; ===========================================================================
 
 ; Print
@@ -55,6 +58,9 @@ qf_print_end:
         mov     word [texty], 25
 qf_print_done:
         call    qf_setcursor
+%ifdef QF_WIN32
+        call    qf_win_pump
+%endif
         popad
         ret
 
@@ -103,16 +109,31 @@ qf_textpos_y2:
 ; the current colour.  Keeps all registers.
 qf_scroll:
         pushad
+%ifdef QF_WIN32
+        cld
+        mov     edi, [textscreenoffset]
+        lea     esi, [edi+160]
+        mov     ecx, 80*24*2/4
+        rep movsd
+        mov     ah, [screencolor]
+        mov     al, ' '
+        mov     ecx, 80
+        rep stosw
+%else
         mov     ax, 0601h
         xor     cx, cx
         mov     dx, 184Fh
         mov     bh, [screencolor]
         int     10h
+%endif
         popad
         ret
 
 ; qf_setcursor: the BIOS cursor to the text position.  Keeps all registers.
 qf_setcursor:
+%ifdef QF_WIN32
+        ret
+%endif
         pushad
         movsx   edx, word [texty]
         dec     edx

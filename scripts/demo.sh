@@ -5,8 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${QF_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+targets=(qforge)
+[ -f /usr/include/unicorn/unicorn.h ] && targets+=(qfrun)
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 src=${1:-examples/hello.bas}
 name=$(basename "$src" .bas)
 mkdir -p out

@@ -7,6 +7,6 @@ bash scripts/deps.sh
 build=${QF_BUILD_DIR:-build}
 san=OFF
 [ "${QF_SANITIZE:-0}" = 1 ] && san=ON
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQF_SANITIZE=$san >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQF_SANITIZE=$san -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" </dev/null

@@ -8,6 +8,7 @@ namespace {
 // Reads `commandLine` with the option reader; returns the stop status, or -1
 // when the run would go on.
 int Parse(TestCompilation& t, const std::string& commandLine) {
+  t.c->drv.TypedCommandLine = TrimCommandLine(commandLine);
   t.c->tok.CurrentLine = PrepareCommandLine(commandLine);
   t.c->tok.LineCursor = 0;
   try {
@@ -43,17 +44,18 @@ TEST(DriverOptions, DefaultsAndAcceptedValues) {
   EXPECT_EQ(o.stringblocksize, 110);
   EXPECT_EQ(o.stringformat, kFixedLength);
   EXPECT_EQ(o.platform, kWin32);
-  // The command line arrives in capitals.
+  // The command line arrives in capitals; the output file keeps the name as typed.
   EXPECT_EQ(o.SourceFileName, "TEST.BAS");
-  EXPECT_EQ(o.OutputFileName, "TEST.ASM");
+  EXPECT_EQ(o.OutputFileName, "test.asm");
   EXPECT_EQ(t.console.text, "----- Quillforge v0.21 alpha\nBASIC to 32-bit assembly compiler for DOS32 and Win32\n\n"
                             "Compiling....\n");
 }
 
 TEST(DriverOptions, UnknownWordsAreSkippedAndTextEndsAtCarriageReturn) {
   TestCompilation t;
-  EXPECT_EQ(Parse(t, "-verbose yes -basfile \"my file.bas\" -outfile a.asm\r-platform win32"), -1);
+  EXPECT_EQ(Parse(t, "-verbose yes -basfile \"my file.bas\" -outfile \"Out Dir\\A.asm\"\r-platform win32"), -1);
   EXPECT_EQ(t.c->options.SourceFileName, "MY FILE.BAS");
+  EXPECT_EQ(t.c->options.OutputFileName, "Out Dir\\A.asm");
   EXPECT_EQ(t.c->options.platform, kDos);
 }
 

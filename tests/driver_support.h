@@ -10,7 +10,7 @@
 
 namespace qf::test {
 
-struct RunResult {
+struct QforgeRun {
   int status = -1;
   std::string text;  // what was printed
   std::string log;   // the same with colour changes and clears
@@ -18,7 +18,7 @@ struct RunResult {
 
 // Runs the compiler on `commandLine` with the given environment and the key
 // the usage screen reads.
-inline RunResult RunQforge(const std::string& commandLine, const std::map<std::string, std::string>& env = {},
+inline QforgeRun RunQforge(const std::string& commandLine, const std::map<std::string, std::string>& env = {},
                            int key = 27) {
   host::CaptureConsole console;
   console.key = key;
@@ -28,7 +28,7 @@ inline RunResult RunQforge(const std::string& commandLine, const std::map<std::s
     auto it = env.find(name);
     return it == env.end() ? std::string() : it->second;
   };
-  RunResult r;
+  QforgeRun r;
   r.status = RunCompiler(h, commandLine);
   r.text = console.text;
   r.log = console.log;
@@ -37,7 +37,7 @@ inline RunResult RunQforge(const std::string& commandLine, const std::map<std::s
 
 // Whether a whole run stopped at a stage of another area that is not part of
 // this build yet.
-inline bool StoppedAtMissingStage(const RunResult& r) {
+inline bool StoppedAtMissingStage(const QforgeRun& r) {
   return r.text.find("not built yet") != std::string::npos ||
          r.text.find("not supported by this version") != std::string::npos;
 }

@@ -33,6 +33,13 @@ int CompileLoopCondition(Compilation& c, LoopTest test, int n, int firstOrGroup)
   return CompileCondition(c, s);
 }
 
+// The characters a source label may hold: those the assembler accepts in a
+// name, the same set the compile loop allows where a label is defined.
+bool IsLabelCharacter(char ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+         ch == '$' || ch == '#' || ch == '@' || ch == '~' || ch == '.' || ch == '?';
+}
+
 // Writes "JMP qfprog_" or "CALL qfprog_" and the label, lower-cased as the
 // compile loop writes label lines.
 void CompileJumpToLabel(Compilation& c, const char* instruction) {
@@ -40,6 +47,9 @@ void CompileJumpToLabel(Compilation& c, const char* instruction) {
   std::string label = NextToken(c, kind);
   if (kind == kTokInteger) kind = kTokWord;  // line numbers are labels too
   if (kind != kTokWord || label == kEndOfLine || label == ",") ReportError(c, "", 29);
+  bool valid = true;
+  for (char ch : label) valid = valid && IsLabelCharacter(ch);
+  if (!valid) ReportError(c, "Invalid label name: " + label, 0);
   EmitCode(c, std::string(instruction) + " qfprog_" + Lower(label));
 }
 

@@ -1,4 +1,5 @@
 // The command line, the project file and the usage screen.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -49,6 +50,23 @@ long long IntegerOption(Compilation& c, const std::string& option, long long low
   return n;
 }
 
+// The output file is created under the name as it was typed: the same
+// characters of the command line before it was put into capitals.
+std::string AsTyped(Compilation& c, int before, const std::string& value) {
+  const std::string& typed = c.drv.TypedCommandLine;
+  if (c.drv.InProjectFile || typed.size() != c.tok.CurrentLine.size()) return value;
+  std::size_t from = static_cast<std::size_t>(std::max(before, 0));
+  std::size_t to = std::min(static_cast<std::size_t>(std::max(c.tok.LineCursor, 0)), typed.size());
+  if (from >= to) return value;
+  std::string raw = typed.substr(from, to - from);
+  std::size_t a = raw.find_first_not_of(" \t");
+  std::size_t b = raw.find_last_not_of(" \t,");
+  if (a == std::string::npos) return value;
+  raw = raw.substr(a, b - a + 1);
+  if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
+  return Upper(raw) == value ? raw : value;
+}
+
 }  // namespace
 
 bool ParseIntegerText(const std::string& text, long long& value) {
@@ -80,13 +98,15 @@ std::string FindTempDirectory(Compilation& c) {
   return t;
 }
 
-std::string PrepareCommandLine(const std::string& arguments) {
+std::string TrimCommandLine(const std::string& arguments) {
   std::size_t start = arguments.find_first_not_of(' ');
   std::string line = start == std::string::npos ? std::string() : arguments.substr(start);
   std::size_t stop = line.find_first_of(std::string("\0\r", 2));
   if (stop != std::string::npos) line.erase(stop);
-  return Upper(line);
+  return line;
 }
+
+std::string PrepareCommandLine(const std::string& arguments) { return Upper(TrimCommandLine(arguments)); }
 
 void ParseCommandLine(Compilation& c) {
   Options& o = c.options;
@@ -145,9 +165,13 @@ void ParseCommandLine(Compilation& c) {
       else
         BadCommand(c, token, value);
     } else if (option == "-basfile" || option == "-outfile") {
+      int before = c.tok.LineCursor;
       std::string value = NextToken(c, kind);
       if (IsEnd(kind, value)) BadCommand(c, token, value);
-      (option == "-basfile" ? o.SourceFileName : o.OutputFileName) = value;
+      if (option == "-basfile")
+        o.SourceFileName = value;
+      else
+        o.OutputFileName = AsTyped(c, before, value);
     }
     // Any other word is passed over.
   }

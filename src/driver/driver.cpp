@@ -20,6 +20,7 @@ void StartUp(Compilation& c, const std::string& commandLine) {
   d.TempDirectoryBare = d.TempDirectory.substr(0, d.TempDirectory.size() - 1);
 
   d.ReportLocation = false;
+  d.TypedCommandLine = TrimCommandLine(commandLine);
   c.tok.CurrentLine = PrepareCommandLine(commandLine);
   c.tok.LineCursor = 0;
   ParseCommandLine(c);

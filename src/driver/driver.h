@@ -19,6 +19,8 @@ std::string FindTempDirectory(Compilation& c);
 // The command line as the option reader sees it: leading blanks removed, cut
 // at the first NUL or CR, letters in capitals.
 std::string PrepareCommandLine(const std::string& arguments);
+// The same without the capitals.
+std::string TrimCommandLine(const std::string& arguments);
 void ParseCommandLine(Compilation& c);
 void ReadProjectFile(Compilation& c, const std::string& fileName);
 void PrintColoured(Compilation& c, const std::string& text);

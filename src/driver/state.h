@@ -54,6 +54,8 @@ struct DriverState {
   // Whether an error report shows the line, file and line text (not while the
   // command line is read).
   bool ReportLocation = true;
+  // The command line as typed (it is read in capitals).
+  std::string TypedCommandLine;
   // ParseCommandLine is reading the parameters of a project file.
   bool InProjectFile = false;
   // The fix-up pass has begun writing the output file.

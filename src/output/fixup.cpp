@@ -191,6 +191,9 @@ class FixupRun {
     if (host::FileExists(c_.work.procMem)) c_.files.Open(kChProcMem, c_.work.procMem, host::OpenMode::Input);
     c_.files.Open(kChConstDef, c_.work.constDef, host::OpenMode::Binary);
     c_.files.Open(kChConstDat, c_.work.constDat, host::OpenMode::Binary);
+    // Open for the expression generators that a SELECT CASE expansion runs;
+    // the pass itself has read the float-save records once, in Reset.
+    c_.files.Open(kChFloat, c_.work.floatDat, host::OpenMode::Binary);
 
     if (c_.options.platform == kWin32) WriteDeclarations();
 
@@ -496,7 +499,10 @@ class FixupRun {
     std::string expansionFile = c_.drv.TempDirectory + "slexpand.asm";
     c_.files.Open(kChExpansion, expansionFile, host::OpenMode::Output);
     c_.tok.RawWordMode = 0;
-    ExpandSelectCase(c_, static_cast<int>(kind));
+    if (o_.SelectExpander)
+      o_.SelectExpander(c_, static_cast<int>(kind));
+    else
+      ExpandSelectCase(c_, static_cast<int>(kind));
     c_.tok.RawWordMode = 1;
     c_.files.Close(kChExpansion);
     c_.files.Close(kChSelect);
@@ -560,7 +566,7 @@ class FixupRun {
     // (on WIN32 the frame ends in the uninitialised-data section).
     std::string dataText;
     if (host::ReadTextFile(host::ResolvePath(c_.work.dataFile), dataText) && !dataText.empty()) {
-      c_.files.WriteLine(kChFrame, c_.options.platform == kWin32 ? "SECTION DATA USE32 CLASS=DATA" : "[section .data]");
+      c_.files.WriteLine(kChFrame, c_.options.platform == kWin32 ? "SECTION DATA" : "[section .data]");
       CopyTextFile(c_, c_.work.dataFile);
     }
     IncludeLibraryFile(c_, "ainclude\\bss.asm");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,8 @@ struct OpenSelectBlock {
   std::vector<std::string> restoreLines;  // written after the block's end label
 };
 
+struct Compilation;
+
 struct OutputState {
   static constexpr int kPendingCalls = 31;
   static constexpr int kSelectNesting = 101;  // as deep as the block stack lets blocks nest
@@ -27,6 +30,8 @@ struct OutputState {
   int ProcedureStringBlockSlot = 0;
   int SelectCounter = 0;
   std::vector<OpenSelectBlock> OpenSelectBlocks;
+  // Stands in for ExpandSelectCase when set (tests and tools).
+  std::function<void(Compilation&, int)> SelectExpander;
 
   // The procedure list, read once per pass: upper-cased name -> number of its
   // first record, and the number of records.

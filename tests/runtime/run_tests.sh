@@ -57,6 +57,45 @@ for src in "$HERE"/cases/*.asm; do
     else fail=$((fail+1)); echo "FAIL $name"; cat "$d/diff.txt" "$d/err.txt"; fi
 done
 
+# The fix-up pass must leave every library line as it is, apart from the
+# NEAR it writes into jumps and calls.
+if python3 - "$ROOT/ainclude" "$HERE" <<'PY'
+import os, sys
+sys.path.insert(0, sys.argv[2])
+from mkprog import fixup
+bad = 0
+for name in sorted(os.listdir(sys.argv[1])):
+    if not name.endswith(('.asm', '.w32')):
+        continue
+    for no, line in enumerate(open(os.path.join(sys.argv[1], name), encoding='latin-1'), 1):
+        line = line.rstrip('\n')
+        code = line.split(';')[0]
+        r = fixup(line)
+        if r is None or ('SHORT' in code.upper().split()) or \
+           (r != line and ' NEAR ' not in r):
+            print('  %s:%d: %s' % (name, no, line)); bad += 1
+        if line.endswith('\\'):
+            print('  %s:%d: ends in a backslash' % (name, no)); bad += 1
+sys.exit(bad != 0)
+PY
+then pass=$((pass+1)); echo "ok   fixup-invariant"
+else fail=$((fail+1)); echo "FAIL fixup-invariant"; fi
+
+# Print, copytostring and CmpStrings take time linear in the length: twice
+# the length may cost at most 2.3 times the instructions (above a base run).
+count() {
+    python3 "$HERE/mkprog.py" "$HERE/linear.body" "$WORK/lin.asm" &&
+    nasm ${NASM_FLAGS:-} -dQF_TEST_N=$1 -f bin "$WORK/lin.asm" -o "$WORK/LIN.EXE" &&
+    "$QFRUN" ${QFRUN_FLAGS:-} --stats "$WORK/LIN.EXE" 2>&1 >/dev/null | sed -n 's/^qfrun: \([0-9]*\) instructions.*/\1/p'
+}
+c0=$(count 1); c1=$(count 8000); c2=$(count 16000)
+if [ -n "$c0" ] && [ -n "$c1" ] && [ -n "$c2" ] &&
+   python3 -c "import sys; a,b,c=map(int,sys.argv[1:]); sys.exit(not (c-a) <= 2.3*(b-a))" "$c0" "$c1" "$c2"; then
+    pass=$((pass+1)); echo "ok   linear-time ($c0 / $c1 / $c2 instructions)"
+else
+    fail=$((fail+1)); echo "FAIL linear-time ($c0 / $c1 / $c2 instructions)"
+fi
+
 # Win32: the library must assemble as an OMF object.
 for src in "$HERE"/cases/win32_*.w32body "$HERE"/cases/hello.asm; do
     [ -f "$src" ] || continue

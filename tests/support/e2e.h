@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/harness.h"
+#include "harness.h"
 
 namespace qf::test {
 

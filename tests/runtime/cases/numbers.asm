@@ -503,6 +503,45 @@ CALL STR$
 POP EAX
 @end
 @print
+@begin
+@strsgl sv0
+@end
+@print
+@begin
+@strsgl sv1
+@end
+@print
+@begin
+@strsgl sv2
+@end
+@print
+@begin
+@strsgl sv3
+@end
+@print
+@begin
+@strsgl sv4
+@end
+@print
+@begin
+@strsgl sv5
+@end
+@print
+@begin
+@strsgl sv6
+@end
+@print
+@begin
+@strsgl sv7
+@end
+@print
+FLD QWORD [dv19]
+FADD QWORD [dvpoint2]
+FSTP QWORD [dvsum]
+@begin
+@strdbl dvsum
+@end
+@print
 @data
 dv0 DQ 2.5
 dv1 DQ 0.125
@@ -539,3 +578,13 @@ vs12 DB 9,32,52,50
 vs13 DB 38,66,49,48,49
 vs14 DB 38,111,49,55
 dvtmp DQ 0
+sv0 DD 0.1
+sv1 DD 16777215.0
+sv2 DD 3.14159274
+sv3 DD 0.33333334
+sv4 DD 1e10
+sv5 DD -2.5
+sv6 DD 1.0e-3
+sv7 DD 123456.7
+dvpoint2 DQ 0.2
+dvsum DQ 0

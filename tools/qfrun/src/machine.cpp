@@ -672,6 +672,12 @@ void Machine::on_interrupt(uint32_t intno) {
 }
 
 void Machine::service(uint32_t intno, Regs& r) {
+  if (opt_.trace) {
+    std::fprintf(stderr, "qfrun: INT %02Xh AX=%04Xh BX=%04Xh CX=%04Xh DX=%04Xh (%s) at %s\n", intno,
+                 r.ax(), r.bx(), r.cx(), r.dx(),
+                 r.pm ? "protected mode" : (pm_ ? "through INT 31h AX=0300h" : "real mode"),
+                 where_int(current_linear() - 2).c_str());
+  }
   switch (intno) {
     case 0x10: int10(r); break;
     case 0x16: int16(r); break;
@@ -696,10 +702,15 @@ void Machine::service(uint32_t intno, Regs& r) {
   }
 }
 
+uint32_t Machine::current_linear() {
+  uint16_t cs = read_seg(UC_X86_REG_CS);
+  uint32_t eip = 0;
+  uc_reg_read(uc_, UC_X86_REG_EIP, &eip);
+  return pm_ ? desc_base(cs) + eip : cs * 16u + (eip & 0xFFFF);
+}
+
 void Machine::unsupported(const Regs& r, uint32_t intno, const std::string& why) {
-  Regs now = read_regs();
-  uint32_t cs_base = pm_ ? desc_base(now.cs) : now.cs * 16u;
-  uint32_t here = cs_base + (pm_ ? now.eip : (now.eip & 0xFFFF));
+  uint32_t here = current_linear();
   std::string what = "unsupported service INT " + hex(intno, 2) + "h AX=" + hex(r.ax(), 4) + "h";
   if (!r.pm && pm_) what += " (simulated real-mode interrupt)";
   else what += r.pm ? " (protected mode)" : " (real mode)";

@@ -23,6 +23,8 @@ struct Options {
   bool image_only = false;      // start the 32-bit image without the stub
   bool raw = false;             // screen bytes unconverted
   uint32_t start_ticks = 0;     // clock at start, in ticks since midnight
+  bool no_dpmi = false;         // INT 2Fh AX=1687h finds no host
+  bool trace = false;           // each service call to stderr
 };
 
 enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit };
@@ -120,6 +122,7 @@ private:
   void exit_program(int code);
   std::string where_now();
   std::string where_int(uint32_t int_linear);
+  uint32_t current_linear();  // CS:EIP as a linear address
   bool stopped() const { return stopped_; }
 
   // Loading.

@@ -26,6 +26,8 @@ const char kUsage[] =
     "  --image          start the 32-bit image from its QF32 descriptor, skipping\n"
     "                   the real-mode stub\n"
     "  --raw            screen bytes as they are, not converted to UTF-8\n"
+    "  --no-dpmi        INT 2Fh AX=1687h finds no DPMI host\n"
+    "  --trace          each DOS, BIOS and DPMI call to stderr\n"
     "  --stats          print the number of instructions executed to stderr\n"
     "Exit status: the program's exit code; 125 bad usage or program file,\n"
     "126 CPU fault, 127 unsupported service, 128 instruction limit.\n";
@@ -109,6 +111,10 @@ int main(int argc, char** argv) {
       opt.start_ticks = static_cast<uint32_t>((h * 3600ull + m * 60 + s) * 1820651 / 100000);
     } else if (a == "--image") {
       opt.image_only = true;
+    } else if (a == "--no-dpmi") {
+      opt.no_dpmi = true;
+    } else if (a == "--trace") {
+      opt.trace = true;
     } else if (a == "--raw") {
       opt.raw = true;
     } else if (a == "--stats") {

@@ -120,6 +120,7 @@ void Machine::int2f(Regs& r) {
   switch (r.ax()) {
     case 0x1687:  // DPMI host present
       if (r.pm) break;
+      if (opt_.no_dpmi) return;  // AX unchanged: no host
       r.set_ax(0);
       r.set_bx(1);           // 32-bit programs supported
       r.set_cx(3);           // 386

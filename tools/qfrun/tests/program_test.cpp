@@ -47,11 +47,17 @@ protected:
   // Assembles tests/programs/NAME.asm into work/NAME.EXE (once).
   static fs::path build(const std::string& name) {
     fs::path exe = work / (name + ".EXE");
+    if (std::string(QFRUN_NASM).find("NOTFOUND") != std::string::npos) {
+      ADD_FAILURE() << "nasm is needed to assemble the test programs";
+      return exe;
+    }
     if (fs::exists(exe)) return exe;
     std::string tests = QFRUN_TEST_DIR;
-    std::string cmd = std::string(QFRUN_NASM) + " -f bin -I " + quote(tests + "/") + " " +
-                      quote(tests + "/programs/" + name + ".asm") + " -o " + quote(exe.string()) +
-                      " 2>" + quote((work / "nasm.err").string());
+    std::string cmd = QFRUN_NASM;
+    cmd.append(" -f bin -I ").append(quote(tests + "/"));
+    cmd.append(" ").append(quote(tests + "/programs/" + name + ".asm"));
+    cmd.append(" -o ").append(quote(exe.string()));
+    cmd.append(" 2>").append(quote((work / "nasm.err").string()));
     if (std::system(cmd.c_str()) != 0) {
       ADD_FAILURE() << "nasm failed for " << name << ": " << slurp(work / "nasm.err");
     }
@@ -61,9 +67,11 @@ protected:
   static Result run(const std::string& name, const std::vector<std::string>& args) {
     fs::path exe = build(name);
     std::string cmd = quote(QFRUN_EXE);
-    for (const auto& a : args) cmd += " " + quote(a);
-    cmd += " " + quote(exe.string()) + " >" + quote((work / "out").string()) + " 2>" +
-           quote((work / "err").string()) + " </dev/null";
+    for (const auto& a : args) cmd.append(" ").append(quote(a));
+    cmd.append(" ").append(quote(exe.string()));
+    cmd.append(" >").append(quote((work / "out").string()));
+    cmd.append(" 2>").append(quote((work / "err").string()));
+    cmd.append(" </dev/null");
     Result r;
     int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -82,6 +90,9 @@ TEST_F(Programs, StubSwitchesToProtectedModeAndImageModeStartsTheSame) {
     EXPECT_EQ(r.out, "Hello from protected mode\nDOS\n");
     EXPECT_EQ(r.err, "");
   }
+  Result r = run("hello", {"--no-dpmi"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "This program needs a DPMI host.\n");
 }
 
 TEST_F(Programs, ScreenPrintsScrolledRowsFirstAndTrimsBlanks) {
@@ -212,7 +223,8 @@ TEST_F(Programs, UsageAndLoadErrorsExit125) {
   EXPECT_EQ(r.status, 125);
   fs::path bogus = work / "BOGUS.EXE";
   std::ofstream(bogus) << "not an executable";
-  std::string cmd = quote(QFRUN_EXE) + " " + quote(bogus.string()) + " 2>/dev/null >/dev/null";
+  std::string cmd = quote(QFRUN_EXE);
+  cmd.append(" ").append(quote(bogus.string())).append(" 2>/dev/null >/dev/null");
   int rc = std::system(cmd.c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 125);
 }

@@ -1,0 +1,106 @@
+// A whole frame, fixed up, assembles with NASM for both targets (with the
+// small fixture library standing in for the run-time library).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "output_helpers.h"
+
+namespace qf::test {
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+RunResult RunCommand(const std::string& command) {
+  RunResult r;
+  FILE* p = ::popen(("(" + command + ") </dev/null 2>&1").c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  std::size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+  int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (char ch : s) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return out + "'";
+}
+
+void BuildProgram(OutputTest& t) {
+  WriteFile(t.c->work.procList, "___SUB\n__QF\nShow\n 0 \n_Par\n 3 \n");
+  WriteFile(t.c->work.procMem, " 8 \n 16 \n 0 \n");
+  WriteFile(t.c->work.selectFile,
+            "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\nCASE 1\n"
+            "; SELECT CASE START\n 3 \n; SAVE cmpreg\nCASE 2\n; SELECT CASE END\n; SELECT CASE END\n");
+  t.WriteFloatDat({0, 1, 1, 0});
+  t.c->out.SelectExpander = [](Compilation& c, int) {
+    EmitCode(c, "MOV EAX, 1");
+    EmitCode(c, "CMP [selectcmp], EAX");
+    EmitCode(c, "JE select" + std::to_string(c.ctl.SelectBlockNumber) + "case0");
+    EmitData(c, "FPUVAL" + std::to_string(c.ctl.SelectBlockNumber) + " DQ 2.0");
+  };
+  t.Frame({";; ** CLS \\", "CALL CLS", "MOV EAX, 0", "MOV [selectcmp], EAX", ";----- SELECT CASE START -----",
+           "JMP select0end", ";----- CASE -----", "select0case0:", ";----- SELECT CASE START -----",
+           "JMP select1end", ";----- CASE -----", "select1case0:", ";----- SELECT CASE END -----", "select1end:",
+           ";----- SELECT CASE END -----", "select0end:", "___Pointer qfsub", "Show", "", "PUSH DWORD 5",
+           "___Call qfsub", "show", "CALL [<_calling_and_qforge_sub>]", "FLD QWORD [FPUVAL0]",
+           "FSTP QWORD [floatsave]", ";qfsp1; Float save optimize", "FSTP QWORD [floatsave]",
+           ";qfsp1; Float save optimize", ";qfsp2; Float save optimize", ";qfsp2; Float save optimize",
+           "JMP NEAR EndProgram", "qf_sub0:", "_SUB START_", "_CLEAR STACK_", "MOV ESI, ESP", "___STACKEDIT1___",
+           "MOV EAX, [ESI+-4]", "_END SUB_", "RETN 4"},
+          {"Constfloatval0 DQ 1.5"});
+  FixupPass(*t.c);
+}
+
+bool HaveNasm() { return RunCommand("nasm -v").status == 0; }
+
+TEST(OutputAssemble, DosOutputAssemblesWithNasmBin) {
+  if (!HaveNasm()) GTEST_SKIP() << "nasm is not installed";
+  OutputTest t;
+  BuildProgram(t);
+  RunResult r = RunCommand("nasm -w+all -f bin " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("PROG.EXE")));
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "");
+}
+
+TEST(OutputAssemble, Win32OutputAssemblesWithNasmObj) {
+  if (!HaveNasm()) GTEST_SKIP() << "nasm is not installed";
+  OutputTest t;
+  t.c->options.platform = kWin32;
+  t.c->options.maketextwindow = 1;
+  WriteFile(t.c->drv.TempDirectoryBare + "/subd.0", "__SUB\nShow\n_export\nShowIt\n_Par\n 3 \n_End\n");
+  WriteFile(t.c->drv.TempDirectoryBare + "/subd.1", "__SUB\nBeep\n_dll\nuser32.dll\nMessageBeep\n_Par\n 3 \n_End\n");
+  t.c->ctl.ProcedureDeclarationFiles = 2;
+  BuildProgram(t);
+  RunResult r = RunCommand("nasm -w+all -f obj " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("prog.obj")));
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "");
+}
+
+// The compiler's own output with the real run-time library.
+TEST(OutputAssemble, CompiledProgramWithTheRunTimeLibraryAssembles) {
+  if (!HaveNasm()) GTEST_SKIP() << "nasm is not installed";
+  OutputTest t;
+  WriteFile(t.Path("prog.bas"), "CLS\nEND\n");
+  RunResult compiled = RunCommand("cd " + Quote(t.dir) + " && TEMP=" + Quote(t.dir) + " " + Quote(QF_QFORGE_EXE) +
+                                  " -basfile prog.bas -outfile prog.asm");
+  ASSERT_EQ(compiled.status, 0) << compiled.output;
+  // The command line arrives in capitals.
+  RunResult r = RunCommand("nasm -f bin " + Quote(t.Path("PROG.ASM")) + " -o " + Quote(t.Path("PROG.EXE")));
+  EXPECT_EQ(r.status, 0) << r.output;
+  std::vector<std::string> out = ReadLines(t.Path("PROG.ASM"));
+  EXPECT_NE(std::find(out.begin(), out.end(), "CALL NEAR  CLS"), out.end());
+}
+
+}  // namespace
+}  // namespace qf::test
