@@ -358,5 +358,17 @@ TEST(VarPtr, ArraysAndElements) {
                                                       "MOV EAX, [EDI]", "SHL EAX, 1", "ADD EAX, [Array0]"}));
 }
 
+
+TEST(ElementIndex, DeepNestingStopsWithAnError) {
+  TestCompilation t;
+  AppendArrayEntry(*t.c, "\x03" "a", 0, 2);
+  std::string subscripts = "1, 2";
+  for (int i = 0; i < 300; ++i) subscripts = "a(" + subscripts + "), 1";
+  t.c->tok.ArgText = subscripts;
+  int type = 0;
+  EXPECT_EQ(t.ErrorOf([&] { VariableAccess(*t.c, "a", 0, "", 1, type); }), 0);
+  EXPECT_NE(t.lastError.find("nested too deeply"), std::string::npos) << t.lastError;
+}
+
 }  // namespace
 }  // namespace qf

@@ -44,11 +44,26 @@ TEST(DefineLetters, RangeForms) {
   }
 }
 
-TEST(DefineLetters, SingleLetterSetsOnlyThatLetter) {
-  TestCompilation t;
-  t.SetLine("DEFBYT N", 1);
-  DefineLetters(*t.c, 1);
-  for (int l = 0; l < 26; ++l) EXPECT_EQ(t.c->sym.DefLetters[static_cast<std::size_t>(l)], l == 'N' - 'A' ? 1 : 3);
+TEST(DefineLetters, SingleLettersAndLists) {
+  struct Case {
+    const char* line;
+    const char* letters;  // the letters that become BYTE
+  } cases[] = {
+      {"DEFBYT N", "N"},
+      {"DEFBYT a -c", "ABC"},
+      {"DEFBYT A-B, X - Y, q", "ABXYQ"},
+      {"DEFBYT Z, A", "ZA"},
+  };
+  for (auto& k : cases) {
+    TestCompilation t;
+    t.SetLine(k.line, 1);
+    DefineLetters(*t.c, 1);
+    std::string letters = k.letters;
+    for (int l = 0; l < 26; ++l)
+      EXPECT_EQ(t.c->sym.DefLetters[static_cast<std::size_t>(l)],
+                letters.find(static_cast<char>('A' + l)) != std::string::npos ? 1 : 3)
+          << k.line << " " << static_cast<char>('A' + l);
+  }
 }
 
 TEST(DefineLetters, Errors) {
@@ -58,7 +73,8 @@ TEST(DefineLetters, Errors) {
   } cases[] = {
       {"DEFINT A-[", 11}, {"DEFINT [-A", 11}, {"DEFINT", 11},  {"DEFINT A-", 11},
       {"DEFINT A -", 11}, {"DEFINT A B", 11}, {"DEFINT 1-Z", 3},  // a number token, not a word
-      {"DEFINT A - 5", 3},
+      {"DEFINT A - 5", 3}, {"DEFINT ABC", 11}, {"DEFINT A-B,", 11}, {"DEFINT A-B C", 11}, {"DEFINT A-B, 1", 3},
+      {"DEFINT A-BC", 11},
   };
   for (auto& k : cases) {
     TestCompilation t;
@@ -187,7 +203,11 @@ TEST(VariableTable, ArraysAreFoundAfterScalars) {
   EXPECT_EQ(LookupName(c, "pts", r), 0);  // a shared record array
   EXPECT_EQ(r.index, 1);
   EXPECT_EQ(r.recordType, "point");
+  EXPECT_EQ(c.sym.GlobalArrays.size(), 2u);
   c.sym.InsideProcedure = 1;
+  AppendArrayEntry(c, "\x03" "mine", 4, 1);
+  EXPECT_EQ(c.sym.GlobalArrays.size(), 2u);  // only global arrays are released by the frame
+  EXPECT_EQ(LookupName(c, "mine"), 3);
   EXPECT_EQ(LookupName(c, "grid"), -1);
   EXPECT_EQ(LookupName(c, "pts", r), 0);
   EXPECT_EQ(r.foundShared, 1);

@@ -124,14 +124,6 @@ int LookupInProcedure(Compilation& c, const std::string& key, LookupResult& r) {
   return Found(r, -1);
 }
 
-// Reads one letter word of a DEF statement; `atEnd` tells whether the
-// statement had already ended.
-std::string DefWord(Compilation& c, bool& atEnd) {
-  std::string w = ExpectWord(c);
-  atEnd = w == kEndOfLine;
-  return w;
-}
-
 }  // namespace
 
 int TypeSize(int code) {
@@ -253,31 +245,48 @@ void AddStringVariable(Compilation& c, const std::string& name, int shared, int 
 }
 
 void DefineLetters(Compilation& c, int type) {
-  bool end1, end2, end3;
-  std::string w1 = DefWord(c, end1);
-  std::string w2 = DefWord(c, end2);
-  std::string w3 = DefWord(c, end3);
-  if (end1) ReportError(c, "", 11);
-  char first = 0, last = 0;
-  auto letter = [](const std::string& w) { return w.empty() ? '\0' : Upper(w.substr(0, 1))[0]; };
-  if (w1.size() == 3) {
-    first = letter(w1);
-    last = Upper(w1.substr(2, 1))[0];
-  } else if (w1.size() == 2) {
-    if (end2) ReportError(c, "", 11);
-    first = letter(w1);
-    last = letter(w2);
-  } else if (end2) {
-    // A single letter: DEFINT N sets N alone.
-    first = last = letter(w1);
-  } else {
-    if (end3) ReportError(c, "", 11);
-    first = letter(w1);
-    last = letter(w3);
+  // Ranges "A-Z", "A- Z", "A - Z" or "A -Z", a single letter, or a list of
+  // them separated by commas. Every range is checked before any is applied.
+  auto letter = [](const std::string& w, std::size_t i) {
+    char l = i < w.size() ? w[i] : '\0';
+    return l >= 'a' && l <= 'z' ? static_cast<char>(l - 32) : l;
+  };
+  auto lastLetter = [&](void) {
+    std::string w = ExpectWord(c);
+    if (w == kEndOfLine || w.size() != 1) ReportError(c, "", 11);
+    return letter(w, 0);
+  };
+  std::vector<std::pair<char, char>> ranges;
+  for (;;) {
+    std::string w = ExpectWord(c);
+    if (w == kEndOfLine || w == ",") ReportError(c, "", 11);
+    char first = letter(w, 0);
+    char last = first;
+    if (w.size() == 1) {
+      int keep = c.tok.LineCursor;
+      std::string next = ExpectWord(c);
+      if (next == "-")
+        last = lastLetter();
+      else if (next.size() == 2 && next[0] == '-')
+        last = letter(next, 1);
+      else
+        c.tok.LineCursor = keep;
+    } else if (w.size() == 2 && w[1] == '-') {
+      last = lastLetter();
+    } else if (w.size() == 3 && w[1] == '-') {
+      last = letter(w, 2);
+    } else {
+      ReportError(c, "", 11);
+    }
+    if (first < 'A' || first > 'Z' || last < 'A' || last > 'Z') ReportError(c, "", 11);
+    if (last < first) std::swap(first, last);
+    ranges.emplace_back(first, last);
+    std::string separator = ExpectWord(c);
+    if (separator == kEndOfLine) break;
+    if (separator != ",") ReportError(c, "", 11);
   }
-  if (first < 'A' || first > 'Z' || last < 'A' || last > 'Z') ReportError(c, "", 11);
-  if (last < first) std::swap(first, last);
-  for (char l = first; l <= last; ++l) c.sym.DefLetters[static_cast<std::size_t>(l - 'A')] = type;
+  for (auto [first, last] : ranges)
+    for (char l = first; l <= last; ++l) c.sym.DefLetters[static_cast<std::size_t>(l - 'A')] = type;
 }
 
 int AppendArrayEntry(Compilation& c, const std::string& entryText, std::int16_t slot, std::int16_t dimCount) {
@@ -287,6 +296,9 @@ int AppendArrayEntry(Compilation& c, const std::string& entryText, std::int16_t 
   e.slot = slot;
   e.dimCount = dimCount;
   t.ArrayTable.push_back(std::move(e));
+  // The program frame releases global arrays by their number: keep its
+  // list in step with the global table.
+  if (&t == &c.sym.Global) c.sym.GlobalArrays.push_back(GlobalArrayInfo{slot < 0});
   int index = static_cast<int>(t.ArrayTable.size()) - 1;
   IndexName(t.ArrayIndex, EntryName(entryText), index);
   return index;

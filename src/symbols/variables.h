@@ -49,7 +49,8 @@ void AddStringVariable(Compilation& c, const std::string& name, int shared, int 
 void DefineLetters(Compilation& c, int type);
 
 // Table operations shared with arrays and procedures.
-// Adds an entry to the current array table; returns its index.
+// Adds an entry to the current array table; returns its index. A global
+// array with a negative slot is an ATOFFSET array (no block of its own).
 int AppendArrayEntry(Compilation& c, const std::string& entryText, std::int16_t slot, std::int16_t dimCount);
 // Adds a procedure parameter to the local variable table; a code above 64
 // marks a pointer slot.
