@@ -125,6 +125,7 @@ TEST(Assignment, Errors) {
       {"x 5", 16, "x"},
       {"x.y = 5", 13, "x.y"},  // a field of something that is no record
       {"1x = 5", 15, "1x"},
+      {"x =", 0, "Expression expected after = in: x ="},
   };
   for (const auto& k : cases) {
     TestCompilation t;

@@ -89,12 +89,12 @@ TEST(ClassifyExpression, UnknownArrayIsError18) {
   EXPECT_EQ(t.lastError, "FOO");
 }
 
-TEST(ClassifyExpression, StringNamesAreNotCreatedAsNumbers) {
+TEST(ClassifyExpression, CreatesOnlyVariables) {
   TestCompilation t;
   int split = 0;
-  EXPECT_EQ(ClassifyExpression(*t.c, "VAL(s$) + 1", split), 2);
-  int created = LookupName(*t.c, "s$");
-  EXPECT_EQ(created, -1);
+  EXPECT_EQ(ClassifyExpression(*t.c, "VAL(s$) + VAL(t$(2)) + a AND NOT b MOD 2 XOR c SHL 1", split), 2);
+  for (const char* name : {"s$", "t$", "AND", "NOT", "MOD", "XOR", "SHL"}) EXPECT_EQ(LookupName(*t.c, name), -1) << name;
+  for (const char* name : {"a", "b", "c"}) EXPECT_EQ(LookupName(*t.c, name), kTypeLong) << name;
 }
 
 Lines Evaluate(TestCompilation& t, const std::string& text, int form, int keep = 0) {

@@ -109,6 +109,7 @@ TEST(IntegerExpression, FirstOperands) {
       {"0FFFFFFFFh", {"MOV EAX, -1"}},
       {"101b", {"MOV EAX, 5"}},
       {"1e5", {"MOV EAX, 100000"}},
+      {"1d2", {"MOV EAX, 100"}},
       {"007", {"MOV EAX, 7"}},
       {"-(a)", {"___STACKEDIT1___", "MOV EAX, [EDI]", "NEG EAX"}},
       {"", {}},
@@ -204,6 +205,7 @@ TEST(IntegerExpression, Errors) {
       {"a + FOO(1)", 1, 18, "FOO"},
       {"a + LEN(s$)", 1, 15, "s$"},
       {"a + NOT", 1, 15, ""},
+      {"a + \"x\"", 1, 42, "\"x\""},  // a string is no operand
       {"DOS32.x", 0, 8, ""},
   };
   for (const auto& k : cases) {

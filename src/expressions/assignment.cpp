@@ -78,6 +78,7 @@ void AssignmentStatement(Compilation& c, std::string& word) {
   std::string equals = NextToken(c, kind);
   if (equals != "=") ReportError(c, word, 16);
   std::string expression = RestOfLine(c);
+  if (TrimText(expression).empty()) ReportError(c, "Expression expected after = in: " + TrimText(c.tok.CurrentLine), 0);
 
   VariableRef ref;
   if (!ResolveVariable(c, word, ref)) {

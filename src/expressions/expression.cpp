@@ -8,6 +8,7 @@
 #include "control/procedures.h"
 #include "driver/emit.h"
 #include "expressions/float_expr.h"
+#include "expressions/string_storage.h"
 #include "expressions/integer_expr.h"
 #include "frontend/tokenizer.h"
 #include "symbols/constants.h"
@@ -22,6 +23,15 @@ int Precedence(const std::string& op) {
   if (op == "*" || op == "/") return 1;
   if (op == "+" || op == "-") return 2;
   return 0;
+}
+
+// Operators of the integer generator; never names of variables.
+bool IsOperatorWord(const std::string& upper) {
+  static const char* const kOperators[] = {"/",   "*",  "-",   "+",   "\\",  "%",   "<<",  ">>",  "AND",
+                                           "OR",  "XOR", "NOT", "MOD", "SHL", "SHR", "ROR", "ROL"};
+  for (const char* op : kOperators)
+    if (upper == op) return true;
+  return false;
 }
 
 // Restores what an evaluation must leave as it found it, also when a
@@ -118,7 +128,7 @@ int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
     if (kind == kTokWord && token == kEndOfLine) break;
     std::string upper = Upper(token);
     if (kind == kTokString || kind == kTokComparison) continue;
-    if (kind == kTokWord && (upper == "/" || upper == "*" || upper == "-" || upper == "+")) continue;
+    if (kind == kTokWord && IsOperatorWord(upper)) continue;
     if (kind == kTokWord && upper == "TIMER") return floating();
     if (kind == kTokReal) return floating();
     if (kind == kTokInteger) {
@@ -156,7 +166,8 @@ int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
         } else {
           int kindOfResult = FindFunction(c, upper, index);
           if (kindOfResult == 0) {
-            PopLine(c);
+            // A string array element is no number, but no unknown array either.
+            if (upper.back() == '$' || LoadStringVariable(c, upper, 0, list) != -1) continue;
             ReportError(c, token, 18);
           }
           if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();

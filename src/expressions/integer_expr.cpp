@@ -77,7 +77,10 @@ bool IntegerLiteralText(const std::string& token, std::string& out) {
   } else {
     // Exponent or decimal point: accepted when the value is whole.
     if (!IsRealLiteral(token)) return false;
-    double v = std::strtod(body.c_str(), nullptr);
+    std::string plain = body;
+    for (char& ch : plain)
+      if (ch == 'd' || ch == 'D') ch = 'e';  // 1d3 is 1e3
+    double v = std::strtod(plain.c_str(), nullptr);
     if (v != std::floor(v) || v > 4294967295.0) return false;
     value = static_cast<std::uint64_t>(v);
     ok = true;
@@ -435,6 +438,7 @@ class IntegerGenerator {
 
   void FirstOperand(std::string token, int kind) {
     bool notFlag = TakeNot(token, kind);
+    if (kind == kTokString) ReportError(c_, "\"" + token + "\"", 42);
     std::string upper = Upper(token);
     VariableRef ref;
     int index = 0;
@@ -511,6 +515,7 @@ class IntegerGenerator {
       Framed(c_.tok.ArgText);
     } else {
       notFlag = TakeNot(token, kind);
+      if (kind == kTokString) ReportError(c_, "\"" + token + "\"", 42);
       std::string upper = Upper(token);
       if (kind == kTokWordList) {
         std::string list = c_.tok.ArgText;
