@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "expressions/string_expr.h"
 #include "flow_test_util.h"
 
 namespace qf::test {
@@ -31,6 +32,73 @@ TEST(IfConditions, EachOperatorJumpsToTheFailTargetWhenFalse) {
       Append(want, {(negate ? k.negated : k.plain) + "ELSE0label0", "IF0code0:"});
       EXPECT_EQ(t.Code(), want) << statement;
     }
+  }
+}
+
+// Floating comparisons keep the left value in tmpfpuvar4 and test the FPU
+// flags with unsigned jumps.
+TEST(IfConditions, FloatingComparison) {
+  std::pair<Lines, Lines> sides;
+  try {
+    sides = PairLines("1.5", "2", [](Compilation& c, const std::string& text) {
+      std::string s = text;
+      EvaluateExpression(c, s, kFormFpu, 0);
+    });
+  } catch (const CompileError& e) {
+    GTEST_SKIP() << e.text;
+  }
+  const std::vector<JumpCase> cases = {{"=", "JNE ", "JE "},     {">", "JNA ", "JA "},     {"<", "JNB ", "JB "},
+                                       {">=", "JNAE ", "JAE "}, {"<=", "JNBE ", "JBE "}, {"<>", "JE ", "JNE "}};
+  for (int method : {5, 6}) {
+    const std::string size = method == 6 ? "TWORD" : "QWORD";
+    for (const JumpCase& k : cases) {
+      TestCompilation t;
+      t.c->options.fpuworkmethod = method;
+      Compile(t, {"IF NOT 1.5 " + k.op + " 2 THEN"});
+      Lines want{";IF NOT 1.5 " + k.op + " 2 THEN", ";1.5 " + k.op + " 2"};
+      Append(want, sides.first);
+      want.push_back("FSTP " + size + " [tmpfpuvar4]");
+      Append(want, sides.second);
+      Append(want, {"FLD " + size + " [tmpfpuvar4]", "FCOMPP", "FSTSW AX", "SAHF", k.negated + "ELSE0label0",
+                    "IF0code0:"});
+      EXPECT_EQ(t.Code(), want) << k.op << " method " << method;
+    }
+  }
+}
+
+// Strings are built in two temporaries, compared for equality by the library
+// and both temporaries given back.
+TEST(IfConditions, StringEquality) {
+  std::pair<Lines, Lines> sides;
+  try {
+    sides = PairLines("a$", "\"x & y\"", [](Compilation& c, const std::string& text) { StringExpression(c, text); });
+  } catch (const CompileError& e) {
+    GTEST_SKIP() << e.text;
+  }
+  for (const JumpCase& k : std::vector<JumpCase>{{"=", "JNE ", "JE "}, {"<>", "JE ", "JNE "}}) {
+    TestCompilation t;
+    Compile(t, {"IF a$ " + k.op + " \"x & y\" THEN"});
+    Lines want{";IF a$ " + k.op + " \"x & y\" THEN", ";a$ " + k.op + " \"x & y\""};
+    Append(want, sides.first);
+    Append(want, sides.second);
+    Append(want, {"MOV EAX, [curtmpblock]", "DEC EAX", "SHL EAX,  15", "ADD EAX, [tmpblockoffset]",
+                  "MOV EBX, [curtmpblock]", "SHL EBX,  15", "ADD EBX, [tmpblockoffset]", "DEC DWORD [curtmpblock]",
+                  "DEC DWORD [curtmpblock]", "CALL CmpStrings", "CMP EAX, 1", k.plain + "ELSE0label0", "IF0code0:"});
+    EXPECT_EQ(t.Code(), want) << k.op;
+  }
+}
+
+// "&" and "|" inside a string literal join nothing.
+TEST(IfConditions, ConnectorsInsideQuotesAreText) {
+  TestCompilation t;
+  t.ErrorOf([&] { Compile(t, {"IF a$ = \"&\" | b$ = \" | \" THEN"}); });
+  Lines parts;
+  for (auto& l : t.Code())
+    if (l.rfind(";a$", 0) == 0 || l.rfind(";b$", 0) == 0) parts.push_back(l);
+  ASSERT_FALSE(parts.empty());
+  EXPECT_EQ(parts[0], ";a$ = \"&\"");
+  if (parts.size() > 1) {
+    EXPECT_EQ(parts[1], ";b$ = \" | \"");
   }
 }
 

@@ -3,8 +3,10 @@
 // condition code write.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/loops.h"
@@ -22,6 +24,20 @@ inline Lines ExprLines(const std::string& text, int form = kFormEax) {
   std::string s = text;
   EvaluateExpression(*t.c, s, form, 0);
   return t.Code();
+}
+
+// The code lines `gen` writes for `left` and then for `right`, both in one
+// compilation as a condition compiles them, split into the two pieces.
+template <typename Gen>
+std::pair<Lines, Lines> PairLines(const std::string& left, const std::string& right, Gen gen) {
+  TestCompilation a;
+  gen(*a.c, left);
+  Lines first = a.Code();
+  TestCompilation b;
+  gen(*b.c, left);
+  gen(*b.c, right);
+  Lines both = b.Code();
+  return {first, Lines(both.begin() + static_cast<std::ptrdiff_t>(first.size()), both.end())};
 }
 
 inline void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }

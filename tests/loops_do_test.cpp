@@ -1,4 +1,5 @@
 // DO / LOOP, EXIT, GOTO and GOSUB.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,15 @@ TEST(DoLoop, NotAndBareValue) {
   for (auto& l : code)
     if (l[0] == 'J') jumps.push_back(l);
   EXPECT_EQ(jumps, (Lines{"JE DO0end", "JE DO0code", "JMP DO0end", "JMP dolabel0"}));
+}
+
+// WHILE written against its parenthesis keeps the group as the condition.
+TEST(DoLoop, WhileDirectlyBeforeAParenthesis) {
+  TestCompilation t;
+  Compile(t, {"DO WHILE(5)", "LOOP"});
+  Lines code = t.Code();
+  EXPECT_NE(std::find(code.begin(), code.end(), ";(5)"), code.end());
+  EXPECT_NE(std::find(code.begin(), code.end(), "JE DO0end"), code.end());
 }
 
 // OR groups of a DO and of its LOOP get distinct labels.

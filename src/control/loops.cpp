@@ -14,10 +14,18 @@ enum class LoopTest { kNone, kWhile, kUntil };
 
 // Reads WHILE or UNTIL after DO or LOOP; any other word leaves a plain end.
 LoopTest ReadLoopTest(Compilation& c) {
-  std::string word = Upper(NextToken(c));
-  if (word == "WHILE") return LoopTest::kWhile;
-  if (word == "UNTIL") return LoopTest::kUntil;
-  return LoopTest::kNone;
+  const int before = c.tok.LineCursor;
+  int kind = 0;
+  std::string word = Upper(NextToken(c, kind));
+  LoopTest test = word == "WHILE" ? LoopTest::kWhile : word == "UNTIL" ? LoopTest::kUntil : LoopTest::kNone;
+  if (test != LoopTest::kNone && kind == kTokWordList) {
+    // WHILE(...): the condition starts at the parenthesis, not after it.
+    const std::string& line = c.tok.CurrentLine;
+    std::size_t pos = before < 0 ? 0 : static_cast<std::size_t>(before);
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+    c.tok.LineCursor = static_cast<int>(pos + word.size());
+  }
+  return test;
 }
 
 // Compiles the WHILE or UNTIL condition of DO block n; returns the OR groups it used.
