@@ -96,17 +96,19 @@ else
     fail=$((fail+1)); echo "FAIL linear-time ($c0 / $c1 / $c2 instructions)"
 fi
 
-# Win32: the library must assemble as an OMF object.
-for src in "$HERE"/cases/win32_*.w32body "$HERE"/cases/hello.asm; do
-    [ -f "$src" ] || continue
-    name=win32-$(basename "$src")
-    if python3 "$HERE/mkprog.py" --win32 "$src" "$WORK/w.asm" &&
-       nasm -f obj "$WORK/w.asm" -o "$WORK/w.obj" 2> "$WORK/wnasm.txt"; then
-        pass=$((pass+1)); echo "ok   $name (nasm -f obj)"
-    else
-        fail=$((fail+1)); echo "FAIL $name (nasm -f obj)"; head -20 "$WORK/wnasm.txt"
+# Win32: every case, built with the Win32 frame and library, must assemble
+# as an OMF object (it cannot be run here).
+wbad=0
+for src in "$HERE"/cases/*.asm; do
+    mopts=$(sed -n 's/^; MKPROG: *//p' "$src" | head -1)
+    if ! python3 "$HERE/mkprog.py" --win32 $mopts "$src" "$WORK/w.asm" ||
+       ! nasm -f obj "$WORK/w.asm" -o "$WORK/w.obj" 2> "$WORK/wnasm.txt" ||
+       grep -v 'segment attributes specified on redeclaration' "$WORK/wnasm.txt" | grep -q .; then
+        wbad=1; echo "  win32 $(basename "$src"):"; head -20 "$WORK/wnasm.txt"
     fi
 done
+if [ $wbad = 0 ]; then pass=$((pass+1)); echo "ok   win32 (nasm -f obj, all cases)"
+else fail=$((fail+1)); echo "FAIL win32 (nasm -f obj)"; fi
 
 # DOSBox has no DPMI host: the stub must say so and exit with code 1.
 if command -v dosbox > /dev/null; then

@@ -284,17 +284,6 @@ void Machine::int31(Regs& r) {
       uint32_t lin = pointer(r, r.es, r.edi, &ok);
       uint8_t s[0x32];
       if (!ok || !read_mem(lin, s, sizeof s)) return error(kErrInvalidValue);
-      uint32_t vec;
-      std::memcpy(&vec, low_ + r.bl() * 4, 4);
-      if (vec != ((uint32_t(kHostSeg) << 16) | (kRmStubs + r.bl() * 8u))) {
-        fail(Outcome::Unsupported,
-             "unsupported service: INT 31h AX=0300h for INT " +
-                 std::string(1, "0123456789ABCDEF"[r.bl() >> 4]) +
-                 std::string(1, "0123456789ABCDEF"[r.bl() & 15]) +
-                 "h, whose real-mode vector the program changed",
-             where_now());
-        return;
-      }
       Regs rm;
       auto d32 = [&](int off) {
         uint32_t v;
@@ -312,6 +301,14 @@ void Machine::int31(Regs& r) {
       rm.gs = w16(0x28); rm.eip = w16(0x2A); rm.cs = w16(0x2C); rm.esp = w16(0x2E);
       rm.ss = w16(0x30);
       rm.pm = false;
+      if (real_vector_changed(r.bl())) {
+        // The program's own real-mode handler runs; the structure gets its
+        // registers when it returns.
+        uint32_t vector;
+        std::memcpy(&vector, low_ + r.bl() * 4, 4);
+        call_real_mode(vector, rm, rm.ss == 0 && rm.esp == 0, false, lin);
+        return;
+      }
       service(r.bl(), rm);
       if (stopped_) return;
       auto put32 = [&](int off, uint32_t v) { std::memcpy(s + off, &v, 4); };

@@ -617,6 +617,7 @@ uint32_t Machine::on_port_in(uint32_t port, int size) {
 
 void Machine::on_interrupt(uint32_t intno) {
   if (stopped_) return;
+  redirected_ = false;
   Regs r = read_regs();
   uint32_t cs_base = pm_ ? desc_base(r.cs) : r.cs * 16u;
   uint32_t here = cs_base + (pm_ ? r.eip : (r.eip & 0xFFFF));
@@ -644,6 +645,10 @@ void Machine::on_interrupt(uint32_t intno) {
       exception_return();
       return;
     }
+    if (off == kRmReturn && !rm_calls_.empty()) {
+      real_mode_return();
+      return;
+    }
     if (off >= kExcStubs && off < kExcStubs + 32 * 8) {
       default_exception((off - kExcStubs) / 8);
       return;
@@ -651,7 +656,7 @@ void Machine::on_interrupt(uint32_t intno) {
     // The host's default handlers: the service itself.
     Regs after = r;
     service(intno, after);
-    if (!stopped_) write_regs(r, after);
+    if (!stopped_ && !redirected_) write_regs(r, after);
     return;
   }
   if (!pm_) {
@@ -668,10 +673,96 @@ void Machine::on_interrupt(uint32_t intno) {
   }
   Regs after = r;
   service(intno, after);
-  if (!stopped_) write_regs(r, after);
+  if (!stopped_ && !redirected_) write_regs(r, after);
+}
+
+bool Machine::real_vector_changed(uint32_t intno) const {
+  uint32_t vector;
+  std::memcpy(&vector, low_ + intno * 4, 4);
+  return vector != ((uint32_t(kHostSeg) << 16) | (kRmStubs + intno * 8));
+}
+
+void Machine::call_real_mode(uint32_t vector, const Regs& rm, bool use_host_stack, bool reflected,
+                             uint32_t struct_linear) {
+  rm_calls_.push_back(RealModeCall{read_regs(), reflected, struct_linear});
+  uint16_t ss = rm.ss, sp = static_cast<uint16_t>(rm.esp);
+  if (use_host_stack) {
+    ss = kRmStackSeg;
+    sp = static_cast<uint16_t>(kRmStackTop - 0x40 * (rm_calls_.size() - 1));
+  }
+  // The handler's IRET comes back to the host.
+  uint16_t frame[3] = {static_cast<uint16_t>(kRmReturn), kHostSeg, static_cast<uint16_t>(rm.eflags)};
+  sp = static_cast<uint16_t>(sp - 6);
+  write_mem(ss * 16u + sp, frame, 6);
+  // Virtual-8086 mode: segment registers take real-mode values again.
+  uint32_t eflags = (rm.eflags & 0x0CD5u & ~0x300u) | 0x23002u;
+  uc_reg_write(uc_, UC_X86_REG_EFLAGS, &eflags);
+  pm_ = false;
+  const std::pair<int, uint32_t> gp[] = {{UC_X86_REG_EAX, rm.eax}, {UC_X86_REG_EBX, rm.ebx},
+                                         {UC_X86_REG_ECX, rm.ecx}, {UC_X86_REG_EDX, rm.edx},
+                                         {UC_X86_REG_ESI, rm.esi}, {UC_X86_REG_EDI, rm.edi},
+                                         {UC_X86_REG_EBP, rm.ebp}, {UC_X86_REG_ESP, sp}};
+  for (const auto& [reg, value] : gp) uc_reg_write(uc_, reg, &value);
+  write_seg(UC_X86_REG_SS, ss);
+  write_seg(UC_X86_REG_DS, rm.ds);
+  write_seg(UC_X86_REG_ES, rm.es);
+  write_seg(UC_X86_REG_FS, rm.fs);
+  write_seg(UC_X86_REG_GS, rm.gs);
+  write_seg(UC_X86_REG_CS, static_cast<uint16_t>(vector >> 16));
+  uint32_t ip = vector & 0xFFFF;
+  uc_reg_write(uc_, UC_X86_REG_EIP, &ip);
+  redirected_ = true;
+}
+
+void Machine::real_mode_return() {
+  Regs rm = read_regs();
+  RealModeCall call = rm_calls_.back();
+  rm_calls_.pop_back();
+  const Regs& p = call.pm;
+  uint32_t flags_mask = 0x8D5;  // OF, SF, ZF, AF, PF, CF
+  uint32_t eflags = (p.eflags & ~0x20000u) | 0x3000u;
+  if (call.reflected) eflags = (eflags & ~flags_mask) | (rm.eflags & flags_mask);
+  else eflags &= ~1u;  // INT 31h succeeded
+  uc_reg_write(uc_, UC_X86_REG_EFLAGS, &eflags);
+  pm_ = true;
+  Regs now = call.reflected ? rm : p;
+  const std::pair<int, uint32_t> gp[] = {{UC_X86_REG_EAX, now.eax}, {UC_X86_REG_EBX, now.ebx},
+                                         {UC_X86_REG_ECX, now.ecx}, {UC_X86_REG_EDX, now.edx},
+                                         {UC_X86_REG_ESI, now.esi}, {UC_X86_REG_EDI, now.edi},
+                                         {UC_X86_REG_EBP, now.ebp}, {UC_X86_REG_ESP, p.esp}};
+  for (const auto& [reg, value] : gp) uc_reg_write(uc_, reg, &value);
+  write_seg(UC_X86_REG_SS, p.ss);
+  write_seg(UC_X86_REG_DS, p.ds);
+  write_seg(UC_X86_REG_ES, p.es);
+  write_seg(UC_X86_REG_FS, p.fs);
+  write_seg(UC_X86_REG_GS, p.gs);
+  write_seg(UC_X86_REG_CS, p.cs);
+  uc_reg_write(uc_, UC_X86_REG_EIP, &p.eip);
+  if (!call.reflected) {
+    uint8_t s[0x32];
+    if (read_mem(call.struct_linear, s, sizeof s)) {
+      auto put32 = [&](int off, uint32_t v) { std::memcpy(s + off, &v, 4); };
+      auto put16 = [&](int off, uint16_t v) { std::memcpy(s + off, &v, 2); };
+      put32(0x00, rm.edi); put32(0x04, rm.esi); put32(0x08, rm.ebp);
+      put32(0x10, rm.ebx); put32(0x14, rm.edx); put32(0x18, rm.ecx); put32(0x1C, rm.eax);
+      put16(0x20, static_cast<uint16_t>(rm.eflags)); put16(0x22, rm.es); put16(0x24, rm.ds);
+      put16(0x26, rm.fs); put16(0x28, rm.gs);
+      write_mem(call.struct_linear, s, sizeof s);
+    }
+  }
 }
 
 void Machine::service(uint32_t intno, Regs& r) {
+  // Reflection: an interrupt from protected mode goes to the program's own
+  // real-mode handler when it installed one.
+  if (r.pm && intno != 0x31 && real_vector_changed(intno)) {
+    uint32_t vector;
+    std::memcpy(&vector, low_ + intno * 4, 4);
+    Regs rm = r;
+    rm.ds = rm.es = rm.fs = rm.gs = 0;
+    call_real_mode(vector, rm, true, true, 0);
+    return;
+  }
   if (opt_.trace) {
     std::fprintf(stderr, "qfrun: INT %02Xh AX=%04Xh BX=%04Xh CX=%04Xh DX=%04Xh (%s) at %s\n", intno,
                  r.ax(), r.bx(), r.cx(), r.dx(),
@@ -738,6 +829,8 @@ void Machine::setup_low_memory() {
   sw[0] = 0xCD; sw[1] = 0xFE;
   uint8_t* er = low_ + kHostCode + kExcReturn;
   er[0] = 0xCD; er[1] = 0xFE;
+  uint8_t* rr = low_ + kHostCode + kRmReturn;
+  rr[0] = 0xCD; rr[1] = 0xFE;
   for (uint32_t n = 0; n < 32; ++n) {
     uint8_t* ex = low_ + kHostCode + kExcStubs + n * 8;
     ex[0] = 0xCD; ex[1] = 0xFE;
@@ -851,7 +944,7 @@ bool Machine::load_mz(const std::vector<uint8_t>& f, std::string* error) {
       *error = opt_.program + ": damaged relocation table";
       return false;
     }
-    uint32_t lin = (load_seg + w(at + 2)) * 16u + w(at);
+    uint32_t lin = static_cast<uint16_t>(load_seg + w(at + 2)) * 16u + w(at);
     if (lin + 2 > kLowSize) continue;
     uint16_t v;
     std::memcpy(&v, low_ + lin, 2);
@@ -902,6 +995,9 @@ bool Machine::start_image(const std::vector<uint8_t>& f, std::string* error) {
   set_desc(first + 1, base, 0xFFFFFFFF, 0xF2, 0x4);
   uint16_t code = static_cast<uint16_t>(first * 8 + 3), data = static_cast<uint16_t>(code + 8);
   enter_protected_mode(code, entry, data, static_cast<uint32_t>(total), data, data);
+  // The library's stub leaves FS and GS on the data selector too.
+  write_seg(UC_X86_REG_FS, data);
+  write_seg(UC_X86_REG_GS, data);
   return !stopped_;
 }
 

@@ -104,6 +104,10 @@ private:
   static constexpr uint32_t kPmStubs = 0x0800;     // + n*8: INT n; RETF 4 (32-bit)
   static constexpr uint32_t kModeSwitch = 0x1000;  // far-called mode-switch entry
   static constexpr uint32_t kExcReturn = 0x1010;   // exception handlers return here
+  static constexpr uint32_t kRmReturn = 0x1020;    // real-mode handlers called from
+                                                   // protected mode return here
+  static constexpr uint16_t kRmStackSeg = 0x0050;  // host real-mode stack: 500h-7FFh
+  static constexpr uint16_t kRmStackTop = 0x0300;
   static constexpr uint32_t kExcStubs = 0x1100;    // + n*8: default exception handlers
   static constexpr uint32_t kHostEnd = 0x1200;
   static constexpr uint16_t kExcStackSel = 0x13;   // descriptor 2: exception stack
@@ -161,6 +165,13 @@ private:
   void deliver_real(uint32_t intno, uint32_t vector, const Regs& r);
   void deliver_protected(uint32_t intno, const Regs& r);
   void service(uint32_t intno, Regs& r);
+  // Runs the program's own real-mode handler for an interrupt raised in
+  // protected mode (reflected, or INT 31h AX=0300h with the structure at
+  // struct_linear); the CPU comes back to protected mode at kRmReturn.
+  void call_real_mode(uint32_t vector, const Regs& rm, bool use_host_stack, bool reflected,
+                      uint32_t struct_linear);
+  void real_mode_return();
+  bool real_vector_changed(uint32_t intno) const;
   // Calls the program's DPMI exception handler for exception n, if it has
   // one; false when the exception is to be reported as a fault.
   bool raise_exception(uint32_t n, uint32_t error_code, uint32_t eip, uint16_t cs);
@@ -229,6 +240,13 @@ private:
   uint32_t exc_stack_base_ = 0;       // 0 until the first handler is set
   bool in_exception_ = false;
   bool restart_ = false;              // a hook redirected the CPU and stopped it
+  bool redirected_ = false;           // a service moved the CPU elsewhere
+  struct RealModeCall {
+    Regs pm;                 // protected-mode state to return to
+    bool reflected;          // registers come back to the program
+    uint32_t struct_linear;  // INT 31h AX=0300h structure
+  };
+  std::vector<RealModeCall> rm_calls_;
   uc_context* context_ = nullptr;
   std::map<uint32_t, ExtBlock> ext_blocks_;  // by handle
   uint32_t next_handle_ = 1;

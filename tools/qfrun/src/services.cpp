@@ -235,7 +235,7 @@ void Machine::int21(Regs& r) {
     }
     case 0x2C: {  // time
       update_clock();
-      uint64_t hundredths = uint64_t(ticks()) * 100000 / 1820651;  // 18.2065 ticks a second
+      uint64_t hundredths = uint64_t(ticks()) * 10000000 / 1820651;  // 18.2065 ticks a second
       uint32_t h = static_cast<uint32_t>(hundredths / 360000 % 24);
       uint32_t m = static_cast<uint32_t>(hundredths / 6000 % 60);
       uint32_t s = static_cast<uint32_t>(hundredths / 100 % 60);

@@ -95,6 +95,22 @@ TEST_F(Programs, StubSwitchesToProtectedModeAndImageModeStartsTheSame) {
   EXPECT_EQ(r.out, "This program needs a DPMI host.\n");
 }
 
+TEST_F(Programs, PlainRealModeProgramWithItsOwnInterruptHandler) {
+  Result r = run("realmode", {});
+  EXPECT_EQ(r.status, 5) << r.err;
+  EXPECT_EQ(r.out, "\n\n   *real mode\n");
+}
+
+TEST_F(Programs, ClockFollowsInstructionsAndCommandTailIsInThePsp) {
+  // Three ticks for 3,000,000 instructions; 12:34:56 plus those ticks
+  // (0.16 s); the tail keeps its leading blank.
+  Result r = run("clock", {"--time", "12:34:56", "--args", "hello there"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "0003 0C22 3810  hello there\n");
+  r = run("clock", {});
+  EXPECT_EQ(r.out, "0003 0000 0010\n");
+}
+
 TEST_F(Programs, ScreenPrintsScrolledRowsFirstAndTrimsBlanks) {
   Result r = run("screen", {});
   std::string want = "Line 01" + std::string(33, ' ') + "VIDEO\n";
@@ -190,6 +206,14 @@ TEST_F(Programs, FailuresAreReportedWithPlaceAndStatus) {
     EXPECT_TRUE(std::regex_search(r.err, place)) << c.key << ": " << r.err;
     EXPECT_EQ(r.out, "before\n") << c.key;  // the screen is still printed
   }
+}
+
+TEST_F(Programs, RealModeHandlerReachedFromProtectedMode) {
+  // The handler prints R through DOS and adds one to AX: once through
+  // INT 31h AX=0300h, once by reflection of INT 60h.
+  Result r = run("rmcall", {});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "R00001234\nR00000042\n");
 }
 
 TEST_F(Programs, ExceptionHandlersGetTheFaultsAndMayResume) {
