@@ -232,7 +232,6 @@ TEST(IfErrors, ReportedWithTheirCodes) {
       {{"IF 1 = 1 THENX"}, 26, ""},
       {{"IF 1 = a$ THEN"}, 27, ""},
       {{"IF \"a\" <> 2 THEN"}, 27, ""},
-      {{"IF a$ > b$ THEN"}, 0, "Strings can only be compared with = or <>"},
       {{"IF 1 = THEN"}, 0, "Value missing"},
       {{"IF THEN"}, 0, "Condition expected"},
       {{"IF 1 = 1 & THEN"}, 0, "Condition expected"},

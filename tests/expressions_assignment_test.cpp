@@ -126,7 +126,6 @@ TEST(Assignment, Errors) {
       {"x.y = 5", 13, "x.y"},  // a field of something that is no record
       {"1x = 5", 15, "1x"},
       {"x =", 0, "Expression expected after = in: x ="},
-      {"s$ = \"a\"", 0, "String expressions is not supported by this version of the compiler"},
   };
   for (const auto& k : cases) {
     TestCompilation t;

@@ -203,7 +203,7 @@ TEST(IntegerExpression, Errors) {
       {"2 ^ 3", 1, 43, "^"},      // no such operator: it would be dropped silently
       {"a b", 1, 43, "b"},
       {"a + FOO(1)", 1, 18, "FOO"},
-      {"a + LEN(s$)", 1, 0, "String expressions is not supported by this version of the compiler"},
+      {"a + LEN(s$)", 1, 15, "s$"},
       {"a + NOT", 1, 15, ""},
       {"a + \"x\"", 1, 42, "\"x\""},  // a string is no operand
       {"DOS32.x", 0, 8, ""},

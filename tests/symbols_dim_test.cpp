@@ -102,12 +102,12 @@ TEST(Dim, BlockStrings) {
   EXPECT_EQ(LookupStringVariable(c, "A$", offset, global), 1);
   EXPECT_EQ(offset, 0);
   EXPECT_EQ(LookupStringVariable(c, "name", offset, global), 2);
-  EXPECT_EQ(offset, 500);
+  EXPECT_EQ(offset, 504);  // a$ takes its length word and 500 characters
   EXPECT_EQ(LookupStringVariable(c, "v", offset, global), 1);
-  EXPECT_EQ(offset, 520);
+  EXPECT_EQ(offset, 524);
   EXPECT_EQ(LookupStringVariable(c, "shared", offset, global), -1);  // "SHARED" there is a plain name
   EXPECT_EQ(LookupName(c, "shared"), 3);
-  EXPECT_EQ(c.sym.NextGlobalStringOffset, 550);
+  EXPECT_EQ(c.sym.NextGlobalStringOffset, 558);
   EXPECT_EQ(c.sym.NextGlobalOffset, 4);
 }
 
@@ -148,7 +148,7 @@ TEST(Dim, StringFormatsWithoutBlockStrings) {
     TestCompilation t;
     t.c->options.stringformat = format;
     t.SetLine("DIM s$", 1);
-    EXPECT_EQ(t.ErrorOf([&] { DimStatement(*t.c); }), 0);
+    EXPECT_EQ(t.ErrorOf([&] { DimStatement(*t.c); }), -1);
   }
   TestCompilation t;
   t.c->options.stringformat = kRealVarLength;

@@ -223,14 +223,14 @@ TEST(StringVariables, BlockStringOffsets) {
   AddStringVariable(c, "name", 1, 2, "20");
   AddStringVariable(c, "c$", 0, 1, "");
   EXPECT_EQ(c.options.stringsize, 80);
-  EXPECT_EQ(c.sym.NextGlobalStringOffset, 500 + 80 + 20 + 80);
+  EXPECT_EQ(c.sym.NextGlobalStringOffset, 504 + 84 + 20 + 84);  // kind 1: length word + characters
   std::int32_t offset = -1;
   bool global = false;
   EXPECT_EQ(LookupStringVariable(c, "B$", offset, global), 1);
-  EXPECT_EQ(offset, 500);
+  EXPECT_EQ(offset, 504);
   EXPECT_TRUE(global);
   EXPECT_EQ(LookupStringVariable(c, "NAME", offset, global), 2);
-  EXPECT_EQ(offset, 580);
+  EXPECT_EQ(offset, 588);
   // String variables are not numeric variables.
   EXPECT_EQ(LookupName(c, "a$"), -1);
   EXPECT_EQ(t.Instructions().size(), 0u);
@@ -247,17 +247,17 @@ TEST(StringVariables, LocalStringAreaAndParameters) {
   AddStringVariable(c, "u$", 0, 2, "10");
   EXPECT_EQ(c.sym.LocalStringFrameSlot, 4);
   EXPECT_EQ(c.sym.NextLocalOffset, 12);
-  EXPECT_EQ(c.sym.NextLocalStringOffset, 510);
+  EXPECT_EQ(c.sym.NextLocalStringOffset, 514);
   c.sym.CurrentParameterOffset = 8;
   AddStringVariable(c, "r$", 0, 65, "");
   std::int32_t offset = -1;
   bool global = true;
   EXPECT_EQ(LookupStringVariable(c, "u$", offset, global), 2);
-  EXPECT_EQ(offset, 500);
+  EXPECT_EQ(offset, 504);
   EXPECT_FALSE(global);
   EXPECT_EQ(LookupStringVariable(c, "R$", offset, global), 65);
   EXPECT_EQ(offset, 8);
-  EXPECT_EQ(c.sym.NextLocalStringOffset, 510);
+  EXPECT_EQ(c.sym.NextLocalStringOffset, 514);
 }
 
 TEST(StringVariables, SizeErrors) {

@@ -12,6 +12,7 @@
 #include "expressions/conditions.h"
 #include "expressions/expression.h"
 #include "frontend/tokenizer.h"
+#include "statements/console.h"
 #include "symbols/dim.h"
 #include "symbols/variables.h"
 
@@ -184,9 +185,9 @@ constexpr Entry kStatements[] = {
     {"CLOSE", Later},
     {"GET", Later},
     {"PUT", Later},
-    {"PRINT", Later},
-    {"COLOR", Later},
-    {"LOCATE", Later},
+    {"PRINT", Run<CompilePrint>},
+    {"COLOR", Run<CompileColor>},
+    {"LOCATE", Run<CompileLocate>},
     {"CLS", [](Compilation& c, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
     {"INC", Later},
     {"DEC", Later},

@@ -133,7 +133,7 @@ void CompareNumbers(Compilation& c, std::string left, std::string right, Compare
   }
 }
 
-void CompareStrings(Compilation& c, const std::string& left, const std::string& right) {
+void CompareStrings(Compilation& c, const std::string& left, const std::string& right, bool ordering) {
   const std::string shift = SignedText(c.options.tempstringsize);
   StringExpression(c, left);
   StringExpression(c, right);
@@ -147,7 +147,9 @@ void CompareStrings(Compilation& c, const std::string& left, const std::string& 
   ReleaseTempString(c);
   ReleaseTempString(c);
   EmitCode(c, "CALL CmpStrings");
-  EmitCode(c, "CMP EAX, 1");
+  // CmpStrings also leaves the order in ECX (-1, 0, 1: bytes, then lengths),
+  // which the signed jumps of the integer comparisons test.
+  EmitCode(c, ordering ? "CMP ECX, 0" : "CMP EAX, 1");
 }
 
 std::string IfLabel(const char* word, int number, const char* middle, int index) {
@@ -226,12 +228,10 @@ int CompileCondition(Compilation& c, const ConditionSettings& s) {
       if (ClassifyExpression(c, left, split) == 3 || ClassifyExpression(c, right, split) == 3)
         kind = CompareKind::kFloating;
     }
-    if (kind == CompareKind::kString && IsOrdering(op))
-      ReportError(c, "Strings can only be compared with = or <>: " + part.text, 0);
 
     WriteComment(c, part.text);
     if (kind == CompareKind::kString)
-      CompareStrings(c, left, right);
+      CompareStrings(c, left, right, IsOrdering(op));
     else
       CompareNumbers(c, left, right, kind);
 

@@ -1,6 +1,7 @@
 // State of the expression generators for one compilation.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace qf {
@@ -19,6 +20,21 @@ struct ExpressionState {
   int CurrentIfBlock = 0;      // number of the IF block being compiled
   int CurrentIfBranch = 0;     // 0 for the IF branch, then 1, 2, ... per ELSEIF or ELSE
   std::vector<OpenIfBlock> OpenIfBlocks;  // innermost last; bounded by the block stack
+
+  // Strings.
+  int InlineStringCounter = 0;  // next "Inmd" data label of a string literal
+  int StringLabelCounter = 0;   // labels of the length checks of MID$ and the stores
+  int StringDepth = 0;          // string expressions being compiled inside each other
+  int LocalVlenCounter = 0;     // variable-length strings of procedures, numbered program-wide
+  // Every variable-length string of the program (global and local), as the
+  // label of its 12-byte descriptor (address, length, placed flag), and every
+  // variable-length string array as the number text of its words ("3",
+  // "sub2"). The shared store routine walks them all.
+  std::vector<std::string> VlenScalarDescriptors;
+  std::vector<std::string> VlenArrayNames;
+  // Number text of each entry of the current procedure's variable-length
+  // string table, by its position there.
+  std::vector<std::string> LocalVlenWords;
 };
 
 }  // namespace qf

@@ -1,12 +1,21 @@
 #include "expressions/string_expr.h"
 
-#include "driver/not_built.h"
+#include <cstdint>
+
+#include "control/procedures.h"
+#include "driver/emit.h"
+#include "expressions/expression.h"
 #include "expressions/string_storage.h"
 #include "frontend/tokenizer.h"
+#include "symbols/constants.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
 namespace {
+
+// The temporary area holds eight blocks; deeper nesting would run past it.
+constexpr int kTemporaryBlocks = 8;
 
 constexpr const char* kStringFunctions[] = {"MID$",   "STRING$", "INKEY$", "STR$",   "CHR$",
                                             "UCASE$", "LCASE$",  "SPACE$", "LTRIM$", "RTRIM$"};
@@ -17,9 +26,282 @@ bool IsStringFunctionName(const std::string& upper) {
   return false;
 }
 
+// Bytes one temporary block holds: the length word, the characters, the NUL.
+long long TemporaryBlockSize(const Compilation& c) { return 1LL << c.options.tempstringsize; }
+
+bool IsStringConstant(Compilation& c, const std::string& name, std::int32_t& number, std::string& text) {
+  double d = 0;
+  return LookupConstant(c, name, number, text, d) == kConstString;
+}
+
+bool IsStringFunction(Compilation& c, const std::string& name) {
+  int index = 0;
+  return FindFunction(c, name, index) == kTypeString;
+}
+
+std::string NextLabel(Compilation& c, const char* word) {
+  return word + NumberText(c.expr.StringLabelCounter++);
+}
+
+// The code that appends the string value of `text` (a nested expression in
+// its own temporary) to the temporary in EAX through a library routine that
+// takes the source temporary in EBX.
+void AppendThrough(Compilation& c, const std::string& text, const char* call) {
+  EmitCode(c, "PUSH EAX");
+  StringExpression(c, text);
+  EmitCode(c, "MOV EBX, EAX");
+  EmitCode(c, "POP EAX");
+  EmitCode(c, call);
+  ReleaseTempString(c);
+}
+
+// STRING$(count, character) and SPACE$(count): `list` holds both arguments.
+void StringFunction(Compilation& c, const std::string& list) {
+  PushLine(c, list);
+  const int n = SplitArguments(c);
+  std::string count = n >= 1 ? c.tok.ArgList[1] : std::string();
+  std::string character = n >= 2 ? c.tok.ArgList[2] : std::string();
+  PopLine(c);
+  CheckArgumentCount(c, n, 2);
+  EmitCode(c, "PUSH EAX");
+  if (IsStringExpression(c, character) == 2) {
+    EvaluateExpression(c, character, kFormEax, 0);
+    EmitCode(c, "PUSH EAX");
+  } else {
+    StringExpression(c, character);
+    ReleaseTempString(c);
+    EmitCode(c, "MOV EBX, 0");
+    EmitCode(c, "MOV BL, [EAX+4]");
+    EmitCode(c, "PUSH EBX");
+  }
+  EvaluateExpression(c, count, kFormEax, 0);
+  EmitCode(c, "MOV ECX, EAX");
+  EmitCode(c, "POP EBX");
+  EmitCode(c, "POP EAX");
+  EmitCode(c, "CALL String$");
+}
+
+// MID$(string, start, length); start 0 is the first character. Start and
+// length are cut to the string, so that only its own characters are copied.
+void MidFunction(Compilation& c, const std::string& list) {
+  PushLine(c, list);
+  const int n = SplitArguments(c);
+  std::string text = n >= 1 ? c.tok.ArgList[1] : std::string();
+  std::string start = n >= 2 ? c.tok.ArgList[2] : std::string();
+  std::string length = n >= 3 ? c.tok.ArgList[3] : std::string();
+  PopLine(c);
+  CheckArgumentCount(c, n, 3);
+  EmitCode(c, "PUSH EAX");
+  EvaluateExpression(c, start, kFormEax, 0);
+  EmitCode(c, "PUSH EAX");
+  EvaluateExpression(c, length, kFormEax, 0);
+  EmitCode(c, "PUSH EAX");
+  StringExpression(c, text);
+  EmitCode(c, "MOV ECX, EAX");
+  EmitCode(c, "POP EBX");
+  EmitCode(c, "POP EDX");
+  const std::string a = NextLabel(c, "midstart"), b = NextLabel(c, "midend"), l = NextLabel(c, "midlength");
+  EmitCode(c, "MOV EAX, [ECX]");
+  EmitCode(c, "CMP EDX, 0");
+  EmitCode(c, "JGE " + a);
+  EmitCode(c, "MOV EDX, 0");
+  EmitCode(c, a + ":");
+  EmitCode(c, "CMP EDX, EAX");
+  EmitCode(c, "JLE " + b);
+  EmitCode(c, "MOV EDX, EAX");
+  EmitCode(c, b + ":");
+  EmitCode(c, "SUB EAX, EDX");
+  EmitCode(c, "CMP EBX, EAX");
+  EmitCode(c, "JLE " + l);
+  EmitCode(c, "MOV EBX, EAX");
+  EmitCode(c, l + ":");
+  EmitCode(c, "ADD ECX, 4");
+  EmitCode(c, "ADD ECX, EDX");
+  EmitCode(c, "POP EAX");
+  EmitCode(c, "CALL copytostring");
+  ReleaseTempString(c);
+}
+
+void StrFunction(Compilation& c, std::string list) {
+  int split = 0;
+  if (ClassifyExpression(c, list, split) == 3) {
+    const bool inside = c.sym.InsideProcedure == 1;
+    EmitCode(c, "PUSH EAX");
+    EvaluateExpression(c, list, kFormDouble, 0);
+    EmitCode(c, "MOV EBX, tmpfpuvar2");
+    EmitCode(c, "POP EAX");
+    EmitCode(c, "MOV EDX, EAX");
+    EmitCode(c, "ADD EDX, [EAX]");
+    EmitCode(c, "ADD EDX, 4");
+    if (inside) EmitCode(c, "PUSH ESI");
+    EmitCode(c, "PUSH EAX");
+    EmitCode(c, "CALL double_2_asc");
+    EmitCode(c, "MOV EBX, EAX");
+    EmitCode(c, "MOV EDI, [varedi]");
+    EmitCode(c, "POP EAX");
+    if (inside) EmitCode(c, "POP ESI");
+    EmitCode(c, "ADD [EAX], EBX");
+    return;
+  }
+  EmitCode(c, "PUSH EAX");
+  EvaluateExpression(c, list, kFormEax, 0);
+  EmitCode(c, "MOV EBX, EAX");
+  EmitCode(c, "POP EAX");
+  EmitCode(c, "PUSH EAX");
+  EmitCode(c, "CALL STR$");
+  EmitCode(c, "POP EAX");
+}
+
+// A built-in function with an argument list; false for any other name.
+bool BuiltInFunction(Compilation& c, const std::string& upper, const std::string& list) {
+  if (upper == "UCASE$") {
+    AppendThrough(c, list, "CALL Lcase$");  // the library's names are the other way round
+  } else if (upper == "LCASE$") {
+    AppendThrough(c, list, "CALL Ucase$");
+  } else if (upper == "LTRIM$") {
+    AppendThrough(c, list, "call ltrim$");
+  } else if (upper == "RTRIM$") {
+    AppendThrough(c, list, "call rtrim$");
+  } else if (upper == "STRING$") {
+    StringFunction(c, list);
+  } else if (upper == "SPACE$") {
+    StringFunction(c, list + ", 32");
+  } else if (upper == "MID$") {
+    MidFunction(c, list);
+  } else if (upper == "CHR$") {
+    // The character goes through the stack so that copytostring checks the
+    // room left in the temporary.
+    std::string value = list;
+    EmitCode(c, "PUSH EAX");
+    EvaluateExpression(c, value, kFormEax, 0);
+    EmitCode(c, "MOV ECX, EAX");
+    EmitCode(c, "POP EAX");
+    EmitCode(c, "PUSH ECX");
+    EmitCode(c, "MOV ECX, ESP");
+    EmitCode(c, "MOV EBX, 1");
+    EmitCode(c, "CALL NEAR copytostring");
+    EmitCode(c, "POP ECX");
+  } else if (upper == "STR$") {
+    StrFunction(c, list);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Operand(Compilation& c, const std::string& token, int kind) {
+  const std::string list = c.tok.ArgText;
+  const std::string upper = Upper(token);
+  if (kind == kTokString) {
+    if (token.empty()) return;
+    if (static_cast<long long>(token.size()) + 5 > TemporaryBlockSize(c))
+      ReportError(c, "String literal longer than a temporary string block: \"" + token.substr(0, 40) + "\"", 0);
+    const std::string label = "Inmd" + NumberText(c.expr.InlineStringCounter);
+    EmitData(c, label + " DB '" + QuoteForDb(token) + "'");
+    EmitCode(c, "MOV ECX, " + label);
+    EmitCode(c, "MOV EBX, " + SignedText(static_cast<long long>(token.size())));
+    EmitCode(c, "CALL NEAR copytostring");
+    ++c.expr.InlineStringCounter;
+    return;
+  }
+  if (kind == kTokWordList && token.empty()) {
+    // A parenthesised group: its value is built in a temporary of its own.
+    EmitCode(c, "PUSH EAX");
+    StringExpression(c, list);
+    EmitCode(c, "MOV ECX, EAX");
+    EmitCode(c, "ADD ECX, 4");
+    EmitCode(c, "POP EAX");
+    EmitCode(c, "CALL NEAR copytostring");
+    ReleaseTempString(c);
+    return;
+  }
+  if (kind == kTokWord && upper == "INKEY$") {
+    EmitCode(c, "CALL INKEY$");
+    return;
+  }
+  if ((kind == kTokWord || kind == kTokWordList) && IsStringFunction(c, token)) {
+    EmitCode(c, "PUSH EAX");
+    PushLine(c, list);
+    CompileProcedureCall(c, token, 2);
+    PopLine(c);
+    EmitCode(c, "MOV EBX, [EAX]");
+    EmitCode(c, "MOV ECX, EAX");
+    EmitCode(c, "ADD ECX, 4");
+    EmitCode(c, "POP EAX");
+    EmitCode(c, "CALL NEAR copytostring");
+    ReleaseTempString(c);
+    return;
+  }
+  if (kind == kTokWordList && BuiltInFunction(c, upper, list)) return;
+  std::int32_t number = 0;
+  std::string text;
+  if (kind == kTokWord && IsStringConstant(c, token, number, text)) {
+    EmitCode(c, "MOV ECX, Conststring" + NumberText(number));
+    EmitCode(c, "MOV EBX, " + SignedText(static_cast<long long>(text.size())));
+    EmitCode(c, "CALL NEAR copytostring");
+    return;
+  }
+  if (kind != kTokWord && kind != kTokWordList) ReportError(c, token, 15);
+  std::string index = list;
+  if (kind == kTokWordList && TrimText(index).empty()) index = "0";
+  if (LoadStringVariable(c, upper, 2, index) < 0) ReportError(c, token, 15);
+  EmitCode(c, "CALL NEAR copytostring");
+}
+
+struct DepthGuard {
+  int& depth;
+  explicit DepthGuard(int& d) : depth(d) { ++depth; }
+  ~DepthGuard() { --depth; }
+};
+
 }  // namespace
 
-void StringExpression(Compilation& c, const std::string&) { NotBuiltYet(c, "String expressions"); }
+void CheckArgumentCount(Compilation& c, int count, int expected) {
+  if (count != expected) ReportError(c, "", 37);
+}
+
+std::string QuoteForDb(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    if (ch == '\'')
+      out += "', 39, '";
+    else
+      out += ch;
+  }
+  return out;
+}
+
+void StringExpression(Compilation& c, const std::string& text) {
+  WriteComment(c, "String Parser: " + text);
+  if (c.expr.StringDepth >= kTemporaryBlocks)
+    ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + text, 0);
+  DepthGuard guard(c.expr.StringDepth);
+  PushLine(c, text);
+  EmitCode(c, "INC DWORD [curtmpblock]");
+  EmitCode(c, "MOV EAX, [curtmpblock]");
+  EmitCode(c, "SHL EAX, " + SignedText(c.options.tempstringsize));
+  EmitCode(c, "ADD EAX, [tmpblockoffset]");
+  EmitCode(c, "MOV DWORD [EAX], 0");
+  int state = 0;
+  for (;;) {
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    if (state == 1) {
+      if (kind != kTokWord || token != "+") ReportError(c, token, 20);
+      state = 2;
+      continue;
+    }
+    if (kind == kTokInteger || kind == kTokReal) ReportError(c, token, 21);
+    Operand(c, token, kind);
+    state = 1;
+  }
+  if (state == 2) ReportError(c, "String operand expected after \"+\": " + text, 0);
+  EmitCode(c, "MOV EBX, [EAX]");
+  EmitCode(c, "MOV byte [EAX+EBX+4], 0");
+  PopLine(c);
+}
 
 int IsStringExpression(Compilation& c, const std::string& text) {
   int result = 2;
@@ -35,9 +317,13 @@ int IsStringExpression(Compilation& c, const std::string& text) {
     if (kind == kTokInteger || kind == kTokReal) break;
     bool letter = !tok.empty() && tok[0] >= 'A' && tok[0] <= 'z';
     if (((kind == kTokWord && letter) || kind == kTokWordList) && !tok.empty()) {
-      // A name with the "$" suffix is a string even before it is declared.
+      std::int32_t number = 0;
+      std::string constantText;
       std::string index = c.tok.ArgText;
-      if (tok.back() == '$' || LoadStringVariable(c, tok, 0, index) >= 0) result = 1;
+      // A name with the "$" suffix is a string even before it is declared.
+      if (tok.back() == '$' || LoadStringVariable(c, tok, 0, index) >= 0 ||
+          (kind == kTokWord && IsStringConstant(c, tok, number, constantText)) || IsStringFunction(c, tok))
+        result = 1;
     }
   }
   PopLine(c);

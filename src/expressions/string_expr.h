@@ -13,5 +13,9 @@ namespace qf {
 void StringExpression(Compilation& c, const std::string& text);
 // 1 when `text` is a string expression, 2 when it is a number. Writes no code.
 int IsStringExpression(Compilation& c, const std::string& text);
+// Error 37 unless `count` equals `expected`.
+void CheckArgumentCount(Compilation& c, int count, int expected);
+// `text` with every "'" written as "', 39, '", for a DB string in single quotes.
+std::string QuoteForDb(const std::string& text);
 
 }  // namespace qf

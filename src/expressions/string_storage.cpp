@@ -1,15 +1,346 @@
+// Reading string variables into ECX (characters) and EBX (length), and
+// storing a finished temporary string into them. Every store stays inside
+// the storage its declaration gave: longer values are cut.
 #include "expressions/string_storage.h"
 
-#include "driver/not_built.h"
+#include <cstdint>
+#include <cstdlib>
+
+#include "driver/emit.h"
+#include "expressions/expression.h"
+#include "frontend/tokenizer.h"
+#include "symbols/addressing.h"
+#include "symbols/records.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-// Until string storage is built no name is a string variable; a lookup
-// (any mode but 2) just says so, so that numeric targets are still created.
-int LoadStringVariable(Compilation& c, const std::string&, int mode, const std::string&) {
-  if (mode == 2) NotBuiltYet(c, "Strings");
-  return -1;
+namespace {
+
+enum class Scheme { kNone, kBlock, kParameter, kVlen, kBlockArray, kVlenArray, kRecordField };
+
+// Where a string variable lives, as the lookup found it.
+struct StringRef {
+  Scheme scheme = Scheme::kNone;
+  int kind = 0;                 // 1 length word and characters, 2 characters only
+  bool global = true;
+  std::int32_t offset = 0;      // block strings and parameters; field offset of a record field
+  std::int32_t size = 0;        // bytes of storage of a block string or element, size of a field
+  int number = 0;               // block string array or record array number
+  std::string words;            // variable-length strings: text after the base names
+  std::string base;             // record field: the memory operand holding the record's block
+  std::int32_t recordSize = 0;  // record field with an index
+};
+
+int FlagCode(const std::string& entryText) {
+  return entryText.empty() ? 0 : static_cast<unsigned char>(entryText[0]);
 }
-void StoreString(Compilation& c, const std::string&, const std::string&) { NotBuiltYet(c, "Strings"); }
+
+// Bytes of a block string slot: up to the next slot of its table, or to the
+// end of the block for the last one.
+std::int32_t SlotSize(const Compilation& c, bool global, std::int32_t offset) {
+  const auto& table = global ? c.sym.Global.StringVariableTable : c.sym.Local.StringVariableTable;
+  std::int32_t end = global ? c.sym.NextGlobalStringOffset : c.sym.NextLocalStringOffset;
+  for (const VariableEntry& e : table) {
+    if ((FlagCode(e.text) & ~kSharedFlag) > kPointerFlag) continue;  // a parameter has no slot here
+    if (e.offset > offset && e.offset < end) end = e.offset;
+  }
+  return end - offset;
+}
+
+bool FindBlockArray(Compilation& c, const std::string& upper, StringRef& ref) {
+  const bool inside = c.sym.InsideProcedure == 1;
+  auto search = [&](const std::vector<StringArrayEntry>& table, bool global) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const int code = FlagCode(table[i].text);
+      if (global && inside && code < kSharedFlag) continue;
+      if (Upper(EntryName(table[i].text)) != upper) continue;
+      ref.scheme = Scheme::kBlockArray;
+      ref.kind = code & ~kSharedFlag;
+      ref.global = global;
+      ref.number = static_cast<int>(i);
+      ref.size = table[i].elementSize;
+      ref.offset = table[i].slot;
+      return true;
+    }
+    return false;
+  };
+  return search(c.sym.Global.StringArrayTable, true) || (inside && search(c.sym.Local.StringArrayTable, false));
+}
+
+bool FindVlen(Compilation& c, const std::string& upper, bool array, StringRef& ref) {
+  const bool inside = c.sym.InsideProcedure == 1;
+  auto search = [&](const std::vector<VlenStringEntry>& table, bool global) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const VlenStringEntry& e = table[i];
+      if (global && inside && e.kind < kSharedFlag) continue;
+      if (((e.kind & ~kSharedFlag) == 1) != array || Upper(e.name) != upper) continue;
+      ref.scheme = array ? Scheme::kVlenArray : Scheme::kVlen;
+      ref.kind = 1;
+      ref.global = global;
+      if (global)
+        ref.words = NumberText(static_cast<long long>(i));
+      else if (i < c.expr.LocalVlenWords.size())
+        ref.words = c.expr.LocalVlenWords[i];
+      else
+        ReportError(c, "Variable-length string without storage: " + e.name, 0);
+      return true;
+    }
+    return false;
+  };
+  return (inside && search(c.sym.LocalVlenStringTable, false)) || search(c.sym.VlenStringTable, true);
+}
+
+bool FindRecordField(Compilation& c, const std::string& upper, StringRef& ref) {
+  const std::size_t dot = upper.find('.');
+  if (dot == std::string::npos) return false;
+  const std::string baseName = upper.substr(0, dot);
+  const std::string field = upper.substr(dot + 1);
+  LookupResult r;
+  if (LookupName(c, baseName, r) < 0 || r.recordType.empty()) return false;
+  int fieldType = kTypeRecord;
+  const std::int32_t offset = FieldOffset(c, r.recordType, field, fieldType);
+  if (offset < 0) ReportError(c, r.recordType, 22);
+  if (fieldType != kTypeString) ReportError(c, field, 23);
+  int typeNumber = 0;
+  ref.scheme = Scheme::kRecordField;
+  ref.kind = 2;
+  ref.offset = offset;
+  ref.size = FieldSize(c, r.recordType, field);
+  ref.recordSize = RecordSize(c, r.recordType, typeNumber);
+  ref.global = !(c.sym.InsideProcedure == 1 && r.foundShared == 0);
+  if (ref.global) {
+    ref.base = "[Array" + NumberText(r.index) + "]";
+  } else {
+    const auto& table = c.sym.Local.ArrayTable;
+    const int slot = r.index >= 0 && r.index < static_cast<int>(table.size())
+                         ? std::abs(static_cast<int>(table[static_cast<std::size_t>(r.index)].slot))
+                         : 0;
+    ref.base = "[ESI+" + NumberText(slot) + "]";
+  }
+  ref.number = r.index;
+  return true;
+}
+
+StringRef FindString(Compilation& c, const std::string& name, const std::string& index) {
+  StringRef ref;
+  const std::string upper = Upper(name);
+  if (TrimText(index).empty()) {
+    std::int32_t offset = 0;
+    bool global = true;
+    const int code = LookupStringVariable(c, upper, offset, global);
+    if (code >= 0) {
+      ref.global = global;
+      ref.offset = offset;
+      if (code > kPointerFlag) {
+        ref.scheme = Scheme::kParameter;
+        ref.kind = code - kPointerFlag;
+      } else {
+        ref.scheme = Scheme::kBlock;
+        ref.kind = code;
+        ref.size = SlotSize(c, global, offset);
+      }
+      return ref;
+    }
+    if (FindVlen(c, upper, false, ref)) return ref;
+  } else {
+    if (FindBlockArray(c, upper, ref)) return ref;
+    if (FindVlen(c, upper, true, ref)) return ref;
+  }
+  FindRecordField(c, upper, ref);
+  return ref;
+}
+
+// Text of the frame slot that holds the procedure's string area.
+std::string LocalAreaSlot(const Compilation& c) { return NumberText(c.sym.LocalStringFrameSlot); }
+
+// "MOV ECX, <address of the block string's slot>".
+void BlockAddress(Compilation& c, const StringRef& ref, bool spaced) {
+  EmitCode(c, "MOV ECX," + SignedText(ref.offset));
+  if (ref.global)
+    EmitCode(c, "ADD ECX, [fixedstringblockoffset]");
+  else
+    EmitCode(c, std::string("ADD ECX, [ESI +") + (spaced ? " " : "") + LocalAreaSlot(c) + "]");
+}
+
+// EAX := address of the element of a block string array; EAX on entry is
+// kept on the stack by the caller.
+void BlockElementAddress(Compilation& c, const StringRef& ref, const std::string& index) {
+  StringElementIndex(c, index, ref.number, ref.global);
+  EmitCode(c, "MOV EBX, " + SignedText(ref.size));
+  EmitCode(c, "MUL EBX");
+  if (ref.global)
+    EmitCode(c, "ADD EAX, [StringOffset" + NumberText(ref.number) + "]");
+  else
+    EmitCode(c, "ADD EAX, [ESI+" + NumberText(ref.offset) + "]");
+}
+
+// EAX := address of the 12-byte descriptor of an element of a
+// variable-length string array (one subscript).
+void VlenElementAddress(Compilation& c, const StringRef& ref, const std::string& index) {
+  std::string subscript = index;
+  EvaluateExpression(c, subscript, kFormEax, 0);
+  EmitCode(c, "LEA EAX, [EAX+EAX*2]");
+  EmitCode(c, "SHL EAX, 2");
+  EmitCode(c, "ADD EAX, [vlenarrayoffset" + ref.words + "]");
+}
+
+// EAX := address of a STRING field of a record or record array element.
+void FieldAddress(Compilation& c, const StringRef& ref, const std::string& index) {
+  if (TrimText(index).empty()) {
+    EmitCode(c, "MOV EAX, 0");
+  } else {
+    ElementIndex(c, index, ref.number, ref.global);
+    EmitCode(c, "MOV EBX, " + SignedText(ref.recordSize));
+    EmitCode(c, "MUL EBX");
+  }
+  EmitCode(c, "ADD EAX, " + ref.base);
+  EmitCode(c, "ADD EAX, " + SignedText(ref.offset));
+}
+
+// Cuts the length in EBX to `capacity`.
+void LimitLength(Compilation& c, std::int32_t capacity) {
+  const std::string label = "strfits" + NumberText(c.expr.StringLabelCounter++);
+  EmitCode(c, "CMP EBX, " + SignedText(capacity));
+  EmitCode(c, "JLE " + label);
+  EmitCode(c, "MOV EBX, " + SignedText(capacity));
+  EmitCode(c, label + ":");
+}
+
+std::int32_t Capacity(const StringRef& ref) {
+  std::int32_t room = ref.kind == 1 ? ref.size - 4 : ref.size;
+  return room < 0 ? 0 : room;
+}
+
+// ECX = destination of the characters, EAX = the temporary: fills a
+// fixed-length string of `size` bytes with blanks and copies the value in.
+void StoreFixed(Compilation& c, std::int32_t size) {
+  EmitCode(c, "MOV EBX, " + SignedText(size));
+  EmitCode(c, "MOV [push1], ECX");
+  EmitCode(c, "CALL NEAR clearstring");
+  EmitCode(c, "MOV ECX, [push1]");
+  EmitCode(c, "MOV EBX, [EAX]");
+  LimitLength(c, size);
+  EmitCode(c, "ADD EAX, 4");
+  EmitCode(c, "CALL NEAR copydata2");
+}
+
+// ECX = the slot of a length word and characters, EAX = the temporary.
+void StoreCounted(Compilation& c, std::int32_t capacity) {
+  EmitCode(c, "MOV EBX, [EAX]");
+  LimitLength(c, capacity);
+  EmitCode(c, "MOV [ECX], EBX");
+  EmitCode(c, "ADD EAX, 4");
+  EmitCode(c, "ADD ECX, 4");
+  EmitCode(c, "CALL NEAR copydata2");
+}
+
+}  // namespace
+
+int LoadStringVariable(Compilation& c, const std::string& name, int mode, const std::string& indexText) {
+  WriteComment(c, "String search and maybe leave in MEM: " + name);
+  const StringRef ref = FindString(c, name, indexText);
+  if (ref.scheme == Scheme::kNone) return -1;
+  if (mode != 2) return ref.scheme == Scheme::kParameter ? ref.kind + kPointerFlag : ref.kind;
+  switch (ref.scheme) {
+    case Scheme::kBlock:
+      if (ref.kind == 2) EmitCode(c, "MOV EBX," + SignedText(ref.size));
+      BlockAddress(c, ref, false);
+      if (ref.kind == 1) {
+        EmitCode(c, "MOV EBX, [ECX]");
+        EmitCode(c, "ADD ECX, 4");
+      }
+      break;
+    case Scheme::kParameter:
+      EmitCode(c, "MOV ECX,[ESI + " + NumberText(ref.offset) + "]");
+      EmitCode(c, "MOV EBX, [ECX - 4]");
+      break;
+    case Scheme::kVlen:
+      EmitCode(c, "MOV EBX, [vlenstringsize" + ref.words + "]");
+      EmitCode(c, "MOV ECX, [vlenstringoffset" + ref.words + "]");
+      break;
+    case Scheme::kBlockArray:
+      EmitCode(c, "PUSH EAX");
+      BlockElementAddress(c, ref, indexText);
+      EmitCode(c, "MOV ECX, EAX");
+      if (ref.kind == 1) {
+        EmitCode(c, "MOV EBX, [EAX]");
+        EmitCode(c, "ADD ECX, 4");
+      } else {
+        EmitCode(c, "MOV EBX, " + SignedText(ref.size));
+      }
+      EmitCode(c, "POP EAX");
+      break;
+    case Scheme::kVlenArray:
+      EmitCode(c, "PUSH EAX");
+      VlenElementAddress(c, ref, indexText);
+      EmitCode(c, "MOV ECX, [EAX]");
+      EmitCode(c, "MOV EBX, [EAX+4]");
+      EmitCode(c, "POP EAX");
+      break;
+    case Scheme::kRecordField:
+      EmitCode(c, "PUSH EAX");
+      FieldAddress(c, ref, indexText);
+      EmitCode(c, "MOV ECX, EAX");
+      EmitCode(c, "MOV EBX, " + SignedText(ref.size));
+      EmitCode(c, "POP EAX");
+      break;
+    case Scheme::kNone: break;
+  }
+  return ref.scheme == Scheme::kParameter ? ref.kind + kPointerFlag : ref.kind;
+}
+
+void StoreString(Compilation& c, const std::string& name, const std::string& indexText) {
+  WriteComment(c, "Store string: " + name);
+  const StringRef ref = FindString(c, name, indexText);
+  switch (ref.scheme) {
+    case Scheme::kBlock:
+      if (ref.kind == 2) {
+        BlockAddress(c, ref, true);
+        StoreFixed(c, ref.size);
+      } else {
+        BlockAddress(c, ref, true);
+        StoreCounted(c, Capacity(ref));
+      }
+      break;
+    case Scheme::kParameter:
+      // The caller's string: its capacity is known only to the caller.
+      EmitCode(c, "MOV ECX, [ESI + " + NumberText(ref.offset) + "]");
+      EmitCode(c, "MOV EBX, [EAX]");
+      EmitCode(c, "MOV [ECX - 4], EBX");
+      EmitCode(c, "ADD EAX, 4");
+      EmitCode(c, "CALL NEAR copydata2");
+      break;
+    case Scheme::kVlen:
+      EmitCode(c, "MOV ECX, vlenstringoffset" + ref.words);
+      EmitCode(c, "CALL NEAR vlenstore");
+      break;
+    case Scheme::kBlockArray:
+      EmitCode(c, "PUSH EAX");
+      BlockElementAddress(c, ref, indexText);
+      EmitCode(c, "MOV ECX, EAX");
+      EmitCode(c, "POP EAX");
+      if (ref.kind == 1)
+        StoreCounted(c, Capacity(ref));
+      else
+        StoreFixed(c, ref.size);
+      break;
+    case Scheme::kVlenArray:
+      EmitCode(c, "PUSH EAX");
+      VlenElementAddress(c, ref, indexText);
+      EmitCode(c, "MOV ECX, EAX");
+      EmitCode(c, "POP EAX");
+      EmitCode(c, "CALL NEAR vlenstore");
+      break;
+    case Scheme::kRecordField:
+      EmitCode(c, "PUSH EAX");
+      FieldAddress(c, ref, indexText);
+      EmitCode(c, "MOV ECX, EAX");
+      EmitCode(c, "POP EAX");
+      StoreFixed(c, ref.size);
+      break;
+    case Scheme::kNone: break;
+  }
+}
 
 }  // namespace qf

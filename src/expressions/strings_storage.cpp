@@ -1,9 +1,119 @@
+// The run-time routines that keep the variable-length strings in their
+// block. Every string, of the main program or of a procedure, scalar or
+// array element, has a 12-byte descriptor: address of its characters,
+// length, and a flag that is 1 once it has been given a place. A string is
+// placed behind the used part of the block on its first store; when it
+// grows or shrinks, the bytes behind it move and every placed string at or
+// behind the moved bytes follows, so no two strings ever overlap whatever
+// the order of the stores.
 #include "expressions/strings_storage.h"
+
+#include <string>
+
+#include "frontend/tokenizer.h"
+#include "output/frame.h"
 
 namespace qf {
 
-// Variable-length string storage is not part of this build yet: the frame
-// gets no routines.
-void WriteVlenRoutines(Compilation&) {}
+namespace {
+
+constexpr int kChFrameFile = kChSource;
+
+void Put(Compilation& c, const std::string& text) {
+  std::string line = text;
+  KeepLineApart(line);
+  c.files.WriteLine(kChFrameFile, line);
+}
+
+// Code run for every placed descriptor other than the one in EBP: `body`
+// holds the lines that use the descriptor whose address text is given.
+template <typename Body>
+void ForEveryDescriptor(Compilation& c, const std::string& prefix, Body body) {
+  const auto& scalars = c.expr.VlenScalarDescriptors;
+  for (std::size_t k = 0; k < scalars.size(); ++k) {
+    const std::string skip = prefix + NumberText(static_cast<long long>(k));
+    body(scalars[k], skip);
+    Put(c, skip + ":");
+  }
+  const auto& arrays = c.expr.VlenArrayNames;
+  for (std::size_t k = 0; k < arrays.size(); ++k) {
+    const std::string n = prefix + "a" + NumberText(static_cast<long long>(k));
+    Put(c, "MOV ECX, [vlenarrayoffset" + arrays[k] + "]");
+    Put(c, "TEST ECX, ECX");
+    Put(c, "JZ NEAR " + n + "end");
+    Put(c, "PUSH EDI");
+    Put(c, "MOV EDI, [vlenarraysize" + arrays[k] + "]");
+    Put(c, n + "loop:");
+    Put(c, "TEST EDI, EDI");
+    Put(c, "JZ NEAR " + n + "done");
+    body("ECX", n + "next");
+    Put(c, n + "next:");
+    Put(c, "ADD ECX, 12");
+    Put(c, "DEC EDI");
+    Put(c, "JMP NEAR " + n + "loop");
+    Put(c, n + "done:");
+    Put(c, "POP EDI");
+    Put(c, n + "end:");
+  }
+}
+
+}  // namespace
+
+void WriteVlenRoutines(Compilation& c) {
+  if (c.expr.VlenScalarDescriptors.empty() && c.expr.VlenArrayNames.empty()) return;
+
+  // vlenGetMaxOffset: EBX = bytes of the block in use (up to the end of the
+  // placed string that ends last). Keeps the other registers.
+  Put(c, "vlenGetMaxOffset:");
+  Put(c, "PUSH EAX");
+  Put(c, "PUSH ECX");
+  Put(c, "MOV EBX, [stringblockoffset]");
+  ForEveryDescriptor(c, "lasts", [&](const std::string& d, const std::string& skip) {
+    Put(c, "CMP DWORD [" + d + "+8], 0");
+    Put(c, "JE NEAR " + skip);
+    Put(c, "MOV EAX, [" + d + "]");
+    Put(c, "ADD EAX, [" + d + "+4]");
+    Put(c, "CMP EAX, EBX");
+    Put(c, "JBE NEAR " + skip);
+    Put(c, "MOV EBX, EAX");
+  });
+  Put(c, "SUB EBX, [stringblockoffset]");
+  Put(c, "POP ECX");
+  Put(c, "POP EAX");
+  Put(c, "RET");
+
+  // vlenshift: adds EDX (signed) to the address of every placed string, other
+  // than the one whose descriptor is at EBP, that lies at or behind EAX.
+  Put(c, "vlenshift:");
+  Put(c, "PUSH ECX");
+  ForEveryDescriptor(c, "next2s", [&](const std::string& d, const std::string& skip) {
+    Put(c, "CMP DWORD [" + d + "+8], 0");
+    Put(c, "JE NEAR " + skip);
+    Put(c, d == "ECX" ? "CMP ECX, EBP" : "CMP EBP, " + d);
+    Put(c, "JE NEAR " + skip);
+    Put(c, "CMP [" + d + "], EAX");
+    Put(c, "JB NEAR " + skip);
+    Put(c, "ADD [" + d + "], EDX");
+  });
+  Put(c, "POP ECX");
+  Put(c, "RET");
+
+  // vlenstore: EAX = a finished temporary string, ECX = the descriptor of the
+  // string that receives it. Keeps all registers.
+  for (const char* l :
+       {"vlenstore:", "PUSHAD", "MOV EBP, ECX", "MOV ESI, EAX", "MOV EDX, [ESI]", "CALL NEAR vlenGetMaxOffset",
+        "ADD EBX, [stringblockoffset]", "CMP DWORD [EBP+8], 0", "JNE NEAR vlenstoreplaced",
+        // First store: the string goes behind the used part (Moveright moves
+        // nothing here; it stops the program when EDX more bytes do not fit).
+        "MOV EAX, EBX", "CALL NEAR Moveright", "MOV [EBP], EBX", "MOV DWORD [EBP+8], 1", "JMP NEAR vlenstorecopy",
+        "vlenstoreplaced:", "MOV ECX, [EBP+4]", "MOV EAX, [EBP]", "ADD EAX, ECX", "CMP EDX, ECX",
+        "JE NEAR vlenstorecopy", "JL NEAR vlenstoreless", "SUB EDX, ECX",
+        // Room for the whole used part moved right, then the move itself.
+        "PUSH EAX", "MOV EAX, EBX", "CALL NEAR Moveright", "POP EAX", "CALL NEAR Moveright", "CALL NEAR vlenshift",
+        "JMP NEAR vlenstorecopy", "vlenstoreless:", "SUB ECX, EDX", "CALL NEAR Moveleft", "MOV EDX, ECX", "NEG EDX",
+        "CALL NEAR vlenshift", "vlenstorecopy:", "MOV EBX, [ESI]", "MOV [EBP+4], EBX", "MOV EAX, ESI",
+        "ADD EAX, 4", "MOV ECX, [EBP]", "CALL NEAR copydata2", "POPAD", "RET"})
+    Put(c, l);
+}
 
 }  // namespace qf

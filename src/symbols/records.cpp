@@ -25,6 +25,11 @@ std::int32_t FieldOffset(Compilation& c, const std::string& typeName, const std:
   NotBuiltYet(c, "TYPE records");
 }
 
+std::int32_t FieldSize(Compilation& c, const std::string& typeName, const std::string&) {
+  if (TypeIndex(c, typeName) < 0) return 0;
+  NotBuiltYet(c, "TYPE records");
+}
+
 std::string FirstFieldName(Compilation& c, const std::string& typeName) {
   if (TypeIndex(c, typeName) < 0) return std::string();
   NotBuiltYet(c, "TYPE records");

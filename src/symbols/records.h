@@ -17,6 +17,9 @@ std::int32_t RecordSize(Compilation& c, const std::string& name, int& index);
 // Offset of `field` in TYPE `typeName` and its TypeCode in `typeOut`
 // (unchanged for a field that is itself a record), or -1 when unknown.
 std::int32_t FieldOffset(Compilation& c, const std::string& typeName, const std::string& field, int& typeOut);
+// Size in bytes of `field` of TYPE `typeName` (the declared size of a
+// STRING field).
+std::int32_t FieldSize(Compilation& c, const std::string& typeName, const std::string& field);
 // Name of the first field of TYPE `typeName`.
 std::string FirstFieldName(Compilation& c, const std::string& typeName);
 

@@ -1,9 +1,70 @@
+// String declarations: which storage a string gets, and the code that
+// allocates block string arrays and variable-length string arrays.
 #include "symbols/string_decl.h"
 
-#include "driver/not_built.h"
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+#include "driver/emit.h"
+#include "expressions/expression.h"
+#include "frontend/tokenizer.h"
 #include "symbols/variables.h"
 
 namespace qf {
+
+namespace {
+
+bool IsDos(const Compilation& c) { return c.options.platform != kWin32; }
+const char* AllocCall(const Compilation& c) { return IsDos(c) ? "CALL NEAR AllocBlock" : "CALL NEAR AllocBlockw"; }
+
+// The declared size of a string array's elements; a size below 1 has no room
+// for a character and is refused.
+std::int32_t DeclaredSize(Compilation& c, const std::string& sizeText) {
+  const std::string trimmed = TrimText(sizeText);
+  double v = std::strtod(trimmed.c_str(), nullptr);
+  long long size = std::isfinite(v) && std::fabs(v) < 4e9 ? std::llround(v) : -1;
+  if (size == 0) ReportError(c, sizeText, 22);
+  if (size < 0 || size > std::numeric_limits<std::int32_t>::max() - 4)
+    ReportError(c, "String size out of range: " + trimmed, 0);
+  return static_cast<std::int32_t>(size);
+}
+
+std::int32_t TakeLocalBytes(Compilation& c, std::int32_t bytes) {
+  if (c.sym.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
+    ReportError(c, "Too many local variables: the procedure frame is full", 0);
+  std::int32_t at = c.sym.NextLocalOffset;
+  c.sym.NextLocalOffset += bytes;
+  return at;
+}
+
+}  // namespace
+
+// Writes the multipliers of a block string array (bound k - 1 for k = 2 .. n)
+// and turns `bounds` into the element-count expression.
+void StringArrayMultipliers(Compilation& c, std::string& bounds, int i) {
+  PushLine(c, bounds);
+  const int n = SplitArguments(c);
+  std::vector<std::string> pieces;
+  for (int k = 1; k <= n; ++k) pieces.push_back(c.tok.ArgList[static_cast<std::size_t>(k)]);
+  PopLine(c);
+  if (n <= 1) return;
+  bounds = pieces[0];
+  const bool inside = c.sym.InsideProcedure == 1;
+  for (int k = 2; k <= n; ++k) {
+    bounds += " * (" + pieces[static_cast<std::size_t>(k - 1)] + ")";
+    std::string bound = pieces[static_cast<std::size_t>(k - 2)];
+    EvaluateExpression(c, bound, kFormEax, 0);
+    if (!inside) {
+      const std::string word = "stringarray" + NumberText(i) + "Dim" + NumberText(k);
+      EmitData(c, word + " DD 0");
+      EmitCode(c, "MOV [" + word + "], EAX");
+    } else {
+      EmitCode(c, "MOV [ESI +" + NumberText(TakeLocalBytes(c, 4)) + "], EAX");
+    }
+  }
+}
 
 void DeclareStringItem(Compilation& c, const std::string& name, int shared, const std::string& bounds) {
   const int format = c.options.stringformat;
@@ -21,12 +82,122 @@ void DeclareStringItem(Compilation& c, const std::string& name, int shared, cons
     AddVlenString(c, name, shared, 0, "");
 }
 
-void AddStringArray(Compilation& c, const std::string&, const std::string&, int, int, const std::string&) {
-  NotBuiltYet(c, "String arrays");
+void AddStringArray(Compilation& c, const std::string& name, const std::string& bounds, int kind, int shared,
+                    const std::string& sizeText) {
+  const std::int32_t declared = DeclaredSize(c, sizeText);
+  const bool inside = c.sym.InsideProcedure == 1;
+  SymbolTables& tables = inside ? c.sym.Local : c.sym.Global;
+  const int i = static_cast<int>(tables.StringArrayTable.size());
+  std::string count = bounds;
+  StringArrayMultipliers(c, count, i);
+
+  StringArrayEntry entry;
+  entry.text = std::string(1, static_cast<char>((kind + (shared == 1 ? kSharedFlag : 0)) & 0xFF)) + name;
+  std::string handle, address, skip;
+  if (inside) {
+    entry.slot = TakeLocalBytes(c, 8);
+    handle = "ESI+" + NumberText(entry.slot + 4);
+    address = "ESI+" + NumberText(entry.slot);
+    skip = "substringskip" + NumberText(c.expr.StringLabelCounter++);
+  } else {
+    handle = "StringHandle" + NumberText(i);
+    address = "StringOffset" + NumberText(i);
+    skip = "stringskip" + NumberText(i);
+  }
+  EmitCode(c, "CMP DWORD [" + handle + "], 0");
+  EmitCode(c, "JNE " + skip);
+  EvaluateExpression(c, count, kFormEax, 0);
+  std::string size = TrimText(sizeText);
+  entry.elementSize = declared;
+  if (kind == 1) {
+    entry.elementSize = declared + 4;  // the length word before the characters
+    size = SignedText(entry.elementSize);
+  }
+  EmitCode(c, "MOV EBX, " + size);
+  EmitCode(c, "MUL EBX");
+  if (inside) EmitCode(c, "PUSH ESI");
+  EmitCode(c, AllocCall(c));
+  if (!inside) {
+    EmitData(c, handle + " DD 0");
+    EmitData(c, address + " DD 0");
+  }
+  if (IsDos(c)) {
+    if (inside) {
+      // The handle comes back in SI:DI; the frame base is restored first.
+      EmitCode(c, "MOV ECX, ESI");
+      EmitCode(c, "POP ESI");
+    }
+    EmitCode(c, "MOV [" + handle + "], " + (inside ? "CX" : "SI"));
+    EmitCode(c, "MOV [" + handle + "+2], DI");
+  } else {
+    if (inside) EmitCode(c, "POP ESI");
+    EmitCode(c, "MOV [" + handle + "], EBX");
+  }
+  EmitCode(c, "MOV [" + address + "], EAX");
+  EmitCode(c, "MOV EDI, [varedi]");
+  tables.StringArrayTable.push_back(std::move(entry));
+  if (!inside) ++c.sym.GlobalStringArrayCount;
+  EmitCode(c, skip + ":");
 }
 
-void AddVlenString(Compilation& c, const std::string&, int, int, const std::string&) {
-  NotBuiltYet(c, "Variable-length strings");
+void AddVlenString(Compilation& c, const std::string& name, int shared, int isArray, const std::string& bounds) {
+  const bool inside = c.sym.InsideProcedure == 1;
+  std::vector<VlenStringEntry>& table = inside ? c.sym.LocalVlenStringTable : c.sym.VlenStringTable;
+  VlenStringEntry entry;
+  entry.name = name;
+  entry.kind = (isArray == 1 ? 1 : 0) + (shared == 1 ? kSharedFlag : 0);
+  // Strings of procedures are numbered across the program so that no two
+  // procedures declare the same data words.
+  const std::string w =
+      inside ? "sub" + NumberText(c.expr.LocalVlenCounter++) : NumberText(static_cast<long long>(table.size()));
+  if (inside) {
+    c.expr.LocalVlenWords.resize(table.size() + 1);
+    c.expr.LocalVlenWords[table.size()] = w;
+  }
+  if (isArray != 1) {
+    // Address, length and placed flag stay together: the store routine
+    // takes the address of the first word.
+    EmitData(c, "vlenstringoffset" + w + " DD 0");
+    EmitData(c, "vlenstringsize" + w + " DD 0");
+    EmitData(c, "vlenstringwork" + w + " DD 0");
+    c.expr.VlenScalarDescriptors.push_back("vlenstringoffset" + w);
+    table.push_back(std::move(entry));
+    return;
+  }
+  PushLine(c, bounds);
+  const int pieces = SplitArguments(c);
+  PopLine(c);
+  if (pieces != 1) ReportError(c, "A variable-length string array has one dimension: " + name, 0);
+  const std::string offset = "vlenarrayoffset" + w, handle = "vlenarrayhandle" + w;
+  EmitData(c, offset + " DD 0");
+  EmitData(c, handle + " DD 0");
+  EmitData(c, "vlenarraysize" + w + " DD 0");
+  EmitData(c, "vlenarraydatastart" + w + " DD 0");
+  const std::string skip = "createvlenarray" + w;
+  EmitCode(c, "CMP DWORD [" + offset + "], 0");
+  EmitCode(c, "JNE " + skip);
+  std::string count = bounds;
+  EvaluateExpression(c, count, kFormEax, 0);
+  // Elements 0 to the bound, each a 12-byte descriptor (address, length,
+  // placed flag); the characters live in the variable-length string block.
+  EmitCode(c, "INC EAX");
+  EmitCode(c, "MOV [vlenarraysize" + w + "], EAX");
+  EmitCode(c, "MOV EBX, 12");
+  EmitCode(c, "MUL EBX");
+  if (inside) EmitCode(c, "PUSH ESI");
+  EmitCode(c, AllocCall(c));
+  if (IsDos(c)) {
+    EmitCode(c, "MOV [" + handle + "], SI");
+    EmitCode(c, "MOV [" + handle + "+2], DI");
+  } else {
+    EmitCode(c, "MOV [" + handle + "], EBX");
+  }
+  if (inside) EmitCode(c, "POP ESI");
+  EmitCode(c, "MOV [" + offset + "], EAX");
+  EmitCode(c, "MOV EDI, [varedi]");
+  EmitCode(c, skip + ":");
+  c.expr.VlenArrayNames.push_back(w);
+  table.push_back(std::move(entry));
 }
 
 }  // namespace qf

@@ -12,6 +12,9 @@ void DeclareStringItem(Compilation& c, const std::string& name, int shared, cons
 // A block string array (kind 1 or 2) with elements of `sizeText` characters.
 void AddStringArray(Compilation& c, const std::string& name, const std::string& bounds, int kind, int shared,
                     const std::string& sizeText);
+// Writes the multipliers of block string array `i` and turns `bounds` into
+// its element-count expression.
+void StringArrayMultipliers(Compilation& c, std::string& bounds, int i);
 // A variable-length string (isArray 0) or string array (1).
 void AddVlenString(Compilation& c, const std::string& name, int shared, int isArray, const std::string& bounds);
 

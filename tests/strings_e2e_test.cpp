@@ -1,0 +1,100 @@
+// String programs in all three string formats: they compile, assemble for
+// DOS32 and Win32, and the DOS32 program prints what its fixture expects
+// (tests/fixtures/strings/<name>.bas and <name>.out).
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/e2e.h"
+
+namespace qf::test {
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Rows without trailing blanks, and no empty rows at the end.
+std::string Screen(const std::string& text) {
+  std::istringstream in(text);
+  std::string line, out;
+  std::vector<std::string> rows;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    rows.push_back(line);
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  for (auto& r : rows) out += r + "\n";
+  return out;
+}
+
+struct Case {
+  const char* fixture;
+  std::vector<const char*> formats;
+};
+
+const std::vector<Case> kCases = {
+    {"functions", {"fakedvarlenght", "fixedlenght", "realvarlenght"}},
+    {"storage", {"fakedvarlenght", "fixedlenght", "realvarlenght"}},
+    {"shuffled", {"fakedvarlenght", "fixedlenght", "realvarlenght"}},
+    {"arrays", {"fakedvarlenght", "fixedlenght"}},
+};
+
+TEST(StringPrograms, CompileAssembleAndRunInEveryFormat) {
+  for (const Case& k : kCases) {
+    const std::string dir = std::string(QF_TEST_DIR) + "/fixtures/strings/";
+    const std::string source = ReadText(dir + k.fixture + ".bas");
+    const std::string expected = ReadText(dir + k.fixture + ".out");
+    for (const char* format : k.formats) {
+      for (bool win32 : {false, true}) {
+        const std::string what = std::string(k.fixture) + " " + format + (win32 ? " Win32" : " DOS32");
+        Program p(source, "PROG");
+        RunResult compile = p.Compile(std::string("-stringformat ") + format +
+                                      (win32 ? " -platform win32 -maketextwindow true" : ""));
+        ASSERT_EQ(compile.status, 0) << what << "\n" << compile.output;
+        RunResult assemble = RunCommand("nasm -dQF_NO_EXCEPTIONS " + std::string(win32 ? "-f obj " : "-f bin ") +
+                                        Quote(p.Asm()) + " -o " + Quote(p.dir + (win32 ? "/PROG.OBJ" : "/PROG.EXE")));
+        if (win32) {
+          // The Win32 library does not declare its imports yet; every other
+          // line must assemble.
+          std::istringstream lines(assemble.output);
+          std::string l;
+          while (std::getline(lines, l))
+            if (l.find("error") != std::string::npos && l.find("`ExitProcess'") == std::string::npos &&
+                l.find("`InvalidateRect'") == std::string::npos)
+              ADD_FAILURE() << what << ": " << l;
+          continue;
+        }
+        ASSERT_EQ(assemble.status, 0) << what << "\n" << assemble.output;
+#ifdef QF_QFRUN_EXE
+        RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE"));
+        EXPECT_EQ(run.status, 0) << what << "\n" << run.output;
+        EXPECT_EQ(Screen(run.output), Screen(expected)) << what;
+#endif
+      }
+    }
+  }
+}
+
+// A value longer than the temporary area's blocks stops the program with the
+// library's run-time error instead of overwriting memory.
+TEST(StringPrograms, OverlongTemporaryStopsAtRunTime) {
+  Program p("a$ = STRING$(5000, 65)\nPRINT \"not reached\"\n", "PROG");
+  RunResult compile = p.Compile("-tempstringsize 12");
+  ASSERT_EQ(compile.status, 0) << compile.output;
+  RunResult assemble =
+      RunCommand("nasm -dQF_NO_EXCEPTIONS -f bin " + Quote(p.Asm()) + " -o " + Quote(p.dir + "/PROG.EXE"));
+  ASSERT_EQ(assemble.status, 0) << assemble.output;
+#ifdef QF_QFRUN_EXE
+  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE"));
+  EXPECT_NE(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("not reached"), std::string::npos) << run.output;
+#endif
+}
+
+}  // namespace
+}  // namespace qf::test

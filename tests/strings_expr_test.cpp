@@ -1,0 +1,125 @@
+// The string generator: the lines of each operand, the errors, and the
+// temporaries it takes and gives back.
+#include <string>
+#include <vector>
+
+#include "expressions/string_expr.h"
+#include "support/harness.h"
+#include "symbols/variables.h"
+
+namespace qf::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines kTake = {"INC DWORD [curtmpblock]", "MOV EAX, [curtmpblock]", "SHL EAX,  15",
+                     "ADD EAX, [tmpblockoffset]", "MOV DWORD [EAX], 0"};
+const Lines kEnd = {"MOV EBX, [EAX]", "MOV byte [EAX+EBX+4], 0"};
+
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines out;
+  for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+struct Case {
+  std::string text;
+  Lines code;  // instructions, comments left out
+  Lines data;
+};
+
+TEST(StringExpression, OperandsInOrder) {
+  const std::vector<Case> cases = {
+      {"\"It's\"",
+       Join({kTake, {"MOV ECX, Inmd0", "MOV EBX,  4", "CALL NEAR copytostring"}, kEnd}),
+       {"Inmd0 DB 'It', 39, 's'"}},
+      {"\"\" + a$",
+       Join({kTake,
+             {"MOV ECX, 0", "ADD ECX, [fixedstringblockoffset]", "MOV EBX, [ECX]", "ADD ECX, 4",
+              "CALL NEAR copytostring"},
+             kEnd}),
+       {}},
+      {"INKEY$ + \"x\"",
+       Join({kTake, {"CALL INKEY$", "MOV ECX, Inmd0", "MOV EBX,  1", "CALL NEAR copytostring"}, kEnd}),
+       {"Inmd0 DB 'x'"}},
+      {"UCASE$(a$)",
+       Join({kTake, {"PUSH EAX"}, kTake,
+             {"MOV ECX, 0", "ADD ECX, [fixedstringblockoffset]", "MOV EBX, [ECX]", "ADD ECX, 4",
+              "CALL NEAR copytostring"},
+             kEnd, {"MOV EBX, EAX", "POP EAX", "CALL Lcase$", "DEC DWORD [curtmpblock]"}, kEnd}),
+       {}},
+      {"STR$(5)",
+       Join({kTake, {"PUSH EAX", "MOV EAX, 5", "MOV EBX, EAX", "POP EAX", "PUSH EAX", "CALL STR$", "POP EAX"},
+             kEnd}),
+       {}},
+  };
+  for (const Case& k : cases) {
+    TestCompilation t;
+    AddStringVariable(*t.c, "a$", 0, 1, "");
+    StringExpression(*t.c, k.text);
+    EXPECT_EQ(t.Instructions(), k.code) << k.text;
+    EXPECT_EQ(t.Data(), k.data) << k.text;
+    EXPECT_EQ(t.c->expr.StringDepth, 0);
+  }
+}
+
+// SPACE$(n) is STRING$(n, 32); MID$ gives back the temporary of its string
+// argument, so as many blocks are taken after the expression as before.
+TEST(StringExpression, SpaceAndMidKeepTheTemporariesBalanced) {
+  TestCompilation a, b;
+  StringExpression(*a.c, "SPACE$(3)");
+  StringExpression(*b.c, "STRING$(3, 32)");
+  EXPECT_EQ(a.Instructions(), b.Instructions());
+
+  TestCompilation t;
+  AddStringVariable(*t.c, "a$", 0, 1, "");
+  StringExpression(*t.c, "MID$(a$, 2, 3)");
+  int balance = 0;
+  for (const std::string& l : t.Instructions()) {
+    if (l == "INC DWORD [curtmpblock]") ++balance;
+    if (l == "DEC DWORD [curtmpblock]") --balance;
+  }
+  EXPECT_EQ(balance, 1);  // the result's own temporary, released by its consumer
+}
+
+TEST(StringExpression, Errors) {
+  const struct {
+    const char* text;
+    int code;
+    const char* error;
+  } cases[] = {
+      {"a$ b$", 20, "b$"},
+      {"a$ + 5", 21, "5"},
+      {"a$ + nothere", 15, "nothere"},
+      {"STRING$(3)", 37, ""},
+      {"MID$(a$, 1)", 37, ""},
+      {"a$ +", 0, "String operand expected after \"+\": a$ +"},
+      {"UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(a$))))))))", 0,
+       "String expression nested too deeply (more than 8 string temporaries): a$"},
+  };
+  for (const auto& k : cases) {
+    TestCompilation t;
+    AddStringVariable(*t.c, "a$", 0, 1, "");
+    EXPECT_EQ(t.ErrorOf([&] { StringExpression(*t.c, k.text); }), k.code) << k.text;
+    EXPECT_EQ(t.lastError, k.error) << k.text;
+  }
+  TestCompilation t;
+  t.c->options.tempstringsize = 4;  // 16-byte blocks
+  EXPECT_EQ(t.ErrorOf([&] { StringExpression(*t.c, "\"0123456789AB\""); }), 0);
+  EXPECT_NE(t.lastError.find("longer than a temporary string block"), std::string::npos);
+}
+
+TEST(StringExpression, IsStringExpression) {
+  TestCompilation t;
+  AddStringVariable(*t.c, "name", 0, 2, "10");
+  const struct {
+    const char* text;
+    int result;
+  } cases[] = {{"\"x\"", 1}, {"name", 1}, {"b$", 1}, {"MID$(x, 1, 2)", 1}, {"LEN(name) + 1", 2},
+               {"3 + name", 2}, {"x * 2", 2}};
+  for (const auto& k : cases) EXPECT_EQ(IsStringExpression(*t.c, k.text), k.result) << k.text;
+  EXPECT_EQ(t.Instructions().size(), 0u);
+}
+
+}  // namespace
+}  // namespace qf::test
