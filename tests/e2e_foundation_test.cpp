@@ -45,6 +45,7 @@ TEST(EndToEnd, SampleProgramRunsInTheTestMachine) {
   ASSERT_EQ(p.Assemble().status, 0);
   RunResult run = p.Run();
   EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "Hello from Quillforge!\nThe sum of 1 to 10 is 55\nBye.\n");
 }
 #endif
 
