@@ -19,7 +19,7 @@ TEST(EndToEnd, SampleProgramAssemblesForBothTargets) {
   ASSERT_FALSE(source.empty());
   for (bool win32 : {false, true}) {
     Program p(source);
-    RunResult compiled = p.Compile(win32 ? "-platform win32" : "");
+    RunResult compiled = p.Compile(win32 ? "-platform win32 -maketextwindow true" : "");
     ASSERT_EQ(compiled.status, 0) << compiled.output;
     EXPECT_NE(compiled.output.find("File created !"), std::string::npos);
     RunResult assembled = p.Assemble(win32);
