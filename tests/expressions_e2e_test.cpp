@@ -16,33 +16,14 @@
 #include <array>
 #include <cstdio>
 
-#include "support/harness.h"
+#include "support/e2e.h"
 
 namespace qf {
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
-
-RunResult RunCommand(const std::string& command) {
-  RunResult r;
-  FILE* p = ::popen(("(" + command + ") </dev/null 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  std::size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char ch : s) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  return out + "'";
-}
+using test::Quote;
+using test::RunCommand;
+using test::RunResult;
 
 const char* const kFixtures[] = {"arithmetic", "narrow", "bits", "functions"};
 

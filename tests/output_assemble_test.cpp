@@ -10,32 +10,11 @@
 
 #include "host/paths.h"
 #include "output_helpers.h"
+#include "support/e2e.h"
 
 namespace qf::test {
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
-
-RunResult RunCommand(const std::string& command) {
-  RunResult r;
-  FILE* p = ::popen(("(" + command + ") </dev/null 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  std::size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char ch : s) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  return out + "'";
-}
 
 void BuildProgram(OutputTest& t) {
   WriteFile(t.c->work.procList, "___SUB\n__QF\nShow\n 0 \n_Par\n 3 \n");
