@@ -4,6 +4,10 @@
 
 namespace qf {
 
+void ProcedureHeader(Compilation& c, int kind, int) { NotBuiltYet(c, kind == 1 ? "SUB" : "FUNCTION"); }
+void EndProcedure(Compilation& c) { NotBuiltYet(c, "END SUB"); }
+void CompileDeclare(Compilation& c) { NotBuiltYet(c, "DECLARE"); }
+
 // Nothing is declared until DECLARE is built.
 int FindSub(Compilation&, const std::string&, int& index) {
   index = 0;

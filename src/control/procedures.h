@@ -1,4 +1,4 @@
-// Declared SUBs and FUNCTIONs, and calls of them.
+// SUB and FUNCTION definitions, their declarations, and calls of them.
 #pragma once
 
 #include <string>
@@ -6,6 +6,14 @@
 #include "driver/compilation.h"
 
 namespace qf {
+
+// A SUB/FUNCTION header: kind 1 SUB or 2 FUNCTION; body mode 0 BASIC or 3
+// assembly. The cursor stands after the keyword.
+void ProcedureHeader(Compilation& c, int kind, int bodyMode);
+// END SUB / END FUNCTION of a BASIC procedure.
+void EndProcedure(Compilation& c);
+// The DECLARE statement, entered with the cursor after the keyword.
+void CompileDeclare(Compilation& c);
 
 // 1 when a SUB of that name is declared, else 0; `index` = its declaration.
 int FindSub(Compilation& c, const std::string& name, int& index);

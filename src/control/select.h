@@ -5,6 +5,13 @@
 
 namespace qf {
 
+// The SELECT CASE statement, entered with the cursor after SELECT.
+void CompileSelect(Compilation& c);
+// A CASE statement, entered with the cursor after CASE.
+void CompileCase(Compilation& c);
+// END SELECT, entered with the cursor after SELECT.
+void CompileEndSelect(Compilation& c);
+
 // Writes the compare chain of one SELECT CASE block during the fix-up pass.
 // Entered with slcase.dat open on channel 5, positioned after the block's
 // kind and save lines; c.ctl.SelectBlockNumber is the block's number and

@@ -7,12 +7,12 @@
 #include "driver/dispatch.h"
 #include "driver/driver.h"
 #include "driver/emit.h"
-#include "driver/not_built.h"
 #include "frontend/line_split.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
 #include "output/fixup.h"
 #include "output/frame.h"
+#include "symbols/constants.h"
 
 namespace qf {
 
@@ -32,15 +32,13 @@ std::string ReadMarkerLine(Compilation& c) {
   return line;
 }
 
-// Whether the name after "%%IFC" is defined: the names of the target are,
-// and so are the program's constants.
-bool ConstantDefined(Compilation&, const std::string& name) {
-  static constexpr std::string_view kPredefined[] = {"DESTOS", "PLATFORM", "DOS32", "DOS", "WIN32", "WIN"};
-  std::string upper = Upper(name);
-  for (std::string_view p : kPredefined)
-    if (upper == p) return true;
-  // Program constants (CONST) are looked up here once they exist.
-  return false;
+// Whether the name after "%%IFC" is defined: the names of the target
+// always are, and so are the program's constants.
+bool ConstantDefined(Compilation& c, const std::string& name) {
+  std::int32_t number = 0;
+  std::string text;
+  double value = 0;
+  return LookupConstant(c, name, number, text, value) != -1;
 }
 
 // What must hold where a source file ends: no ASM_SUB body and no
@@ -110,7 +108,12 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
       ++d.SkipDepth;
       return true;
     }
-    if (word == "%%IF") NotBuiltYet(c, "%%IF");
+    if (word == "%%IF") {
+      PushBlockValue(c, d.ConditionActive ? 1 : 0);
+      ++d.ConditionDepth;
+      d.ConditionActive = MetaCondition(c) != 0;
+      return true;
+    }
     int kind;
     std::string name = NextToken(c, kind);
     bool negate = false;

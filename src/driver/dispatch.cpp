@@ -4,16 +4,22 @@
 
 #include <array>
 
+#include "control/for_next.h"
 #include "control/loops.h"
+#include "control/procedures.h"
+#include "control/select.h"
 #include "driver/driver.h"
 #include "driver/emit.h"
-#include "driver/not_built.h"
 #include "expressions/assignment.h"
 #include "expressions/conditions.h"
 #include "expressions/expression.h"
 #include "frontend/tokenizer.h"
 #include "statements/console.h"
+#include "statements/files.h"
+#include "statements/memory.h"
+#include "symbols/constants.h"
 #include "symbols/dim.h"
+#include "symbols/records.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -25,13 +31,14 @@ constexpr std::size_t kMaxLabelLength = 4000;
 
 using Handler = bool (*)(Compilation& c, std::string& token, std::string_view word);
 
-bool Later(Compilation& c, std::string&, std::string_view word) { NotBuiltYet(c, std::string(word)); }
-
 // SUB, FUNCTION, ASM_SUB and ASM_FUNCTION headers. The first one ends the
 // main program.
-bool ProcedureHeader(Compilation& c, std::string_view word) {
+template <int kKind, int kBodyMode>
+bool Procedure(Compilation& c, std::string&, std::string_view) {
   if (c.ctl.CurrentProcedureNumber == 0) WriteProgramEndJump(c);
-  NotBuiltYet(c, std::string(word));
+  ProcedureHeader(c, kKind, kBodyMode);
+  if (kBodyMode == 3) c.drv.InAssemblyBody = true;
+  return true;
 }
 
 // "_END ASM": the first two words of the line, ignoring case.
@@ -68,9 +75,9 @@ bool EndForms(Compilation& c, std::string&, std::string_view) {
   if (what == "IF")
     CompileEndIf(c);
   else if (what == "SELECT")
-    NotBuiltYet(c, "END SELECT");
+    CompileEndSelect(c);
   else if (what == "SUB" || what == "FUNCTION")
-    NotBuiltYet(c, "END " + what);
+    EndProcedure(c);
   else
     // Also inside a procedure: the program ends from wherever it is.
     WriteProgramEndJump(c);
@@ -109,6 +116,18 @@ bool SetStringSize(Compilation& c, std::string&, std::string_view) {
   if (kind != kTokInteger || !ParseIntegerText(value, n)) ReportError(c, "", 17);
   if (n < 0 || n > 65535) ReportError(c, "String size out of range (0 to 65535): " + value, 0);
   c.options.stringsize = static_cast<int>(n);
+  return true;
+}
+
+template <void (*kGenerator)(Compilation&, int), int kArg>
+bool With(Compilation& c, std::string&, std::string_view) {
+  kGenerator(c, kArg);
+  return true;
+}
+
+template <int kWidth, int kOperation>
+bool MemoryBlock(Compilation& c, std::string&, std::string_view) {
+  CompileMemoryBlock(c, kWidth, kOperation);
   return true;
 }
 
@@ -152,45 +171,45 @@ constexpr Entry kStatements[] = {
     {"%%ENDCOMP", EndCompilation},
     {"%%ERRORENDCOMP", ErrorEndCompilation},
     {"%%NOZEROVARS", NoZeroVars},
-    {"SEEK", Later},
-    {"POKES", Later},
-    {"OUT", Later},
-    {"OUTW", Later},
-    {"OUTD", Later},
+    {"SEEK", Run<SeekStatement>},
+    {"POKES", Run<CompilePokes>},
+    {"OUT", With<CompileOut, 1>},
+    {"OUTW", With<CompileOut, 2>},
+    {"OUTD", With<CompileOut, 3>},
     {"SETNEWOFFSET", Run<SetNewOffsetStatement>},
-    {"CONST", Later},
-    {"INT", Later},
-    {"INT16", Later},
-    {"SETVECT", Later},
+    {"CONST", Run<ConstStatement>},
+    {"INT", Run<CompileInt>},
+    {"INT16", Run<CompileInt16>},
+    {"SETVECT", Run<CompileSetVect>},
     {"PUSH", Push},
-    {"MEMFILLB", Later},
-    {"MEMFILL", Later},
-    {"MEMFILLW", Later},
-    {"MEMFILLD", Later},
-    {"MEMCOPYB", Later},
-    {"MEMCOPY", Later},
-    {"MEMCOPYW", Later},
-    {"MEMCOPYD", Later},
-    {"POKE", Later},
-    {"POKEB", Later},
-    {"POKEW", Later},
-    {"POKED", Later},
+    {"MEMFILLB", MemoryBlock<1, 2>},
+    {"MEMFILL", MemoryBlock<1, 2>},
+    {"MEMFILLW", MemoryBlock<2, 2>},
+    {"MEMFILLD", MemoryBlock<3, 2>},
+    {"MEMCOPYB", MemoryBlock<1, 1>},
+    {"MEMCOPY", MemoryBlock<1, 1>},
+    {"MEMCOPYW", MemoryBlock<2, 1>},
+    {"MEMCOPYD", MemoryBlock<3, 1>},
+    {"POKE", With<CompilePoke, 1>},
+    {"POKEB", With<CompilePoke, 1>},
+    {"POKEW", With<CompilePoke, 2>},
+    {"POKED", With<CompilePoke, 3>},
     {"_ASM", InlineAssembly},
-    {"SUB", [](Compilation& c, std::string&, std::string_view w) { return ProcedureHeader(c, w); }},
-    {"ASM_SUB", [](Compilation& c, std::string&, std::string_view w) { return ProcedureHeader(c, w); }},
-    {"ASM_FUNCTION", [](Compilation& c, std::string&, std::string_view w) { return ProcedureHeader(c, w); }},
-    {"FUNCTION", [](Compilation& c, std::string&, std::string_view w) { return ProcedureHeader(c, w); }},
-    {"DECLARE", Later},
-    {"OPEN", Later},
-    {"CLOSE", Later},
-    {"GET", Later},
-    {"PUT", Later},
+    {"SUB", Procedure<1, 0>},
+    {"ASM_SUB", Procedure<1, 3>},
+    {"ASM_FUNCTION", Procedure<2, 3>},
+    {"FUNCTION", Procedure<2, 0>},
+    {"DECLARE", Run<CompileDeclare>},
+    {"OPEN", Run<OpenStatement>},
+    {"CLOSE", Run<CloseStatement>},
+    {"GET", With<GetPutStatement, 1>},
+    {"PUT", With<GetPutStatement, 2>},
     {"PRINT", Run<CompilePrint>},
     {"COLOR", Run<CompileColor>},
     {"LOCATE", Run<CompileLocate>},
     {"CLS", [](Compilation& c, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
-    {"INC", Later},
-    {"DEC", Later},
+    {"INC", With<CompileIncDec, 2>},
+    {"DEC", With<CompileIncDec, 1>},
     {"GOTO", Run<CompileGoto>},
     {"GOSUB", Run<CompileGosub>},
     {"RET", [](Compilation& c, std::string&, std::string_view) { return Code(c, "RET"); }},
@@ -200,12 +219,12 @@ constexpr Entry kStatements[] = {
     {"IF", Run<CompileIf>},
     {"ELSEIF", Run<CompileElseIf>},
     {"ELSE", Run<CompileElse>},
-    {"SELECT", Later},
-    {"CASE", Later},
-    {"FOR", Later},
-    {"NEXT", Later},
+    {"SELECT", Run<CompileSelect>},
+    {"CASE", Run<CompileCase>},
+    {"FOR", Run<CompileFor>},
+    {"NEXT", Run<CompileNext>},
     {"EXIT", Run<CompileExit>},
-    {"TYPE", Later},
+    {"TYPE", Run<TypeStatement>},
     {"DIM", Declaration<DimStatement>},
     {"REDIM", Declaration<RedimStatement>},
     {"_SETSTRINGSIZE", SetStringSize},

@@ -1,8 +1,12 @@
 #include "symbols/constants.h"
 
+#include "driver/not_built.h"
 #include "frontend/tokenizer.h"
 
 namespace qf {
+
+void ConstStatement(Compilation& c) { NotBuiltYet(c, "CONST"); }
+int MetaCondition(Compilation& c) { NotBuiltYet(c, "%%IF"); }
 
 // Until CONST is built only the platform constants exist.
 int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut, std::string&, double&) {
