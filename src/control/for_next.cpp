@@ -1,10 +1,454 @@
+// FOR ... NEXT loops. Every loop n owns the data words FOR<n>END and
+// FOR<n>STEP and the labels forloop<n> (top of the body) and forend<n>
+// (after the loop). A loop counts in integer registers when its variable and
+// its three values are integers, else on the FPU.
+//
+// The body runs while the variable has not passed the end value: FOR tests
+// the start value (a loop from 5 TO 1 runs no pass), and NEXT repeats only
+// when one more step still lands on or before the end. The integer test never
+// needs the stepped value itself, so a variable at the top of its type (a
+// BYTE counting to 255) ends its loop instead of wrapping into another pass.
 #include "control/for_next.h"
 
-#include "driver/not_built.h"
+#include <string>
+
+#include "driver/driver.h"
+#include "driver/emit.h"
+#include "expressions/expression.h"
+#include "expressions/integer_expr.h"
+#include "frontend/tokenizer.h"
+#include "symbols/addressing.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-void CompileFor(Compilation& c) { NotBuiltYet(c, "FOR"); }
-void CompileNext(Compilation& c) { NotBuiltYet(c, "NEXT"); }
+namespace {
+
+// The four texts of a FOR statement.
+struct ForParts {
+  std::string variable;
+  std::string start;
+  std::string end;
+  std::string step;  // empty without STEP
+};
+
+bool EndsWithUpper(const std::string& text, const char* tail) {
+  const std::string t(tail);
+  return text.size() >= t.size() && Upper(text.substr(text.size() - t.size())) == t;
+}
+
+std::string TrimLeading(const std::string& text) {
+  std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// Splits what follows "=" at " TO " and " STEP " (outside string literals).
+void ScanForLine(Compilation& c, ForParts& parts) {
+  std::string recent;  // the last six characters read
+  std::string buffer;  // receives each character one step after it is read
+  std::string pending;
+  bool inString = false, sawTo = false, sawStep = false;
+  for (;;) {
+    std::string ch = NextChar(c);
+    const bool atEnd = ch == kEndOfLine;
+    buffer += pending;
+    pending = atEnd ? std::string() : ch;
+    if (atEnd) break;
+    recent += ch;
+    if (recent.size() > 6) recent.erase(0, recent.size() - 6);
+    if (ch == "\"") inString = !inString;
+    if (inString) continue;
+    if (EndsWithUpper(recent, " STEP ")) {
+      // STEP before TO, or twice, leaves the loop without a complete head.
+      if (!sawTo || sawStep) ReportError(c, "", 29);
+      parts.end = TrimLeading(buffer.substr(0, buffer.size() - 5));
+      buffer.clear();
+      sawStep = true;
+    } else if (EndsWithUpper(recent, " TO ")) {
+      if (sawTo) ReportError(c, "", 29);
+      parts.start = TrimLeading(buffer.substr(0, buffer.size() - 3));
+      buffer.clear();
+      sawTo = true;
+    }
+  }
+  if (!sawTo) ReportError(c, "", 29);
+  std::string last = TrimText(buffer + pending);
+  // STEP at the very end has no value after it.
+  if (!sawStep && (Upper(last) == "STEP" || EndsWithUpper(last, " STEP"))) ReportError(c, "", 29);
+  if (sawStep)
+    parts.step = last;
+  else
+    parts.end = last;
+  parts.start = TrimText(parts.start);
+  parts.end = TrimText(parts.end);
+  if (parts.start.empty() || parts.end.empty() || (sawStep && parts.step.empty())) ReportError(c, "", 29);
+}
+
+// The single number token `text` consists of, or "" when it is anything else.
+std::string LiteralToken(Compilation& c, const std::string& text) {
+  PushLine(c, text);
+  int firstKind = 0, secondKind = 0;
+  std::string first = NextToken(c, firstKind);
+  std::string second = NextToken(c, secondKind);
+  PopLine(c);
+  if (second != kEndOfLine || secondKind != kTokWord) return std::string();
+  if (firstKind != kTokInteger && firstKind != kTokReal) return std::string();
+  return first;
+}
+
+// A number token as the assembler reads a real: "10" gives "10.0", ".5"
+// gives "0.5"; false when the token is no valid number.
+bool RealLiteralText(const std::string& token, std::string& out) {
+  std::string whole;
+  if (IntegerLiteralText(token, whole)) {
+    out = whole + ".0";
+    return true;
+  }
+  if (!IsRealLiteral(token)) return false;
+  out = token;
+  const bool negative = !out.empty() && out[0] == '-';
+  if (out.size() > (negative ? 1u : 0u) && out[negative ? 1 : 0] == '.') out.insert(negative ? 1 : 0, "0");
+  if (out.find_first_of(".eE") == std::string::npos) out += ".0";
+  return true;
+}
+
+// The control variable: a numeric scalar, created like an assignment target
+// when it is not known yet. Returns its TypeCode.
+int ControlVariableType(Compilation& c, const std::string& name) {
+  LookupResult found;
+  int type = LookupName(c, name, found);
+  if (type < 0) {
+    std::string upper = Upper(name);
+    if (!IsCreatableName(name) || TypeOfName(c, upper) == kTypeString) ReportError(c, "", 28);
+    AddImplicitVariable(c, upper);
+    type = LookupName(c, name, found);
+  }
+  if (found.foundArray || type < kTypeByte || type > kTypeExtended) ReportError(c, "", 28);
+  return type;
+}
+
+// Address of the control variable into EAX.
+void AddressOf(Compilation& c, const std::string& name) {
+  int type = 0;
+  c.tok.ArgText.clear();
+  VariableAccess(c, name, 1, "", 2, type);
+}
+
+// Loads the variable whose address is in EAX onto the FPU stack.
+void LoadFloating(Compilation& c, int type) {
+  switch (type) {
+    case kTypeByte:
+      EmitCode(c, "MOV ECX, 0");
+      EmitCode(c, "MOV CL, [EAX]");
+      EmitCode(c, "MOV [temp], ECX");
+      EmitCode(c, "FILD DWORD [temp]");
+      break;
+    case kTypeInteger: EmitCode(c, "FILD WORD [EAX]"); break;
+    case kTypeLong: EmitCode(c, "FILD DWORD [EAX]"); break;
+    case kTypeSingle: EmitCode(c, "FLD DWORD [EAX]"); break;
+    case kTypeDouble: EmitCode(c, "FLD QWORD [EAX]"); break;
+    default: EmitCode(c, "FLD TWORD [EAX]"); break;
+  }
+}
+
+// Stores ST0 (and pops it) into the variable whose address is in `reg`. A
+// BYTE goes through the dword temp; its low byte is the value.
+void StoreFloating(Compilation& c, int type, const std::string& reg) {
+  const std::string at = "[" + reg + "]";
+  switch (type) {
+    case kTypeByte:
+      EmitCode(c, "FISTP DWORD [temp]");
+      EmitCode(c, "MOV ECX, [temp]");
+      EmitCode(c, "MOV " + at + ", CL");
+      break;
+    case kTypeInteger: EmitCode(c, "FISTP WORD " + at); break;
+    case kTypeLong: EmitCode(c, "FISTP DWORD " + at); break;
+    case kTypeSingle: EmitCode(c, "FSTP DWORD " + at); break;
+    case kTypeDouble: EmitCode(c, "FSTP QWORD " + at); break;
+    default: EmitCode(c, "FSTP TWORD " + at); break;
+  }
+}
+
+// Integer loop: the variable, FOR<n>END and FOR<n>STEP as 32-bit words.
+void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
+                          OpenForLoop& loop, bool& negative) {
+  const std::string num = NumberText(n);
+  const std::string endWord = "[FOR" + num + "END]";
+  const std::string stepWord = "[FOR" + num + "STEP]";
+  EmitData(c, "FOR" + num + "END DD 0");
+
+  std::string text = parts.start;
+  EvaluateExpression(c, text, kFormEax);
+  int typeOut = 0;
+  c.tok.ArgText.clear();
+  VariableAccess(c, parts.variable, 0, "", 3, typeOut);
+
+  // The step's direction is known before the end value is limited to it.
+  std::string literal;
+  const bool isLiteral = !stepLiteral.empty() && IntegerLiteralText(stepLiteral, literal);
+  negative = isLiteral && literal[0] == '-';
+
+  text = parts.end;
+  EvaluateExpression(c, text, kFormEax);
+  if (type == kTypeByte || type == kTypeInteger) {
+    // An end beyond the variable's range is the last value it can hold.
+    const char* limit = type == kTypeByte ? (negative ? "0" : "255") : (negative ? "-32768" : "32767");
+    EmitCode(c, std::string("CMP EAX, ") + limit);
+    EmitCode(c, (negative ? "JGE forlimit" : "JLE forlimit") + num);
+    EmitCode(c, std::string("MOV EAX, ") + limit);
+    EmitCode(c, "forlimit" + num + ":");
+  }
+  EmitCode(c, "MOV " + endWord + ", EAX");
+
+  if (parts.step.empty()) {
+    EmitData(c, "FOR" + num + "STEP DD 1");
+    loop.unitStep = true;
+  } else if (!isLiteral) {
+    EmitData(c, "FOR" + num + "STEP DD 0");
+    text = parts.step;
+    EvaluateExpression(c, text, kFormEax);
+    EmitCode(c, "MOV " + stepWord + ", EAX");
+  } else {
+    std::string magnitude = negative ? literal.substr(1) : literal;
+    EmitData(c, "FOR" + num + "STEP DD " + magnitude);
+    loop.unitStep = magnitude == "1";
+  }
+
+  // No pass at all when the start already lies beyond the end.
+  c.tok.ArgText.clear();
+  VariableAccess(c, parts.variable, 0, "", 1, typeOut);
+  EmitCode(c, "CMP EAX, " + endWord);
+  EmitCode(c, (negative ? "JL forend" : "JG forend") + num);
+}
+
+// Floating loop: FOR<n>END and FOR<n>STEP as 64-bit reals.
+void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
+                           bool& negative) {
+  const std::string num = NumberText(n);
+  AddressOf(c, parts.variable);
+  EmitCode(c, "PUSH EAX");
+  std::string text = parts.start;
+  EvaluateExpression(c, text, kFormFpu);
+  EmitCode(c, "POP EAX");
+  StoreFloating(c, type, "EAX");
+
+  std::string real;
+  const std::string endLiteral = LiteralToken(c, parts.end);
+  if (!endLiteral.empty() && RealLiteralText(endLiteral, real)) {
+    EmitData(c, "FOR" + num + "END DQ " + real);
+  } else {
+    EmitData(c, "FOR" + num + "END DQ 0.0");
+    text = parts.end;
+    EvaluateExpression(c, text, kFormFpu);
+    EmitCode(c, "FSTP QWORD [FOR" + num + "END]");
+  }
+
+  negative = false;
+  if (parts.step.empty()) {
+    EmitData(c, "FOR" + num + "STEP DQ 1.0");
+  } else if (!stepLiteral.empty() && RealLiteralText(stepLiteral, real)) {
+    EmitData(c, "FOR" + num + "STEP DQ " + real);
+    negative = real[0] == '-';
+  } else {
+    EmitData(c, "FOR" + num + "STEP DQ 0.0");
+    text = parts.step;
+    EvaluateExpression(c, text, kFormFpu);
+    EmitCode(c, "FSTP QWORD [FOR" + num + "STEP]");
+  }
+
+  // No pass at all when the start already lies beyond the end.
+  AddressOf(c, parts.variable);
+  LoadFloating(c, type);
+  EmitCode(c, "FCOMP QWORD [FOR" + num + "END]");
+  EmitCode(c, "FSTSW AX");
+  EmitCode(c, "SAHF");
+  EmitCode(c, (negative ? "JNAE forend" : "JNBE forend") + num);
+}
+
+void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative) {
+  const std::string num = NumberText(loop.number);
+  const std::string endWord = "[FOR" + num + "END]";
+  AddressOf(c, c.ctl.ForVariable);
+  switch (loop.variableType) {
+    case kTypeByte:
+      EmitCode(c, "MOV EBX, 0");
+      EmitCode(c, "MOV BL, [EAX]");
+      break;
+    case kTypeInteger: EmitCode(c, "MOVSX EBX, WORD [EAX]"); break;
+    default: EmitCode(c, "MOV EBX, [EAX]"); break;
+  }
+  EmitCode(c, "MOV ECX, EBX");
+  EmitCode(c, "MOV EDX, [FOR" + num + "STEP]");
+  EmitCode(c, negative ? "SUB ECX, EDX" : "ADD ECX, EDX");
+  EmitCode(c, loop.variableType == kTypeByte      ? "MOV [EAX], CL"
+              : loop.variableType == kTypeInteger ? "MOV [EAX], CX"
+                                                  : "MOV [EAX], ECX");
+  EmitCode(c, "CMP EBX, " + endWord);
+  if (loop.unitStep) {
+    // One more step of 1 reaches the end exactly when the old value is short of it.
+    EmitCode(c, (negative ? "JNLE forloop" : "JNGE forloop") + num);
+    return;
+  }
+  // Otherwise the distance still to go must hold a whole step; the distance
+  // is taken unsigned, so no value near the ends of the type overflows.
+  EmitCode(c, (negative ? "JNG forend" : "JNL forend") + num);
+  if (negative) {
+    EmitCode(c, "SUB EBX, " + endWord);
+    EmitCode(c, "CMP EBX, EDX");
+  } else {
+    EmitCode(c, "MOV ECX, " + endWord);
+    EmitCode(c, "SUB ECX, EBX");
+    EmitCode(c, "CMP ECX, EDX");
+  }
+  EmitCode(c, "JAE forloop" + num);
+}
+
+void WriteFloatingLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative) {
+  const std::string num = NumberText(loop.number);
+  AddressOf(c, c.ctl.ForVariable);
+  EmitCode(c, "MOV EBX, EAX");
+  LoadFloating(c, loop.variableType);
+  EmitCode(c, "FADD QWORD [FOR" + num + "STEP]");
+  EmitCode(c, "FCOM QWORD [FOR" + num + "END]");
+  EmitCode(c, "FSTSW AX");
+  StoreFloating(c, loop.variableType, "EBX");
+  if (loop.variableType == kTypeByte) {
+    // A value that does not fit the byte ends the loop.
+    EmitCode(c, "CMP ECX, 255");
+    EmitCode(c, "JA forend" + num);
+  }
+  EmitCode(c, "SAHF");
+  EmitCode(c, (negative ? "JNB forloop" : "JNA forloop") + num);
+}
+
+// Whether `name` after NEXT names the innermost loop's variable.
+bool NamesControlVariable(Compilation& c, const std::string& name) {
+  if (Upper(name) == Upper(c.ctl.ForVariable)) return true;
+  LookupResult a, b;
+  int typeA = LookupName(c, name, a);
+  int typeB = LookupName(c, c.ctl.ForVariable, b);
+  return typeA >= 0 && typeA == typeB && !a.foundArray && !b.foundArray && a.offset == b.offset &&
+         a.foundShared == b.foundShared;
+}
+
+// Closes the innermost open loop.
+void CloseLoop(Compilation& c) {
+  if (c.ctl.OpenForLoops.empty()) ReportError(c, "NEXT without FOR", 0);
+  OpenForLoop loop = c.ctl.OpenForLoops.back();
+  if (c.drv.BlockDepth != loop.blockDepth) {
+    const char* inner = "SELECT CASE or %%IF block";
+    if (!c.expr.OpenIfBlocks.empty() && c.expr.OpenIfBlocks.back().blockDepth > loop.blockDepth)
+      inner = "IF block (END IF missing)";
+    else if (!c.ctl.OpenDoBlocks.empty() && c.ctl.OpenDoBlocks.back().blockDepth > loop.blockDepth)
+      inner = "DO block (LOOP missing)";
+    ReportError(c, std::string("NEXT inside an unclosed ") + inner, 0);
+  }
+
+  WriteComment(c, "Next");
+  if (c.ctl.ForFloating)
+    WriteFloatingLoopEnd(c, loop, c.ctl.ForStepNegative);
+  else
+    WriteIntegerLoopEnd(c, loop, c.ctl.ForStepNegative);
+  EmitCode(c, "forend" + NumberText(loop.number) + ":");
+
+  c.ctl.ForVariable = c.ctl.ForVariableStack.back();
+  c.ctl.ForVariableStack.pop_back();
+  PopBlockValue(c);
+  PopBlockValue(c);
+  PopBlockValue(c);
+  // The saved values come from the open-loop record, which keeps them at
+  // full width.
+  c.ctl.ForStepNegative = loop.savedNegative;
+  c.ctl.ForFloating = loop.savedFloating;
+  c.ctl.CurrentForNumber = loop.savedNumber;
+  c.ctl.OpenForLoops.pop_back();
+  --c.ctl.ForDepth;
+}
+
+}  // namespace
+
+void CompileFor(Compilation& c) {
+  ControlState& s = c.ctl;
+  ForParts parts;
+  int firstKind = 0, secondKind = 0;
+  parts.variable = NextToken(c, firstKind);
+  std::string equals = NextToken(c, secondKind);
+  if (equals != "=" || firstKind != kTokWord || parts.variable == kEndOfLine) ReportError(c, "", 28);
+  ScanForLine(c, parts);
+  const int type = ControlVariableType(c, parts.variable);
+
+  if (s.ForDepth >= ControlState::kForVariableStackSize || s.ForVariableStack.size() >= ControlState::kForVariableStackSize)
+    ReportError(c, "FOR loops nested too deeply (more than " + NumberText(ControlState::kForVariableStackSize) + ")", 0);
+
+  int split = 0;
+  bool floating = type >= kTypeSingle || ClassifyExpression(c, parts.start, split) == 3 ||
+                  ClassifyExpression(c, parts.end, split) == 3 ||
+                  (!parts.step.empty() && ClassifyExpression(c, parts.step, split) == 3);
+
+  std::string stepLiteral;
+  if (!parts.step.empty()) {
+    stepLiteral = LiteralToken(c, parts.step);
+    std::string checked;
+    bool usable = floating ? RealLiteralText(stepLiteral, checked) : IntegerLiteralText(stepLiteral, checked);
+    if (stepLiteral.empty() || !usable) {
+      stepLiteral.clear();
+      // The step is computed when the loop starts; its sign is taken as positive.
+      WriteErrorLine(c, "Warning: STEP cannot be negative in this sentence: ");
+      WriteErrorLine(c, c.tok.CurrentLine);
+      if (c.options.ignorestep != 1) c.console().WaitKey();
+    }
+  }
+
+  PushBlockValue(c, s.CurrentForNumber);
+  PushBlockValue(c, s.ForFloating ? 1 : 0);
+  PushBlockValue(c, s.ForStepNegative ? 1 : 0);
+  s.ForVariableStack.push_back(s.ForVariable);
+
+  OpenForLoop loop;
+  loop.savedNumber = s.CurrentForNumber;
+  loop.savedFloating = s.ForFloating;
+  loop.savedNegative = s.ForStepNegative;
+  loop.number = s.ForCounter;
+  loop.variableType = type;
+  const int n = loop.number;
+  s.CurrentForNumber = n;
+
+  bool negative = false;
+  if (floating)
+    WriteFloatingLoopHead(c, n, parts, type, stepLiteral, negative);
+  else
+    WriteIntegerLoopHead(c, n, parts, type, stepLiteral, loop, negative);
+
+  EmitCode(c, "forloop" + NumberText(n) + ":");
+  loop.blockDepth = c.drv.BlockDepth;
+  s.OpenForLoops.push_back(loop);
+  ++s.ForDepth;
+  ++s.ForCounter;
+  s.ForVariable = parts.variable;
+  s.ForFloating = floating;
+  s.ForStepNegative = negative;
+}
+
+void CompileNext(Compilation& c) {
+  // NEXT alone closes the innermost loop; NEXT j, i closes one loop per name,
+  // each of which must be the variable of the loop it closes.
+  int kind = 0;
+  std::string name = NextToken(c, kind);
+  if (kind == kTokWord && name == kEndOfLine) {
+    CloseLoop(c);
+    return;
+  }
+  for (;;) {
+    if (kind != kTokWord || name == "," || name == kEndOfLine) ReportError(c, "Variable name expected after NEXT", 0);
+    if (c.ctl.OpenForLoops.empty()) ReportError(c, "NEXT without FOR", 0);
+    if (!NamesControlVariable(c, name))
+      ReportError(c, "NEXT " + name + " does not close the innermost FOR loop, which counts " + c.ctl.ForVariable, 0);
+    CloseLoop(c);
+    name = NextToken(c, kind);
+    if (kind == kTokWord && name == kEndOfLine) return;
+    if (name != ",") ReportError(c, "Comma expected between the names after NEXT", 0);
+    name = NextToken(c, kind);
+  }
+}
 
 }  // namespace qf

@@ -85,9 +85,12 @@ void CompileLoop(Compilation& c) {
   OpenDoBlock block = c.ctl.OpenDoBlocks.back();
   if (c.drv.BlockDepth != block.blockDepth) {
     bool ifInside = !c.expr.OpenIfBlocks.empty() && c.expr.OpenIfBlocks.back().blockDepth > block.blockDepth;
+    bool forInside = !c.ctl.OpenForLoops.empty() && c.ctl.OpenForLoops.back().blockDepth > block.blockDepth;
     ReportError(c,
                 std::string("LOOP inside an unclosed ") +
-                    (ifInside ? "IF block (END IF missing)" : "FOR, SELECT CASE or %%IF block"),
+                    (ifInside    ? "IF block (END IF missing)"
+                     : forInside ? "FOR loop (NEXT missing)"
+                                 : "SELECT CASE or %%IF block"),
                 0);
   }
   const int n = c.ctl.CurrentDoNumber;
@@ -125,6 +128,7 @@ void CompileGosub(Compilation& c) { CompileJumpToLabel(c, "CALL"); }
 void CheckBlocksClosed(Compilation& c) {
   if (!c.expr.OpenIfBlocks.empty()) ReportError(c, "IF without END IF", 0);
   if (!c.ctl.OpenDoBlocks.empty()) ReportError(c, "DO without LOOP", 0);
+  if (!c.ctl.OpenForLoops.empty()) ReportError(c, "FOR without NEXT", 0);
 }
 
 }  // namespace qf
