@@ -48,3 +48,21 @@ FOR i = 1 TO 3
   LOOP
 NEXT
 PRINT "do inside for:" + STR$(n)
+DIM t(4, 3) AS LONG
+FOR i = 0 TO 3
+  FOR j = 0 TO 2
+    t(i, j) = i * 10 + j
+  NEXT
+NEXT
+total = 0
+FOR j = 2 TO 0 STEP -1
+  FOR i = 3 TO 0 STEP -1
+    total = total + t(i, j)
+  NEXT
+NEXT
+PRINT "array table:" + STR$(total)
+n = 0
+FOR i = t(0, 1) TO t(1, 2) STEP t(0, 2)
+  n = n + 1
+NEXT
+PRINT "bounds from elements:" + STR$(n) + STR$(i)
