@@ -215,10 +215,10 @@ TEST(MemoryStatements, IncAndDec) {
   };
   // Globals: i% at 0, l& at 2, b at 6, d# at 7, s! at 15, p& (ATOFFSET) at 19.
   const Case cases[] = {
-      {"INC i%", 2, {"MOV EAX,0", "___STACKEDIT1___", "MOV AX, [EDI]", "INC EAX", "MOV [EDI], AX"}},
+      {"INC i%", 2, {"___STACKEDIT1___", "MOVSX EAX, WORD [EDI]", "INC EAX", "MOV [EDI], AX"}},
       {"DEC l&", 1, {"___STACKEDIT1___", "MOV EAX, [EDI+ 2]", "DEC EAX", "___STACKEDIT1___", "MOV [EDI+ 2], EAX"}},
       {"INC b", 2,
-       {"MOV EAX,0", "___STACKEDIT1___", "MOV AL, [EDI+ 6]", "INC EAX", "___STACKEDIT1___", "MOV [EDI+ 6], AL"}},
+       {"___STACKEDIT1___", "MOVZX EAX, BYTE [EDI+ 6]", "INC EAX", "___STACKEDIT1___", "MOV [EDI+ 6], AL"}},
       {"DEC d#", 1,
        {"MOV EAX, EDI", "___STACKEDIT1___", "ADD EAX,  7", "FLD QWORD [incdecval]", "FLD QWORD [EAX]",
         "FSUB st1", "FSTP QWORD [EAX]", "FFREE st0"}},

@@ -11,7 +11,7 @@ ra = 512
 rd = 65
 INT 33, VARPTR(ra)
 rd = 66
-INT &H21, VARPTR(ra)
+INT 33, VARPTR(ra)
 ' BIOS teletype (AH=0Eh, AL = character, BL = colour).
 ra = 3651
 rb = 7

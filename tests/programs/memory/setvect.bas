@@ -8,9 +8,9 @@ DIM ra AS LONG
 DIM rb AS LONG
 DIM rc AS LONG
 DIM rd AS LONG
-SETVECT &H60, LPTR(handler)
+SETVECT 96, LPTR(handler)
 ra = 1234
-INT &H60, VARPTR(ra)
+INT 96, VARPTR(ra)
 PRINT STR$(got) + STR$(calls)
 ra = 99
 INT 96, VARPTR(ra)
