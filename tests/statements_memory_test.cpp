@@ -89,6 +89,7 @@ TEST(MemoryStatements, ArgumentErrors) {
       {"SETVECT 96, 100", CompileSetVect, kWin32, 35, "DOS"},
       {"INC nothere", IncDec(2), kDos, 15, "nothere"},
       {"DEC nothere(1)", IncDec(1), kDos, 15, "nothere"},
+      {"INC", IncDec(2), kDos, 37, ""},
   };
   for (const Case& k : cases) {
     TestCompilation t;

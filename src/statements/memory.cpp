@@ -228,6 +228,7 @@ void CompileSetVect(Compilation& c) {
 void CompileIncDec(Compilation& c, int direction) {
   int kind = 0;
   const std::string name = NextToken(c, kind);
+  if (kind == kTokWord && name == kEndOfLine) ReportError(c, "", 37);
   // An element's subscripts, as the name token brought them.
   const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
   LookupResult found;
