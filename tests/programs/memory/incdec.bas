@@ -1,11 +1,12 @@
-' INC and DEC on each integer width, with wrap-around, and on SINGLE and
-' DOUBLE variables (read back as their bits: no floating-point needed).
+' INC and DEC on each integer width, with wrap-around, and on SINGLE, DOUBLE
+' and EXTENDED variables (read back as their bits: no floating-point needed).
 ' The variables lie side by side: a wider store would show in a neighbour.
 DIM b AS BYTE
 DIM i AS INTEGER
 DIM l AS LONG
 DIM s AS SINGLE
 DIM d AS DOUBLE
+DIM x AS EXTENDED
 i = 32767
 l = -1
 b = 254
@@ -36,3 +37,5 @@ PRINT STR$(PEEKD(VARPTR(d))) + STR$(PEEKD(VARPTR(d) + 4))
 DEC d
 DEC d
 PRINT STR$(PEEKD(VARPTR(d))) + STR$(PEEKD(VARPTR(d) + 4)) + STR$(PEEKD(VARPTR(s)))
+DEC x
+PRINT STR$(PEEKD(VARPTR(x))) + STR$(PEEKD(VARPTR(x) + 4)) + STR$(PEEKW(VARPTR(x) + 8))
