@@ -90,10 +90,13 @@ TEST(MemoryStatements, ArgumentErrors) {
       {"INC nothere", IncDec(2), kDos, 15, "nothere"},
       {"DEC nothere(1)", IncDec(1), kDos, 15, "nothere"},
       {"INC", IncDec(2), kDos, 37, ""},
+      {"INC i%(2)", IncDec(2), kDos, 18, "i%"},
   };
   for (const Case& k : cases) {
     TestCompilation t;
     t.c->options.platform = k.platform;
+    int integer = kTypeInteger;
+    AddVariable(*t.c, "i%", integer, 0);
     EXPECT_EQ(t.ErrorOf([&] { Compile(t, k.statement, k.generator); }), k.code) << k.statement;
     EXPECT_EQ(t.lastError, k.text) << k.statement;
   }

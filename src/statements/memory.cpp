@@ -241,6 +241,8 @@ void CompileIncDec(Compilation& c, int direction) {
     }
     ReportError(c, name, 15);
   }
+  // Subscripts after a scalar would be dropped without a word.
+  if (kind == kTokWordList && !found.foundArray) ReportError(c, name, 18);
   const bool inc = direction == 2;
   int typeOut = 0;
   const bool numeric = type >= kTypeByte && type <= kTypeExtended;
