@@ -6,6 +6,7 @@
 
 #include "control/select.h"
 #include "expressions/string_expr.h"
+#include "driver_support.h"
 #include "flow_test_util.h"
 
 namespace qf::test {
@@ -184,6 +185,22 @@ TEST(SelectCase, StringBlock) {
   EXPECT_EQ(chain.Expand(1), expected.Code());
 }
 
+// low TO high: below low passes the item over, up to high selects.
+TEST(SelectCase, Ranges) {
+  ChainTest t({"CASE 2 TO 4, 9", "; SELECT CASE END"}, 1);
+  EXPECT_EQ(t.Expand(2), Concat({ExprLines("2 "), {"CMP [selectcmp], EAX", "JL NEAR select1range0"}, ExprLines("4"),
+                                 {"CMP [selectcmp], EAX", "JLE NEAR select1case0", "select1range0:"},
+                                 ExprLines(" 9"), {"CMP [selectcmp], EAX", "JE NEAR select1case0"}}));
+
+  ChainTest text({"CASE \"b\" TO \"d\"", "; SELECT CASE END"});
+  Lines chain = text.Expand(1);
+  Lines jumps;
+  for (const std::string& l : chain)
+    if (l.rfind("CMP ", 0) == 0 || l.rfind("J", 0) == 0 || l.back() == ':') jumps.push_back(l);
+  EXPECT_EQ(jumps, (Lines{"CMP ECX, 0", "JL NEAR select0range0", "CMP ECX, 0", "JLE NEAR select0case0",
+                          "select0range0:"}));
+}
+
 TEST(SelectCase, EmptyBlocks) {
   ChainTest numeric({"; SELECT CASE END"});
   EXPECT_EQ(numeric.Expand(2), Lines{});
@@ -240,6 +257,17 @@ TEST(SelectCase, Errors) {
   ChainTest cut({"CASE 1"});
   EXPECT_EQ(cut.ErrorOf([&] { cut.Expand(2); }), 31);
   EXPECT_EQ(cut.lastError, "");
+}
+
+// Items are compiled after the whole source; their errors still name the
+// CASE line.
+TEST(SelectCase, ErrorInAnItemNamesItsLine) {
+  TestCompilation t;
+  WriteFile(t.dir + "/main.bas", "a& = 1\nSELECT CASE a&\nCASE 1\nCASE 2, nosuch(3)\nEND SELECT\nPRINT \"x\"\n");
+  QforgeRun r = RunQforge("-basfile " + t.dir + "/main.bas -outfile " + t.dir + "/main.asm", {{"TEMP", t.dir}});
+  EXPECT_NE(r.text.find("Error  18"), std::string::npos) << r.text;
+  EXPECT_NE(r.text.find("At line:  4"), std::string::npos) << r.text;
+  EXPECT_NE(r.text.find("CASE 2, nosuch(3)"), std::string::npos) << r.text;
 }
 
 TEST(SelectCase, BlockLeftOpenIsReported) {

@@ -87,6 +87,42 @@ void RefuseLocalNames(Compilation& c, const std::string& item) {
   }
 }
 
+// Splits "low TO high" at a TO outside strings and parentheses.
+bool SplitRange(Compilation& c, const std::string& item, std::string& low, std::string& high) {
+  PushLine(c, item);
+  bool found = false;
+  for (;;) {
+    const int before = c.tok.LineCursor;
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    if (kind == kTokWord && Upper(token) == "TO") {
+      low = LinePiece(c, 1, before);
+      high = LinePiece(c, c.tok.LineCursor + 1, static_cast<int>(item.size()));
+      found = true;
+      break;
+    }
+  }
+  PopLine(c);
+  return found;
+}
+
+// One value of a CASE item, checked in the scope of its statement.
+void CheckCaseValue(Compilation& c, int kind, const std::string& value) {
+  if (TrimText(value).empty()) ReportError(c, "CASE needs a value", 0);
+  RefuseLocalNames(c, value);
+  const int valueKind = IsStringExpression(c, value) == 1 ? 1 : 2;
+  if ((kind == 1) != (valueKind == 1))
+    ReportError(c, "A CASE item must be of the kind of its SELECT CASE value: " + TrimText(value), 0);
+  if (kind != 1) {
+    // Creates the variables a value names for the first time, as the global
+    // variables the compare code finds later.
+    ValueGuard global(c.sym.InsideProcedure, 0);
+    int split = 0;
+    ClassifyExpression(c, value, split);
+  }
+}
+
 // Checks the items of the CASE statement that is the current line, in the
 // scope of the statement: their kind must be the selector's, and the names
 // they create must exist before the variable block is laid out.
@@ -97,17 +133,12 @@ void CheckCaseItems(Compilation& c, int kind) {
   while (!end) {
     std::string item = NextCaseItem(c, op, end);
     if (IsElseItem(item)) continue;
-    if (TrimText(item).empty()) ReportError(c, "CASE needs a value", 0);
-    RefuseLocalNames(c, item);
-    const int itemKind = IsStringExpression(c, item) == 1 ? 1 : 2;
-    if ((kind == 1) != (itemKind == 1))
-      ReportError(c, "A CASE item must be of the kind of its SELECT CASE value: " + TrimText(item), 0);
-    if (kind != 1) {
-      // Creates the variables an item names for the first time, as the
-      // global variables the compare code finds later.
-      ValueGuard global(c.sym.InsideProcedure, 0);
-      int split = 0;
-      ClassifyExpression(c, item, split);
+    std::string low, high;
+    if (op.empty() && SplitRange(c, item, low, high)) {
+      CheckCaseValue(c, kind, low);
+      CheckCaseValue(c, kind, high);
+    } else {
+      CheckCaseValue(c, kind, item);
     }
   }
   PopLine(c);
@@ -124,7 +155,8 @@ bool CallsFunction(Compilation& c, const std::string& item) {
 }
 
 // The jump taken when the selector stands to the item as `op` says, or ""
-// when `op` is no comparison this block knows.
+// when `op` is no comparison this block knows. Kind 1 jumps on the flags of
+// "CMP ECX, 0" after CmpStrings, as kind 2.
 std::string JumpFor(const Compilation& c, int kind, const std::string& op) {
   enum { kEq, kNe, kLe, kGe, kGt, kLt, kNone } rel = kNone;
   if (op.empty() || op == "=" || op == "==") rel = kEq;
@@ -134,17 +166,17 @@ std::string JumpFor(const Compilation& c, int kind, const std::string& op) {
   else if (op == ">") rel = kGt;
   else if (op == "<") rel = kLt;
   if (rel == kNone) return "";
-  if (rel == kEq) return "JE NEAR select";
-  if (rel == kNe) return "JNE NEAR select";
-  if (kind == 2) {
+  if (rel == kEq) return "JE";
+  if (rel == kNe) return "JNE";
+  if (kind != 3) {
     const char* jumps[] = {"", "", "JLE", "JGE", "JG", "JL"};
-    return std::string(jumps[rel]) + " NEAR select";
+    return jumps[rel];
   }
   // The FPU flags read as unsigned conditions; with the selector loaded
   // second the compare runs the other way round.
   const char* extended[] = {"", "", "JNA", "JNB", "JNBE", "JNAE"};
   const char* dbl[] = {"", "", "JNB", "JNA", "JNAE", "JNBE"};
-  return std::string(c.options.fpuworkmethod == 6 ? extended[rel] : dbl[rel]) + " NEAR select";
+  return c.options.fpuworkmethod == 6 ? extended[rel] : dbl[rel];
 }
 
 // The compare value's words, kept on the machine stack while an item that
@@ -154,14 +186,13 @@ std::vector<std::string> CompareWords(int kind) {
   return {"[selectcmp]"};
 }
 
-void WriteCompare(Compilation& c, int kind, const std::string& item, const std::string& op) {
-  const std::string clause = NumberText(c.ctl.SelectBlockNumber) + "case" + NumberText(c.ctl.CaseCount);
-  if (IsElseItem(item)) {
-    EmitCode(c, "JMP NEAR select" + clause);
-    return;
-  }
+// The compare of the selector with one value, and the jump to `target` when
+// the selector stands to the value as `op` says.
+void WriteValueCompare(Compilation& c, int kind, const std::string& value, const std::string& op,
+                       const std::string& target) {
+  const std::string jump = JumpFor(c, kind, op);
   if (kind == 1) {
-    StringExpression(c, item);
+    StringExpression(c, value);
     const std::string shift = SignedText(c.options.tempstringsize);
     EmitCode(c, "MOV EAX, [curtmpblock]");
     EmitCode(c, "DEC EAX");
@@ -172,23 +203,19 @@ void WriteCompare(Compilation& c, int kind, const std::string& item, const std::
     EmitCode(c, "ADD EBX, [tmpblockoffset]");
     ReleaseTempString(c);
     EmitCode(c, "CALL CmpStrings");
-    // ECX orders the selector against the item; EAX is 1 when they are equal.
-    std::string jump = JumpFor(c, 2, op);
     if (jump.empty()) return;
-    if (jump.rfind("JE ", 0) == 0 || jump.rfind("JNE ", 0) == 0)
-      EmitCode(c, "CMP EAX, 1");
-    else
-      EmitCode(c, "CMP ECX, 0");
-    EmitCode(c, jump + clause);
+    // EAX is 1 when the strings are equal; ECX orders the selector against
+    // the value.
+    EmitCode(c, jump == "JE" || jump == "JNE" ? "CMP EAX, 1" : "CMP ECX, 0");
+    EmitCode(c, jump + " NEAR " + target);
     return;
   }
 
-  const std::string jump = JumpFor(c, kind, op);
   if (jump.empty()) return;
-  const bool keep = CallsFunction(c, item);
+  const bool keep = CallsFunction(c, value);
   if (keep)
     for (const std::string& w : CompareWords(kind)) EmitCode(c, "PUSH DWORD " + w);
-  std::string text = item;
+  std::string text = value;
   EvaluateExpression(c, text, kind == 2 ? kFormEax : kFormFpu);
   if (keep) {
     std::vector<std::string> words = CompareWords(kind);
@@ -207,7 +234,41 @@ void WriteCompare(Compilation& c, int kind, const std::string& item, const std::
     EmitCode(c, "FSTSW AX");
     EmitCode(c, "SAHF");
   }
-  EmitCode(c, jump + clause);
+  EmitCode(c, jump + " NEAR " + target);
+}
+
+// The compare code of one item; `ranges` numbers the range items of the block.
+void WriteCompare(Compilation& c, int kind, const std::string& item, const std::string& op, int& ranges) {
+  const std::string n = NumberText(c.ctl.SelectBlockNumber);
+  const std::string target = "select" + n + "case" + NumberText(c.ctl.CaseCount);
+  if (IsElseItem(item)) {
+    EmitCode(c, "JMP NEAR " + target);
+    return;
+  }
+  std::string low, high;
+  if (op.empty() && SplitRange(c, item, low, high)) {
+    // low TO high: below low passes the item over, up to high selects.
+    const std::string past = "select" + n + "range" + NumberText(ranges++);
+    WriteValueCompare(c, kind, low, "<", past);
+    WriteValueCompare(c, kind, high, "<=", target);
+    EmitCode(c, past + ":");
+    return;
+  }
+  WriteValueCompare(c, kind, item, op, target);
+}
+
+// An error in the clause being expanded names the clause's own line.
+void ShowClauseInErrors(Compilation& c) {
+  const ControlState& s = c.ctl;
+  const auto n = static_cast<std::size_t>(s.SelectBlockNumber);
+  const auto k = static_cast<std::size_t>(s.CaseCount);
+  if (s.SelectBlockNumber < 0 || n >= s.CaseOrigins.size() || k >= s.CaseOrigins[n].size()) return;
+  const CaseOrigin& o = s.CaseOrigins[n][k];
+  const auto level = static_cast<std::size_t>(o.includeLevel);
+  c.drv.IncludeLevel = o.includeLevel;
+  c.drv.FileNameTable[level] = o.fileName;
+  c.drv.LineCounter[level] = o.line;
+  c.drv.SourceLineText = o.text;
 }
 
 }  // namespace
@@ -233,6 +294,7 @@ void CompileSelect(Compilation& c) {
   const int enclosing = s.SelectBlockNumber;
   s.SelectBlockNumber = s.SelectCounter;
   block.kind = CompileSelector(c);
+  s.CaseOrigins.emplace_back();
   s.OpenSelectCases.push_back(block);
   c.files.WriteLine(kChSelect, enclosing >= 0 ? "; SAVE cmpreg" : "; DONT SAVE cmpreg");
   ++s.SelectCounter;
@@ -282,6 +344,12 @@ void CompileCase(Compilation& c) {
   if (c.drv.BlockDepth != block.blockDepth)
     ReportError(c, "CASE inside an IF, DO, FOR or %%IF block that is still open", 0);
   CheckCaseItems(c, block.kind);
+  const int level = c.drv.IncludeLevel;
+  if (level >= 0 && level < DriverState::kIncludeLevels && block.number < static_cast<int>(s.CaseOrigins.size())) {
+    const auto at = static_cast<std::size_t>(level);
+    s.CaseOrigins[static_cast<std::size_t>(block.number)].push_back(
+        {level, c.drv.FileNameTable[at], c.drv.LineCounter[at], c.drv.SourceLineText});
+  }
   // The statement alone: what follows it on the line is no part of its items.
   c.files.WriteLine(kChSelect, c.tok.CurrentLine);
   const std::string n = NumberText(s.SelectBlockNumber);
@@ -363,18 +431,20 @@ void ExpandSelectCase(Compilation& c, int kind) {
   // Every name of an item was created while the source was compiled; one
   // created now would lie outside the variable block.
   ValueGuard noNewNames(c.options.autoaddvars, 0);
+  int ranges = 0;
   for (;;) {
     const std::string line = TrimText(NextCaseLine(c));
     if (line == "END") {
       if (kind == 1) ReleaseTempString(c);
       break;
     }
+    ShowClauseInErrors(c);
     PushLine(c, line);
     std::string op;
     bool end = false;
     while (!end) {
       std::string item = NextCaseItem(c, op, end);
-      WriteCompare(c, kind, item, op);
+      WriteCompare(c, kind, item, op, ranges);
     }
     PopLine(c);
     ++s.CaseCount;

@@ -1,6 +1,8 @@
 // State of loops, SELECT CASE and procedures for one compilation.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qf {
@@ -23,6 +25,15 @@ struct OpenSelectCase {
   int blockDepth = 0;   // depth of the shared block stack right after the SELECT
 };
 
+// Where a CASE statement stands in the source, for errors in its items,
+// which are compiled after the whole source.
+struct CaseOrigin {
+  int includeLevel = 0;
+  std::string fileName;
+  std::int32_t line = 0;
+  std::string text;
+};
+
 struct ControlState {
   int CurrentProcedureNumber = 0;  // 0 until the first procedure has ended
   int SelectBlockNumber = -1;      // current SELECT CASE block
@@ -40,6 +51,7 @@ struct ControlState {
   // SELECT CASE
   int SelectCounter = 0;  // SELECT CASE blocks, numbered program-wide
   std::vector<OpenSelectCase> OpenSelectCases;  // innermost last; bounded by the block stack
+  std::vector<std::vector<CaseOrigin>> CaseOrigins;  // by block number, then clause number
 };
 
 }  // namespace qf

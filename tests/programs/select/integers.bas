@@ -1,4 +1,5 @@
-' Integer selectors: lists, IS comparisons, CASE ELSE, no match, empty blocks.
+' Integer selectors: lists, IS comparisons, CASE ELSE, no match, empty
+' blocks, ranges.
 i& = 0
 DO WHILE i& < 9
   SELECT CASE i&
@@ -48,4 +49,20 @@ CASE 2: PRINT "wrong 2"
 END SELECT
 SELECT CASE k&
 END SELECT
+s$ = ""
+i& = -2
+DO WHILE i& < 12
+  SELECT CASE i&
+  CASE -1 TO 2, 10
+    s$ = s$ + "a"
+  CASE 5 - 1 TO 3 * 2
+    s$ = s$ + "b"
+  CASE 9 to 7
+    s$ = s$ + "!"
+  CASE ELSE
+    s$ = s$ + "."
+  END SELECT
+  i& = i& + 1
+LOOP
+PRINT s$
 PRINT "done"

@@ -1,4 +1,4 @@
-' String selectors: equality over lists, IS ordering, CASE ELSE, no match,
+' String selectors: equality over lists, IS ordering, ranges, CASE ELSE, no match,
 ' and a block that selects a clause thousands of times (its temporary comes
 ' back each time).
 f$ = "pear"
@@ -31,6 +31,14 @@ CASE ""
   PRINT "wrong empty"
 END SELECT
 PRINT "no match for " + f$
+f$ = "cat"
+SELECT CASE f$
+CASE "a" TO "b", "x"
+  PRINT "wrong range"
+CASE "b" TO "d"
+  PRINT "range " + f$
+END SELECT
+f$ = "zebra"
 n& = 0
 i& = 0
 DO WHILE i& < 5000
