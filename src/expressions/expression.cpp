@@ -57,6 +57,27 @@ class EvaluationScope {
   std::string slot_;
 };
 
+// Whether `text` reads VAL at its own level or inside its groups: VAL reads
+// fractions, so a text holding it is computed in the FPU where a floating
+// value is wanted.
+bool ReadsVal(Compilation& c, const std::string& text, int depth) {
+  if (depth > 16) return false;
+  ScanText(c, text);
+  bool found = false;
+  for (;;) {
+    int kind;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    if (kind != kTokWordList) continue;
+    std::string upper = Upper(token);
+    if (upper == "VAL") found = true;
+    else if (token.empty() || upper == "+" || upper == "-") found = ReadsVal(c, c.tok.ArgText, depth + 1);
+    if (found) break;
+  }
+  PopLine(c);
+  return found;
+}
+
 }  // namespace
 
 void NormalisePrecedence(Compilation& c) {
@@ -223,7 +244,12 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
   }
 
   int split = 0;
-  if (ClassifyExpression(c, text, split) == 2) {
+  int kind = ClassifyExpression(c, text, split);
+  if (kind == 2 && form != kFormEax && ReadsVal(c, text, 0)) {
+    kind = 3;
+    split = 0;
+  }
+  if (kind == 2) {
     IntegerExpression(c, text);
     if (form == kFormEax) return;
     EmitCode(c, "MOV [tmpvar], EAX");
