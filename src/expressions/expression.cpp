@@ -57,10 +57,7 @@ class EvaluationScope {
   std::string slot_;
 };
 
-// Whether `text` reads VAL at its own level or inside its groups: VAL reads
-// fractions, so a text holding it is computed in the FPU where a floating
-// value is wanted.
-bool ReadsVal(Compilation& c, const std::string& text, int depth) {
+bool ReadsValAt(Compilation& c, const std::string& text, int depth) {
   if (depth > 16) return false;
   ScanText(c, text);
   bool found = false;
@@ -71,7 +68,7 @@ bool ReadsVal(Compilation& c, const std::string& text, int depth) {
     if (kind != kTokWordList) continue;
     std::string upper = Upper(token);
     if (upper == "VAL") found = true;
-    else if (token.empty() || upper == "+" || upper == "-") found = ReadsVal(c, c.tok.ArgText, depth + 1);
+    else if (token.empty() || upper == "+" || upper == "-") found = ReadsValAt(c, c.tok.ArgText, depth + 1);
     if (found) break;
   }
   PopLine(c);
@@ -79,6 +76,8 @@ bool ReadsVal(Compilation& c, const std::string& text, int depth) {
 }
 
 }  // namespace
+
+bool ReadsVal(Compilation& c, const std::string& text) { return ReadsValAt(c, text, 0); }
 
 void NormalisePrecedence(Compilation& c) {
   std::vector<std::string> tokens;
@@ -245,7 +244,7 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
 
   int split = 0;
   int kind = ClassifyExpression(c, text, split);
-  if (kind == 2 && form != kFormEax && ReadsVal(c, text, 0)) {
+  if (kind == 2 && form != kFormEax && ReadsVal(c, text)) {
     kind = 3;
     split = 0;
   }
