@@ -420,6 +420,7 @@ void CompileFor(Compilation& c) {
     WriteIntegerLoopHead(c, n, parts, type, stepLiteral, loop, negative);
 
   EmitCode(c, "forloop" + NumberText(n) + ":");
+  loop.floating = floating;
   loop.blockDepth = c.drv.BlockDepth;
   s.OpenForLoops.push_back(loop);
   ++s.ForDepth;
