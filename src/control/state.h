@@ -3,9 +3,24 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qf {
+
+// One DECLARE statement as its procedure file records it.
+struct ProcedureDeclaration {
+  std::string name;         // as written (a method with its "::")
+  bool isFunction = false;
+  int resultKind = 0;       // DeclareKind of a FUNCTION's result
+  bool dll = false;         // USEDLL: called through the import
+  std::string library;
+  std::string symbol;
+  bool exported = false;
+  std::string exportName;
+  bool noArgs = true;
+  std::vector<int> kinds;   // DeclareKind of each parameter, in order
+};
 
 // A DO block between its DO and its LOOP.
 struct OpenDoBlock {
@@ -52,6 +67,17 @@ struct ControlState {
   int SelectCounter = 0;  // SELECT CASE blocks, numbered program-wide
   std::vector<OpenSelectCase> OpenSelectCases;  // innermost last; bounded by the block stack
   std::vector<std::vector<CaseOrigin>> CaseOrigins;  // by block number, then clause number
+  // Procedures: declarations, the procedure being compiled, calls.
+  static constexpr int kMaxParameters = 31;
+  std::vector<ProcedureDeclaration> DeclaredProcedureTable;  // one per DECLARE; its size is the file count
+  std::unordered_map<std::string, std::vector<int>> DeclaredNameIndex;  // upper-cased name -> indices, ascending
+  int FoundSubFlag = 0;
+  int ParameterBytes = 0;                 // bytes of parameters the return removes
+  std::string FunctionResultName;         // empty for a SUB
+  int FunctionResultType = 0;             // 0 for a SUB
+  std::string CurrentStringFunctionName;  // the STRING FUNCTION being compiled
+  bool ProcedureOpen = false;             // a BASIC procedure awaits its END SUB/END FUNCTION
+  std::string OpenProcedureName;
 };
 
 }  // namespace qf
