@@ -6,6 +6,7 @@
 
 #include "statements/memory.h"
 #include "support/harness.h"
+#include "symbols/dim.h"
 #include "symbols/variables.h"
 
 namespace qf::test {
@@ -251,6 +252,43 @@ TEST(MemoryStatements, IncAndDec) {
     // The ATOFFSET declaration's own store comes first.
     code.erase(code.begin(), code.begin() + 2);
     EXPECT_EQ(Join(code), Join(k.lines)) << k.statement;
+  }
+}
+
+TEST(MemoryStatements, IncAndDecOfArrayElementsChangeTheElementInPlace) {
+  struct Case {
+    const char* statement;
+    int direction;
+    Lines lines;
+  };
+  // a% is array 0, f! array 1, k array 2 (BYTE, two dimensions).
+  const Case cases[] = {
+      {"INC a%(3)", 2, {"MOV EAX, 3", "SHL EAX, 1", "ADD EAX, [Array0]", "INC WORD [EAX]"}},
+      {"DEC a%", 1, {"MOV EAX, 0", "SHL EAX, 1", "ADD EAX, [Array0]", "DEC WORD [EAX]"}},
+      {"DEC f!(2)", 1,
+       {"MOV EAX, 2", "SHL EAX, 2", "ADD EAX, [Array1]", "FLD QWORD [incdecval]", "FLD DWORD [EAX]", "FSUB st1",
+        "FSTP DWORD [EAX]", "FFREE st0"}},
+  };
+  for (const Case& k : cases) {
+    TestCompilation t;
+    for (const char* dim : {"DIM a%(5)", "DIM f!(5)", "DIM k(3, 4) AS BYTE"}) {
+      t.SetLine(dim, 1);
+      DimStatement(*t.c);
+    }
+    EmitCode(*t.c, "MARK");
+    Lines code = Compile(t, k.statement, IncDec(k.direction));
+    code.erase(code.begin(), std::find(code.begin(), code.end(), "MARK") + 1);
+    EXPECT_EQ(Join(code), Join(k.lines)) << k.statement;
+  }
+  {
+    // Two subscripts: the element's address, then the byte itself.
+    TestCompilation t;
+    t.SetLine("DIM k(3, 4) AS BYTE", 1);
+    DimStatement(*t.c);
+    EmitCode(*t.c, "MARK");
+    Lines code = Compile(t, "INC k(1, 2)", IncDec(2));
+    ASSERT_GE(code.size(), 2u);
+    EXPECT_EQ(Join(Tail(code, 2)), Join({"ADD EAX, [Array0]", "INC BYTE [EAX]"}));
   }
 }
 

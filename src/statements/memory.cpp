@@ -227,35 +227,38 @@ void CompileSetVect(Compilation& c) {
 
 void CompileIncDec(Compilation& c, int direction) {
   int kind = 0;
-  const std::string name = NextToken(c, kind);
-  if (kind == kTokWord && name == kEndOfLine) ReportError(c, "", 37);
+  const std::string word = NextToken(c, kind);
+  if (kind == kTokWord && word == kEndOfLine) ReportError(c, "", 37);
   // An element's subscripts, as the name token brought them.
   const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
-  LookupResult found;
-  const int type = LookupName(c, name, found);
-  if (type < 0) {
+  VariableRef ref;
+  if (!ResolveVariable(c, word, ref)) {
     // Strings live in tables of their own; they have no step.
-    if (TypeOfName(c, name) == kTypeString) {
+    if (TypeOfName(c, word) == kTypeString) {
       EndStatement(c);
       return;
     }
-    ReportError(c, name, 15);
+    ReportError(c, word, 15);
   }
+  const bool element = ref.found.foundArray;
   // Subscripts after a scalar would be dropped without a word.
-  if (kind == kTokWordList && !found.foundArray) ReportError(c, name, 18);
+  if (!subscripts.empty() && !element) ReportError(c, ref.name, 18);
+  if (!ref.field.empty() && (ref.lookupType != kTypeRecord || ref.type < 0))
+    ReportError(c, ref.name + "." + ref.field, 13);
+  const int type = ref.type;
   const bool inc = direction == 2;
   int typeOut = 0;
-  const bool numeric = type >= kTypeByte && type <= kTypeExtended;
-  if (!numeric) {
-    // Strings and records have no step: nothing to do.
-  } else if (type <= kTypeLong && !found.foundArray) {
-    VariableAccess(c, name, 1, "", 1, typeOut);
+  if (type < kTypeByte || type > kTypeExtended) {
+    // Strings and whole records have no step: nothing to do.
+  } else if (type <= kTypeLong && !element) {
+    VariableAccess(c, ref.name, 1, "", 1, typeOut);
     EmitCode(c, inc ? "INC EAX" : "DEC EAX");
-    VariableAccess(c, name, 1, "", 3, typeOut);
+    VariableAccess(c, ref.name, 1, "", 3, typeOut);
   } else {
-    // The element (or the floating scalar) is changed through its address.
+    // An element, a record field or a floating scalar is changed through
+    // its address.
     c.tok.ArgText = subscripts;
-    VariableAccess(c, name, 1, "", 2, typeOut);
+    VariableAccess(c, ref.name, 1, ref.field, 2, typeOut);
     if (type <= kTypeLong) {
       EmitCode(c, std::string(inc ? "INC " : "DEC ") + MemorySize(type) + " [EAX]");
     } else {
