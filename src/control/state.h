@@ -1,6 +1,7 @@
 // State of loops, SELECT CASE and procedures for one compilation.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,26 @@ struct OpenDoBlock {
   int nextOrGroup = 0;  // the LOOP condition numbers its OR groups after the DO's
 };
 
+// A SELECT CASE block between its SELECT and its END SELECT.
+struct OpenSelectCase {
+  int number = 0;       // the block's number
+  int kind = 0;         // selector kind: 1 string, 2 integer, 3 floating
+  int savedNumber = 0;  // the enclosing block's number, CASE count and IF block,
+  int savedCaseCount = 0;  // given back at END SELECT
+  int savedIfBlock = 0;
+  int ifDepth = 0;      // IF blocks open at the SELECT
+  int blockDepth = 0;   // depth of the shared block stack right after the SELECT
+};
+
+// Where a CASE statement stands in the source, for errors in its items,
+// which are compiled after the whole source.
+struct CaseOrigin {
+  int includeLevel = 0;
+  std::string fileName;
+  std::int32_t line = 0;
+  std::string text;
+};
+
 struct ControlState {
   int CurrentProcedureNumber = 0;  // 0 until the first procedure has ended
   int SelectBlockNumber = -1;      // current SELECT CASE block
@@ -42,6 +63,10 @@ struct ControlState {
   int CurrentForNumber = 0;   // innermost open FOR loop (kept by FOR and NEXT)
   int ForDepth = 0;           // number of open FOR loops
 
+  // SELECT CASE
+  int SelectCounter = 0;  // SELECT CASE blocks, numbered program-wide
+  std::vector<OpenSelectCase> OpenSelectCases;  // innermost last; bounded by the block stack
+  std::vector<std::vector<CaseOrigin>> CaseOrigins;  // by block number, then clause number
   // Procedures: declarations, the procedure being compiled, calls.
   static constexpr int kMaxParameters = 31;
   std::vector<ProcedureDeclaration> DeclaredProcedureTable;  // one per DECLARE; its size is the file count

@@ -124,7 +124,7 @@ void MidFunction(Compilation& c, const std::string& list) {
 
 void StrFunction(Compilation& c, std::string list) {
   int split = 0;
-  if (ClassifyExpression(c, list, split) == 3) {
+  if (ClassifyExpression(c, list, split) == 3 || ReadsVal(c, list)) {
     const bool inside = c.sym.InsideProcedure == 1;
     EmitCode(c, "PUSH EAX");
     EvaluateExpression(c, list, kFormDouble, 0);
