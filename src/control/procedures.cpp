@@ -2,6 +2,7 @@
 // into frame symbols, the FUNCTION result, the frame markers and the return.
 #include "control/procedures.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "control/procedures_internal.h"
@@ -134,14 +135,15 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
     case 75: {
       std::int16_t slot = NextSlot(c, 4);
       std::string text = std::string(1, '\0') + p.name + " " + p.typeName + std::string(1, '\0');
-      AppendArrayEntry(c, text, static_cast<std::int16_t>(-slot), 0);
+      c.ctl.ParameterArrays.push_back(AppendArrayEntry(c, text, static_cast<std::int16_t>(-slot), 0));
       CopyPointerToSlot(c, d, slot, false);
       P += 4;
       break;
     }
     case 76: case 77: case 78: case 79: case 80: case 81: {
       std::int16_t slot = NextSlot(c, 4);
-      AppendArrayEntry(c, std::string(1, static_cast<char>(p.kind - 75)) + p.name, static_cast<std::int16_t>(-slot), 1);
+      c.ctl.ParameterArrays.push_back(
+          AppendArrayEntry(c, std::string(1, static_cast<char>(p.kind - 75)) + p.name, static_cast<std::int16_t>(-slot), 1));
       CopyPointerToSlot(c, d, slot, false);
       P += 4;
       break;
@@ -151,7 +153,8 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
       StringArrayEntry e;
       e.text = std::string(1, '\1') + p.name;
       e.elementSize = 136;
-      e.slot = -slot;
+      e.slot = slot;  // string elements are addressed through the slot as it is
+      c.ctl.ParameterStringArrays.push_back(static_cast<int>(c.sym.Local.StringArrayTable.size()));
       c.sym.Local.StringArrayTable.push_back(std::move(e));
       CopyPointerToSlot(c, d, slot, true);
       P += 4;
@@ -237,6 +240,8 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
 
   c.sym.InsideProcedure = 1;
   ClearLocalTables(c);
+  k.ParameterArrays.clear();
+  k.ParameterStringArrays.clear();
 
   if (kind == 2 && bodyMode == 0) {
     k.FunctionResultName = typeName.empty() ? name : typeName + "<-" + name.substr(name.find("::") + 2);
@@ -322,10 +327,15 @@ void EndProcedure(Compilation& c) {
     EmitCode(c, "Skipfixedstringblock" + NumberText(n) + ":");
     released = true;
   }
+  // Every array the procedure allocated, also one in the frame's first slot;
+  // parameters and ATOFFSET arrays (negative slots) are not the procedure's.
+  auto isParameter = [](const std::vector<int>& list, std::size_t v) {
+    return std::find(list.begin(), list.end(), static_cast<int>(v)) != list.end();
+  };
   const auto& arrays = s.Local.ArrayTable;
   for (std::size_t v = 0; v < arrays.size(); ++v) {
     int at = arrays[v].slot;
-    if (at <= 0) continue;
+    if (at < 0 || isParameter(k.ParameterArrays, v)) continue;
     std::string skip = "sub" + NumberText(n) + "SkipAfree" + NumberText(static_cast<long long>(v));
     EmitCode(c, "CMP DWORD [ESI +" + NumberText(at + 4) + "], 0");
     EmitCode(c, "JE NEAR " + skip);
@@ -336,7 +346,7 @@ void EndProcedure(Compilation& c) {
   const auto& stringArrays = s.Local.StringArrayTable;
   for (std::size_t v = 0; v < stringArrays.size(); ++v) {
     std::int32_t at = stringArrays[v].slot;
-    if (at <= 0) continue;
+    if (at < 0 || isParameter(k.ParameterStringArrays, v)) continue;
     std::string skip = "Skipsub" + NumberText(n) + "SAfree" + NumberText(static_cast<long long>(v));
     EmitCode(c, "CMP DWORD [ESI+" + NumberText(at + 4LL) + "], 0");
     EmitCode(c, "JE NEAR " + skip);

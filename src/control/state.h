@@ -90,6 +90,9 @@ struct ControlState {
   std::string CurrentStringFunctionName;  // the STRING FUNCTION being compiled
   bool ProcedureOpen = false;             // a BASIC procedure awaits its END SUB/END FUNCTION
   std::string OpenProcedureName;
+  // Local array entries that are parameters: the caller's, never released.
+  std::vector<int> ParameterArrays;
+  std::vector<int> ParameterStringArrays;
 
   // FOR/NEXT
   static constexpr int kForVariableStackSize = 31;

@@ -2,6 +2,8 @@
 // name of a SUB called without CALL.
 #include "expressions/assignment.h"
 
+#include <cstdlib>
+
 #include "control/procedures.h"
 #include "driver/emit.h"
 #include "expressions/expression.h"
@@ -38,9 +40,18 @@ void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::st
     return;
   }
   if (fieldType < kTypeByte || fieldType > kTypeExtended) ReportError(c, ref.name + "." + ref.field, 14);
+  // A local record (a parameter too) is reached through its frame slot.
+  const bool global = c.sym.InsideProcedure != 1 || ref.found.foundShared == 1;
   std::string array = "[Array" + NumberText(ref.found.index) + "]";
+  if (!global) {
+    const auto& table = c.sym.Local.ArrayTable;
+    const int at = ref.found.index >= 0 && ref.found.index < static_cast<int>(table.size())
+                       ? std::abs(static_cast<int>(table[static_cast<std::size_t>(ref.found.index)].slot))
+                       : 0;
+    array = "[ESI+" + NumberText(at) + "]";
+  }
   if (!index.empty()) {
-    ElementIndex(c, index, ref.found.index, true);
+    ElementIndex(c, index, ref.found.index, global);
     EmitCode(c, "MOV EBX, " + SignedText(size));
     EmitCode(c, "MUL EBX");
     EmitCode(c, "ADD EAX, " + array);
