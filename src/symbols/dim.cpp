@@ -191,6 +191,7 @@ std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
 // Splits a bounds or subscript list at its top-level commas, leaving the
 // caller's tokenizer position and argument list as they were.
 std::vector<std::string> SplitBounds(Compilation& c, const std::string& bounds, const std::string& name) {
+  if (TrimText(bounds).empty()) ReportError(c, "Array bound missing: " + name + "()", 0);
   auto savedArgs = c.tok.ArgList;
   PushLine(c, bounds);
   int n = SplitArguments(c);
