@@ -324,8 +324,9 @@ void EndProcedure(Compilation& c) {
   }
   const auto& arrays = s.Local.ArrayTable;
   for (std::size_t v = 0; v < arrays.size(); ++v) {
+    // Slot 0 is a real slot: only the arrays DIM allocated own a block.
+    if (!arrays[v].ownsBlock) continue;
     int at = arrays[v].slot;
-    if (at <= 0) continue;
     std::string skip = "sub" + NumberText(n) + "SkipAfree" + NumberText(static_cast<long long>(v));
     EmitCode(c, "CMP DWORD [ESI +" + NumberText(at + 4) + "], 0");
     EmitCode(c, "JE NEAR " + skip);
@@ -335,8 +336,8 @@ void EndProcedure(Compilation& c) {
   }
   const auto& stringArrays = s.Local.StringArrayTable;
   for (std::size_t v = 0; v < stringArrays.size(); ++v) {
+    if (!stringArrays[v].ownsBlock) continue;
     std::int32_t at = stringArrays[v].slot;
-    if (at <= 0) continue;
     std::string skip = "Skipsub" + NumberText(n) + "SAfree" + NumberText(static_cast<long long>(v));
     EmitCode(c, "CMP DWORD [ESI+" + NumberText(at + 4LL) + "], 0");
     EmitCode(c, "JE NEAR " + skip);

@@ -484,7 +484,9 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
     EmitCode(c, "MOV [" + base + "+4], EBX");
   }
   EmitCode(c, "MOV EDI, [varedi]");
-  AppendArrayEntry(c, entryText, static_cast<std::int16_t>(inside ? slot : 0), static_cast<std::int16_t>(dims));
+  const int index =
+      AppendArrayEntry(c, entryText, static_cast<std::int16_t>(inside ? slot : 0), static_cast<std::int16_t>(dims));
+  tables.ArrayTable[static_cast<std::size_t>(index)].ownsBlock = true;
   EmitCode(c, skip + ":");
 }
 

@@ -149,6 +149,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   }
   EmitCode(c, "MOV [" + address + "], EAX");
   EmitCode(c, "MOV EDI, [varedi]");
+  entry.ownsBlock = true;
   tables.StringArrayTable.push_back(std::move(entry));
   if (!inside) ++c.sym.GlobalStringArrayCount;
   EmitCode(c, skip + ":");
