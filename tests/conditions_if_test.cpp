@@ -66,16 +66,12 @@ TEST(IfConditions, FloatingComparison) {
 // Strings are built in two temporaries, compared for equality by the library
 // and both temporaries given back.
 TEST(IfConditions, StringEquality) {
-  std::pair<Lines, Lines> sides;
-  try {
-    sides = PairLines("a$", "\"x & y\"", [](Compilation& c, const std::string& text) { StringExpression(c, text); });
-  } catch (const CompileError& e) {
-    GTEST_SKIP() << e.text;
-  }
+  const std::pair<Lines, Lines> sides =
+      PairLines("\"ab\"", "\"x & y\"", [](Compilation& c, const std::string& text) { StringExpression(c, text); });
   for (const JumpCase& k : std::vector<JumpCase>{{"=", "JNE ", "JE "}, {"<>", "JE ", "JNE "}}) {
     TestCompilation t;
-    Compile(t, {"IF a$ " + k.op + " \"x & y\" THEN"});
-    Lines want{";IF a$ " + k.op + " \"x & y\" THEN", ";a$ " + k.op + " \"x & y\""};
+    Compile(t, {"IF \"ab\" " + k.op + " \"x & y\" THEN"});
+    Lines want{";IF \"ab\" " + k.op + " \"x & y\" THEN", ";\"ab\" " + k.op + " \"x & y\""};
     Append(want, sides.first);
     Append(want, sides.second);
     Append(want, {"MOV EAX, [curtmpblock]", "DEC EAX", "SHL EAX,  15", "ADD EAX, [tmpblockoffset]",

@@ -8,6 +8,7 @@
 #include "expressions/string_expr.h"
 #include "driver_support.h"
 #include "flow_test_util.h"
+#include "symbols/variables.h"
 
 namespace qf::test {
 namespace {
@@ -140,6 +141,14 @@ TEST(SelectCase, ItemsOfAClauseLine) {
   }
 }
 
+// An integer selector meets a floating value on the FPU: 2.5 equals no integer.
+TEST(SelectCase, IntegerSelectorWithFloatingValue) {
+  ChainTest t({"CASE 2.5", "; SELECT CASE END"});
+  EXPECT_EQ(t.Expand(2), Concat({ExprLines(" 2.5", kFormFpu),
+                                 {"FILD DWORD [selectcmp]", "FCOMPP st1, st0", "FSTSW AX", "SAHF",
+                                  "JE NEAR select0case0"}}));
+}
+
 TEST(SelectCase, ElseIsAnItemWhateverItsCaseOrBlanks) {
   ChainTest t({"CASE 1", "case  else", "CASE Else, 4", "; SELECT CASE END"});
   EXPECT_EQ(t.Expand(2), Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
@@ -253,6 +262,14 @@ TEST(SelectCase, Errors) {
     EXPECT_EQ(t.ErrorOf([&] { t.Run(k.statements); }), k.code) << *k.statements.begin() << " ... "
                                                                << *(k.statements.end() - 1);
   }
+  // Items are compiled after the procedure's variables are gone.
+  SelectTest p;
+  p.c->sym.InsideProcedure = 1;
+  int type = kTypeLong;
+  AddVariable(*p.c, "here&", type, 0);
+  EXPECT_EQ(p.ErrorOf([&] { p.Run({"SELECT CASE here&", "CASE 1, here& + 1"}); }), 0);
+  EXPECT_EQ(p.lastError, "A CASE item can't use a variable of its SUB or FUNCTION: here&");
+
   // A record that ends before its block's end line.
   ChainTest cut({"CASE 1"});
   EXPECT_EQ(cut.ErrorOf([&] { cut.Expand(2); }), 31);

@@ -154,10 +154,14 @@ bool CallsFunction(Compilation& c, const std::string& item) {
   return false;
 }
 
-// The jump taken when the selector stands to the item as `op` says, or ""
-// when `op` is no comparison this block knows. Kind 1 jumps on the flags of
-// "CMP ECX, 0" after CmpStrings, as kind 2.
-std::string JumpFor(const Compilation& c, int kind, const std::string& op) {
+// How a compare leaves the flags: signed integer flags (also CmpStrings'
+// ECX against 0), or the FPU's as unsigned conditions after a compare of the
+// selector with the value or of the value with the selector.
+enum class CompareFlags { kSigned, kSelectorFirst, kValueFirst };
+
+// The jump taken when the selector stands to the value as `op` says, or ""
+// when `op` is no comparison this block knows.
+std::string JumpFor(CompareFlags flags, const std::string& op) {
   enum { kEq, kNe, kLe, kGe, kGt, kLt, kNone } rel = kNone;
   if (op.empty() || op == "=" || op == "==") rel = kEq;
   else if (op == "<>" || op == "><") rel = kNe;
@@ -168,15 +172,11 @@ std::string JumpFor(const Compilation& c, int kind, const std::string& op) {
   if (rel == kNone) return "";
   if (rel == kEq) return "JE";
   if (rel == kNe) return "JNE";
-  if (kind != 3) {
-    const char* jumps[] = {"", "", "JLE", "JGE", "JG", "JL"};
-    return jumps[rel];
-  }
-  // The FPU flags read as unsigned conditions; with the selector loaded
-  // second the compare runs the other way round.
-  const char* extended[] = {"", "", "JNA", "JNB", "JNBE", "JNAE"};
-  const char* dbl[] = {"", "", "JNB", "JNA", "JNAE", "JNBE"};
-  return c.options.fpuworkmethod == 6 ? extended[rel] : dbl[rel];
+  const char* integer[] = {"", "", "JLE", "JGE", "JG", "JL"};
+  const char* selectorFirst[] = {"", "", "JNA", "JNB", "JNBE", "JNAE"};
+  const char* valueFirst[] = {"", "", "JNB", "JNA", "JNAE", "JNBE"};
+  if (flags == CompareFlags::kSigned) return integer[rel];
+  return flags == CompareFlags::kSelectorFirst ? selectorFirst[rel] : valueFirst[rel];
 }
 
 // The compare value's words, kept on the machine stack while an item that
@@ -190,8 +190,8 @@ std::vector<std::string> CompareWords(int kind) {
 // the selector stands to the value as `op` says.
 void WriteValueCompare(Compilation& c, int kind, const std::string& value, const std::string& op,
                        const std::string& target) {
-  const std::string jump = JumpFor(c, kind, op);
   if (kind == 1) {
+    const std::string jump = JumpFor(CompareFlags::kSigned, op);
     StringExpression(c, value);
     const std::string shift = SignedText(c.options.tempstringsize);
     EmitCode(c, "MOV EAX, [curtmpblock]");
@@ -211,20 +211,32 @@ void WriteValueCompare(Compilation& c, int kind, const std::string& value, const
     return;
   }
 
+  // An integer selector meets a floating value on the FPU, so that 2.5
+  // equals no integer.
+  int split = 0;
+  const bool floatingValue = kind == 2 && ClassifyExpression(c, value, split) == 3;
+  CompareFlags flags = CompareFlags::kSigned;
+  if (kind == 3) flags = c.options.fpuworkmethod == 6 ? CompareFlags::kSelectorFirst : CompareFlags::kValueFirst;
+  if (floatingValue) flags = CompareFlags::kSelectorFirst;
+  const std::string jump = JumpFor(flags, op);
   if (jump.empty()) return;
+
   const bool keep = CallsFunction(c, value);
   if (keep)
     for (const std::string& w : CompareWords(kind)) EmitCode(c, "PUSH DWORD " + w);
   std::string text = value;
-  EvaluateExpression(c, text, kind == 2 ? kFormEax : kFormFpu);
+  EvaluateExpression(c, text, flags == CompareFlags::kSigned ? kFormEax : kFormFpu);
   if (keep) {
     std::vector<std::string> words = CompareWords(kind);
     for (auto it = words.rbegin(); it != words.rend(); ++it) EmitCode(c, "POP DWORD " + *it);
   }
-  if (kind == 2) {
+  if (flags == CompareFlags::kSigned) {
     EmitCode(c, "CMP [selectcmp], EAX");
   } else {
-    if (c.options.fpuworkmethod == 6) {
+    if (floatingValue) {
+      EmitCode(c, "FILD DWORD [selectcmp]");
+      EmitCode(c, "FCOMPP st1, st0");
+    } else if (flags == CompareFlags::kSelectorFirst) {
       EmitCode(c, "FLD TWORD [selectcmp]");
       EmitCode(c, "FCOMPP st1, st0");
     } else {
