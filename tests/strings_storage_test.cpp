@@ -20,7 +20,7 @@ TEST(StringDeclarations, BlockStringArrayAllocation) {
   TestCompilation t;
   DeclareStringItem(*t.c, "names$", 0, "50");
   EXPECT_EQ(t.Instructions(), (Lines{"CMP DWORD [StringHandle0], 0", "JNE stringskip0", "MOV EAX, 50",
-                                     "MOV EBX,  136", "MUL EBX", "CALL NEAR AllocBlock", "MOV [StringHandle0], SI",
+                                     "MOV EBX,  136", "MUL EBX", "JC NEAR qf_err_nomem", "CALL NEAR AllocBlock", "MOV [StringHandle0], SI",
                                      "MOV [StringHandle0+2], DI", "MOV [StringOffset0], EAX", "MOV EDI, [varedi]",
                                      "stringskip0:"}));
   EXPECT_EQ(t.Data(), (Lines{"StringHandle0 DD 0", "StringOffset0 DD 0"}));
@@ -36,7 +36,7 @@ TEST(StringDeclarations, SizedArraysAndLocalArraysKeepTheFrameBase) {
   EXPECT_EQ(t.c->sym.Global.StringArrayTable[1].elementSize, 24);
   Lines code = t.Instructions();
   EXPECT_EQ(code[3], "MOV EBX, 20");  // the size as written
-  EXPECT_EQ(code[14], "MOV EBX,  24");
+  EXPECT_EQ(code[15], "MOV EBX,  24");
 
   // Inside a procedure the handle is taken from SI:DI before ESI, the frame
   // base, comes back from the stack.
@@ -44,7 +44,7 @@ TEST(StringDeclarations, SizedArraysAndLocalArraysKeepTheFrameBase) {
   p.c->sym.InsideProcedure = 1;
   AddStringArray(*p.c, "loc", "4", 2, 0, "8");
   EXPECT_EQ(p.Instructions(), (Lines{"CMP DWORD [ESI+4], 0", "JNE substringskip0", "MOV EAX, 4", "MOV EBX, 8",
-                                     "MUL EBX", "PUSH ESI", "CALL NEAR AllocBlock", "MOV ECX, ESI", "POP ESI",
+                                     "MUL EBX", "JC NEAR qf_err_nomem", "PUSH ESI", "CALL NEAR AllocBlock", "MOV ECX, ESI", "POP ESI",
                                      "MOV [ESI+4], CX", "MOV [ESI+4+2], DI", "MOV [ESI+0], EAX",
                                      "MOV EDI, [varedi]", "substringskip0:"}));
   EXPECT_EQ(p.c->sym.NextLocalOffset, 8);

@@ -118,6 +118,18 @@ TEST(Arrays, MultipliersMeetElementIndex) {
                         "ADD EAX, EBX"})));
 }
 
+// Block string arrays check their size the same way.
+TEST(Arrays, StringArrayCountCannotWrapRound) {
+  TestCompilation t;
+  Dim(t, "DIM s(3, 4) AS STRING * 5");
+  auto code = t.Instructions();
+  auto at = std::find(code.begin(), code.end(), "MOV EAX, 4");
+  ASSERT_NE(at, code.end());
+  EXPECT_EQ(std::vector<std::string>(at, at + 6),
+            Lines({"MOV EAX, 4", "MUL DWORD [stringarray0Dim2]", "JC NEAR qf_err_nomem", "MOV EBX, 5", "MUL EBX",
+                   "JC NEAR qf_err_nomem"}));
+}
+
 TEST(Arrays, SeveralItemsInOneDim) {
   TestCompilation t;
   Dim(t, "DIM a, b AS INTEGER, c(5)");

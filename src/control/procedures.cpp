@@ -334,6 +334,8 @@ void EndProcedure(Compilation& c) {
   };
   const auto& arrays = s.Local.ArrayTable;
   for (std::size_t v = 0; v < arrays.size(); ++v) {
+    // Slot 0 is a real slot: only the arrays DIM allocated own a block.
+    if (!arrays[v].ownsBlock) continue;
     int at = arrays[v].slot;
     if (at < 0 || isParameter(k.ParameterArrays, v)) continue;
     std::string skip = "sub" + NumberText(n) + "SkipAfree" + NumberText(static_cast<long long>(v));
@@ -345,6 +347,7 @@ void EndProcedure(Compilation& c) {
   }
   const auto& stringArrays = s.Local.StringArrayTable;
   for (std::size_t v = 0; v < stringArrays.size(); ++v) {
+    if (!stringArrays[v].ownsBlock) continue;
     std::int32_t at = stringArrays[v].slot;
     if (at < 0 || isParameter(k.ParameterStringArrays, v)) continue;
     std::string skip = "Skipsub" + NumberText(n) + "SAfree" + NumberText(static_cast<long long>(v));

@@ -30,8 +30,6 @@ void StringAssignment(Compilation& c, const std::string& target, const std::stri
 // A field of a record variable or record array element.
 void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::string& word, const std::string& index,
                            std::string& expression) {
-  int typeNumber = 0;
-  std::int32_t size = RecordSize(c, ref.found.recordType, typeNumber);
   int fieldType = kTypeRecord;
   std::int32_t offset = FieldOffset(c, ref.found.recordType, ref.field, fieldType);
   if (offset < 0 || ref.field.empty()) ReportError(c, ref.name + "." + ref.field, 13);
@@ -40,36 +38,21 @@ void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::st
     return;
   }
   if (fieldType < kTypeByte || fieldType > kTypeExtended) ReportError(c, ref.name + "." + ref.field, 14);
-  // A local record (a parameter too) is reached through its frame slot.
-  const bool global = c.sym.InsideProcedure != 1 || ref.found.foundShared == 1;
-  std::string array = "[Array" + NumberText(ref.found.index) + "]";
-  if (!global) {
-    const auto& table = c.sym.Local.ArrayTable;
-    const int at = ref.found.index >= 0 && ref.found.index < static_cast<int>(table.size())
-                       ? std::abs(static_cast<int>(table[static_cast<std::size_t>(ref.found.index)].slot))
-                       : 0;
-    array = "[ESI+" + NumberText(at) + "]";
-  }
-  if (!index.empty()) {
-    ElementIndex(c, index, ref.found.index, global);
-    EmitCode(c, "MOV EBX, " + SignedText(size));
-    EmitCode(c, "MUL EBX");
-    EmitCode(c, "ADD EAX, " + array);
-  } else {
-    EmitCode(c, "MOV EAX, " + array);
-  }
+  // The field's address, for a global, shared or local record alike.
+  int typeOut = 0;
+  c.tok.ArgText = index;
+  VariableAccess(c, ref.name, 1, ref.field, 2, typeOut);
   EmitCode(c, "PUSH EAX");
-  std::string at = "[EBX+" + SignedText(offset) + "]";
   if (fieldType <= kTypeLong) {
     EvaluateExpression(c, expression, kFormEax);
     EmitCode(c, "POP EBX");
     static const char* const kRegister[] = {"", "AL", "AX", "EAX"};
-    EmitCode(c, "MOV " + at + ", " + kRegister[fieldType]);
+    EmitCode(c, std::string("MOV [EBX], ") + kRegister[fieldType]);
   } else {
     EvaluateExpression(c, expression, kFormFpu);
     EmitCode(c, "POP EBX");
     static const char* const kStore[] = {"", "", "", "", "FSTP DWORD ", "FSTP QWORD ", "FSTP TWORD "};
-    EmitCode(c, kStore[fieldType] + at);
+    EmitCode(c, std::string(kStore[fieldType]) + "[EBX]");
   }
 }
 

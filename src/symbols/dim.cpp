@@ -191,6 +191,7 @@ std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
 // Splits a bounds or subscript list at its top-level commas, leaving the
 // caller's tokenizer position and argument list as they were.
 std::vector<std::string> SplitBounds(Compilation& c, const std::string& bounds, const std::string& name) {
+  if (TrimText(bounds).empty()) ReportError(c, "Array bound missing: " + name + "()", 0);
   auto savedArgs = c.tok.ArgList;
   PushLine(c, bounds);
   int n = SplitArguments(c);
@@ -483,7 +484,9 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
     EmitCode(c, "MOV [" + base + "+4], EBX");
   }
   EmitCode(c, "MOV EDI, [varedi]");
-  AppendArrayEntry(c, entryText, static_cast<std::int16_t>(inside ? slot : 0), static_cast<std::int16_t>(dims));
+  const int index =
+      AppendArrayEntry(c, entryText, static_cast<std::int16_t>(inside ? slot : 0), static_cast<std::int16_t>(dims));
+  tables.ArrayTable[static_cast<std::size_t>(index)].ownsBlock = true;
   EmitCode(c, skip + ":");
 }
 

@@ -37,6 +37,7 @@ struct ArrayEntry {
   std::string text;
   std::int16_t slot = 0;      // local arrays: frame slot, negative for a pointer slot
   std::int16_t dimCount = 0;  // number of subscripts; 0 marks a record scalar
+  bool ownsBlock = false;     // allocated by DIM (not ATOFFSET, not a parameter): freed at the end
 };
 
 // A block string array.
@@ -44,6 +45,7 @@ struct StringArrayEntry {
   std::string text;
   std::int32_t elementSize = 0;
   std::int32_t slot = 0;  // local arrays only
+  bool ownsBlock = false;  // allocated by DIM (not a parameter): freed at the end
 };
 
 // Upper-cased name -> indices of the entries with that name, ascending, so

@@ -89,6 +89,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   SymbolTables& tables = inside ? c.sym.Local : c.sym.Global;
   const int i = static_cast<int>(tables.StringArrayTable.size());
   std::string count = bounds;
+  const std::int32_t firstMultiplier = c.sym.NextLocalOffset;
   StringArrayMultipliers(c, count, i);
 
   StringArrayEntry entry;
@@ -106,7 +107,19 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   }
   EmitCode(c, "CMP DWORD [" + handle + "], 0");
   EmitCode(c, "JNE " + skip);
-  EvaluateExpression(c, count, kFormEax, 0);
+  // The element count: the last bound times the multiplier words, so that
+  // a product beyond 32 bits stops the program instead of wrapping round.
+  PushLine(c, bounds);
+  const int pieces = SplitArguments(c);
+  std::string last = pieces > 1 ? c.tok.ArgList[static_cast<std::size_t>(pieces)] : count;
+  PopLine(c);
+  EvaluateExpression(c, last, kFormEax, 0);
+  for (int k = pieces; k >= 2; --k) {
+    const std::string word = inside ? "ESI+" + NumberText(firstMultiplier + 4 * (k - 2))
+                                    : "stringarray" + NumberText(i) + "Dim" + NumberText(k);
+    EmitCode(c, "MUL DWORD [" + word + "]");
+    EmitCode(c, "JC NEAR qf_err_nomem");
+  }
   std::string size = TrimText(sizeText);
   entry.elementSize = declared;
   if (kind == 1) {
@@ -115,6 +128,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   }
   EmitCode(c, "MOV EBX, " + size);
   EmitCode(c, "MUL EBX");
+  EmitCode(c, "JC NEAR qf_err_nomem");
   if (inside) EmitCode(c, "PUSH ESI");
   EmitCode(c, AllocCall(c));
   if (!inside) {
@@ -135,6 +149,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   }
   EmitCode(c, "MOV [" + address + "], EAX");
   EmitCode(c, "MOV EDI, [varedi]");
+  entry.ownsBlock = true;
   tables.StringArrayTable.push_back(std::move(entry));
   if (!inside) ++c.sym.GlobalStringArrayCount;
   EmitCode(c, skip + ":");

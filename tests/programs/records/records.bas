@@ -58,3 +58,11 @@ s.edge.b.y = 42
 s.weight = 0 - 9
 PRINT STR$(s.kind) + STR$(s.edge.b.y) + STR$(s.edge.a.y) + STR$(s.weight)
 PRINT STR$(VARPTR(s.edge.b.y) - VARPTR(s)) + STR$(VARPTR(s.weight) - VARPTR(s))
+
+DIM grid(3, 2) AS point
+grid(2, 1).y = 21
+grid(0, 1).x = 10
+PRINT STR$(grid(2, 1).y) + STR$(grid(0, 1).x) + STR$(VARPTR(grid(2, 1).y) - VARPTR(grid(0, 0).x))
+REDIM pts(50)
+pts(49).x = 4
+PRINT STR$(pts(4).y) + STR$(pts(0).y) + STR$(pts(49).x) + STR$(pts(30).y)
