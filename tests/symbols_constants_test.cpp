@@ -92,6 +92,7 @@ TEST(Constants, FloatAndStringConstantsGetDataLines) {
   Found g2 = Lookup(f.c, "G2");
   EXPECT_EQ(g2.kind, kConstString);
   EXPECT_EQ(g2.text, "Hi there");
+  EXPECT_EQ(g2.integer, 1);  // its label number
 
   // const.dat: pi (8 bytes), big (8), the two strings, "it's", tiny (8).
   std::string dat = f.FileBytes(f.c.work.constDat);

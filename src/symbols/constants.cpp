@@ -263,7 +263,10 @@ int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut
       doubleOut = r.real;
       intOut = r.labelNumber;
       break;
-    default: textOut = r.text; break;
+    default:
+      textOut = r.text;
+      intOut = r.labelNumber;  // the string generator addresses it by label
+      break;
   }
   return r.kind;
 }

@@ -18,7 +18,8 @@ int MetaCondition(Compilation& c);
 
 // The kind of constant `name` (case ignored), or -1 when it is none.
 // Integer: `intOut` = the value. Float: `doubleOut` = the value and `intOut`
-// = the number of its data label. String: `textOut` = the text.
+// = the number of its data label. String: `textOut` = the text and `intOut`
+// = the number of its data label.
 int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut, std::string& textOut,
                    double& doubleOut);
 
