@@ -56,20 +56,10 @@ TEST(StringPrograms, CompileAssembleAndRunInEveryFormat) {
         RunResult compile = p.Compile(std::string("-stringformat ") + format +
                                       (win32 ? " -platform win32 -maketextwindow true" : ""));
         ASSERT_EQ(compile.status, 0) << what << "\n" << compile.output;
-        RunResult assemble = RunCommand("nasm -dQF_NO_EXCEPTIONS " + std::string(win32 ? "-f obj " : "-f bin ") +
+        RunResult assemble = RunCommand("nasm " + std::string(win32 ? "-f obj " : "-f bin ") +
                                         Quote(p.Asm()) + " -o " + Quote(p.dir + (win32 ? "/PROG.OBJ" : "/PROG.EXE")));
-        if (win32) {
-          // The Win32 library does not declare its imports yet; every other
-          // line must assemble.
-          std::istringstream lines(assemble.output);
-          std::string l;
-          while (std::getline(lines, l))
-            if (l.find("error") != std::string::npos && l.find("`ExitProcess'") == std::string::npos &&
-                l.find("`InvalidateRect'") == std::string::npos)
-              ADD_FAILURE() << what << ": " << l;
-          continue;
-        }
         ASSERT_EQ(assemble.status, 0) << what << "\n" << assemble.output;
+        if (win32) continue;
 #ifdef QF_QFRUN_EXE
         RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE"));
         EXPECT_EQ(run.status, 0) << what << "\n" << run.output;
@@ -87,7 +77,7 @@ TEST(StringPrograms, OverlongTemporaryStopsAtRunTime) {
   RunResult compile = p.Compile("-tempstringsize 12");
   ASSERT_EQ(compile.status, 0) << compile.output;
   RunResult assemble =
-      RunCommand("nasm -dQF_NO_EXCEPTIONS -f bin " + Quote(p.Asm()) + " -o " + Quote(p.dir + "/PROG.EXE"));
+      RunCommand("nasm -f bin " + Quote(p.Asm()) + " -o " + Quote(p.dir + "/PROG.EXE"));
   ASSERT_EQ(assemble.status, 0) << assemble.output;
 #ifdef QF_QFRUN_EXE
   RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE"));

@@ -131,9 +131,7 @@ TEST(Dim, Errors) {
       {"DIM a b", 3, "b"},
       {"DIM a AS INTEGER junk", 3, "junk"},
       {"DIM a ATOFFSET", 3, "ATOFFSET"},
-      // Later pieces: arrays and records.
-      {"DIM a(10)", 0, "Arrays is not supported by this version of the compiler"},
-      {"DIM r AS point", 0, "TYPE records is not supported by this version of the compiler"},
+      {"DIM r AS point", 22, "point"},
   };
   for (auto& k : cases) {
     TestCompilation t;

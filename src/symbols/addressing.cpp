@@ -351,13 +351,13 @@ int VarPtr(Compilation& c, const std::string& argument) {
     std::string field = name.substr(dot + 1);
     LookupResult b;
     if (LookupName(c, base, b) >= 0) {
-      int fieldType = kTypeRecord;
-      std::int32_t offset = b.recordType.empty() ? -1 : FieldOffset(c, b.recordType, field, fieldType);
-      if (offset < 0 || fieldType != kTypeString) {
-        if (b.foundArray && TrimText(subscripts).empty()) subscripts = "0";
-        c.tok.ArgText = subscripts;
-        VariableAccess(c, base, 1, field, 2, result);
-      }
+      // A fixed-length STRING field holds its characters in the record
+      // itself: its address is found like any other field's.
+      if (b.foundArray && TrimText(subscripts).empty()) subscripts = "0";
+      c.tok.ArgText = subscripts;
+      VariableAccess(c, base, 1, field, 2, result);
+      // Callers take a string's characters from ECX.
+      if (result == kTypeString) EmitCode(c, "MOV ECX, EAX");
     }
   }
   if (result < 0) {

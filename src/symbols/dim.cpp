@@ -1,8 +1,15 @@
 #include "symbols/dim.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
 #include "driver/emit.h"
-#include "driver/not_built.h"
+#include "expressions/expression.h"
 #include "frontend/tokenizer.h"
+#include "symbols/addressing.h"
+#include "symbols/records.h"
 #include "symbols/string_decl.h"
 #include "symbols/variables.h"
 
@@ -162,11 +169,382 @@ void DeclareItem(Compilation& c, const std::string& name, int type, int shared, 
   }
 }
 
-void AddArray(Compilation& c, const std::string&, int, int, const std::string&) {
-  NotBuiltYet(c, c.sym.PendingRecordType.empty() ? "Arrays" : "TYPE records");
+namespace {
+
+bool IsDos(const Compilation& c) { return c.options.platform != kWin32; }
+
+// The library refuses blocks of 7FFF0000h bytes and more; a larger array
+// stops the program with "Out of memory" before anything is allocated.
+constexpr std::uint32_t kMostBlockBytes = 0x7FFEFFFFu;
+constexpr const char* kOutOfMemoryJump = "JA NEAR qf_err_nomem";
+constexpr const char* kOverflowJump = "JC NEAR qf_err_nomem";
+
+// Takes `bytes` of the procedure's frame; frame slots are 16-bit offsets.
+std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
+  if (c.sym.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
+    ReportError(c, "Too many local variables: the procedure frame is full", 0);
+  std::int32_t at = c.sym.NextLocalOffset;
+  c.sym.NextLocalOffset += bytes;
+  return at;
 }
 
-void RedimStatement(Compilation& c) { NotBuiltYet(c, "REDIM"); }
-void SetNewOffsetStatement(Compilation& c) { NotBuiltYet(c, "SETNEWOFFSET"); }
+// Splits a bounds or subscript list at its top-level commas, leaving the
+// caller's tokenizer position and argument list as they were.
+std::vector<std::string> SplitBounds(Compilation& c, const std::string& bounds, const std::string& name) {
+  auto savedArgs = c.tok.ArgList;
+  PushLine(c, bounds);
+  int n = SplitArguments(c);
+  std::vector<std::string> pieces;
+  for (int i = 1; i <= n; ++i) pieces.push_back(TrimText(c.tok.ArgList[static_cast<std::size_t>(i)]));
+  PopLine(c);
+  c.tok.ArgList = std::move(savedArgs);
+  for (const std::string& p : pieces)
+    if (TrimText(p).empty()) ReportError(c, "Array bound missing: " + name + "(" + bounds + ")", 0);
+  return pieces;
+}
+
+void Evaluate(Compilation& c, const std::string& text) {
+  std::string expression = text;
+  EvaluateExpression(c, expression, kFormEax);
+}
+
+// Bytes of one element: the record size of a record array, else the type's.
+std::int32_t ElementBytes(Compilation& c, int type, const std::string& recordType) {
+  if (recordType.empty()) return TypeSize(type);
+  int index = 0;
+  return RecordSize(c, recordType, index);
+}
+
+// Leaves the element count in EAX: the last bound times every multiplier
+// word (bounds 1 .. c-1), stopping the program when the product does not
+// fit in 32 bits.
+void CheckedElementCount(Compilation& c, const std::vector<std::string>& pieces,
+                         const std::vector<std::string>& multiplierWords) {
+  Evaluate(c, pieces.back());
+  for (auto it = multiplierWords.rbegin(); it != multiplierWords.rend(); ++it) {
+    EmitCode(c, "MUL DWORD [" + *it + "]");
+    EmitCode(c, kOverflowJump);
+  }
+}
+
+// Turns the element count in EAX into bytes, after checking that the
+// block can exist.
+void ScaleToBytes(Compilation& c, int type, const std::string& recordType) {
+  const std::int32_t size = ElementBytes(c, type, recordType);
+  const std::uint32_t most = size > 0 ? kMostBlockBytes / static_cast<std::uint32_t>(size) : kMostBlockBytes;
+  EmitCode(c, "CMP EAX, " + NumberText(most));
+  EmitCode(c, kOutOfMemoryJump);
+  if (!recordType.empty()) {
+    EmitCode(c, "MOV EBX, " + SignedText(size));
+    EmitCode(c, "MUL EBX");
+    return;
+  }
+  switch (type) {
+    case kTypeDouble: EmitCode(c, "SHL EAX, 3"); break;
+    case kTypeLong:
+    case kTypeSingle: EmitCode(c, "SHL EAX, 2"); break;
+    case kTypeInteger: EmitCode(c, "SHL EAX, 1"); break;
+    case kTypeExtended:
+      EmitCode(c, "MOV EBX, 10");
+      EmitCode(c, "MUL EBX");
+      break;
+    default: break;  // BYTE: one byte an element
+  }
+}
+
+// Writes the multiplier code of a new array (bound k - 1 for k = 2 .. c)
+// and returns the words that hold them, bound 1 first; `bounds` becomes
+// the element-count expression and `dims` the dimension count.
+std::vector<std::string> WriteMultipliers(Compilation& c, std::string& bounds, int n, int& dims,
+                                          std::vector<std::string>& pieces, const std::string& name) {
+  pieces = SplitBounds(c, bounds, name);
+  const int count = static_cast<int>(pieces.size());
+  dims = bounds == "1" ? 0 : count;  // a record scalar has the bound text "1"
+  std::vector<std::string> words;
+  if (dims <= 1) return words;
+  const bool inside = c.sym.InsideProcedure == 1;
+  bounds = pieces[0];
+  for (int k = 2; k <= count; ++k) {
+    bounds += " * (" + pieces[static_cast<std::size_t>(k - 1)] + ")";
+    Evaluate(c, pieces[static_cast<std::size_t>(k - 2)]);
+    if (!inside) {
+      const std::string word = "array" + NumberText(n) + "Dim" + NumberText(k);
+      EmitData(c, word + " DD 0");
+      EmitCode(c, "MOV [" + word + "], EAX");
+      words.push_back(word);
+    } else {
+      const std::int32_t at = TakeFrameBytes(c, 4);
+      EmitCode(c, "MOV [ESI +" + NumberText(at) + "], EAX");
+      words.push_back("ESI+" + NumberText(at));
+    }
+  }
+  return words;
+}
+
+// New bounds for an existing array: the multiplier words (bound 1 first) are
+// rewritten and the new element count is left in EAX.
+void NewElementCount(Compilation& c, const std::vector<std::string>& pieces,
+                     const std::vector<std::string>& multiplierWords) {
+  for (std::size_t k = 0; k < multiplierWords.size(); ++k) {
+    Evaluate(c, pieces[k]);
+    EmitCode(c, "MOV [" + multiplierWords[k] + "], EAX");
+  }
+  CheckedElementCount(c, pieces, multiplierWords);
+}
+
+// The multiplier words of an existing array with `count` subscripts: global
+// words by their base name, local ones below the frame slot.
+std::vector<std::string> ExistingMultipliers(int count, bool global, const std::string& globalBase, int slot) {
+  std::vector<std::string> words;
+  for (int k = 2; k <= count; ++k) {
+    if (global)
+      words.push_back(globalBase + NumberText(k));
+    else
+      words.push_back("ESI+" + NumberText(slot - 4 * (count - (k - 1))));
+  }
+  return words;
+}
+
+// Resizes a block whose address and handle lie at `address` and `handle`
+// (the handle as SI at +0 and DI at +2); the new size in bytes is in EAX.
+// `frame` is true when both are frame slots of the running procedure.
+void ResizeBlock(Compilation& c, const std::string& address, const std::string& handle, bool frame) {
+  const bool inside = c.sym.InsideProcedure == 1;
+  if (frame) {
+    // SI and DI are loaded over the frame base: address the slot through EBX,
+    // which the library keeps.
+    EmitCode(c, "PUSH ESI");
+    EmitCode(c, "MOV EBX, ESI");
+    EmitCode(c, "mov si, [EBX+" + handle + "]");
+    EmitCode(c, "mov di, [EBX+" + handle + "+2]");
+    EmitCode(c, "Call NEAR ChangeBlockSize");
+    EmitCode(c, "MOV [EBX+" + address + "], EAX");
+    EmitCode(c, "MOV [EBX+" + handle + "], SI");
+    EmitCode(c, "MOV [EBX+" + handle + "+2], DI");
+    EmitCode(c, "POP ESI");
+  } else {
+    if (inside) EmitCode(c, "PUSH ESI");
+    EmitCode(c, "mov si, [" + handle + "]");
+    EmitCode(c, "mov di, [" + handle + "+2]");
+    EmitCode(c, "Call NEAR ChangeBlockSize");
+    EmitCode(c, "MOV [" + address + "], EAX");
+    EmitCode(c, "MOV [" + handle + "], SI");
+    EmitCode(c, "MOV [" + handle + "+2], DI");
+    if (inside) EmitCode(c, "POP ESI");
+  }
+  EmitCode(c, "MOV EDI, [varedi]");
+}
+
+void RedimNumericArray(Compilation& c, const std::string& name, const LookupResult& r, int type,
+                       const std::string& subscripts) {
+  SymbolState& s = c.sym;
+  const bool global = s.InsideProcedure != 1 || r.foundShared == 1;
+  const auto& table = global ? s.Global.ArrayTable : s.Local.ArrayTable;
+  if (r.index < 0 || r.index >= static_cast<int>(table.size())) ReportError(c, name, 18);
+  const ArrayEntry& entry = table[static_cast<std::size_t>(r.index)];
+  const bool atOffset = global ? s.GlobalArrays[static_cast<std::size_t>(r.index)].atOffset : entry.slot < 0;
+  if (atOffset) ReportError(c, "An array placed with ATOFFSET has no block to resize: " + name, 0);
+  std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
+  const int expected = entry.dimCount > 1 ? entry.dimCount : 1;
+  if (static_cast<int>(pieces.size()) != expected)
+    ReportError(c, "REDIM keeps the number of subscripts: " + name + " has " + NumberText(expected), 0);
+  const int slot = entry.slot;
+  NewElementCount(c, pieces,
+                  ExistingMultipliers(expected, global, "array" + NumberText(r.index) + "Dim", slot));
+  ScaleToBytes(c, type, r.recordType);
+  if (global) {
+    const std::string n = NumberText(r.index);
+    ResizeBlock(c, "Array" + n, "ArrayHandle" + n, false);
+  } else {
+    ResizeBlock(c, NumberText(slot), NumberText(slot + 4), true);
+  }
+}
+
+void RedimStringArrays(Compilation& c, const std::string& name, const std::string& subscripts) {
+  const bool inside = c.sym.InsideProcedure == 1;
+  const auto& table = inside ? c.sym.Local.StringArrayTable : c.sym.Global.StringArrayTable;
+  const std::string key = Upper(name);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const StringArrayEntry& entry = table[i];
+    if (Upper(EntryName(entry.text)) != key) continue;
+    std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
+    const int count = static_cast<int>(pieces.size());
+    const int slot = static_cast<int>(entry.slot);
+    NewElementCount(c, pieces,
+                    ExistingMultipliers(count, !inside, "stringarray" + NumberText(static_cast<long long>(i)) + "Dim",
+                                        slot));
+    EmitCode(c, "MOV EBX, " + SignedText(entry.elementSize));
+    EmitCode(c, "MUL EBX");
+    EmitCode(c, kOverflowJump);
+    if (!inside) {
+      const std::string n = NumberText(static_cast<long long>(i));
+      ResizeBlock(c, "StringOffset" + n, "StringHandle" + n, false);
+    } else {
+      ResizeBlock(c, NumberText(slot), NumberText(slot + 4), true);
+    }
+  }
+}
+
+}  // namespace
+
+void ArrayMultipliers(Compilation& c, std::string& bounds, int n) {
+  int dims = 0;
+  std::vector<std::string> pieces;
+  const std::string name = bounds;
+  WriteMultipliers(c, bounds, n, dims, pieces, name);
+}
+
+void AddArray(Compilation& c, const std::string& name, int type, int shared, const std::string& bounds) {
+  SymbolState& s = c.sym;
+  const bool inside = s.InsideProcedure == 1;
+  const bool dos = IsDos(c);
+  SymbolTables& tables = inside ? s.Local : s.Global;
+  const int n = static_cast<int>(tables.ArrayTable.size());
+  if (n >= std::numeric_limits<std::int16_t>::max()) ReportError(c, "Too many arrays", 0);
+
+  // A record's TYPE must be known before anything is written for it.
+  std::string recordType;
+  if (!s.PendingRecordType.empty()) {
+    int typeNumber = TypeIndex(c, s.PendingRecordType);
+    if (typeNumber < 0) ReportError(c, s.PendingRecordType, 22);
+    recordType = s.TypeList[static_cast<std::size_t>(typeNumber)];
+  }
+
+  WriteComment(c, "Array " + SignedText(static_cast<long long>(s.Global.ArrayTable.size())) +
+                      SignedText(static_cast<long long>(s.Local.ArrayTable.size())));
+  std::string count = bounds;
+  int dims = 0;
+  std::vector<std::string> pieces;
+  std::vector<std::string> multipliers = WriteMultipliers(c, count, n, dims, pieces, name);
+
+  std::string entryText(1, static_cast<char>((type + (shared == 1 ? kSharedFlag : 0)) & 0xFF));
+  entryText += name;
+  if (!recordType.empty()) entryText += " " + recordType + std::string(1, '\0');
+
+  std::string base, skip;
+  std::int32_t slot = 0;
+  if (inside) {
+    slot = TakeFrameBytes(c, 8);
+    base = "ESI +" + SignedText(slot);
+    skip = "sub" + NumberText(c.ctl.CurrentProcedureNumber) + "Arrayskip" + NumberText(n);
+  } else {
+    base = "Array" + NumberText(n);
+    skip = "subArrayskip" + NumberText(n);
+  }
+
+  if (s.AtOffsetPending == 1) {
+    // Placed at an address of the program's choosing: nothing to allocate.
+    if (!inside) EmitData(c, "Array" + NumberText(n) + " DD 0");
+    Evaluate(c, bounds);
+    EmitCode(c, "MOV [" + base + "], EAX");
+    AppendArrayEntry(c, entryText, static_cast<std::int16_t>(inside ? -slot : -1), static_cast<std::int16_t>(dims));
+    return;
+  }
+
+  WriteComment(c, count);
+  EmitCode(c, "CMP DWORD [" + base + "], 0");
+  EmitCode(c, "JNE " + skip);
+  if (multipliers.empty())
+    Evaluate(c, count);
+  else
+    CheckedElementCount(c, pieces, multipliers);
+  ScaleToBytes(c, type, recordType);
+  if (dos) EmitCode(c, "MOV [push1], EAX");
+  if (inside) EmitCode(c, "PUSH ESI");
+  EmitCode(c, dos ? "CALL NEAR AllocBlock" : "CALL NEAR AllocBlockw");
+  if (!inside) {
+    const std::string handle = "ArrayHandle" + NumberText(n);
+    EmitData(c, "Array" + NumberText(n) + " DD 0");
+    EmitData(c, handle + " DD 0");
+    EmitCode(c, "MOV [" + base + "], EAX");
+    if (dos) {
+      EmitCode(c, "MOV [" + handle + "], SI");
+      EmitCode(c, "MOV [" + handle + "+2], DI");
+      EmitCode(c, "MOV EBX, [push1]");
+      EmitCode(c, "CALL Clearblock");
+    } else {
+      EmitCode(c, "MOV [" + handle + "], EBX");
+    }
+  } else if (dos) {
+    // The handle comes back in SI:DI, over the frame base: keep SI in CX
+    // while the frame base is restored.
+    EmitCode(c, "MOV ECX, ESI");
+    EmitCode(c, "POP ESI");
+    EmitCode(c, "MOV [" + base + "], EAX");
+    EmitCode(c, "MOV [" + base + "+4], CX");
+    EmitCode(c, "MOV [" + base + "+6], DI");
+    EmitCode(c, "MOV EBX, [push1]");
+    EmitCode(c, "PUSH ESI");
+    EmitCode(c, "CALL Clearblock");
+    EmitCode(c, "POP ESI");
+  } else {
+    EmitCode(c, "POP ESI");
+    EmitCode(c, "MOV [" + base + "], EAX");
+    EmitCode(c, "MOV [" + base + "+4], EBX");
+  }
+  EmitCode(c, "MOV EDI, [varedi]");
+  AppendArrayEntry(c, entryText, static_cast<std::int16_t>(inside ? slot : 0), static_cast<std::int16_t>(dims));
+  EmitCode(c, skip + ":");
+}
+
+void RedimStatement(Compilation& c) {
+  SymbolState& s = c.sym;
+  int keep = c.tok.LineCursor;
+  int kind = 0;
+  std::string word = NextToken(c, kind);
+  std::string upper = Upper(word);
+  if (kind == kTokWord && upper == "SHARED") {
+    if (s.InsideProcedure == 1) ReportError(c, "", 9);
+  } else if (!(kind == kTokWord && upper == "PRESERVE")) {
+    // Every REDIM keeps the contents, so PRESERVE changes nothing anywhere.
+    c.tok.LineCursor = keep;
+  }
+  s.PendingRecordType.clear();
+  std::string name = NextToken(c, kind);
+  if ((kind != kTokWord && kind != kTokWordList) || name.empty() || name == kEndOfLine) ReportError(c, name, 3);
+  const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
+  std::string rest = NextToken(c, kind);
+  if (rest != kEndOfLine) ReportError(c, rest, 3);
+
+  LookupResult r;
+  const int type = LookupName(c, name, r);
+  if (type >= 0 && !r.foundArray) ReportError(c, name, 18);
+  if (TrimText(subscripts).empty()) {
+    if (type >= 0) ReportError(c, "REDIM needs the new bounds: " + name, 0);
+    return;
+  }
+  WriteComment(c, c.tok.CurrentLine);
+  if (type >= 0)
+    RedimNumericArray(c, name, r, type, subscripts);
+  else
+    RedimStringArrays(c, name, subscripts);
+  s.AtOffsetPending = 0;
+}
+
+void SetNewOffsetStatement(Compilation& c) {
+  const int count = SplitArguments(c);
+  const std::string name = TrimText(count >= 1 ? c.tok.ArgList[1] : std::string());
+  const std::string address = count >= 2 ? c.tok.ArgList[2] : std::string();
+  if (count != 2 || name.empty() || TrimText(address).empty()) ReportError(c, "", 37);
+  LookupResult r;
+  const int type = LookupName(c, name, r);
+  if (type >= 0 && r.foundArray) {
+    const bool global = c.sym.InsideProcedure != 1 || r.foundShared == 1;
+    std::string target = "Array" + NumberText(r.index);
+    if (!global) {
+      const auto& table = c.sym.Local.ArrayTable;
+      if (r.index < 0 || r.index >= static_cast<int>(table.size())) ReportError(c, name, 18);
+      target = "ESI+" + NumberText(std::abs(static_cast<int>(table[static_cast<std::size_t>(r.index)].slot)));
+    }
+    Evaluate(c, address);
+    EmitCode(c, "MOV [" + target + "], EAX");
+    return;
+  }
+  if (type < 0 || c.sym.FoundPointer != 1) ReportError(c, "", 44);
+  Evaluate(c, address);
+  c.tok.ArgText.clear();
+  int typeOut = 0;
+  VariableAccess(c, name, 0, "", 4, typeOut);
+}
 
 }  // namespace qf

@@ -15,5 +15,8 @@ void SetNewOffsetStatement(Compilation& c);
 void DeclareItem(Compilation& c, const std::string& name, int type, int shared, const std::string& bounds);
 // Records and allocates a numeric or record array.
 void AddArray(Compilation& c, const std::string& name, int type, int shared, const std::string& bounds);
+// Writes the multiplier code of new array `n` and turns `bounds` into its
+// element-count expression ("4 * (5) * (6)").
+void ArrayMultipliers(Compilation& c, std::string& bounds, int n);
 
 }  // namespace qf

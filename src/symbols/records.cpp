@@ -1,11 +1,207 @@
+// TYPE records: each TYPE's layout is written to its type file in the work
+// directory and kept in memory, where field look-ups read it.
 #include "symbols/records.h"
 
-#include "driver/not_built.h"
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "driver/dispatch.h"
+#include "driver/driver.h"
 #include "frontend/tokenizer.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-void TypeStatement(Compilation& c) { NotBuiltYet(c, "TYPE"); }
+namespace {
+
+constexpr std::int64_t kMostRecordBytes = std::numeric_limits<std::int32_t>::max();
+
+// Numbers in a type file: a leading blank (or "-") and a trailing blank.
+std::string ItemNumber(std::int64_t n) { return SignedText(n) + " "; }
+
+// The value of a field's size or dimension, rounded; only a positive number
+// within 16 bits (or 31 bits for a string size) is accepted.
+std::int64_t PositiveNumber(Compilation& c, const std::string& text, std::int64_t most, const char* what) {
+  const std::string trimmed = TrimText(text);
+  char* end = nullptr;
+  double v = std::strtod(trimmed.c_str(), &end);
+  bool number = !trimmed.empty() && end != nullptr && *end == '\0' && std::isfinite(v);
+  long long rounded = number && std::fabs(v) < 4e18 ? std::llround(v) : -1;
+  if (rounded < 1 || rounded > most) ReportError(c, std::string(what) + trimmed, 0);
+  return rounded;
+}
+
+class TypeFileWriter {
+ public:
+  TypeFileWriter(Compilation& c, int t) : c_(c) {
+    c_.files.Open(kChTypeA, c_.drv.TempDirectoryBare + "\\tf" + NumberText(t) + ".typ", host::OpenMode::Output);
+  }
+  ~TypeFileWriter() { c_.files.Close(kChTypeA); }
+  TypeFileWriter(const TypeFileWriter&) = delete;
+  TypeFileWriter& operator=(const TypeFileWriter&) = delete;
+
+  void Field(const RecordField& f) {
+    c_.files.WriteLine(kChTypeA, f.name);
+    c_.files.WriteLine(kChTypeA, ItemNumber(f.offset));
+    c_.files.WriteLine(kChTypeA, f.typeName);
+  }
+  void Size(std::int32_t size) { c_.files.WriteLine(kChTypeA, ItemNumber(size)); }
+
+ private:
+  Compilation& c_;
+};
+
+std::int32_t SimpleFieldSize(const std::string& upperType) {
+  if (upperType == "LONG" || upperType == "SINGLE") return 4;
+  if (upperType == "INTEGER") return 2;
+  if (upperType == "EXTENDED") return 10;
+  if (upperType == "DOUBLE") return 8;
+  if (upperType == "BYTE") return 1;
+  return 0;
+}
+
+int FieldTypeCode(const std::string& upperType) {
+  if (upperType == "STRING") return kTypeString;
+  if (upperType == "LONG") return kTypeLong;
+  if (upperType == "INTEGER") return kTypeInteger;
+  if (upperType == "EXTENDED") return kTypeExtended;
+  if (upperType == "SINGLE") return kTypeSingle;
+  if (upperType == "DOUBLE") return kTypeDouble;
+  if (upperType == "BYTE") return kTypeByte;
+  return -1;
+}
+
+const RecordLayout* LayoutOf(Compilation& c, const std::string& typeName) {
+  int t = TypeIndex(c, typeName);
+  if (t < 0 || t >= static_cast<int>(c.sym.TypeLayouts.size())) return nullptr;
+  return &c.sym.TypeLayouts[static_cast<std::size_t>(t)];
+}
+
+int FieldIndex(const RecordLayout& layout, const std::string& field) {
+  const std::string key = Upper(field);
+  for (std::size_t i = 0; i < layout.fields.size(); ++i)
+    if (layout.fields[i].name == key) return static_cast<int>(i);
+  return -1;
+}
+
+// Reads the next line of the TYPE block into the tokenizer.
+void NextBlockLine(Compilation& c, const std::string& typeName) {
+  std::string line;
+  if (!ReadSourceLine(c, kChSource, line) || IsIncludeMarker(line))
+    ReportError(c, "TYPE " + typeName + " has no END TYPE", 0);
+  c.drv.SourceLineText = line;
+  c.tok.CurrentLine = line;
+  c.tok.LineCursor = 0;
+}
+
+// The product of a field's dimensions, "codes(4)" or "grid(3, 5)".
+std::int64_t FieldFactor(Compilation& c) {
+  auto savedArgs = c.tok.ArgList;
+  const std::string list = c.tok.ArgText;
+  PushLine(c, list);
+  const int n = SplitArguments(c);
+  std::vector<std::string> items;
+  for (int i = 1; i <= n; ++i) items.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
+  PopLine(c);
+  c.tok.ArgList = std::move(savedArgs);
+  std::int64_t factor = 1;
+  for (const std::string& item : items) {
+    factor *= PositiveNumber(c, item, std::numeric_limits<std::int16_t>::max(),
+                             "Only a number is accepted as a field's dimension: ");
+    if (factor > kMostRecordBytes) ReportError(c, "Field too large: " + list, 0);
+  }
+  return factor;
+}
+
+}  // namespace
+
+void TypeStatement(Compilation& c) {
+  SymbolState& s = c.sym;
+  if (s.InsideProcedure == 1) ReportError(c, "", 10);
+  int nameKind = 0;
+  const std::string typeName = NextToken(c, nameKind);
+  if (nameKind != kTokWord || typeName == kEndOfLine || typeName == ",") ReportError(c, typeName, 3);
+  if (TypeIndex(c, typeName) >= 0) ReportError(c, "TYPE already defined: " + typeName, 0);
+  {
+    std::string rest = NextToken(c);
+    if (rest != kEndOfLine) ReportError(c, rest, 3);
+  }
+  const int t = static_cast<int>(s.TypeList.size());
+  s.TypeList.push_back(typeName);
+  s.TypeLayouts.emplace_back();
+  TypeFileWriter file(c, t);
+  RecordLayout layout;
+  std::int64_t offset = 0;
+
+  for (;;) {
+    NextBlockLine(c, typeName);
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) continue;
+    if (kind != kTokWord && kind != kTokWordList) ReportError(c, token, 3);
+    const std::int64_t factor = kind == kTokWordList ? FieldFactor(c) : 1;
+    if (kind == kTokWord && Upper(token) == "END") {
+      int keep = c.tok.LineCursor;
+      if (Upper(NextToken(c)) == "TYPE") {
+        std::string rest = NextToken(c);
+        if (rest != kEndOfLine) ReportError(c, rest, 3);
+        break;
+      }
+      c.tok.LineCursor = keep;  // a field named END
+    }
+    if (Upper(ExpectWord(c)) != "AS") ReportError(c, "", 4);
+    const std::string fieldType = ExpectWord(c);
+    if (fieldType == kEndOfLine || fieldType == ",") ReportError(c, fieldType, 3);
+    const std::string upperType = Upper(fieldType);
+
+    RecordField field;
+    field.name = Upper(token);
+    field.offset = static_cast<std::int32_t>(offset);
+    if (FieldIndex(layout, field.name) >= 0)
+      ReportError(c, "Field already defined in TYPE " + typeName + ": " + token, 0);
+
+    std::int64_t size = 0;
+    std::vector<RecordField> inner;
+    if (upperType == "STRING") {
+      if (NextToken(c) != "*") ReportError(c, "", 5);
+      std::string length = NextToken(c, kind);
+      if (kind != kTokInteger && kind != kTokReal) ReportError(c, "", 6);
+      size = factor * PositiveNumber(c, length, kMostRecordBytes, "String size out of range: ");
+      field.typeName = "STRING";
+    } else if (SimpleFieldSize(upperType) > 0) {
+      size = factor * SimpleFieldSize(upperType);
+      field.typeName = upperType;
+    } else {
+      // A record inside the record: its fields follow, named FIELD.INNER.
+      const RecordLayout* nested = LayoutOf(c, fieldType);
+      if (nested == nullptr || !nested->complete) ReportError(c, fieldType, 22);
+      field.typeName = upperType;
+      for (const RecordField& f : nested->fields) {
+        RecordField moved = f;
+        moved.name = field.name + "." + f.name;
+        moved.offset = static_cast<std::int32_t>(offset + f.offset);
+        inner.push_back(std::move(moved));
+      }
+      size = factor * nested->size;
+    }
+    std::string rest = NextToken(c);
+    if (rest != kEndOfLine) ReportError(c, rest, 3);
+    if (offset + size > kMostRecordBytes) ReportError(c, "TYPE too large: " + typeName, 0);
+    field.size = static_cast<std::int32_t>(size);
+    file.Field(field);
+    layout.fields.push_back(std::move(field));
+    for (RecordField& f : inner) {
+      file.Field(f);
+      layout.fields.push_back(std::move(f));
+    }
+    offset += size;
+  }
+  layout.size = static_cast<std::int32_t>(offset);
+  layout.complete = true;
+  file.Size(layout.size);
+  s.TypeLayouts[static_cast<std::size_t>(t)] = std::move(layout);
+}
 
 int TypeIndex(Compilation& c, const std::string& name) {
   std::string key = Upper(name);
@@ -16,23 +212,35 @@ int TypeIndex(Compilation& c, const std::string& name) {
 
 std::int32_t RecordSize(Compilation& c, const std::string& name, int& index) {
   index = TypeIndex(c, name);
-  if (index < 0) ReportError(c, name, 22);
-  NotBuiltYet(c, "TYPE records");
+  const RecordLayout* layout = LayoutOf(c, name);
+  if (index < 0 || layout == nullptr || !layout->complete) ReportError(c, name, 22);
+  return layout->size;
 }
 
-std::int32_t FieldOffset(Compilation& c, const std::string& typeName, const std::string&, int&) {
-  if (TypeIndex(c, typeName) < 0) return -1;
-  NotBuiltYet(c, "TYPE records");
+std::int32_t FieldOffset(Compilation& c, const std::string& typeName, const std::string& field, int& typeOut) {
+  const RecordLayout* layout = LayoutOf(c, typeName);
+  if (layout == nullptr) return -1;
+  const int i = FieldIndex(*layout, field);
+  if (i < 0) return -1;
+  const RecordField& f = layout->fields[static_cast<std::size_t>(i)];
+  const int code = FieldTypeCode(f.typeName);
+  if (code >= 0) typeOut = code;
+  const std::size_t next = static_cast<std::size_t>(i) + 1;
+  c.sym.FieldEnd = next < layout->fields.size() ? layout->fields[next].offset : layout->size;
+  return f.offset;
 }
 
-std::int32_t FieldSize(Compilation& c, const std::string& typeName, const std::string&) {
-  if (TypeIndex(c, typeName) < 0) return 0;
-  NotBuiltYet(c, "TYPE records");
+std::int32_t FieldSize(Compilation& c, const std::string& typeName, const std::string& field) {
+  const RecordLayout* layout = LayoutOf(c, typeName);
+  if (layout == nullptr) return 0;
+  const int i = FieldIndex(*layout, field);
+  return i < 0 ? 0 : layout->fields[static_cast<std::size_t>(i)].size;
 }
 
 std::string FirstFieldName(Compilation& c, const std::string& typeName) {
-  if (TypeIndex(c, typeName) < 0) return std::string();
-  NotBuiltYet(c, "TYPE records");
+  const RecordLayout* layout = LayoutOf(c, typeName);
+  if (layout == nullptr || layout->fields.empty()) return std::string();
+  return layout->fields.front().name;
 }
 
 }  // namespace qf

@@ -71,6 +71,23 @@ struct SymbolTables {
   }
 };
 
+// One field of a TYPE, as its type file lists it. A field that is itself a
+// record is followed by its inner fields, named "FIELD.INNER", with their
+// offsets counted from the start of the outer record.
+struct RecordField {
+  std::string name;        // upper case
+  std::int32_t offset = 0;
+  std::string typeName;    // upper case: STRING, LONG, ... or a TYPE's name
+  std::int32_t size = 0;   // bytes the field takes (all its elements)
+};
+
+// The layout of one TYPE; complete once its END TYPE has been read.
+struct RecordLayout {
+  std::vector<RecordField> fields;
+  std::int32_t size = 0;
+  bool complete = false;
+};
+
 struct SymbolState {
   std::array<int, 26> DefLetters{};  // TypeCode per first letter A..Z
   int InsideProcedure = 0;
@@ -108,6 +125,20 @@ struct SymbolState {
 
   // Declared TYPE names in declaration order (filled by the TYPE statement).
   std::vector<std::string> TypeList;
+
+  // Arrays and TYPE records.
+  // Array layout at run time. Global array n: "Array<n>" holds the element
+  // block's address, "ArrayHandle<n>" its handle (SI at +0, DI at +2 on DOS;
+  // EBX on Win32), "array<n>Dim<k>" (k = 2 .. c) the value of bound k - 1.
+  // Local array: an 8-byte frame slot at ESI + ArrayEntry::slot (address,
+  // then handle), the multiplier of bound m at slot - 4 * (c - m); a negative
+  // slot marks an ATOFFSET array whose slot is at the absolute value.
+  // ArrayEntry::dimCount is the number of bounds declared (0 for a record
+  // scalar, bound text "1"); GlobalArrays[n].atOffset marks a global ATOFFSET
+  // array. Element i lies at the address + i * element size, bound 1
+  // varying fastest; elements are numbered from 0 to bound - 1.
+  std::vector<RecordLayout> TypeLayouts;  // per TypeList entry
+  std::int32_t FieldEnd = 0;  // set by FieldOffset: next field's offset or the record size
 
   // Constants (CONST): a mirror of "const.def"/"const.dat" that answers lookups.
   struct ConstantRecord {
