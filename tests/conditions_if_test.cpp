@@ -38,19 +38,16 @@ TEST(IfConditions, EachOperatorJumpsToTheFailTargetWhenFalse) {
 // Floating comparisons keep the left value in tmpfpuvar4 and test the FPU
 // flags with unsigned jumps.
 TEST(IfConditions, FloatingComparison) {
-  std::pair<Lines, Lines> sides;
-  try {
-    sides = PairLines("1.5", "2", [](Compilation& c, const std::string& text) {
-      std::string s = text;
-      EvaluateExpression(c, s, kFormFpu, 0);
-    });
-  } catch (const CompileError& e) {
-    GTEST_SKIP() << e.text;
-  }
   const std::vector<JumpCase> cases = {{"=", "JNE ", "JE "},     {">", "JNA ", "JA "},     {"<", "JNB ", "JB "},
                                        {">=", "JNAE ", "JAE "}, {"<=", "JNBE ", "JBE "}, {"<>", "JE ", "JNE "}};
   for (int method : {5, 6}) {
     const std::string size = method == 6 ? "TWORD" : "QWORD";
+    // The literal constants take the working width too.
+    const std::pair<Lines, Lines> sides = PairLines("1.5", "2", [method](Compilation& c, const std::string& text) {
+      c.options.fpuworkmethod = method;
+      std::string s = text;
+      EvaluateExpression(c, s, kFormFpu, 0);
+    });
     for (const JumpCase& k : cases) {
       TestCompilation t;
       t.c->options.fpuworkmethod = method;

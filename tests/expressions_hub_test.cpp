@@ -125,15 +125,6 @@ TEST(EvaluateExpression, IntegerValueInEveryForm) {
   }
 }
 
-TEST(EvaluateExpression, FloatingExpressionStopsClearly) {
-  for (int form = 1; form <= 6; ++form) {
-    TestCompilation t;
-    std::string e = "x! * 2";
-    EXPECT_EQ(t.ErrorOf([&] { EvaluateExpression(*t.c, e, form); }), 0);
-    EXPECT_EQ(t.lastError, "Floating-point expressions is not supported by this version of the compiler");
-  }
-}
-
 TEST(EvaluateExpression, LeadingGroupsAreDissolved) {
   struct Case {
     const char* text;

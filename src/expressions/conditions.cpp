@@ -225,7 +225,8 @@ int CompileCondition(Compilation& c, const ConditionSettings& s) {
       kind = CompareKind::kString;
     } else {
       int split = 0;
-      if (ClassifyExpression(c, left, split) == 3 || ClassifyExpression(c, right, split) == 3)
+      if (ClassifyExpression(c, left, split) == 3 || ClassifyExpression(c, right, split) == 3 ||
+          ReadsVal(c, left) || ReadsVal(c, right))
         kind = CompareKind::kFloating;
     }
 

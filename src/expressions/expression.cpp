@@ -57,7 +57,27 @@ class EvaluationScope {
   std::string slot_;
 };
 
+bool ReadsValAt(Compilation& c, const std::string& text, int depth) {
+  if (depth > 16) return false;
+  ScanText(c, text);
+  bool found = false;
+  for (;;) {
+    int kind;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    if (kind != kTokWordList) continue;
+    std::string upper = Upper(token);
+    if (upper == "VAL") found = true;
+    else if (token.empty() || upper == "+" || upper == "-") found = ReadsValAt(c, c.tok.ArgText, depth + 1);
+    if (found) break;
+  }
+  PopLine(c);
+  return found;
+}
+
 }  // namespace
+
+bool ReadsVal(Compilation& c, const std::string& text) { return ReadsValAt(c, text, 0); }
 
 void NormalisePrecedence(Compilation& c) {
   std::vector<std::string> tokens;
@@ -223,7 +243,12 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
   }
 
   int split = 0;
-  if (ClassifyExpression(c, text, split) == 2) {
+  int kind = ClassifyExpression(c, text, split);
+  if (kind == 2 && form != kFormEax && ReadsVal(c, text)) {
+    kind = 3;
+    split = 0;
+  }
+  if (kind == 2) {
     IntegerExpression(c, text);
     if (form == kFormEax) return;
     EmitCode(c, "MOV [tmpvar], EAX");

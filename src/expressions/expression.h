@@ -23,6 +23,10 @@ enum ResultForm : int {
 void EvaluateExpression(Compilation& c, std::string& text, int form, int keep = 0);
 // 2 (integer) or 3 (floating); for 3, `split` receives the integer prefix length.
 int ClassifyExpression(Compilation& c, const std::string& text, int& split);
+// Whether `text` reads VAL at its own level or inside its groups. VAL reads
+// fractions: where a floating value is wanted such a text is computed in
+// the FPU.
+bool ReadsVal(Compilation& c, const std::string& text);
 // Integer generator: value in EAX.
 void IntegerExpression(Compilation& c, const std::string& text);
 // Rewrites CurrentLine so that "*" and "/" bind tighter than "+" and "-" for

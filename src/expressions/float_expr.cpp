@@ -1,11 +1,537 @@
+// The floating-point generator: strictly left to right, the running value in
+// ST0, each second operand pushed above it and combined by one pop-instruction.
 #include "expressions/float_expr.h"
 
-#include "driver/not_built.h"
+#include <cstdint>
+
+#include "control/procedures.h"
+#include "driver/emit.h"
+#include "expressions/expression.h"
+#include "expressions/integer_expr.h"
+#include "expressions/string_expr.h"
+#include "frontend/tokenizer.h"
+#include "symbols/addressing.h"
+#include "symbols/constants.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-void FloatExpression(Compilation& c, const std::string&, int, bool&) {
-  NotBuiltYet(c, "Floating-point expressions");
+namespace {
+
+constexpr const char* kFirstSaveMarker = ";qfsp1; Float save optimize";
+constexpr const char* kSecondSaveMarker = ";qfsp2; Float save optimize";
+// Region numbers are 16-bit signed in float.dat; -1 is never a region and
+// stands in it for "the region's code calls a procedure".
+constexpr int kMaxFloatRegions = 32767;
+constexpr std::int16_t kCallsProcedure = -1;
+// Nesting of argument lists the scans below look into; deeper text counts as
+// complex.
+constexpr int kMaxScanDepth = 16;
+
+bool IsDigitChar(char ch) { return ch >= '0' && ch <= '9'; }
+
+bool IsFloatType(int t) { return t >= kTypeSingle && t <= kTypeExtended; }
+// FUNCTION result kinds whose value the generator loads: 9 is a SINGLE too.
+bool IsFloatFunction(int kind) { return IsFloatType(kind) || kind == 9; }
+
+void WriteRegionRecord(Compilation& c, std::int16_t value) {
+  if (!c.files.IsOpen(kChFloat)) return;
+  unsigned char bytes[2] = {static_cast<unsigned char>(static_cast<std::uint16_t>(value) & 0xFF),
+                            static_cast<unsigned char>(static_cast<std::uint16_t>(value) >> 8)};
+  c.files.WriteAt(kChFloat, c.files.Size(kChFloat), bytes, 2);
+}
+
+// What a scan of an expression text found.
+struct TextFacts {
+  bool callsProcedure = false;  // names a FUNCTION (its body may use floatsave)
+  bool usesFpu = false;         // runs code that may use the FPU stack or floatsave
+};
+
+// Looks through `text` and every argument list in it. Only arrays with plain
+// subscripts and groups of plain operands leave the FPU alone.
+void ScanFacts(Compilation& c, const std::string& text, int depth, TextFacts& facts) {
+  if (depth > kMaxScanDepth) {
+    facts.callsProcedure = facts.usesFpu = true;
+    return;
+  }
+  ScanText(c, text);
+  for (;;) {
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    if (kind != kTokWord && kind != kTokWordList) continue;
+    std::string upper = Upper(token);
+    int index = 0;
+    if (kind == kTokWord) {
+      if (!token.empty() && FindFunction(c, upper, index) != 0) facts.callsProcedure = facts.usesFpu = true;
+      continue;
+    }
+    std::string list = c.tok.ArgText;
+    VariableRef ref;
+    if (!token.empty() && token != "+" && token != "-" && !ResolveVariable(c, token, ref)) {
+      facts.usesFpu = true;
+      if (FindFunction(c, upper, index) != 0) facts.callsProcedure = true;
+    }
+    ScanFacts(c, list, depth + 1, facts);
+  }
+  PopLine(c);
+}
+
+TextFacts FactsOf(Compilation& c, const std::string& text) {
+  TextFacts facts;
+  ScanFacts(c, text, 0, facts);
+  return facts;
+}
+
+// Lines that turn ST0 into its sign (-1, 0 or 1) as a number in ST0.
+void SignLines(Compilation& c) {
+  EmitCode(c, "FTST");
+  EmitCode(c, "FSTSW AX");
+  EmitCode(c, "FSTP st0");
+  EmitCode(c, "SAHF");
+  EmitCode(c, "SETA AL");
+  EmitCode(c, "SETB AH");
+  EmitCode(c, "SUB AL, AH");
+  EmitCode(c, "MOVSX EAX, AL");
+  EmitCode(c, "MOV [temp], EAX");
+  EmitCode(c, "FILD DWORD [temp]");
+}
+
+bool IsOneOf(const std::string& upper, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (upper == n) return true;
+  return false;
+}
+
+// One FloatExpression call.
+class FloatGenerator {
+ public:
+  explicit FloatGenerator(Compilation& c) : c_(c) {}
+
+  void Run(const std::string& text, int continuing) {
+    ScanText(c_, text);
+    WriteComment(c_, "FloatMath: " + text);
+    if (continuing == 1) {
+      position_ = 1;
+      running_ = 2;
+      EmitCode(c_, "MOV [tmpvar], EAX");
+      EmitCode(c_, "FILD DWORD [tmpvar]");
+    }
+    for (;;) {
+      int kind = 0;
+      tokenStart_ = c_.tok.LineCursor;
+      std::string token = NextToken(c_, kind);
+      if (kind == kTokWord && token == kEndOfLine) break;
+      if (position_ == 0) {
+        FirstOperand(token, kind);
+        position_ = 1;
+        running_ = 1;
+      } else if (position_ == 1) {
+        Operator(token, kind);
+      } else {
+        SecondOperand(token, kind);
+        position_ = 1;
+        running_ = 2;
+      }
+    }
+    PopLine(c_);
+  }
+
+  bool saved() const { return saved_; }
+
+ private:
+  Compilation& c_;
+  int position_ = 0;        // OperandPosition
+  int running_ = 1;         // RunningFromOperation
+  std::string pending_;     // pending operator, upper case
+  int tokenStart_ = 0;      // LineCursor before the token being handled
+  bool swapped_ = false;    // the second operand is in ST1, the running value in ST0
+  bool saved_ = false;
+
+  // ---- Loads -------------------------------------------------------------
+
+  void Literal(const std::string& token) {
+    std::string number;
+    if (!RealLiteralText(token, number)) ReportError(c_, "Not a number: " + token, 0);
+    const int n = c_.expr.FpuConstCounter;
+    const bool extended = c_.options.fpuworkmethod == 6;
+    EmitData(c_, "FPUVAL" + NumberText(n) + (extended ? " DT " : " DQ ") + number);
+    EmitCode(c_, std::string(extended ? "FLD TWORD [FPUVAL" : "FLD QWORD [FPUVAL") + NumberText(n) + "]");
+    c_.expr.FpuConstCounter = n + 1;
+  }
+
+  // The variable, element or field `ref`; its subscripts are in `list`.
+  void LoadVariable(const VariableRef& ref, const std::string& list) {
+    c_.tok.ArgText = list;
+    int type = -1;
+    VariableAccess(c_, ref.name, 3, ref.field, 2, type);
+    switch (type) {
+      case kTypeByte:
+        EmitCode(c_, "MOV EBX, 0 ");
+        EmitCode(c_, "MOV BL, [EAX]");
+        EmitCode(c_, "MOV [temp], EBX");
+        EmitCode(c_, "FILD DWORD [temp]");
+        break;
+      case kTypeInteger: EmitCode(c_, "FILD WORD [EAX]"); break;
+      case kTypeLong: EmitCode(c_, "FILD DWORD [EAX]"); break;
+      case kTypeSingle: EmitCode(c_, "FLD DWORD [EAX]"); break;
+      case kTypeDouble: EmitCode(c_, "FLD QWORD [EAX]"); break;
+      case kTypeExtended: EmitCode(c_, "FLD TWORD [EAX]"); break;
+      default: ReportError(c_, ref.field.empty() ? ref.name : ref.name + "." + ref.field, 14);
+    }
+  }
+
+  void LoadFunctionResult(int kind) {
+    if (kind == kTypeDouble) EmitCode(c_, "FLD QWORD [eax]");
+    else if (kind == kTypeExtended) EmitCode(c_, "FLD TWORD [eax]");
+    else EmitCode(c_, "FLD DWORD [eax]");
+  }
+
+  void CallFunction(const std::string& name, const std::string& list, int kind) {
+    ScanText(c_, list);
+    CompileProcedureCall(c_, name, 2);
+    PopLine(c_);
+    LoadFunctionResult(kind);
+  }
+
+  void Evaluate(const std::string& text) {
+    std::string copy = text;
+    EvaluateExpression(c_, copy, kFormFpu, 1);
+  }
+
+  // ABS, SIN, COS, TAN, SQRT and SGN of `list`.
+  void MathFunction(const std::string& upper, const std::string& list) {
+    Evaluate(list);
+    if (upper == "SGN") SignLines(c_);
+    else EmitCode(c_, "F" + upper);
+  }
+
+  // A word with a list whose value is an integer (an integer FUNCTION, LEN,
+  // INT, PEEK, ...): the integer generator computes it and the hub loads it.
+  bool IsIntegerValued(const std::string& whole) {
+    int split = 0;
+    return ClassifyExpression(c_, whole, split) == 2;
+  }
+
+  bool CreateImplicit(const std::string& word, VariableRef& ref) {
+    if (c_.options.autoaddvars != 1 || !IsCreatableName(word)) return false;
+    std::string name = Upper(word);
+    if (TypeOfName(c_, name) == kTypeString) return false;
+    AddImplicitVariable(c_, name);
+    return ResolveVariable(c_, name, ref);
+  }
+
+  void CheckField(const VariableRef& ref) {
+    if (!ref.field.empty() && ref.lookupType != kTypeRecord) ReportError(c_, ref.name + "." + ref.field, 13);
+  }
+
+  // ---- First operand -------------------------------------------------------
+
+  void FirstOperand(const std::string& token, int kind) {
+    if (kind == kTokString) ReportError(c_, "\"" + token + "\"", 42);
+    const std::string upper = Upper(token);
+    int index = 0;
+    VariableRef ref;
+    if (kind == kTokWordList) {
+      const std::string list = c_.tok.ArgText;
+      const int function = token.empty() ? 0 : FindFunction(c_, upper, index);
+      if (upper == "VAL") {
+        FloatValFunction(c_, list);
+      } else if (IsOneOf(upper, {"ABS", "SIN", "COS", "TAN", "SQRT", "SGN"})) {
+        MathFunction(upper, list);
+      } else if (IsFloatFunction(function)) {
+        CallFunction(token, list, function);
+      } else if (upper == "+" || upper == "-" || token.empty()) {
+        Evaluate(list);
+        if (upper == "-") EmitCode(c_, "FCHS");
+      } else if (ResolveVariable(c_, token, ref)) {
+        CheckField(ref);
+        LoadVariable(ref, list);
+      } else if (IsIntegerValued(token + "(" + list + ")")) {
+        Evaluate(token + "(" + list + ")");
+      } else {
+        ReportError(c_, "", 8);
+      }
+      return;
+    }
+    if (kind == kTokInteger || kind == kTokReal) {
+      Literal(token);
+      return;
+    }
+    std::int32_t iv = 0;
+    std::string sv;
+    double dv = 0;
+    const int function = FindFunction(c_, upper, index);
+    if (upper == "TIMER") {
+      EmitCode(c_, "CALL Timer");
+    } else if (IsFloatFunction(function)) {
+      CallFunction(upper, "", function);
+    } else if (ResolveVariable(c_, token, ref)) {
+      CheckField(ref);
+      LoadVariable(ref, "");
+    } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kConstInteger) {
+      EmitCode(c_, "MOV DWORD [temp], " + SignedText(iv));
+      EmitCode(c_, "FILD DWORD [temp]");
+    } else if (k == kConstFloat) {
+      EmitCode(c_, "FLD QWORD [Constfloatval" + NumberText(iv) + "]");
+    } else if (k == kConstString) {
+      ReportError(c_, token, 42);
+    } else if (function >= 1 && function <= 3) {
+      Evaluate(upper);
+    } else if (CreateImplicit(token, ref)) {
+      LoadVariable(ref, "");
+    } else {
+      ReportError(c_, "", 8);
+    }
+  }
+
+  // ---- Operator ------------------------------------------------------------
+
+  // Makes the next token start at the "(" of the kind-7 token just read.
+  void RereadList() {
+    std::size_t from = static_cast<std::size_t>(tokenStart_ < 0 ? 0 : tokenStart_);
+    std::size_t open = c_.tok.CurrentLine.find('(', from);
+    if (open != std::string::npos) c_.tok.LineCursor = static_cast<int>(open);
+  }
+
+  void Operator(const std::string& token, int kind) {
+    if ((kind == kTokInteger || kind == kTokReal) && token.size() > 1 && token[0] == '-') {
+      // "a! -1": the sign is the operator.
+      pending_ = "-";
+      position_ = 2;
+      SecondOperand(token.substr(1), kind);
+      position_ = 1;
+      running_ = 2;
+      return;
+    }
+    if (kind == kTokWordList) RereadList();
+    pending_ = Upper(token);
+    if (!IsOneOf(pending_, {"/", "\\", "*", "-", "+", "<<", "SHL", ">>", "SHR", "AND", "OR", "XOR", "ROR", "ROL",
+                            "MOD", "%"}))
+      ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, 43);
+    position_ = 2;
+  }
+
+  // ---- Second operand -------------------------------------------------------
+
+  // Parks the running value in floatsave around `inner`, whose value ends in
+  // ST0; the running value then comes back on top of it.
+  template <typename Inner>
+  void Region(const std::string& innerText, Inner inner) {
+    const int k = c_.expr.FloatSaveCounter;
+    if (k >= kMaxFloatRegions) ReportError(c_, "Too many parenthesised floating-point operands in the program", 0);
+    const bool calls = FactsOf(c_, innerText).callsProcedure;
+    WriteRegionRecord(c_, static_cast<std::int16_t>(k));
+    c_.expr.FloatSaveCounter = k + 1;
+    if (running_ == 2) EmitCode(c_, "FFREE st1");
+    EmitCode(c_, "FSTP QWORD [floatsave]");
+    EmitCode(c_, kFirstSaveMarker);
+    inner();
+    // A procedure's body may use floatsave itself: the record makes the
+    // fix-up pass keep this region's value on the machine stack.
+    if (calls) WriteRegionRecord(c_, kCallsProcedure);
+    EmitCode(c_, kSecondSaveMarker);
+    WriteRegionRecord(c_, static_cast<std::int16_t>(k));
+    EmitCode(c_, "FLD QWORD [floatsave]");
+    swapped_ = true;
+    saved_ = true;
+  }
+
+  // The running value travels through the machine stack as a DOUBLE while
+  // `call` runs; the called value then stands above it.
+  template <typename Call>
+  void AroundCall(Call call) {
+    EmitCode(c_, "FSTP QWORD [tmp]");
+    EmitCode(c_, "PUSH DWORD [tmp]");
+    EmitCode(c_, "PUSH DWORD [tmp+4]");
+    call();
+    EmitCode(c_, "POP DWORD [tmp+4]");
+    EmitCode(c_, "POP DWORD [tmp]");
+    EmitCode(c_, "FLD QWORD [tmp]");
+  }
+
+  // True when `text` needs no FPU register and no floatsave of its own, so
+  // that it can run while the running value stays in ST0.
+  bool Plain(const std::string& text) { return !FactsOf(c_, text).usesFpu; }
+
+  void SecondOperand(const std::string& token, int kind) {
+    swapped_ = false;
+    if (kind == kTokString) ReportError(c_, "\"" + token + "\"", 42);
+    const std::string upper = Upper(token);
+    int index = 0;
+    VariableRef ref;
+    if (kind == kTokWordList) {
+      const std::string list = c_.tok.ArgText;
+      const std::string whole = token + "(" + list + ")";
+      const int function = token.empty() ? 0 : FindFunction(c_, upper, index);
+      if (token.empty() || upper == "+" || upper == "-") {
+        Region(list, [&] {
+          Evaluate(list);
+          if (upper == "-") EmitCode(c_, "FCHS");
+        });
+      } else if (upper == "VAL") {
+        if (Plain(list)) FloatValFunction(c_, list);
+        else Region(list, [&] { FloatValFunction(c_, list); });
+      } else if (IsOneOf(upper, {"ABS", "SIN", "COS", "TAN", "SQRT", "SGN"})) {
+        if (SingleToken(list) && Plain(list)) MathFunction(upper, list);
+        else Region(list, [&] { MathFunction(upper, list); });
+      } else if (IsFloatFunction(function)) {
+        AroundCall([&] {
+          ScanText(c_, list);
+          CompileProcedureCall(c_, token, 2);
+          PopLine(c_);
+        });
+        LoadFunctionResult(function);
+      } else if (ResolveVariable(c_, token, ref)) {
+        CheckField(ref);
+        if (Plain(list)) LoadVariable(ref, list);
+        else Region(list, [&] { LoadVariable(ref, list); });
+      } else if (IsIntegerValued(whole)) {
+        Region(whole, [&] { Evaluate(whole); });
+      } else {
+        ReportError(c_, whole, 15);
+      }
+    } else if (kind == kTokInteger || kind == kTokReal) {
+      Literal(token);
+    } else {
+      std::int32_t iv = 0;
+      std::string sv;
+      double dv = 0;
+      const int function = FindFunction(c_, upper, index);
+      if (ResolveVariable(c_, token, ref)) {
+        CheckField(ref);
+        LoadVariable(ref, "");
+      } else if (IsFloatFunction(function)) {
+        AroundCall([&] {
+          ScanText(c_, "");
+          CompileProcedureCall(c_, upper, 2);
+          PopLine(c_);
+        });
+        LoadFunctionResult(function);
+      } else if (upper == "TIMER") {
+        AroundCall([&] { EmitCode(c_, "CALL Timer"); });
+        swapped_ = true;
+      } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kConstInteger) {
+        EmitCode(c_, "MOV DWORD [temp], " + SignedText(iv));
+        EmitCode(c_, "FILD DWORD [temp]");
+      } else if (k == kConstFloat) {
+        EmitCode(c_, "FLD QWORD [Constfloatval" + NumberText(iv) + "]");
+      } else if (k == kConstString) {
+        ReportError(c_, token, 42);
+      } else if (function >= 1 && function <= 3) {
+        Region(upper, [&] { Evaluate(upper); });
+      } else if (CreateImplicit(token, ref)) {
+        LoadVariable(ref, "");
+      } else {
+        ReportError(c_, token, 15);
+      }
+    }
+    OperatorLines();
+  }
+
+  // One token, then the end of the text.
+  bool SingleToken(const std::string& list) {
+    ScanText(c_, list);
+    int k1 = 0, k2 = 0;
+    std::string t1 = NextToken(c_, k1);
+    std::string t2 = NextToken(c_, k2);
+    PopLine(c_);
+    const bool firstIsEnd = k1 == kTokWord && t1 == kEndOfLine;
+    return !firstIsEnd && k2 == kTokWord && t2 == kEndOfLine;
+  }
+
+  // Combines ST1 (the running value) with ST0 (the second operand).
+  void OperatorLines() {
+    const std::string& op = pending_;
+    const bool ordered = op == "-" || op == "/" || op == "\\";
+    if (swapped_ && ordered) EmitCode(c_, "FXCH st1");
+    swapped_ = false;
+    if (op == "/" || op == "\\") {
+      EmitCode(c_, "FDIVP st1, st0");
+    } else if (op == "*") {
+      EmitCode(c_, "FMULP st1, st0");
+    } else if (op == "-") {
+      EmitCode(c_, "FSUBP st1, st0");
+    } else if (op == "+") {
+      EmitCode(c_, "FADDP st1, st0");
+    } else {
+      IntegerOperatorLines(op);
+    }
+  }
+
+  // MOD, AND, shifts and the other integer operators: both values rounded
+  // to integers, combined in EAX, and the result loaded back.
+  void IntegerOperatorLines(const std::string& op) {
+    if (swapped_) EmitCode(c_, "FXCH st1");
+    EmitCode(c_, "FISTP DWORD [temp]");
+    EmitCode(c_, "FISTP DWORD [tmpvar]");
+    EmitCode(c_, "MOV EAX, [tmpvar]");
+    EmitCode(c_, "MOV EBX, [temp]");
+    if (op == "MOD" || op == "%") {
+      EmitCode(c_, "CDQ");
+      EmitCode(c_, "IDIV EBX");
+      EmitCode(c_, "MOV EAX, EDX");
+    } else if (op == "<<" || op == "SHL" || op == ">>" || op == "SHR" || op == "ROR" || op == "ROL") {
+      const char* mnemonic = (op == "<<" || op == "SHL") ? "SHL" : (op == ">>" || op == "SHR") ? "SHR" : op.c_str();
+      EmitCode(c_, "MOV ECX, EBX");
+      EmitCode(c_, std::string(mnemonic) + " EAX, CL");
+    } else {
+      EmitCode(c_, op + " EAX, EBX");
+    }
+    EmitCode(c_, "MOV [tmpvar], EAX");
+    EmitCode(c_, "FILD DWORD [tmpvar]");
+  }
+};
+
+}  // namespace
+
+void FloatExpression(Compilation& c, const std::string& text, int continuing, bool& saved) {
+  FloatGenerator generator(c);
+  generator.Run(text, continuing);
+  saved = generator.saved();
+}
+
+void FloatValFunction(Compilation& c, const std::string& argument) {
+  StringExpression(c, argument);
+  ReleaseTempString(c);
+  if (c.sym.InsideProcedure) EmitCode(c, "PUSH ESI");
+  EmitCode(c, "MOV EBX, EAX");
+  EmitCode(c, "CALL NEAR FVal");
+  EmitCode(c, "MOV EDI, [varedi]");
+  if (c.sym.InsideProcedure) EmitCode(c, "POP ESI");
+}
+
+bool RealLiteralText(const std::string& token, std::string& out) {
+  std::string text = token;
+  if (!text.empty() && std::string("!#@").find(text.back()) != std::string::npos) text.pop_back();
+  if (text.empty()) return false;
+  if (!IsRealLiteral(text)) {
+    // Hexadecimal and binary numbers, and whole numbers with a suffix.
+    std::string whole;
+    if (!IntegerLiteralText(text, whole)) return false;
+    out = whole + ".0";
+    return true;
+  }
+  std::size_t i = 0;
+  std::string sign;
+  if (text[0] == '-' || text[0] == '+') {
+    if (text[0] == '-') sign = "-";
+    i = 1;
+  }
+  std::size_t exponentAt = text.find_first_of("eEdD", i);
+  std::string mantissa = text.substr(i, exponentAt == std::string::npos ? std::string::npos : exponentAt - i);
+  std::string exponent = exponentAt == std::string::npos ? std::string() : "e" + text.substr(exponentAt + 1);
+  if (!mantissa.empty() && mantissa[0] == '.') mantissa.insert(0, "0");
+  if (mantissa.find('.') == std::string::npos) mantissa += ".0";
+  if (!IsDigitChar(mantissa.back())) mantissa += "0";
+  out = sign + mantissa + exponent;
+  return true;
+}
+
+std::string RealNumberText(const std::string& text) {
+  std::string out;
+  if (RealLiteralText(text, out)) return out;
+  return text.find('.') != std::string::npos ? text : text + ".0";
 }
 
 }  // namespace qf

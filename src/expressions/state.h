@@ -35,6 +35,10 @@ struct ExpressionState {
   // Number text of each entry of the current procedure's variable-length
   // string table, by its position there.
   std::vector<std::string> LocalVlenWords;
+
+  // Floating-point expressions.
+  int FpuConstCounter = 0;   // number of the next "FPUVAL" literal constant
+  int FloatSaveCounter = 0;  // number of the next float-save region
 };
 
 }  // namespace qf
