@@ -1,15 +1,246 @@
 #include "symbols/constants.h"
 
-#include "driver/not_built.h"
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "driver/emit.h"
+#include "driver/errors.h"
+#include "driver/options.h"
+#include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
 
 namespace qf {
 
-void ConstStatement(Compilation& c) { NotBuiltYet(c, "CONST"); }
-int MetaCondition(Compilation& c) { NotBuiltYet(c, "%%IF"); }
+namespace {
 
-// Until CONST is built only the platform constants exist.
-int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut, std::string&, double&) {
+constexpr std::size_t kMaxConstantName = 40;
+constexpr std::size_t kConstantRecordSize = 48;
+constexpr int kMaxConditionParts = 41;
+
+bool IsEnd(const std::string& token, int kind) { return kind == kTokWord && token == kEndOfLine; }
+
+// Starts scanning `text` (PushLine keeps the current line for an empty text).
+void ScanText(Compilation& c, const std::string& text) { PushLine(c, text.empty() ? std::string(" ") : text); }
+
+// Reads the whole token as a number: decimal (with fraction and exponent),
+// or hexadecimal / binary with an "h" / "b" suffix. False when any of it is
+// not part of the number ("2*3" is one token, and it is not 2).
+bool NumberTokenValue(const std::string& token, double& value) {
+  std::string body = token;
+  bool negative = false;
+  if (!body.empty() && body[0] == '-') {
+    negative = true;
+    body.erase(0, 1);
+  }
+  if (body.empty()) return false;
+  char last = static_cast<char>(body.back() | 0x20);
+  if (last == 'h' || last == 'b') {
+    const int base = last == 'h' ? 16 : 2;
+    body.pop_back();
+    if (body.empty() || body.size() > 64) return false;
+    unsigned long long acc = 0;
+    for (char ch : body) {
+      int digit;
+      if (ch >= '0' && ch <= '9') digit = ch - '0';
+      else if ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'f') digit = (ch | 0x20) - 'a' + 10;
+      else return false;
+      if (digit >= base) return false;
+      if (acc > (~0ULL >> 4)) return false;
+      acc = acc * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+    }
+    value = static_cast<double>(acc);
+  } else {
+    for (char ch : body)
+      if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == 'e' || ch == 'E' || ch == '+' || ch == '-')) return false;
+    const char* first = body.c_str();
+    char* end = nullptr;
+    value = std::strtod(first, &end);
+    if (end != first + body.size() || !std::isfinite(value)) return false;
+  }
+  if (negative) value = -value;
+  return true;
+}
+
+// A value as a 32-bit integer: values up to 2^32 - 1 wrap (so that 0FFFFFFFFh
+// is -1); anything further out cannot be held and stops the compilation.
+std::int32_t ToInt32(Compilation& c, double value, const std::string& what) {
+  if (!(value >= -2147483648.0 && value <= 4294967295.0))
+    ReportError(c, "Constant value out of the 32-bit range: " + what, 0);
+  if (value > 2147483647.0) value -= 4294967296.0;
+  return static_cast<std::int32_t>(value);
+}
+
+std::int32_t Rounded(Compilation& c, double value, const std::string& what) {
+  return ToInt32(c, std::nearbyint(value), what);
+}
+
+// The text of a floating constant in its data line: the shortest decimal
+// text that reads back as the same double, a blank before values of 0 or
+// more, and ".0" after a whole number (not after an exponent, which the
+// assembler would reject).
+std::string FloatDataText(double value) {
+  if (value == 0) value = 0;  // no "-0"
+  std::array<char, 64> buf{};
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+  std::string text(buf.data(), res.ptr);
+  if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+  return value >= 0 ? " " + text : text;
+}
+
+void PutLittleEndian(unsigned char* at, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// Appends one constant to "const.def" and its value bytes to "const.dat"
+// (when the compilation has them open).
+void WriteConstantFiles(Compilation& c, const std::string& name, int kind, int label, const void* data,
+                        std::size_t size) {
+  SymbolState& s = c.sym;
+  if (c.files.IsOpen(kChConstDef)) {
+    std::array<unsigned char, kConstantRecordSize> record;
+    record.fill(' ');
+    std::memcpy(record.data(), name.data(), name.size());
+    PutLittleEndian(record.data() + 40, static_cast<std::uint32_t>(kind), 2);
+    PutLittleEndian(record.data() + 42, static_cast<std::uint32_t>(label), 2);
+    PutLittleEndian(record.data() + 44, static_cast<std::uint32_t>(s.ConstantDataSize + 1), 4);
+    c.files.WriteAt(kChConstDef, static_cast<std::int64_t>(s.ConstantCount) * kConstantRecordSize, record.data(),
+                    record.size());
+  }
+  if (c.files.IsOpen(kChConstDat) && size > 0) c.files.WriteAt(kChConstDat, s.ConstantDataSize, data, size);
+}
+
+// One definition "name = expression", the current line of the tokenizer.
+void DefineConstant(Compilation& c) {
+  SymbolState& s = c.sym;
+  int kind = 0;
+  std::string name = NextToken(c, kind);
+  if (kind != kTokWord || name == kEndOfLine || name == ",") ReportError(c, name == kEndOfLine ? "=" : name,
+                                                                          name == kEndOfLine ? 40 : 3);
+  int eqKind = 0;
+  std::string eq = NextToken(c, eqKind);
+  if (eqKind != kTokComparison || eq != "=") ReportError(c, "=", 40);
+  // The scanner consumed the character after "="; it belongs to the value
+  // when it is not the blank ("a =5").
+  std::string value;
+  const std::string& line = c.tok.CurrentLine;
+  if (c.tok.LineCursor >= 1 && static_cast<std::size_t>(c.tok.LineCursor) <= line.size())
+    value = line.substr(static_cast<std::size_t>(c.tok.LineCursor - 1));
+  value = TrimText(value);
+  if (value.empty()) ReportError(c, "The value of " + name, 40);
+
+  std::int32_t iv = 0;
+  std::string sv;
+  double dv = 0;
+  if (LookupConstant(c, name, iv, sv, dv) != -1) ReportError(c, name, 12);
+  if (name.size() > kMaxConstantName) ReportError(c, name, 41);
+  if (s.ConstantCount == INT16_MAX) ReportError(c, "Too many constants (at most 32767)", 0);
+  if (s.ConstantDataSize > INT32_MAX - 65536) ReportError(c, "The constants take too much space", 0);
+
+  SymbolState::ConstantRecord record;
+  record.kind = ConstantKind(c, value);
+  ScanText(c, value);
+  if (record.kind == kConstFloat) {
+    if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)", 0);
+    record.real = NumericConstantValue(c);
+    record.labelNumber = s.FloatConstantCount++;
+    unsigned char bytes[8];
+    std::memcpy(bytes, &record.real, 8);
+    WriteConstantFiles(c, name, record.kind, record.labelNumber, bytes, 8);
+    s.ConstantDataSize += 8;
+    EmitData(c, "Constfloatval" + NumberText(record.labelNumber) + " DQ " + FloatDataText(record.real));
+  } else if (record.kind == kConstInteger) {
+    record.integer = ToInt32(c, std::trunc(NumericConstantValue(c)), name);
+    unsigned char bytes[4];
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(record.integer), 4);
+    WriteConstantFiles(c, name, record.kind, 0, bytes, 4);
+    s.ConstantDataSize += 4;
+  } else {
+    if (s.StringConstantCount == INT16_MAX) ReportError(c, "Too many string constants (at most 32767)", 0);
+    record.text = StringConstantValue(c);
+    if (record.text.size() > 65536) ReportError(c, "String constant longer than 65536 characters: " + name, 0);
+    record.labelNumber = s.StringConstantCount++;
+    WriteConstantFiles(c, name, record.kind, record.labelNumber, record.text.data(), record.text.size());
+    s.ConstantDataSize += static_cast<std::int32_t>(record.text.size());
+    EmitData(c, "Conststring" + NumberText(record.labelNumber) + " DB '" + QuoteForDb(record.text) + "'");
+  }
+  PopLine(c);
+  s.ConstantIndex.emplace(Upper(name), static_cast<int>(s.Constants.size()));
+  s.Constants.push_back(std::move(record));
+  ++s.ConstantCount;
+}
+
+// One side of a %%IF comparison, numeric or string.
+struct ConditionSide {
+  bool numeric = true;
+  double number = 0;
+  std::string text;
+};
+
+ConditionSide SideValue(Compilation& c, const std::string& text) {
+  ConditionSide side;
+  side.numeric = ConstantKind(c, text) != kConstString;
+  ScanText(c, text);
+  if (side.numeric) side.number = NumericConstantValue(c);
+  else side.text = StringConstantValue(c);
+  PopLine(c);
+  return side;
+}
+
+template <typename T>
+bool Compare(const T& a, const T& b, const std::string& op) {
+  if (op == ">=" || op == "=>") return a >= b;
+  if (op == "<=" || op == "=<") return a <= b;
+  if (op == "=" || op == "==") return a == b;
+  if (op == ">") return a > b;
+  if (op == "<") return a < b;
+  if (op == "<>" || op == "><") return a != b;
+  return false;
+}
+
+struct ConditionPart {
+  std::string text;
+  int connector = 0;  // 1 OR, 2 AND (before this part)
+  bool negated = false;
+};
+
+bool PartValue(Compilation& c, const ConditionPart& part) {
+  if (part.text.empty()) ReportError(c, "", 27);
+  std::string left, right, op;
+  SplitComparison(c, part.text, left, right, op);
+  bool value;
+  if (op.empty()) {
+    // No comparison: a number is true when it is not 0, a text when it is
+    // not empty.
+    ConditionSide side = SideValue(c, part.text);
+    value = side.numeric ? side.number != 0 : !side.text.empty();
+  } else {
+    ConditionSide a = SideValue(c, left);
+    ConditionSide b = SideValue(c, right);
+    if (a.numeric != b.numeric) ReportError(c, "", 27);
+    value = a.numeric ? Compare(a.number, b.number, op) : Compare(a.text, b.text, op);
+  }
+  return value != part.negated;
+}
+
+bool IsBlank(const std::string& w) { return w == " " || w == "\t"; }
+
+}  // namespace
+
+void ConstStatement(Compilation& c) {
+  int n = SplitArguments(c);
+  std::vector<std::string> pieces(c.tok.ArgList.begin() + 1, c.tok.ArgList.begin() + 1 + n);
+  for (const std::string& piece : pieces) {
+    ScanText(c, piece);
+    DefineConstant(c);
+    PopLine(c);
+  }
+}
+
+int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut, std::string& textOut,
+                   double& doubleOut) {
   std::string n = Upper(name);
   if (n == "DESTOS" || n == "PLATFORM") {
     intOut = c.options.platform;
@@ -23,7 +254,207 @@ int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut
     intOut = 1;
     return kConstInteger;
   }
-  return -1;
+  auto it = c.sym.ConstantIndex.find(n);
+  if (it == c.sym.ConstantIndex.end()) return -1;
+  const SymbolState::ConstantRecord& r = c.sym.Constants[static_cast<std::size_t>(it->second)];
+  switch (r.kind) {
+    case kConstInteger: intOut = r.integer; break;
+    case kConstFloat:
+      doubleOut = r.real;
+      intOut = r.labelNumber;
+      break;
+    default:
+      textOut = r.text;
+      intOut = r.labelNumber;  // the string generator addresses it by label
+      break;
+  }
+  return r.kind;
+}
+
+int ConstantKind(Compilation& c, const std::string& text) {
+  ScanText(c, text);
+  int result = kConstInteger;
+  for (;;) {
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (IsEnd(token, kind)) break;
+    if (kind == kTokInteger) continue;
+    if (kind == kTokReal) {
+      result = kConstFloat;
+      break;
+    }
+    if (kind == kTokString) {
+      result = kConstString;
+      break;
+    }
+    std::string upper = Upper(token);
+    if (kind == kTokWord && (upper == "-" || upper == "*" || upper == "/" || upper == "+" || upper == "^" ||
+                             upper == "\\" || upper == "MOD" || upper == "AND" || upper == "OR" || upper == "XOR" ||
+                             upper == "NOT"))
+      continue;
+    std::int32_t iv = 0;
+    std::string sv;
+    double dv = 0;
+    int k = LookupConstant(c, token, iv, sv, dv);
+    if (k == -1) ReportError(c, token, 15);
+    if (k != kConstInteger) {
+      result = k;
+      break;
+    }
+  }
+  PopLine(c);
+  return result;
+}
+
+double NumericConstantValue(Compilation& c) {
+  double value = 0;
+  bool haveValue = false;
+  std::string op;
+  for (;;) {
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (IsEnd(token, kind)) break;
+    bool negate = false;
+    if (kind == kTokWord && Upper(token) == "NOT") {
+      negate = true;
+      token = NextToken(c, kind);
+      if (IsEnd(token, kind)) break;
+    }
+    double operand = 0;
+    if (kind == kTokInteger || kind == kTokReal) {
+      if (!NumberTokenValue(token, operand)) ReportError(c, token, 42);
+    } else {
+      std::int32_t iv = 0;
+      std::string sv;
+      double dv = 0;
+      int k = LookupConstant(c, token, iv, sv, dv);
+      if (k == -1) ReportError(c, token, 15);
+      if (k == kConstString) ReportError(c, token, 42);
+      operand = k == kConstFloat ? dv : iv;
+    }
+    if (negate) operand = ~Rounded(c, operand, token);
+    if (!haveValue) {
+      value = operand;
+      haveValue = true;
+    } else if (op == "*") {
+      value *= operand;
+    } else if (op == "/") {
+      value /= operand;
+    } else if (op == "-") {
+      value -= operand;
+    } else if (op == "+") {
+      value += operand;
+    } else if (op == "^") {
+      value = std::pow(value, operand);
+    } else if (op == "MOD" || op == "\\" || op == "AND" || op == "OR" || op == "XOR") {
+      std::int64_t a = Rounded(c, value, op), b = Rounded(c, operand, token);
+      if ((op == "MOD" || op == "\\") && b == 0) ReportError(c, "Division by zero in a constant expression", 0);
+      if (op == "MOD") value = static_cast<double>(a % b);
+      else if (op == "\\") value = static_cast<double>(a / b);
+      else if (op == "AND") value = static_cast<double>(static_cast<std::int32_t>(a & b));
+      else if (op == "OR") value = static_cast<double>(static_cast<std::int32_t>(a | b));
+      else value = static_cast<double>(static_cast<std::int32_t>(a ^ b));
+    } else {
+      ReportError(c, op, 42);
+    }
+    if (!std::isfinite(value))
+      ReportError(c, "A constant expression divides by zero or overflows at: " + token, 0);
+    token = NextToken(c, kind);
+    if (IsEnd(token, kind)) break;
+    op = Upper(token);
+  }
+  return value;
+}
+
+std::string StringConstantValue(Compilation& c) {
+  std::string value;
+  bool first = true;
+  for (;;) {
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (IsEnd(token, kind)) break;
+    if (!first) {
+      if (token != "+") ReportError(c, token, 42);
+      token = NextToken(c, kind);
+      if (IsEnd(token, kind)) break;
+    }
+    first = false;
+    if (kind == kTokString) {
+      value += token;
+      continue;
+    }
+    if (kind == kTokInteger || kind == kTokReal) ReportError(c, token, 42);
+    std::int32_t iv = 0;
+    std::string sv;
+    double dv = 0;
+    int k = LookupConstant(c, token, iv, sv, dv);
+    if (k == -1) ReportError(c, token, 15);
+    if (k != kConstString) ReportError(c, token, 42);
+    value += sv;
+  }
+  return value;
+}
+
+int MetaCondition(Compilation& c) {
+  // The rest of the line is read one character at a time through a window
+  // of the last six characters, w[0] the newest; the part text trails the
+  // newest character by two, so that THEN, NOT and the connectors are seen
+  // whole before they would be copied.
+  std::array<std::string, 6> w;
+  std::vector<ConditionPart> parts;
+  ConditionPart current;
+  bool inQuotes = false;
+  auto store = [&](std::string text) {
+    if (static_cast<int>(parts.size()) >= kMaxConditionParts)
+      ReportError(c, "Too many parts in a %%IF condition (at most " + NumberText(kMaxConditionParts) + ")", 0);
+    current.text = TrimText(text);
+    parts.push_back(current);
+  };
+  std::string text;
+  for (;;) {
+    for (int i = 5; i > 0; --i) w[static_cast<std::size_t>(i)] = w[static_cast<std::size_t>(i - 1)];
+    w[0] = NextChar(c);
+    text += w[2];
+    const bool atEnd = w[0] == kEndOfLine;
+    if (w[0] == "\"") inQuotes = !inQuotes;
+    if (inQuotes && !atEnd) continue;
+    if (IsBlank(w[5]) && Upper(w[4] + w[3] + w[2] + w[1]) == "THEN" && (IsBlank(w[0]) || atEnd)) {
+      text.resize(text.size() >= 4 ? text.size() - 4 : 0);
+      store(text);
+      break;
+    }
+    if (atEnd) {
+      // No THEN: the condition runs to the end of the line.
+      store(text + w[1]);
+      break;
+    }
+    // NOT as the first word of a part (so CANNOT, NOTE and XNOT are names).
+    if (IsBlank(w[0]) && Upper(w[3] + w[2] + w[1]) == "NOT" && Upper(TrimText(text)) == "NO") {
+      text.clear();
+      w[2].clear();
+      w[1].clear();
+      current.negated = true;
+      continue;
+    }
+    if (IsBlank(w[2]) && IsBlank(w[0]) && (w[1] == "&" || w[1] == "|")) {
+      store(text);
+      current = ConditionPart{};
+      current.connector = w[1] == "&" ? 2 : 1;
+      text.clear();
+      w[2].clear();
+      w[1].clear();
+    }
+  }
+
+  int result = 1;
+  for (const ConditionPart& part : parts) {
+    if (part.connector == 1) {
+      if (result == 1) return 1;
+      result = 1;
+    }
+    if (!PartValue(c, part)) result = 0;
+  }
+  return result;
 }
 
 }  // namespace qf

@@ -1,4 +1,5 @@
-// Compile-time constants (CONST) and the built-in platform constants.
+// Compile-time constants (CONST), the built-in platform constants, and the
+// condition of the "%%IF" meta-command.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 namespace qf {
 
-enum ConstantKind : int { kConstString = 1, kConstInteger = 2, kConstFloat = 3 };
+enum ConstantKindCode : int { kConstString = 1, kConstInteger = 2, kConstFloat = 3 };
 
 // The CONST statement, entered with the cursor after the keyword.
 void ConstStatement(Compilation& c);
@@ -17,8 +18,18 @@ int MetaCondition(Compilation& c);
 
 // The kind of constant `name` (case ignored), or -1 when it is none.
 // Integer: `intOut` = the value. Float: `doubleOut` = the value and `intOut`
-// = the number of its data label. String: `textOut` = the text.
+// = the number of its data label. String: `textOut` = the text and `intOut`
+// = the number of its data label.
 int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut, std::string& textOut,
                    double& doubleOut);
+
+// The kind (1 string, 2 integer, 3 floating) of the constant expression
+// `text`; error 15 for a name that is no constant.
+int ConstantKind(Compilation& c, const std::string& text);
+// The value of the numeric constant expression in the rest of the current
+// line, read strictly from left to right.
+double NumericConstantValue(Compilation& c);
+// The value of the string constant expression in the rest of the current line.
+std::string StringConstantValue(Compilation& c);
 
 }  // namespace qf

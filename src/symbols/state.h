@@ -142,6 +142,21 @@ struct SymbolState {
   std::vector<RecordLayout> TypeLayouts;  // per TypeList entry
   std::int32_t FieldEnd = 0;  // set by FieldOffset: next field's offset or the record size
 
+  // Constants (CONST): a mirror of "const.def"/"const.dat" that answers lookups.
+  struct ConstantRecord {
+    int kind = 0;              // 1 string, 2 integer, 3 floating
+    int labelNumber = 0;       // n of Constfloatval / m of Conststring
+    std::int32_t integer = 0;  // kind 2
+    double real = 0;           // kind 3
+    std::string text;          // kind 1
+  };
+  std::vector<ConstantRecord> Constants;
+  std::unordered_map<std::string, int> ConstantIndex;  // upper-cased name -> record
+  std::int16_t ConstantCount = 0;
+  std::int16_t FloatConstantCount = 0;
+  std::int16_t StringConstantCount = 0;
+  std::int32_t ConstantDataSize = 0;  // bytes written to "const.dat"
+
   SymbolState() { DefLetters.fill(3); }
 };
 

@@ -1,0 +1,258 @@
+// CONST, constant lookup, constant expressions and the %%IF condition.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "driver/options.h"
+#include "support/harness.h"
+#include "symbols/constants.h"
+
+namespace qf {
+namespace {
+
+using test::TestCompilation;
+using Lines = std::vector<std::string>;
+
+// A compilation with the two constant work files open, as the compile loop
+// opens them.
+struct ConstFixture {
+  TestCompilation t;
+  Compilation& c = *t.c;
+
+  ConstFixture() {
+    c.work.constDef = t.dir + "/const.def";
+    c.work.constDat = t.dir + "/const.dat";
+    c.files.Open(kChConstDef, c.work.constDef, host::OpenMode::Binary);
+    c.files.Open(kChConstDat, c.work.constDat, host::OpenMode::Binary);
+  }
+  void Const(const std::string& definitions) {
+    t.SetLine("CONST " + definitions, 1);
+    ConstStatement(c);
+  }
+  int ConstError(const std::string& definitions) {
+    return t.ErrorOf([&] { Const(definitions); });
+  }
+  std::string FileBytes(const std::string& path) {
+    c.files.CloseAll();
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  int Condition(const std::string& rest) {
+    t.SetLine("%%IF " + rest, 1);
+    return MetaCondition(c);
+  }
+};
+
+struct Found {
+  int kind;
+  std::int32_t integer = 0;
+  std::string text;
+  double real = 0;
+};
+
+Found Lookup(Compilation& c, const std::string& name) {
+  Found f{};
+  f.kind = LookupConstant(c, name, f.integer, f.text, f.real);
+  return f;
+}
+
+TEST(Constants, IntegerConstantsWriteTheWorkFilesAndNoData) {
+  ConstFixture f;
+  f.Const("a = 5, b = a + 1");
+  Found b = Lookup(f.c, "B");
+  EXPECT_EQ(b.kind, kConstInteger);
+  EXPECT_EQ(b.integer, 6);
+  EXPECT_TRUE(f.t.Data().empty());
+
+  std::string def = f.FileBytes(f.c.work.constDef);
+  std::string dat = f.FileBytes(f.c.work.constDat);
+  std::string recordB = "b" + std::string(39, ' ') + std::string("\x02\x00\x00\x00\x05\x00\x00\x00", 8);
+  ASSERT_EQ(def.size(), 96u);
+  EXPECT_EQ(def.substr(48), recordB);
+  EXPECT_EQ(dat, std::string("\x05\0\0\0\x06\0\0\0", 8));
+}
+
+TEST(Constants, FloatAndStringConstantsGetDataLines) {
+  ConstFixture f;
+  f.Const("pi = 3.14159");
+  f.Const("big = 2.0 * 5, greeting = \"Hi\" + \" there\"");
+  f.Const("g2 = greeting, q = \"it's\", tiny = 1.5E-300 * 1");
+  EXPECT_EQ(test::Join(f.t.Data()), test::Join({
+                                        "Constfloatval0 DQ  3.14159",
+                                        "Constfloatval1 DQ  10.0",
+                                        "Conststring0 DB 'Hi there'",
+                                        "Conststring1 DB 'Hi there'",
+                                        "Conststring2 DB 'it', 39, 's'",
+                                        "Constfloatval2 DQ  1.5e-300",
+                                    }));
+  Found big = Lookup(f.c, "Big");
+  EXPECT_EQ(big.kind, kConstFloat);
+  EXPECT_EQ(big.integer, 1);  // its label number
+  EXPECT_EQ(big.real, 10.0);
+  Found g2 = Lookup(f.c, "G2");
+  EXPECT_EQ(g2.kind, kConstString);
+  EXPECT_EQ(g2.text, "Hi there");
+  EXPECT_EQ(g2.integer, 1);  // its label number
+
+  // const.dat: pi (8 bytes), big (8), the two strings, "it's", tiny (8).
+  std::string dat = f.FileBytes(f.c.work.constDat);
+  ASSERT_EQ(dat.size(), 8u + 8u + 8u + 8u + 4u + 8u);
+  double pi = 0;
+  std::memcpy(&pi, dat.data(), 8);
+  EXPECT_EQ(pi, 3.14159);
+  EXPECT_EQ(dat.substr(16, 20), "Hi thereHi thereit's");
+  std::string def = f.FileBytes(f.c.work.constDef);
+  ASSERT_EQ(def.size(), 6u * 48u);
+  // "greeting": kind 1, label 0, position 17.
+  EXPECT_EQ(def.substr(2 * 48 + 40, 8), std::string("\x01\x00\x00\x00\x11\x00\x00\x00", 8));
+}
+
+TEST(Constants, NumericExpressionsReadLeftToRight) {
+  struct Case {
+    const char* expression;
+    std::int32_t value;
+  } cases[] = {
+      {"2 + 3 * 4", 20},    {"7 MOD 3", 1},      {"-7 \\ 2", -3},  {"NOT 0", -1},        {"6 AND 3", 2},
+      {"5 or 2", 7},        {"5 XOR 1", 4},      {"2 ^ 10", 1024}, {"0FFh", 255},        {"0FFFFFFFFh", -1},
+      {"101b + 1", 6},      {"15 / 4", 3},       {"-15 / 4", -3}, {"2147483647 + 1", INT32_MIN}, {"10 / 4 * 2", 5},
+      {"PLATFORM * 10", 20}, {"NOT 5 AND 255", 250},
+  };
+  for (const Case& k : cases) {
+    ConstFixture f;
+    f.Const(std::string("v = ") + k.expression);
+    Found v = Lookup(f.c, "v");
+    EXPECT_EQ(v.kind, kConstInteger) << k.expression;
+    EXPECT_EQ(v.integer, k.value) << k.expression;
+  }
+}
+
+TEST(Constants, NameLengthLimit) {
+  ConstFixture f;
+  std::string forty(40, 'N');
+  f.Const(forty + " = 1");
+  EXPECT_EQ(Lookup(f.c, forty).integer, 1);
+  EXPECT_EQ(f.FileBytes(f.c.work.constDef).substr(0, 40), forty);
+  ConstFixture g;
+  EXPECT_EQ(g.ConstError(forty + "X = 1"), 41);
+  EXPECT_EQ(g.t.lastError, forty + "X");
+}
+
+TEST(Constants, ValueDirectlyAfterTheEqualsSign) {
+  ConstFixture f;
+  f.Const("a =5, b =\"x\"");
+  EXPECT_EQ(Lookup(f.c, "a").integer, 5);
+  EXPECT_EQ(Lookup(f.c, "b").text, "x");
+}
+
+TEST(Constants, Errors) {
+  struct Case {
+    const char* definitions;
+    int code;
+    const char* text;
+  } cases[] = {
+      {"x = 1, X = 2", 12, "X"},
+      {"DOS = 1", 12, "DOS"},
+      {"a 5", 40, "="},
+      {"a", 40, "="},
+      {"a =", 40, "The value of a"},
+      {"a = b + 1", 15, "b"},
+      {"a = 2 MOD c", 15, "c"},
+      {"a = 2*3", 42, "2*3"},
+      {"a = 2 % 3", 15, "%"},
+      {"s = \"a\" - \"b\"", 42, "-"},
+      {"s = \"a\" + 5", 42, "5"},
+      {"n = 1, m = \"a\" + n", 42, "n"},  // a number in a string expression
+      {"a = 1 / 0", 0, nullptr},
+      {"a = 5 MOD 0", 0, nullptr},
+      {"a = 2147483647 * 4", 0, nullptr},
+  };
+  for (const Case& k : cases) {
+    ConstFixture f;
+    EXPECT_EQ(f.ConstError(k.definitions), k.code) << k.definitions;
+    if (k.text) {
+      EXPECT_EQ(f.t.lastError, k.text) << k.definitions;
+    }
+  }
+}
+
+TEST(Constants, BuiltInNamesFollowThePlatform) {
+  ConstFixture f;
+  EXPECT_EQ(Lookup(f.c, "platform").integer, 2);
+  f.c.options.platform = kWin32;
+  EXPECT_EQ(Lookup(f.c, "DESTOS").integer, 1);
+  EXPECT_EQ(Lookup(f.c, "win").integer, 1);
+  EXPECT_EQ(Lookup(f.c, "Dos32").integer, 2);
+  EXPECT_EQ(Lookup(f.c, "nothing").kind, -1);
+}
+
+TEST(MetaCondition, Values) {
+  struct Case {
+    const char* condition;
+    int dos;    // value when compiling for DOS32
+    int win32;  // value when compiling for Win32
+  } cases[] = {
+      {"PLATFORM = 1 THEN", 0, 1},
+      {"NOT PLATFORM = 1 THEN", 1, 0},
+      {"not PLATFORM = 1 then", 1, 0},
+      {"DESTOS = 2 & X > 3 | Y = 0 THEN", 1, 1},
+      {"DESTOS = 2 & X > 9 | Y = 0 THEN", 1, 1},
+      {"DESTOS = 2 & X > 3 | Y = 1 THEN", 1, 0},
+      {"Y = 1 | DESTOS = 2 & X > 3 THEN", 1, 0},
+      {"DESTOS = 1 | X = 5 & NOT Y = 0 THEN", 0, 1},
+      {"CANNOT = 1 THEN", 1, 1},
+      {"NOT CANNOT = 1 THEN", 0, 0},
+      {"X = 5 & XNOT = 2 THEN", 1, 1},
+      {"NOTE = 3 THEN", 1, 1},
+      {"X >= 5 THEN ' a comment", 1, 1},
+      {"X => 6 THEN", 0, 0},
+      {"X <> 5 THEN", 0, 0},
+      {"X * 2 = 10 THEN", 1, 1},
+      {"PI > 3 THEN", 1, 1},
+      {"X = 5", 1, 1},  // no THEN: the condition runs to the end of the line
+      {"X THEN", 1, 1},
+      {"Y THEN", 0, 0},
+      {"NAME = \"abc\" THEN", 1, 1},
+      {"NAME <> \"abc\" THEN", 0, 0},
+      {"NAME = \"x THEN & y\" THEN", 0, 0},
+      {"NAME < \"abd\" THEN", 1, 1},
+      {"NAME > \"abd\" THEN", 0, 0},
+  };
+  for (int platform : {kDos, kWin32}) {
+    for (const Case& k : cases) {
+      ConstFixture f;
+      f.Const("X = 5, Y = 0, CANNOT = 1, XNOT = 2, NOTE = 3, PI = 3.14, NAME = \"abc\"");
+      f.c.options.platform = platform;
+      EXPECT_EQ(f.Condition(k.condition), platform == kDos ? k.dos : k.win32)
+          << k.condition << " on platform " << platform;
+    }
+  }
+}
+
+TEST(MetaCondition, Errors) {
+  struct Case {
+    const char* condition;
+    int code;
+    int emptyifline;
+  } cases[] = {
+      {"X = \"a\" THEN", 27, 1},
+      {"NAME = 1 THEN", 27, 1},
+      {"X THEN", 27, 0},
+      {"X = 1 & THEN", 27, 1},
+      {"Z = 1 THEN", 15, 1},
+      {"NAME = \"abc THEN", 1, 1},
+  };
+  for (const Case& k : cases) {
+    ConstFixture f;
+    f.Const("X = 5, NAME = \"abc\"");
+    f.c.options.emptyifline = k.emptyifline;
+    EXPECT_EQ(f.t.ErrorOf([&] { f.Condition(k.condition); }), k.code) << k.condition;
+  }
+  ConstFixture f;
+  f.Const("X = 5");
+  std::string many = "X = 5";
+  for (int i = 0; i < 41; ++i) many += " & X = 5";
+  EXPECT_EQ(f.t.ErrorOf([&] { f.Condition(many + " THEN"); }), 0);
+}
+
+}  // namespace
+}  // namespace qf
