@@ -198,7 +198,7 @@ std::string SelectFile(int innerKind) {
          "; SELECT CASE START\n 1 \n; SAVE cmpreg\nCASE \"x\"\n; SELECT CASE END\n";
 }
 
-TEST(OutputFixup, SelectCaseSavesTheCompareValueAroundNestedBlocks) {
+TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
   OutputTest t;
   WriteFile(t.c->work.selectFile, SelectFile(3));
   Lines frame = {"MOV [selectcmp], EAX", ";----- SELECT CASE START -----", "JMP select0end", "select0case0:",
@@ -217,14 +217,13 @@ TEST(OutputFixup, SelectCaseSavesTheCompareValueAroundNestedBlocks) {
     raw.push_back(c.tok.RawWordMode);
   };
   Lines out = t.FixupBody(frame);
+  // No PUSH or POP: an EXIT, GOTO or RETURN out of the inner block would
+  // leave a pushed value on the stack.
   EXPECT_EQ(Join(out), Join({"MOV [selectcmp], EAX", "", "", "", "", "JMP NEAR  select0end", "select0case0:",
-                             "FSTP QWORD [selectcmp]", "PUSH DWORD [selectcmp]", "PUSH DWORD [selectcmp+4]", "", "",
-                             "JMP NEAR  select1end", "select1case0:", ";----- SELECT CASE END -----", "select1end:",
-                             // high half back first: the value comes back unchanged
-                             "POP DWORD [selectcmp+4]", "POP DWORD [selectcmp]", "JMP NEAR  select0end",
-                             "select0case1:", ";----- SELECT CASE END -----", "select0end:", "",
-                             "PUSH DWORD [selectcmp]", "", "", ";----- SELECT CASE END -----", "select2end:",
-                             "POP DWORD [selectcmp]", "RET"}));
+                             "FSTP QWORD [selectcmp]", "", "", "", "", "JMP NEAR  select1end", "select1case0:",
+                             ";----- SELECT CASE END -----", "select1end:", "JMP NEAR  select0end", "select0case1:",
+                             ";----- SELECT CASE END -----", "select0end:", "", "", "", "",
+                             ";----- SELECT CASE END -----", "select2end:", "RET"}));
   EXPECT_EQ(kinds, (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(Join(outerRecord), Join({"CASE 1", "; SELECT CASE START", " 3 ", "; SAVE cmpreg", "CASE 2",
                                      "; SELECT CASE END", "CASE 3", "; SELECT CASE END"}));

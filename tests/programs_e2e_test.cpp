@@ -120,6 +120,7 @@ TEST_P(BasicProgram, PrintsWhatIsExpected) {
 
   if (set.dosOnly) return;
   Program w(source, "PROG");
+  if (fs::is_directory(data)) fs::copy(data, w.dir, fs::copy_options::recursive);
   RunResult wcompile = w.Compile("-platform win32 -maketextwindow true" + set.compiler);
   ASSERT_EQ(wcompile.status, 0) << wcompile.output;
   RunResult wassemble = w.Assemble(true);

@@ -100,7 +100,8 @@ TEST(VariableAccess, LocalsParametersAndSharedGlobals) {
           {"ref&", 0, 4, {kMark, "MOV [ESI+-8], EAX"}, -1},
           {"par%", 1, 2, {"MOV EAX, ESI", kMark, "ADD EAX, -4"}, 2},
           // Each line of a floating parameter carries the frame marker.
-          {"pd#", 0, 1, {kMark, "MOV EAX, [ESI+-16]", kMark, "MOV EBX, [ESI+-12]"}, 5},
+          // A parameter's high half lies further above the frame: a more negative offset.
+          {"pd#", 0, 1, {kMark, "MOV EAX, [ESI+-16]", kMark, "MOV EBX, [ESI+-20]"}, 5},
           // A shared global is reached through EDI; an unshared one is unknown.
           {"i%", 0, 1, {kMark, "MOVSX EAX, WORD [EDI+ 6]"}, 2},
       },

@@ -125,6 +125,8 @@ void CompileGosub(Compilation& c) { CompileJumpToLabel(c, "CALL"); }
 void CheckBlocksClosed(Compilation& c) {
   if (!c.expr.OpenIfBlocks.empty()) ReportError(c, "IF without END IF", 0);
   if (!c.ctl.OpenDoBlocks.empty()) ReportError(c, "DO without LOOP", 0);
+  if (!c.ctl.OpenSelectCases.empty()) ReportError(c, "SELECT CASE without END SELECT", 0);
+  if (c.ctl.ProcedureOpen) ReportError(c, c.ctl.OpenProcedureName + " has no END SUB or END FUNCTION", 0);
 }
 
 }  // namespace qf

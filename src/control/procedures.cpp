@@ -1,22 +1,372 @@
+// SUB and FUNCTION headers and their ends: entry label, parameters turned
+// into frame symbols, the FUNCTION result, the frame markers and the return.
 #include "control/procedures.h"
 
-#include "driver/not_built.h"
+#include <limits>
+
+#include "control/procedures_internal.h"
+#include "driver/emit.h"
+#include "expressions/string_expr.h"
+#include "expressions/string_storage.h"
+#include "frontend/tokenizer.h"
+#include "symbols/addressing.h"
+#include "symbols/records.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-void ProcedureHeader(Compilation& c, int kind, int) { NotBuiltYet(c, kind == 1 ? "SUB" : "FUNCTION"); }
-void EndProcedure(Compilation& c) { NotBuiltYet(c, "END SUB"); }
-void CompileDeclare(Compilation& c) { NotBuiltYet(c, "DECLARE"); }
+namespace {
 
-// Nothing is declared until DECLARE is built.
-int FindSub(Compilation&, const std::string&, int& index) {
-  index = 0;
-  return 0;
+constexpr const char* kFrameMarker = "___STACKEDIT1___";
+
+// A parameter as the header reads it.
+struct HeaderParameter {
+  std::string name;      // without BYREF, parentheses and AS clause
+  std::string typeName;  // the word after AS when it names no built-in type
+  int kind = 0;          // base + 0, + 64 (by reference) or + 75 (array)
+};
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
-int FindFunction(Compilation&, const std::string&, int& index) {
-  index = 0;
-  return 0;
+
+HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
+  HeaderParameter p;
+  std::string t = TrimText(text);
+  bool byRef = false;
+  if (t.size() >= 6 && Upper(t.substr(0, 6)) == "BYREF ") {
+    byRef = true;
+    t = TrimText(t.substr(6));
+  }
+  std::string upper = Upper(t);
+  std::size_t as = upper.find(" AS ");
+  std::string head = TrimText(as == std::string::npos ? t : t.substr(0, as));
+  bool array = head.find('(') != std::string::npos;
+  p.name = TrimText(head.substr(0, head.find('(')));
+  if (p.name.empty()) ReportError(c, "A parameter has no name: " + TrimText(text), 0);
+  int base = 0;
+  if (as != std::string::npos) {
+    std::string word = TrimText(upper.substr(as + 4));
+    if (word == "BYTE") base = 1;
+    else if (word == "INTEGER") base = 2;
+    else if (word == "LONG") base = 3;
+    else if (word == "SINGLE") base = 4;
+    else if (word == "DOUBLE") base = 5;
+    else if (word == "EXTENDED") base = 6;
+    else if (word == "STRING" || word == "VLSTRING") base = 7;
+    else {
+      base = 11;
+      p.typeName = TrimText(t.substr(as + 4));
+    }
+  } else if (EndsWith(p.name, "$0")) {
+    base = 8;
+  } else {
+    base = TypeOfName(c, p.name);
+  }
+  if (base == 11)
+    p.kind = 75;  // every record parameter is passed by its address
+  else if (array)
+    p.kind = base + 75;
+  else
+    p.kind = base + (byRef ? 64 : 0);
+  return p;
 }
-void CompileProcedureCall(Compilation& c, const std::string& name, int) { NotBuiltYet(c, "Calling " + name); }
+
+void AppendProcedureList(Compilation& c, const std::string& line) {
+  if (!c.files.IsOpen(kChProcList)) ReportError(c, "The procedure list is not open", 0);
+  c.files.WriteLine(kChProcList, line);
+}
+
+// Copies the pointer a parameter holds into a frame slot of its own.
+void CopyPointerToSlot(Compilation& c, const std::string& displacement, std::int32_t slot, bool stringArray) {
+  EmitCode(c, kFrameMarker);
+  EmitCode(c, "MOV EAX, [ESI+" + displacement + "]");
+  if (stringArray) EmitCode(c, "SUB EAX, 4");
+  EmitCode(c, "MOV [ESI+" + NumberText(slot) + "], EAX");
+}
+
+std::int16_t NextSlot(Compilation& c, int bytes) {
+  SymbolState& s = c.sym;
+  if (s.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
+    ReportError(c, "Too many local variables: the procedure frame is full", 0);
+  auto slot = static_cast<std::int16_t>(s.NextLocalOffset);
+  s.NextLocalOffset += bytes;
+  return slot;
+}
+
+void SetUpParameter(Compilation& c, const HeaderParameter& p) {
+  ControlState& k = c.ctl;
+  int& P = k.ParameterBytes;
+  if (P > 0x7FFF - 16) ReportError(c, "Parameters too large: more than 32 KiB", 0);
+  const std::int32_t offset = -(P + 4);
+  const std::string d = NumberText(offset);
+  switch (p.kind) {
+    case 1:  // a BYTE travels in a double word
+      AddParameterVariable(c, p.name, offset, p.kind);
+      P += 4;
+      break;
+    case 2: case 3: case 4: case 5: case 6: {
+      static constexpr int kBytes[] = {0, 0, 2, 4, 4, 8, 10};
+      AddParameterVariable(c, p.name, offset, p.kind);
+      P += kBytes[p.kind];
+      break;
+    }
+    case 65: case 66: case 67: case 68: case 69: case 70:
+      AddParameterVariable(c, p.name, offset, p.kind);
+      P += 4;
+      break;
+    case 7: case 8:
+      // The value is the caller's temporary; the procedure keeps a copy.
+      AddStringVariable(c, p.name, 0, 1, "");
+      EmitCode(c, kFrameMarker);
+      EmitCode(c, "MOV EAX, [ESI+" + d + "]");
+      if (p.kind == 8) EmitCode(c, "SUB EAX, 4");
+      StoreString(c, p.name, "");
+      P += 4;
+      break;
+    case 71: case 72:
+      // The slot holds the address of the caller's characters; it lies
+      // above the frame like every other parameter.
+      P += 4;
+      c.sym.CurrentParameterOffset = -P;
+      AddStringVariable(c, p.name, 0, 65, "");
+      break;
+    case 75: {
+      std::int16_t slot = NextSlot(c, 4);
+      std::string text = std::string(1, '\0') + p.name + " " + p.typeName + std::string(1, '\0');
+      AppendArrayEntry(c, text, static_cast<std::int16_t>(-slot), 0);
+      CopyPointerToSlot(c, d, slot, false);
+      P += 4;
+      break;
+    }
+    case 76: case 77: case 78: case 79: case 80: case 81: {
+      std::int16_t slot = NextSlot(c, 4);
+      AppendArrayEntry(c, std::string(1, static_cast<char>(p.kind - 75)) + p.name, static_cast<std::int16_t>(-slot), 1);
+      CopyPointerToSlot(c, d, slot, false);
+      P += 4;
+      break;
+    }
+    case 82: case 83: {
+      std::int16_t slot = NextSlot(c, 4);
+      StringArrayEntry e;
+      e.text = std::string(1, '\1') + p.name;
+      e.elementSize = 136;
+      e.slot = -slot;
+      c.sym.Local.StringArrayTable.push_back(std::move(e));
+      CopyPointerToSlot(c, d, slot, true);
+      P += 4;
+      break;
+    }
+    default: break;
+  }
+}
+
+// The declaration the header must agree with; an undeclared procedure is
+// declared by its header, so that it can be called after its definition.
+void MatchDeclaration(Compilation& c, int kind, const std::string& name, const std::vector<std::string>& parameters) {
+  std::vector<int> kinds;
+  for (auto& p : parameters) kinds.push_back(DeclareKindOf(c, p));
+  int index = 0;
+  bool found = kind == 1 ? FindSub(c, name, index) == 1 : FindFunction(c, name, index) != 0;
+  if (!found) {
+    ProcedureDeclaration d;
+    d.name = name;
+    d.isFunction = kind == 2;
+    if (d.isFunction) d.resultKind = KindFromSuffix(c, name);
+    d.noArgs = kinds.empty();
+    d.kinds = kinds;
+    AddDeclaration(c, std::move(d));
+    return;
+  }
+  const ProcedureDeclaration& d = c.ctl.DeclaredProcedureTable[static_cast<std::size_t>(index)];
+  if (d.dll) return;
+  if (d.kinds.size() != kinds.size()) ReportError(c, "", 37);
+  if (d.kinds != kinds) ReportError(c, "The parameters of " + name + " differ from its DECLARE", 0);
+}
+
+void ReleaseBlock(Compilation& c, const std::string& handleLow, const std::string& handleHigh) {
+  if (c.options.platform == kWin32) {
+    EmitCode(c, "MOV EBX, " + handleLow);
+  } else {
+    // DI first: loading SI changes the frame base register.
+    EmitCode(c, "MOV DI, " + handleHigh);
+    EmitCode(c, "MOV SI, " + handleLow);
+  }
+  EmitCode(c, "Call NEAR FreeBlock");
+  if (c.options.platform != kWin32) EmitCode(c, "MOV ESI, ESP");
+}
+
+}  // namespace
+
+void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
+  ControlState& k = c.ctl;
+  if (k.ProcedureOpen) ReportError(c, k.OpenProcedureName + " has no END SUB or END FUNCTION", 0);
+  k.ParameterBytes = 0;
+  c.sym.LocalStringFrameSlot = -1;
+  WriteComment(c, c.tok.CurrentLine);
+
+  int nameKind = 0;
+  std::string name = NextToken(c, nameKind);
+  if (name.empty() || (nameKind != kTokWord && nameKind != kTokWordList) ||
+      (nameKind == kTokWord && (name == kEndOfLine || name == ",")))
+    ReportError(c, std::string(kind == 1 ? "SUB" : "FUNCTION") + " needs a name", 0);
+  std::string list = c.tok.ArgText;
+
+  std::string typeName;
+  if (std::size_t colons = name.find("::"); colons != std::string::npos) {
+    std::string before = name.substr(0, colons);
+    if (TypeIndex(c, before) >= 0) typeName = before;
+  }
+  k.FunctionResultName.clear();
+  k.FunctionResultType = 0;
+  k.CurrentStringFunctionName.clear();
+
+  const int n = k.CurrentProcedureNumber;
+  AppendProcedureList(c, "___SUB");
+  AppendProcedureList(c, "__QF");
+  AppendProcedureList(c, name);
+  AppendProcedureList(c, NumberLine(n));
+
+  std::string w;
+  if (list.empty() && nameKind != kTokWordList) {
+    int wKind = 0;
+    w = NextToken(c, wKind);
+    if (wKind == kTokWordList && w.empty()) list = c.tok.ArgText;
+  }
+  EmitCode(c, "qf_sub" + NumberText(n) + ":");
+
+  c.sym.InsideProcedure = 1;
+  ClearLocalTables(c);
+
+  if (kind == 2 && bodyMode == 0) {
+    k.FunctionResultName = typeName.empty() ? name : typeName + "<-" + name.substr(name.find("::") + 2);
+    int t = TypeOfName(c, name);
+    if (t >= kTypeByte && t <= kTypeExtended) {
+      AddVariable(c, k.FunctionResultName, t, 0);
+    } else {
+      t = kTypeString;
+      AddStringVariable(c, k.FunctionResultName, 0, 1, "");
+      k.CurrentStringFunctionName = name;
+    }
+    k.FunctionResultType = t;
+  }
+
+  std::vector<std::string> parameters = SplitList(c, list);
+
+  bool exportLabel = false;
+  auto exportCheck = [&](const std::string& word) {
+    if (Upper(word) == "EXPORT" && !exportLabel) {
+      EmitCode(c, name + ":");
+      exportLabel = true;
+    }
+  };
+  exportCheck(w);
+  if (!(w == kEndOfLine)) exportCheck(NextToken(c));
+
+  if (bodyMode == 0) {
+    EmitCode(c, "_SUB START_");
+    if (c.drv.NoZeroVarsRequest == 1) {
+      EmitCode(c, "_DONT CLEAR STACK_");
+      c.drv.NoZeroVarsRequest = 0;
+    } else {
+      EmitCode(c, "_CLEAR STACK_");
+    }
+    EmitCode(c, "MOV ESI, ESP");
+  }
+
+  if (!typeName.empty())
+    for (auto& member : TypeMemberParameters(c, typeName)) parameters.push_back(member);
+  if (static_cast<int>(parameters.size()) > ControlState::kMaxParameters)
+    ReportError(c, "Too many parameters (more than 31): " + name, 0);
+
+  for (const std::string& text : parameters) {
+    HeaderParameter p = ReadParameter(c, text);
+    if (bodyMode == 0) SetUpParameter(c, p);
+    AppendProcedureList(c, "_Par");
+    AppendProcedureList(c, NumberLine(p.kind));
+  }
+  MatchDeclaration(c, kind, name, parameters);
+
+  if (bodyMode == 0) {
+    k.ProcedureOpen = true;
+    k.OpenProcedureName = name;
+  }
+}
+
+void EndProcedure(Compilation& c) {
+  ControlState& k = c.ctl;
+  SymbolState& s = c.sym;
+  if (!k.ProcedureOpen) ReportError(c, "END SUB or END FUNCTION without SUB or FUNCTION", 0);
+  const int n = k.CurrentProcedureNumber;
+
+  if (s.LocalStringFrameSlot < 0) s.LocalStringFrameSlot = 0;
+  if (!c.files.IsOpen(kChProcMem)) ReportError(c, "The procedure memory file is not open", 0);
+  c.files.WriteLine(kChProcMem, NumberLine(s.NextLocalOffset));
+  c.files.WriteLine(kChProcMem, NumberLine(s.NextLocalStringOffset));
+  c.files.WriteLine(kChProcMem, NumberLine(s.LocalStringFrameSlot));
+  const std::int32_t stringArea = s.NextLocalStringOffset;
+  const std::string slot = NumberText(s.LocalStringFrameSlot);
+
+  EmitCode(c, "endsub" + NumberText(n) + ":");
+
+  if (k.FunctionResultType == kTypeString) {
+    StringExpression(c, k.FunctionResultName);
+    EmitCode(c, "MOV [funceax], EAX");
+  }
+
+  bool released = false;
+  if (stringArea != 0) {
+    EmitCode(c, "CMP DWORD [ESI +" + slot + "+4], 0");
+    EmitCode(c, "JE NEAR Skipfixedstringblock" + NumberText(n));
+    ReleaseBlock(c, "[ESI +" + slot + "+4]", "[ESI +" + slot + "+6]");
+    EmitCode(c, "Skipfixedstringblock" + NumberText(n) + ":");
+    released = true;
+  }
+  const auto& arrays = s.Local.ArrayTable;
+  for (std::size_t v = 0; v < arrays.size(); ++v) {
+    int at = arrays[v].slot;
+    if (at <= 0) continue;
+    std::string skip = "sub" + NumberText(n) + "SkipAfree" + NumberText(static_cast<long long>(v));
+    EmitCode(c, "CMP DWORD [ESI +" + NumberText(at + 4) + "], 0");
+    EmitCode(c, "JE NEAR " + skip);
+    ReleaseBlock(c, "[ESI+" + NumberText(at) + "+4]", "[ESI+" + NumberText(at) + "+6]");
+    EmitCode(c, skip + ":");
+    released = true;
+  }
+  const auto& stringArrays = s.Local.StringArrayTable;
+  for (std::size_t v = 0; v < stringArrays.size(); ++v) {
+    std::int32_t at = stringArrays[v].slot;
+    if (at <= 0) continue;
+    std::string skip = "Skipsub" + NumberText(n) + "SAfree" + NumberText(static_cast<long long>(v));
+    EmitCode(c, "CMP DWORD [ESI+" + NumberText(at + 4LL) + "], 0");
+    EmitCode(c, "JE NEAR " + skip);
+    ReleaseBlock(c, "[ESI+" + NumberText(at + 4LL) + "]", "[ESI+" + NumberText(at + 6LL) + "]");
+    EmitCode(c, skip + ":");
+    released = true;
+  }
+  if (released) EmitCode(c, "MOV EDI, [varedi]");
+
+  int typeOut = 0;
+  if (k.FunctionResultType >= kTypeByte && k.FunctionResultType <= kTypeLong) {
+    c.tok.ArgText.clear();
+    VariableAccess(c, k.FunctionResultName, 0, "", 1, typeOut);
+  } else if (k.FunctionResultType >= kTypeSingle && k.FunctionResultType <= kTypeExtended) {
+    c.tok.ArgText.clear();
+    VariableAccess(c, k.FunctionResultName, 0, "", 2, typeOut);
+  }
+
+  EmitCode(c, "_END SUB_");
+  if (k.FunctionResultType == kTypeString) EmitCode(c, "MOV EAX, [funceax]");
+  EmitCode(c, k.ParameterBytes != 0 ? "RETN " + NumberText(k.ParameterBytes) : std::string("RET"));
+
+  ClearLocalTables(c);
+  k.CurrentStringFunctionName.clear();
+  k.FunctionResultName.clear();
+  k.FunctionResultType = 0;
+  k.ProcedureOpen = false;
+  k.OpenProcedureName.clear();
+  if (n >= 32767) ReportError(c, "Too many procedures", 0);
+  k.CurrentProcedureNumber = n + 1;
+}
 
 }  // namespace qf

@@ -1,14 +1,454 @@
 #include "control/select.h"
 
-#include "driver/not_built.h"
+#include <string_view>
+
+#include "control/procedures.h"
+#include "driver/emit.h"
+#include "expressions/expression.h"
+#include "expressions/string_expr.h"
+#include "frontend/tokenizer.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-void CompileSelect(Compilation& c) { NotBuiltYet(c, "SELECT CASE"); }
-void CompileCase(Compilation& c) { NotBuiltYet(c, "CASE"); }
-void CompileEndSelect(Compilation& c) { NotBuiltYet(c, "END SELECT"); }
+namespace {
 
-// SELECT CASE is not part of this build yet: a block expands to nothing.
-void ExpandSelectCase(Compilation&, int) {}
+const std::string kRecordStart = "; SELECT CASE START";
+const std::string kRecordEnd = "; SELECT CASE END";
+
+// The kind line of a block's record: the digit between two blanks.
+std::string KindLine(int kind) { return " " + NumberText(kind) + " "; }
+
+// Characters `from`..`to` of CurrentLine, positions counted from 1; empty
+// when the range is empty or lies past the end.
+std::string LinePiece(const Compilation& c, int from, int to) {
+  const std::string& line = c.tok.CurrentLine;
+  if (from < 1) from = 1;
+  if (to > static_cast<int>(line.size())) to = static_cast<int>(line.size());
+  if (to < from) return std::string();
+  return line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+}
+
+// Sets a value for the guard's lifetime.
+class ValueGuard {
+ public:
+  ValueGuard(int& value, int temporary) : value_(value), saved_(value) { value_ = temporary; }
+  ~ValueGuard() { value_ = saved_; }
+  ValueGuard(const ValueGuard&) = delete;
+  ValueGuard& operator=(const ValueGuard&) = delete;
+
+ private:
+  int& value_;
+  int saved_;
+};
+
+bool IsElseItem(const std::string& item) { return Upper(TrimText(item)) == "ELSE"; }
+
+bool IsNameStart(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_'; }
+bool IsNameChar(char ch) {
+  return IsNameStart(ch) || (ch >= '0' && ch <= '9') || ch == '$' || ch == '%' || ch == '&' || ch == '!' ||
+         ch == '#' || ch == '.';
+}
+
+// Every name written in `text`, outside string literals.
+std::vector<std::string> NamesIn(const std::string& text) {
+  std::vector<std::string> names;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char ch = text[i];
+    if (ch == '"') {
+      std::size_t close = text.find('"', i + 1);
+      i = close == std::string::npos ? text.size() : close + 1;
+    } else if (IsNameStart(ch)) {
+      std::size_t start = i;
+      while (i < text.size() && IsNameChar(text[i])) ++i;
+      names.push_back(text.substr(start, i - start));
+    } else if (ch >= '0' && ch <= '9') {
+      while (i < text.size() && IsNameChar(text[i])) ++i;  // numbers such as 0FFh
+    } else {
+      ++i;
+    }
+  }
+  return names;
+}
+
+// The items are compiled after the whole source, where the variables of a
+// procedure are gone: an item inside a SUB or FUNCTION may not name them.
+void RefuseLocalNames(Compilation& c, const std::string& item) {
+  if (c.sym.InsideProcedure != 1) return;
+  for (const std::string& name : NamesIn(item)) {
+    LookupResult found;
+    std::int32_t offset = 0;
+    bool global = true;
+    bool local = (LookupName(c, name, found) != -1 && found.foundShared == 0) ||
+                 (LookupStringVariable(c, name, offset, global) != -1 && !global);
+    if (local)
+      ReportError(c, "A CASE item can't use a variable of its SUB or FUNCTION: " + name, 0);
+  }
+}
+
+// Splits "low TO high" at a TO outside strings and parentheses.
+bool SplitRange(Compilation& c, const std::string& item, std::string& low, std::string& high) {
+  PushLine(c, item);
+  bool found = false;
+  for (;;) {
+    const int before = c.tok.LineCursor;
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    if (kind == kTokWord && Upper(token) == "TO") {
+      low = LinePiece(c, 1, before);
+      high = LinePiece(c, c.tok.LineCursor + 1, static_cast<int>(item.size()));
+      found = true;
+      break;
+    }
+  }
+  PopLine(c);
+  return found;
+}
+
+// One value of a CASE item, checked in the scope of its statement.
+void CheckCaseValue(Compilation& c, int kind, const std::string& value) {
+  if (TrimText(value).empty()) ReportError(c, "CASE needs a value", 0);
+  RefuseLocalNames(c, value);
+  const int valueKind = IsStringExpression(c, value) == 1 ? 1 : 2;
+  if ((kind == 1) != (valueKind == 1))
+    ReportError(c, "A CASE item must be of the kind of its SELECT CASE value: " + TrimText(value), 0);
+  if (kind != 1) {
+    // Creates the variables a value names for the first time, as the global
+    // variables the compare code finds later.
+    ValueGuard global(c.sym.InsideProcedure, 0);
+    int split = 0;
+    ClassifyExpression(c, value, split);
+  }
+}
+
+// Checks the items of the CASE statement that is the current line, in the
+// scope of the statement: their kind must be the selector's, and the names
+// they create must exist before the variable block is laid out.
+void CheckCaseItems(Compilation& c, int kind) {
+  PushLine(c, c.tok.CurrentLine);
+  std::string op;
+  bool end = false;
+  while (!end) {
+    std::string item = NextCaseItem(c, op, end);
+    if (IsElseItem(item)) continue;
+    std::string low, high;
+    if (op.empty() && SplitRange(c, item, low, high)) {
+      CheckCaseValue(c, kind, low);
+      CheckCaseValue(c, kind, high);
+    } else {
+      CheckCaseValue(c, kind, item);
+    }
+  }
+  PopLine(c);
+}
+
+// Whether an item calls one of the program's FUNCTIONs, whose own SELECT
+// CASE blocks would overwrite the compare value.
+bool CallsFunction(Compilation& c, const std::string& item) {
+  for (const std::string& name : NamesIn(item)) {
+    int index = 0;
+    if (FindFunction(c, Upper(name), index) != 0) return true;
+  }
+  return false;
+}
+
+// The jump taken when the selector stands to the item as `op` says, or ""
+// when `op` is no comparison this block knows. Kind 1 jumps on the flags of
+// "CMP ECX, 0" after CmpStrings, as kind 2.
+std::string JumpFor(const Compilation& c, int kind, const std::string& op) {
+  enum { kEq, kNe, kLe, kGe, kGt, kLt, kNone } rel = kNone;
+  if (op.empty() || op == "=" || op == "==") rel = kEq;
+  else if (op == "<>" || op == "><") rel = kNe;
+  else if (op == "<=" || op == "=<") rel = kLe;
+  else if (op == ">=" || op == "=>") rel = kGe;
+  else if (op == ">") rel = kGt;
+  else if (op == "<") rel = kLt;
+  if (rel == kNone) return "";
+  if (rel == kEq) return "JE";
+  if (rel == kNe) return "JNE";
+  if (kind != 3) {
+    const char* jumps[] = {"", "", "JLE", "JGE", "JG", "JL"};
+    return jumps[rel];
+  }
+  // The FPU flags read as unsigned conditions; with the selector loaded
+  // second the compare runs the other way round.
+  const char* extended[] = {"", "", "JNA", "JNB", "JNBE", "JNAE"};
+  const char* dbl[] = {"", "", "JNB", "JNA", "JNAE", "JNBE"};
+  return c.options.fpuworkmethod == 6 ? extended[rel] : dbl[rel];
+}
+
+// The compare value's words, kept on the machine stack while an item that
+// calls a FUNCTION is computed.
+std::vector<std::string> CompareWords(int kind) {
+  if (kind == 3) return {"[selectcmp]", "[selectcmp+4]", "[selectcmp+8]"};
+  return {"[selectcmp]"};
+}
+
+// The compare of the selector with one value, and the jump to `target` when
+// the selector stands to the value as `op` says.
+void WriteValueCompare(Compilation& c, int kind, const std::string& value, const std::string& op,
+                       const std::string& target) {
+  const std::string jump = JumpFor(c, kind, op);
+  if (kind == 1) {
+    StringExpression(c, value);
+    const std::string shift = SignedText(c.options.tempstringsize);
+    EmitCode(c, "MOV EAX, [curtmpblock]");
+    EmitCode(c, "DEC EAX");
+    EmitCode(c, "SHL EAX, " + shift);
+    EmitCode(c, "ADD EAX, [tmpblockoffset]");
+    EmitCode(c, "MOV EBX, [curtmpblock]");
+    EmitCode(c, "SHL EBX, " + shift);
+    EmitCode(c, "ADD EBX, [tmpblockoffset]");
+    ReleaseTempString(c);
+    EmitCode(c, "CALL CmpStrings");
+    if (jump.empty()) return;
+    // EAX is 1 when the strings are equal; ECX orders the selector against
+    // the value.
+    EmitCode(c, jump == "JE" || jump == "JNE" ? "CMP EAX, 1" : "CMP ECX, 0");
+    EmitCode(c, jump + " NEAR " + target);
+    return;
+  }
+
+  if (jump.empty()) return;
+  const bool keep = CallsFunction(c, value);
+  if (keep)
+    for (const std::string& w : CompareWords(kind)) EmitCode(c, "PUSH DWORD " + w);
+  std::string text = value;
+  EvaluateExpression(c, text, kind == 2 ? kFormEax : kFormFpu);
+  if (keep) {
+    std::vector<std::string> words = CompareWords(kind);
+    for (auto it = words.rbegin(); it != words.rend(); ++it) EmitCode(c, "POP DWORD " + *it);
+  }
+  if (kind == 2) {
+    EmitCode(c, "CMP [selectcmp], EAX");
+  } else {
+    if (c.options.fpuworkmethod == 6) {
+      EmitCode(c, "FLD TWORD [selectcmp]");
+      EmitCode(c, "FCOMPP st1, st0");
+    } else {
+      EmitCode(c, "");
+      EmitCode(c, "FCOMP QWORD [selectcmp]");
+    }
+    EmitCode(c, "FSTSW AX");
+    EmitCode(c, "SAHF");
+  }
+  EmitCode(c, jump + " NEAR " + target);
+}
+
+// The compare code of one item; `ranges` numbers the range items of the block.
+void WriteCompare(Compilation& c, int kind, const std::string& item, const std::string& op, int& ranges) {
+  const std::string n = NumberText(c.ctl.SelectBlockNumber);
+  const std::string target = "select" + n + "case" + NumberText(c.ctl.CaseCount);
+  if (IsElseItem(item)) {
+    EmitCode(c, "JMP NEAR " + target);
+    return;
+  }
+  std::string low, high;
+  if (op.empty() && SplitRange(c, item, low, high)) {
+    // low TO high: below low passes the item over, up to high selects.
+    const std::string past = "select" + n + "range" + NumberText(ranges++);
+    WriteValueCompare(c, kind, low, "<", past);
+    WriteValueCompare(c, kind, high, "<=", target);
+    EmitCode(c, past + ":");
+    return;
+  }
+  WriteValueCompare(c, kind, item, op, target);
+}
+
+// An error in the clause being expanded names the clause's own line.
+void ShowClauseInErrors(Compilation& c) {
+  const ControlState& s = c.ctl;
+  const auto n = static_cast<std::size_t>(s.SelectBlockNumber);
+  const auto k = static_cast<std::size_t>(s.CaseCount);
+  if (s.SelectBlockNumber < 0 || n >= s.CaseOrigins.size() || k >= s.CaseOrigins[n].size()) return;
+  const CaseOrigin& o = s.CaseOrigins[n][k];
+  const auto level = static_cast<std::size_t>(o.includeLevel);
+  c.drv.IncludeLevel = o.includeLevel;
+  c.drv.FileNameTable[level] = o.fileName;
+  c.drv.LineCounter[level] = o.line;
+  c.drv.SourceLineText = o.text;
+}
+
+}  // namespace
+
+void CompileSelect(Compilation& c) {
+  WriteComment(c, c.drv.SourceLineText);
+  if (Upper(NextToken(c)) != "CASE") ReportError(c, "SELECT", 16);
+  ControlState& s = c.ctl;
+  PushBlockValue(c, s.CaseCount);
+  PushBlockValue(c, s.SelectSavedIfBlock);
+  PushBlockValue(c, s.SelectBlockNumber);
+
+  OpenSelectCase block;
+  block.savedNumber = s.SelectBlockNumber;
+  block.savedCaseCount = s.CaseCount;
+  block.savedIfBlock = s.SelectSavedIfBlock;
+  block.ifDepth = static_cast<int>(c.expr.OpenIfBlocks.size());
+  block.blockDepth = c.drv.BlockDepth;
+  block.number = s.SelectCounter;
+
+  s.SelectSavedIfBlock = c.expr.CurrentIfBlock;
+  s.CaseCount = 0;
+  const int enclosing = s.SelectBlockNumber;
+  s.SelectBlockNumber = s.SelectCounter;
+  block.kind = CompileSelector(c);
+  s.CaseOrigins.emplace_back();
+  s.OpenSelectCases.push_back(block);
+  c.files.WriteLine(kChSelect, enclosing >= 0 ? "; SAVE cmpreg" : "; DONT SAVE cmpreg");
+  ++s.SelectCounter;
+}
+
+int CompileSelector(Compilation& c) {
+  c.files.WriteLine(kChSelect, kRecordStart);
+  const int at = c.tok.LineCursor;
+  std::string expr = at >= 1 && at <= static_cast<int>(c.tok.CurrentLine.size())
+                         ? c.tok.CurrentLine.substr(static_cast<std::size_t>(at - 1))
+                         : std::string();
+  {
+    // A comment after the value is no part of it.
+    PushLine(c, expr);
+    int kind = 0;
+    std::string first = NextToken(c, kind);
+    PopLine(c);
+    if (kind == kTokWord && first == kEndOfLine) ReportError(c, "SELECT CASE needs a value", 0);
+  }
+  int kind;
+  if (IsStringExpression(c, expr) == 2) {
+    int split = 0;
+    if (ClassifyExpression(c, expr, split) == 3) {
+      EvaluateExpression(c, expr, kFormFpu);
+      EmitCode(c, c.options.fpuworkmethod == 6 ? "FSTP TWORD [selectcmp]" : "FSTP QWORD [selectcmp]");
+      kind = 3;
+    } else {
+      EvaluateExpression(c, expr, kFormEax);
+      EmitCode(c, "MOV [selectcmp], EAX");
+      kind = 2;
+    }
+    c.files.WriteLine(kChSelect, KindLine(kind));
+  } else {
+    StringExpression(c, expr);
+    kind = 1;
+    c.files.WriteLine(kChSelect, KindLine(kind));
+    EmitCode(c, "MOV [selectcmp], EAX");
+  }
+  EmitCode(c, ";----- SELECT CASE START -----");
+  return kind;
+}
+
+void CompileCase(Compilation& c) {
+  ControlState& s = c.ctl;
+  if (s.SelectBlockNumber == -1 || s.OpenSelectCases.empty()) ReportError(c, "", 33);
+  const OpenSelectCase& block = s.OpenSelectCases.back();
+  if (c.drv.BlockDepth != block.blockDepth)
+    ReportError(c, "CASE inside an IF, DO, FOR or %%IF block that is still open", 0);
+  CheckCaseItems(c, block.kind);
+  const int level = c.drv.IncludeLevel;
+  if (level >= 0 && level < DriverState::kIncludeLevels && block.number < static_cast<int>(s.CaseOrigins.size())) {
+    const auto at = static_cast<std::size_t>(level);
+    s.CaseOrigins[static_cast<std::size_t>(block.number)].push_back(
+        {level, c.drv.FileNameTable[at], c.drv.LineCounter[at], c.drv.SourceLineText});
+  }
+  // The statement alone: what follows it on the line is no part of its items.
+  c.files.WriteLine(kChSelect, c.tok.CurrentLine);
+  const std::string n = NumberText(s.SelectBlockNumber);
+  EmitCode(c, "JMP select" + n + "end");
+  EmitCode(c, ";----- CASE -----");
+  EmitCode(c, "select" + n + "case" + NumberText(s.CaseCount) + ":");
+  // A clause is entered from the compare chain only: the selector's string
+  // temporary is given back here, as the chain's end gives it back when no
+  // clause matched.
+  if (block.kind == 1) ReleaseTempString(c);
+  ++s.CaseCount;
+}
+
+void CompileEndSelect(Compilation& c) {
+  ControlState& s = c.ctl;
+  if (s.OpenSelectCases.empty()) ReportError(c, "", 30);
+  const OpenSelectCase block = s.OpenSelectCases.back();
+  if (static_cast<int>(c.expr.OpenIfBlocks.size()) != block.ifDepth) ReportError(c, "", 30);
+  if (c.drv.BlockDepth != block.blockDepth)
+    ReportError(c, "END SELECT inside a DO, FOR or %%IF block that is still open", 0);
+  c.files.WriteLine(kChSelect, kRecordEnd);
+  EmitCode(c, ";----- SELECT CASE END -----");
+  EmitCode(c, "select" + NumberText(s.SelectBlockNumber) + "end:");
+  PopBlockValue(c);
+  PopBlockValue(c);
+  PopBlockValue(c);
+  s.OpenSelectCases.pop_back();
+  s.SelectBlockNumber = block.savedNumber;
+  s.SelectSavedIfBlock = block.savedIfBlock;
+  s.CaseCount = block.savedCaseCount;
+}
+
+std::string NextCaseLine(Compilation& c) {
+  int depth = 0;
+  std::string line;
+  while (c.files.ReadLine(kChSelect, line)) {
+    if (line == kRecordStart) {
+      ++depth;
+    } else if (line == kRecordEnd) {
+      if (depth == 0) return "END";
+      --depth;
+    } else if (depth == 0) {
+      return line;
+    }
+  }
+  ReportError(c, "", 31);
+}
+
+std::string NextCaseItem(Compilation& c, std::string& op, bool& end) {
+  op.clear();
+  end = false;
+  int start = c.tok.LineCursor;
+  for (;;) {
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) {
+      end = true;
+      return LinePiece(c, start + 1, c.tok.LineCursor - 1);
+    }
+    if (kind == kTokWord && token == ",") return LinePiece(c, start + 1, c.tok.LineCursor - 1);
+    if (kind != kTokWord) continue;
+    const std::string word = Upper(token);
+    if (word == "CASE") {
+      start = c.tok.LineCursor;
+    } else if (word == "IS") {
+      op = NextToken(c, kind);
+      if (kind != kTokComparison) ReportError(c, "", 32);
+      start = c.tok.LineCursor;
+      // After a one-character operator the tokenizer has taken the next
+      // character too: in IS >5 that is the operand's first digit.
+      if (op.size() == 1) --start;
+    }
+  }
+}
+
+void ExpandSelectCase(Compilation& c, int kind) {
+  ControlState& s = c.ctl;
+  s.CaseCount = 0;
+  // Every name of an item was created while the source was compiled; one
+  // created now would lie outside the variable block.
+  ValueGuard noNewNames(c.options.autoaddvars, 0);
+  int ranges = 0;
+  for (;;) {
+    const std::string line = TrimText(NextCaseLine(c));
+    if (line == "END") {
+      if (kind == 1) ReleaseTempString(c);
+      break;
+    }
+    ShowClauseInErrors(c);
+    PushLine(c, line);
+    std::string op;
+    bool end = false;
+    while (!end) {
+      std::string item = NextCaseItem(c, op, end);
+      WriteCompare(c, kind, item, op, ranges);
+    }
+    PopLine(c);
+    ++s.CaseCount;
+  }
+}
 
 }  // namespace qf

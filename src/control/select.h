@@ -1,12 +1,17 @@
 // SELECT CASE.
 #pragma once
 
+#include <string>
+
 #include "driver/compilation.h"
 
 namespace qf {
 
 // The SELECT CASE statement, entered with the cursor after SELECT.
 void CompileSelect(Compilation& c);
+// Writes the selector code and the head of the block's record; returns the
+// selector kind (1 string, 2 integer, 3 floating).
+int CompileSelector(Compilation& c);
 // A CASE statement, entered with the cursor after CASE.
 void CompileCase(Compilation& c);
 // END SELECT, entered with the cursor after SELECT.
@@ -20,5 +25,13 @@ void CompileEndSelect(Compilation& c);
 // data lines to channel 3 with EmitData. Reads channel 5 up to the block's
 // "; SELECT CASE END" line.
 void ExpandSelectCase(Compilation& c, int kind);
+
+// The next clause line of the current block from channel 5, nested blocks
+// passed over whole; "END" at the block's end.
+std::string NextCaseLine(Compilation& c);
+// The next item of the CASE statement that is the current tokenizer line;
+// `op` receives the comparison operator of an IS item ("" otherwise) and
+// `end` whether the item was the last one.
+std::string NextCaseItem(Compilation& c, std::string& op, bool& end);
 
 }  // namespace qf

@@ -1,15 +1,52 @@
 // State of loops, SELECT CASE and procedures for one compilation.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qf {
+
+// One DECLARE statement as its procedure file records it.
+struct ProcedureDeclaration {
+  std::string name;         // as written (a method with its "::")
+  bool isFunction = false;
+  int resultKind = 0;       // DeclareKind of a FUNCTION's result
+  bool dll = false;         // USEDLL: called through the import
+  std::string library;
+  std::string symbol;
+  bool exported = false;
+  std::string exportName;
+  bool noArgs = true;
+  std::vector<int> kinds;   // DeclareKind of each parameter, in order
+};
 
 // A DO block between its DO and its LOOP.
 struct OpenDoBlock {
   int savedNumber = 0;  // the enclosing DO block's number, given back at LOOP
   int blockDepth = 0;   // depth of the shared block stack right after the DO
   int nextOrGroup = 0;  // the LOOP condition numbers its OR groups after the DO's
+};
+
+// A SELECT CASE block between its SELECT and its END SELECT.
+struct OpenSelectCase {
+  int number = 0;       // the block's number
+  int kind = 0;         // selector kind: 1 string, 2 integer, 3 floating
+  int savedNumber = 0;  // the enclosing block's number, CASE count and IF block,
+  int savedCaseCount = 0;  // given back at END SELECT
+  int savedIfBlock = 0;
+  int ifDepth = 0;      // IF blocks open at the SELECT
+  int blockDepth = 0;   // depth of the shared block stack right after the SELECT
+};
+
+// Where a CASE statement stands in the source, for errors in its items,
+// which are compiled after the whole source.
+struct CaseOrigin {
+  int includeLevel = 0;
+  std::string fileName;
+  std::int32_t line = 0;
+  std::string text;
 };
 
 struct ControlState {
@@ -25,6 +62,22 @@ struct ControlState {
 
   int CurrentForNumber = 0;   // innermost open FOR loop (kept by FOR and NEXT)
   int ForDepth = 0;           // number of open FOR loops
+
+  // SELECT CASE
+  int SelectCounter = 0;  // SELECT CASE blocks, numbered program-wide
+  std::vector<OpenSelectCase> OpenSelectCases;  // innermost last; bounded by the block stack
+  std::vector<std::vector<CaseOrigin>> CaseOrigins;  // by block number, then clause number
+  // Procedures: declarations, the procedure being compiled, calls.
+  static constexpr int kMaxParameters = 31;
+  std::vector<ProcedureDeclaration> DeclaredProcedureTable;  // one per DECLARE; its size is the file count
+  std::unordered_map<std::string, std::vector<int>> DeclaredNameIndex;  // upper-cased name -> indices, ascending
+  int FoundSubFlag = 0;
+  int ParameterBytes = 0;                 // bytes of parameters the return removes
+  std::string FunctionResultName;         // empty for a SUB
+  int FunctionResultType = 0;             // 0 for a SUB
+  std::string CurrentStringFunctionName;  // the STRING FUNCTION being compiled
+  bool ProcedureOpen = false;             // a BASIC procedure awaits its END SUB/END FUNCTION
+  std::string OpenProcedureName;
 };
 
 }  // namespace qf

@@ -219,7 +219,9 @@ void Operand(Compilation& c, const std::string& token, int kind) {
     EmitCode(c, "CALL INKEY$");
     return;
   }
-  if ((kind == kTokWord || kind == kTokWordList) && IsStringFunction(c, token)) {
+  // Inside a STRING FUNCTION its own name without a list is its result.
+  if ((kind == kTokWordList || (kind == kTokWord && Upper(token) != Upper(c.ctl.CurrentStringFunctionName))) &&
+      IsStringFunction(c, token)) {
     EmitCode(c, "PUSH EAX");
     PushLine(c, list);
     CompileProcedureCall(c, token, 2);

@@ -100,7 +100,8 @@ int SplitLine(Compilation& c, const std::string& line, int index) {
         skip = 4;
         continue;
       }
-      if (KeywordAt(t, u, "ELSE")) {
+      // CASE ELSE is one statement, not a CASE followed by an ELSE.
+      if (KeywordAt(t, u, "ELSE") && Upper(TrimText(out.back())) != "CASE") {
         out.emplace_back("ELSE");
         out.emplace_back();
         count += 2;

@@ -473,7 +473,6 @@ class FixupRun {
     long long kind = 0;
     if (head + 2 >= lines.size() || !ParseNumber(lines[head + 1].substr(0, lines[head + 1].find(',')), kind))
       ReportError(c_, "", 31);
-    const std::string& saveLine = lines[head + 2];
     std::string recordFile = c_.drv.TempDirectory + "slblock.dat";
     c_.files.Open(kChSelect, recordFile, host::OpenMode::Output);
     for (std::size_t i = head + 3, nesting = 0; i < lines.size(); ++i) {
@@ -488,27 +487,16 @@ class FixupRun {
     c_.files.Close(kChSelect);
     c_.files.Open(kChSelect, recordFile, host::OpenMode::Input);
     std::string line;
-    const bool saves = saveLine == "; SAVE cmpreg";
 
-    // The compare value of an enclosing block is kept on the machine stack;
-    // it comes back after this block's end label, which every path through
-    // the block passes (a matching CASE jumps over the end of the chain).
-    std::string a, b;
+    // A block nested in a clause body keeps the machine stack as it is: the
+    // enclosing block has finished its compares before any clause body
+    // runs, so its compare value needs no saving, and a value pushed here
+    // would stay on the stack whenever EXIT, GOTO or RETURN leaves the block.
     OpenSelectBlock block;
     block.number = number;
-    if (saves) {
-      if (kind == 3) {
-        a = "PUSH DWORD [selectcmp]";
-        b = "PUSH DWORD [selectcmp+4]";
-        block.restoreLines = {"POP DWORD [selectcmp+4]", "POP DWORD [selectcmp]"};
-      } else {
-        b = "PUSH DWORD [selectcmp]";
-        block.restoreLines = {"POP DWORD [selectcmp]"};
-      }
-    }
     o_.OpenSelectBlocks.push_back(std::move(block));
-    Write(a);
-    Write(b);
+    Write("");
+    Write("");
 
     std::string expansionFile = c_.drv.TempDirectory + "slexpand.asm";
     c_.files.Open(kChExpansion, expansionFile, host::OpenMode::Output);

@@ -1,16 +1,273 @@
+// The statements that reach the machine directly: memory stores and block
+// moves, port output, interrupt calls and vectors, and INC/DEC in place.
+// Addresses are offsets in the program's data segment (see the library's
+// memory model): the generated code uses them as they are.
 #include "statements/memory.h"
 
-#include "driver/not_built.h"
+#include <string>
+#include <vector>
+
+#include "driver/emit.h"
+#include "driver/errors.h"
+#include "expressions/expression.h"
+#include "expressions/integer_expr.h"
+#include "expressions/string_expr.h"
+#include "frontend/tokenizer.h"
+#include "symbols/addressing.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
-void CompilePoke(Compilation& c, int) { NotBuiltYet(c, "POKE"); }
-void CompilePokes(Compilation& c) { NotBuiltYet(c, "POKES"); }
-void CompileOut(Compilation& c, int) { NotBuiltYet(c, "OUT"); }
-void CompileMemoryBlock(Compilation& c, int, int operation) { NotBuiltYet(c, operation == 1 ? "MEMCOPY" : "MEMFILL"); }
-void CompileInt(Compilation& c) { NotBuiltYet(c, "INT"); }
-void CompileInt16(Compilation& c) { NotBuiltYet(c, "INT16"); }
-void CompileSetVect(Compilation& c) { NotBuiltYet(c, "SETVECT"); }
-void CompileIncDec(Compilation& c, int direction) { NotBuiltYet(c, direction == 2 ? "INC" : "DEC"); }
+namespace {
+
+// The arguments after the keyword, split at top-level commas: args[0] is
+// argument 1. The tokenizer is left as it was.
+std::vector<std::string> SplitRest(Compilation& c) {
+  PushLine(c, RestOfLine(c));
+  const int n = SplitArguments(c);
+  std::vector<std::string> args;
+  args.reserve(static_cast<std::size_t>(n > 0 ? n : 0));
+  for (int i = 1; i <= n; ++i) args.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
+  PopLine(c);
+  return args;
+}
+
+// Error 37 unless arguments 1 to `count` are all there and not blank.
+void RequireArguments(Compilation& c, const std::vector<std::string>& args, std::size_t count) {
+  if (args.size() < count) ReportError(c, "", 37);
+  for (std::size_t i = 0; i < count; ++i)
+    if (TrimText(args[i]).empty()) ReportError(c, "", 37);
+}
+
+// Code that leaves argument `text` in EAX as a 32-bit integer.
+void Evaluate(Compilation& c, const std::string& text) {
+  std::string copy = text;
+  EvaluateExpression(c, copy, kFormEax, 0);
+}
+
+// The statement is consumed whole.
+void EndStatement(Compilation& c) { c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size()); }
+
+bool Inside(const Compilation& c) { return c.sym.InsideProcedure == 1; }
+
+const char* WidthSuffix(int width) { return width == 1 ? "B" : width == 2 ? "W" : "D"; }
+const char* Accumulator(int width) { return width == 1 ? "AL" : width == 2 ? "AX" : "EAX"; }
+const char* MemorySize(int width) { return width == 1 ? "BYTE" : width == 2 ? "WORD" : "DWORD"; }
+int UnitBytes(int width) { return width == 1 ? 1 : width == 2 ? 2 : 4; }
+
+}  // namespace
+
+void RequireDos(Compilation& c) {
+  if (c.options.platform != kDos) ReportError(c, "DOS", 35);
+}
+
+void CompilePoke(Compilation& c, int width) {
+  const std::vector<std::string> args = SplitRest(c);
+  RequireArguments(c, args, 2);
+  Evaluate(c, args[0]);
+  EmitCode(c, "PUSH EAX");
+  Evaluate(c, args[1]);
+  EmitCode(c, "POP EDX");
+  EmitCode(c, std::string("MOV [EDX], ") + Accumulator(width));
+  EndStatement(c);
+}
+
+void CompileOut(Compilation& c, int width) {
+  const std::vector<std::string> args = SplitRest(c);
+  CheckArgumentCount(c, static_cast<int>(args.size()), 2);
+  RequireArguments(c, args, 2);
+  Evaluate(c, args[0]);
+  EmitCode(c, "PUSH EAX");
+  Evaluate(c, args[1]);
+  EmitCode(c, "POP EDX");
+  EmitCode(c, std::string("OUT DX, ") + Accumulator(width));
+  EndStatement(c);
+}
+
+void CompilePokes(Compilation& c) {
+  const std::vector<std::string> args = SplitRest(c);
+  if (args.size() != 2 && args.size() != 3) ReportError(c, "", 37);
+  RequireArguments(c, args, args.size());
+  Evaluate(c, args[0]);
+  EmitCode(c, "PUSH EAX");
+  if (args.size() == 2) {
+    StringExpression(c, args[1]);
+    EmitCode(c, "MOV ECX, [EAX]");
+  } else {
+    Evaluate(c, args[1]);
+    EmitCode(c, "PUSH EAX");
+    StringExpression(c, args[2]);
+    EmitCode(c, "POP ECX");
+  }
+  EmitCode(c, "ADD EAX, 4");
+  // ESI addresses the procedure's frame: it is borrowed for the copy.
+  if (Inside(c)) EmitCode(c, "MOV [push4], ESI");
+  EmitCode(c, "POP EDI");
+  EmitCode(c, "MOV ESI, EAX");
+  EmitCode(c, "CLD");
+  EmitCode(c, "REP MOVSB");
+  EmitCode(c, "MOV EDI, [varedi]");
+  if (Inside(c)) EmitCode(c, "MOV ESI, [push4]");
+  ReleaseTempString(c);
+  EndStatement(c);
+}
+
+void CompileMemoryBlock(Compilation& c, int width, int operation) {
+  const std::vector<std::string> args = SplitRest(c);
+  RequireArguments(c, args, 3);
+  const std::string unit = WidthSuffix(width);
+  if (operation == 1) {
+    Evaluate(c, args[0]);
+    EmitCode(c, "PUSH EAX");
+    Evaluate(c, args[1]);
+    EmitCode(c, "PUSH EAX");
+    Evaluate(c, args[2]);
+    EmitCode(c, "MOV ECX, EAX");
+    if (Inside(c)) EmitCode(c, "MOV [push4], ESI");
+    EmitCode(c, "POP EDI");
+    EmitCode(c, "POP ESI");
+    EmitCode(c, "CLD");
+    // Overlapping blocks arrive intact: when the destination starts inside
+    // the source, the copy runs backwards from the last unit.
+    const std::string label = "memcopyfwd" + NumberText(c.stmt.MemCopyCounter++);
+    const int size = UnitBytes(width);
+    const std::string scaled = size == 1 ? "ECX" : "ECX*" + NumberText(size);
+    EmitCode(c, "CMP EDI, ESI");
+    EmitCode(c, "JBE " + label);
+    EmitCode(c, "LEA EAX, [ESI+" + scaled + "]");
+    EmitCode(c, "CMP EDI, EAX");
+    EmitCode(c, "JAE " + label);
+    EmitCode(c, "LEA ESI, [ESI+" + scaled + "-" + NumberText(size) + "]");
+    EmitCode(c, "LEA EDI, [EDI+" + scaled + "-" + NumberText(size) + "]");
+    EmitCode(c, "STD");
+    EmitCode(c, label + ":");
+    EmitCode(c, "REP MOVS" + unit);
+    EmitCode(c, "CLD");
+  } else {
+    Evaluate(c, args[0]);
+    EmitCode(c, "PUSH EAX");
+    Evaluate(c, args[2]);
+    EmitCode(c, "PUSH EAX");
+    Evaluate(c, args[1]);
+    EmitCode(c, "POP ECX");
+    if (Inside(c)) EmitCode(c, "MOV [push4], ESI");
+    EmitCode(c, "POP EDI");
+    EmitCode(c, "CLD");
+    EmitCode(c, "REP STOS" + unit);
+  }
+  EmitCode(c, "MOV EDI, [varedi]");
+  if (Inside(c)) EmitCode(c, "MOV ESI, [push4]");
+  EndStatement(c);
+}
+
+void CompileInt(Compilation& c) {
+  RequireDos(c);
+  const std::vector<std::string> args = SplitRest(c);
+  RequireArguments(c, args, 2);
+  if (Inside(c)) EmitCode(c, "PUSH ESI");
+  // The protected-mode handler of the interrupt, as DPMI reports it.
+  Evaluate(c, args[0]);
+  EmitCode(c, "MOV BL, AL");
+  EmitCode(c, "MOV EAX, 0204h");
+  EmitCode(c, "INT 31h");
+  EmitCode(c, "MOV [intoffset+4], CX");
+  EmitCode(c, "MOV [intoffset], EDX");
+  // The register block: EAX, EBX, ECX, EDX as four double words.
+  Evaluate(c, args[1]);
+  EmitCode(c, "MOV EBX, [EAX]");
+  EmitCode(c, "MOV ECX, [EAX+8]");
+  EmitCode(c, "MOV EDX, [EAX+12]");
+  EmitCode(c, "PUSH EBX");
+  EmitCode(c, "MOV EBX, [EAX+4]");
+  EmitCode(c, "POP EAX");
+  // Called as an interrupt: flags on the stack, interrupts off.
+  EmitCode(c, "PUSHFD");
+  EmitCode(c, "CLI");
+  EmitCode(c, "CALL DWORD FAR [intoffset]");
+  if (Inside(c)) EmitCode(c, "POP ESI");
+  EmitCode(c, "MOV EDI, [varedi]");
+  EndStatement(c);
+}
+
+void CompileInt16(Compilation& c) {
+  RequireDos(c);
+  const std::vector<std::string> args = SplitRest(c);
+  RequireArguments(c, args, 2);
+  if (Inside(c)) EmitCode(c, "PUSH ESI");
+  Evaluate(c, args[0]);
+  EmitCode(c, "PUSH EAX");
+  Evaluate(c, args[1]);
+  EmitCode(c, "POP EBX");
+  // ES:EDI addresses the real-mode register structure (ES is the data
+  // selector throughout the program).
+  EmitCode(c, "MOV EDI, EAX");
+  EmitCode(c, "MOV AX, 0300h");
+  EmitCode(c, "MOV BH, 0");
+  EmitCode(c, "MOV ECX, 0");
+  EmitCode(c, "INT 31h");
+  if (Inside(c)) EmitCode(c, "POP ESI");
+  EmitCode(c, "MOV EDI, [varedi]");
+  EndStatement(c);
+}
+
+void CompileSetVect(Compilation& c) {
+  RequireDos(c);
+  const std::vector<std::string> args = SplitRest(c);
+  RequireArguments(c, args, 2);
+  Evaluate(c, args[0]);
+  EmitCode(c, "MOV BL, AL");
+  Evaluate(c, args[1]);
+  EmitCode(c, "MOV EDX, EAX");
+  // The handler is code of this program: its selector is the code selector.
+  EmitCode(c, "MOV CX, CS");
+  EmitCode(c, "MOV AX, 205h");
+  EmitCode(c, "INT 31h");
+  EndStatement(c);
+}
+
+void CompileIncDec(Compilation& c, int direction) {
+  int kind = 0;
+  const std::string name = NextToken(c, kind);
+  if (kind == kTokWord && name == kEndOfLine) ReportError(c, "", 37);
+  // An element's subscripts, as the name token brought them.
+  const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
+  LookupResult found;
+  const int type = LookupName(c, name, found);
+  if (type < 0) {
+    // Strings live in tables of their own; they have no step.
+    if (TypeOfName(c, name) == kTypeString) {
+      EndStatement(c);
+      return;
+    }
+    ReportError(c, name, 15);
+  }
+  // Subscripts after a scalar would be dropped without a word.
+  if (kind == kTokWordList && !found.foundArray) ReportError(c, name, 18);
+  const bool inc = direction == 2;
+  int typeOut = 0;
+  const bool numeric = type >= kTypeByte && type <= kTypeExtended;
+  if (!numeric) {
+    // Strings and records have no step: nothing to do.
+  } else if (type <= kTypeLong && !found.foundArray) {
+    VariableAccess(c, name, 1, "", 1, typeOut);
+    EmitCode(c, inc ? "INC EAX" : "DEC EAX");
+    VariableAccess(c, name, 1, "", 3, typeOut);
+  } else {
+    // The element (or the floating scalar) is changed through its address.
+    c.tok.ArgText = subscripts;
+    VariableAccess(c, name, 1, "", 2, typeOut);
+    if (type <= kTypeLong) {
+      EmitCode(c, std::string(inc ? "INC " : "DEC ") + MemorySize(type) + " [EAX]");
+    } else {
+      const char* size = type == kTypeSingle ? "DWORD" : type == kTypeDouble ? "QWORD" : "TWORD";
+      EmitCode(c, "FLD QWORD [incdecval]");
+      EmitCode(c, std::string("FLD ") + size + " [EAX]");
+      EmitCode(c, inc ? "FADD st1" : "FSUB st1");
+      EmitCode(c, std::string("FSTP ") + size + " [EAX]");
+      EmitCode(c, "FFREE st0");
+    }
+  }
+  EndStatement(c);
+}
 
 }  // namespace qf

@@ -3,6 +3,9 @@
 
 namespace qf {
 
-struct StatementState {};
+struct StatementState {
+  // Memory, port and interrupt statements
+  int MemCopyCounter = 0;  // numbers the labels of MEMCOPY's direction choice
+};
 
 }  // namespace qf

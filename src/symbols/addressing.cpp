@@ -152,9 +152,12 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int
         if (at < 0) EmitCode(c, kFrameMarker);
         EmitCode(c, "MOV " + reg + ", [" + base + "+" + SignedText(at) + "]");
       };
+      // A parameter's offset counts down from the frame: its later bytes
+      // have more negative offsets.
+      const std::int32_t step = r.offset < 0 ? -1 : 1;
       raw("EAX", r.offset);
-      if (type != kTypeSingle) raw("EBX", r.offset + 4);
-      if (type == kTypeExtended) raw("CX", r.offset + 8);
+      if (type != kTypeSingle) raw("EBX", r.offset + 4 * step);
+      if (type == kTypeExtended) raw("CX", r.offset + 8 * step);
     }
     return;
   }

@@ -62,8 +62,8 @@ uint32_t hook_in(uc_engine*, uint32_t port, int size, void* m) {
   return static_cast<Machine*>(m)->on_port_in(port, size);
 }
 
-void hook_out(uc_engine*, uint32_t, int, uint32_t, void*) {
-  // Port output is accepted and has no effect.
+void hook_out(uc_engine*, uint32_t port, int size, uint32_t value, void* m) {
+  static_cast<Machine*>(m)->on_port_out(port, size, value);
 }
 
 void calibrate_intr(uc_engine* uc, uint32_t, void*) { uc_emu_stop(uc); }
@@ -605,14 +605,38 @@ void Machine::default_exception(uint32_t n) {
        hex(f[4] & 0xFFFF, 4) + ":" + hex(f[3], 8));
 }
 
+// A word or double word access is a byte access at each port in turn, as on
+// the PC's bus: OUT DX, AX with DX = 3D4h selects a CRT register and writes
+// it in one go.
 uint32_t Machine::on_port_in(uint32_t port, int size) {
-  (void)size;
-  if (port == 0x3DA) {
-    // Display status: retrace and display-enable bits change on every read,
-    // so loops that wait for a retrace end.
-    return (++retrace_ & 1) ? 0x09 : 0x00;
+  uint32_t value = 0;
+  for (int i = 0; i < size && i < 4; ++i) value |= uint32_t(port_in_byte((port + i) & 0xFFFF)) << (8 * i);
+  return value;
+}
+
+void Machine::on_port_out(uint32_t port, int size, uint32_t value) {
+  for (int i = 0; i < size && i < 4; ++i) port_out_byte((port + i) & 0xFFFF, uint8_t(value >> (8 * i)));
+}
+
+uint8_t Machine::port_in_byte(uint32_t port) {
+  switch (port) {
+    case 0x3DA:
+      // Display status: retrace and display-enable bits change on every read,
+      // so loops that wait for a retrace end.
+      return (++retrace_ & 1) ? 0x09 : 0x00;
+    case 0x3D4: return crtc_index_;
+    case 0x3D5: return crtc_index_ < sizeof crtc_ ? crtc_[crtc_index_] : 0xFF;
+    default: return 0xFF;  // nothing answers: the bus floats high
   }
-  return 0xFFFFFFFFu;
+}
+
+void Machine::port_out_byte(uint32_t port, uint8_t value) {
+  // The CRT controller's registers keep what is written (they do not move
+  // the cursor); every other port ignores output.
+  if (port == 0x3D4)
+    crtc_index_ = value;
+  else if (port == 0x3D5 && crtc_index_ < sizeof crtc_)
+    crtc_[crtc_index_] = value;
 }
 
 void Machine::on_interrupt(uint32_t intno) {

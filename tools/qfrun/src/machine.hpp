@@ -92,6 +92,7 @@ public:
   bool on_invalid_memory(int type, uint64_t address, int size);
   bool on_invalid_instruction();
   uint32_t on_port_in(uint32_t port, int size);
+  void on_port_out(uint32_t port, int size, uint32_t value);
 
 private:
   // Memory layout (linear addresses).
@@ -257,6 +258,10 @@ private:
   std::map<int, int> files_;
   std::string line_;  // keyboard line not yet read by INT 21h AH=3Fh
   uint32_t retrace_ = 0;
+  uint8_t crtc_index_ = 0;    // CRT controller index register (port 3D4h)
+  uint8_t crtc_[0x19] = {};   // its registers 00h-18h (port 3D5h)
+  uint8_t port_in_byte(uint32_t port);
+  void port_out_byte(uint32_t port, uint8_t value);
 };
 
 RunResult run_program(const Options& options);

@@ -137,6 +137,16 @@ TEST_F(Programs, DpmiMemoryDescriptorsAndVectors) {
             "all ok\n");
 }
 
+TEST_F(Programs, PortsKeepTheCrtRegistersAndFloatElsewhere) {
+  Result r = run("ports", {});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out,
+            "0000200A\n"   // index and data read back as one word
+            "0000001E\n"   // a word written at the index port set a register
+            "FFFFFFFF\n"   // nothing at port 300h
+            "00000009\n");  // retrace bits change between reads
+}
+
 TEST_F(Programs, FilesStayInsideTheDirectory) {
   fs::path dir = work / "files";
   fs::create_directories(dir / "sub");

@@ -1,0 +1,210 @@
+// Calls of declared procedures: a SUB as a statement, a FUNCTION inside an
+// expression. The declaration decides what each argument pushes.
+#include <utility>
+
+#include "control/procedures.h"
+#include "control/procedures_internal.h"
+#include "driver/emit.h"
+#include "expressions/expression.h"
+#include "expressions/string_expr.h"
+#include "frontend/tokenizer.h"
+#include "symbols/variables.h"
+
+namespace qf {
+
+namespace {
+
+// The text of CurrentLine after the cursor.
+std::string RestOfCurrentLine(const Compilation& c) {
+  const std::string& line = c.tok.CurrentLine;
+  std::size_t from = c.tok.LineCursor < 0 ? 0 : static_cast<std::size_t>(c.tok.LineCursor);
+  return from < line.size() ? line.substr(from) : std::string();
+}
+
+// The FOR loops open in the calling procedure, innermost first: their end
+// and step words are static, so a call of an own procedure keeps them.
+struct OpenLoop {
+  int number = 0;
+  bool floating = false;
+};
+
+std::vector<OpenLoop> OpenForLoops(const Compilation& c) {
+  std::vector<OpenLoop> loops;
+  for (int i = 0; i < c.ctl.ForDepth; ++i) loops.push_back(OpenLoop{c.ctl.CurrentForNumber - i, false});
+  return loops;
+}
+
+void SaveLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
+  for (const OpenLoop& l : loops) {
+    std::string m = NumberText(l.number);
+    EmitCode(c, "PUSH DWORD [FOR" + m + "STEP]");
+    EmitCode(c, "PUSH DWORD [FOR" + m + "END]");
+    if (l.floating) {
+      EmitCode(c, "PUSH DWORD [FOR" + m + "STEP+4]");
+      EmitCode(c, "PUSH DWORD [FOR" + m + "END+4]");
+    }
+  }
+}
+
+void RestoreLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
+  for (auto it = loops.rbegin(); it != loops.rend(); ++it) {
+    std::string m = NumberText(it->number);
+    if (it->floating) {
+      EmitCode(c, "POP DWORD [FOR" + m + "END+4]");
+      EmitCode(c, "POP DWORD [FOR" + m + "STEP+4]");
+    }
+    EmitCode(c, "POP DWORD [FOR" + m + "END]");
+    EmitCode(c, "POP DWORD [FOR" + m + "STEP]");
+  }
+}
+
+// Pushes one argument as its parameter kind asks; returns 1 when it holds a
+// string temporary until the call has returned.
+int PushArgument(Compilation& c, std::string a, int kind) {
+  if (kind >= 64) {
+    a = "VARPTR(" + a + ")";
+    kind = 3;
+  }
+  switch (kind) {
+    case 1:  // a BYTE travels in a double word
+    case 3:
+      EvaluateExpression(c, a, kFormEax);
+      EmitCode(c, "PUSH EAX");
+      return 0;
+    case 2:
+      EvaluateExpression(c, a, kFormEax);
+      EmitCode(c, "PUSH AX");
+      return 0;
+    case 9:
+      EvaluateExpression(c, a, kFormSingle);
+      EmitCode(c, "MOV EAX, [tmpvar]");
+      EmitCode(c, "PUSH EAX");
+      return 0;
+    case 4:
+      EvaluateExpression(c, a, kFormSingle);
+      EmitCode(c, "PUSH DWORD [tmpvar]");
+      return 0;
+    case 5:  // all eight bytes, low double word at the lower address
+      EvaluateExpression(c, a, kFormDouble);
+      EmitCode(c, "PUSH DWORD [tmpfpuvar2+4]");
+      EmitCode(c, "PUSH DWORD [tmpfpuvar2]");
+      return 0;
+    case 6:  // all ten bytes
+      EvaluateExpression(c, a, kFormExtended);
+      EmitCode(c, "PUSH WORD [tmpfpuvar3+8]");
+      EmitCode(c, "PUSH DWORD [tmpfpuvar3+4]");
+      EmitCode(c, "PUSH DWORD [tmpfpuvar3]");
+      return 0;
+    case 8:
+      StringExpression(c, a);
+      EmitCode(c, "ADD EAX, 4");
+      EmitCode(c, "PUSH EAX");
+      return 1;
+    case 7:
+      StringExpression(c, a);
+      EmitCode(c, "PUSH EAX");
+      return 1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
+  const std::string subscripts = c.tok.ArgText;
+  const bool method = name.find("->") != std::string::npos;
+
+  // The argument text: the rest of the statement, or the FUNCTION's list.
+  std::string argumentText;
+  if (form == 1) {
+    std::string rest = RestOfCurrentLine(c);
+    PushLine(c, rest);
+    int k = 0;
+    std::string first = NextToken(c, k);
+    PopLine(c);
+    if (k == kTokComparison && first == "=") ReportError(c, "A SUB cannot be assigned a value: " + name, 0);
+    if (subscripts.empty() || method)
+      argumentText = rest;
+    else if (TrimText(rest).empty())
+      argumentText = subscripts;  // Name(a, b)
+    else
+      argumentText = "(" + subscripts + ")" + rest;
+  } else {
+    // The caller made the list the current line; without a list it pushed
+    // nothing, and the current line is still the enclosing expression.
+    const auto& stack = c.tok.Stack;
+    bool noList = !stack.empty() && stack.back().first == c.tok.CurrentLine && stack.back().second == c.tok.LineCursor;
+    if (!noList) argumentText = RestOfCurrentLine(c);
+  }
+
+  int index = 0;
+  bool found = form == 1 ? FindSub(c, name, index) == 1 : FindFunction(c, name, index) != 0;
+  if (!found || index < 0 || index >= static_cast<int>(c.ctl.DeclaredProcedureTable.size()))
+    ReportError(c, name, 16);
+  const ProcedureDeclaration decl = c.ctl.DeclaredProcedureTable[static_cast<std::size_t>(index)];
+  const std::string callName = MethodDeclarationName(c, name);
+
+  std::vector<std::string> args = SplitList(c, argumentText);
+  if (method) {
+    std::size_t arrow = name.find("->");
+    std::string object = Upper(TrimText(name.substr(0, arrow)));
+    LookupResult r;
+    LookupName(c, object, r);
+    std::string typeName = r.recordType;
+    if (form == 1) {
+      if (!subscripts.empty()) object += "(" + subscripts + ")";
+    } else if (r.foundArray) {
+      const auto& table = (c.sym.InsideProcedure == 1 && r.foundShared == 0) ? c.sym.Local.ArrayTable
+                                                                               : c.sym.Global.ArrayTable;
+      int dims = r.index >= 0 && r.index < static_cast<int>(table.size())
+                     ? table[static_cast<std::size_t>(r.index)].dimCount
+                     : 0;
+      for (int i = 0; i < dims && !args.empty(); ++i) {
+        object += "(" + args.front() + ")";
+        args.erase(args.begin());
+      }
+    }
+    for (auto& field : TypeFieldNames(c, typeName)) args.push_back(object + "." + field);
+  }
+
+  const std::size_t expected = decl.noArgs ? 0 : decl.kinds.size();
+  if (args.size() != expected) ReportError(c, "", 37);
+
+  std::string target;
+  if (decl.dll) {
+    target = "[" + decl.symbol + "]";
+  } else {
+    EmitCode(c, "___Call qfsub");
+    EmitCode(c, callName);
+    target = "[<_calling_and_qforge_sub>]";
+  }
+
+  const bool inside = c.sym.InsideProcedure == 1;
+  // The request is taken now, so that calls inside the arguments leave it alone.
+  const bool secStack = c.drv.SecStackRequest != 0;
+  c.drv.SecStackRequest = 0;
+  std::vector<OpenLoop> loops;
+  if (inside && !decl.dll) loops = OpenForLoops(c);
+
+  if (inside) EmitCode(c, "PUSH ESI");
+  SaveLoops(c, loops);
+  // Saved after the loop words, so that restoring ESP keeps them poppable.
+  if (secStack) {
+    EmitCode(c, "MOV [tmp], ESP");
+    if (inside) EmitCode(c, "MOV [tmp+4], ESI");
+  }
+
+  int temporaries = 0;
+  for (std::size_t j = args.size(); j-- > 0;) temporaries += PushArgument(c, args[j], decl.kinds[j]);
+
+  EmitCode(c, "CALL " + target);
+  if (secStack) {
+    EmitCode(c, "MOV ESP, [tmp]");
+    if (inside) EmitCode(c, "MOV ESI, [tmp+4]");
+  }
+  RestoreLoops(c, loops);
+  if (inside) EmitCode(c, "POP ESI");
+  for (int i = 0; i < temporaries; ++i) ReleaseTempString(c);
+}
+
+}  // namespace qf

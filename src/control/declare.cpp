@@ -1,0 +1,273 @@
+// DECLARE: the procedure files that tell calls how to pass each argument, and
+// the lookups of declared SUBs and FUNCTIONs.
+#include <cstdlib>
+
+#include "control/procedures.h"
+#include "control/procedures_internal.h"
+#include "frontend/tokenizer.h"
+#include "symbols/records.h"
+#include "symbols/variables.h"
+
+namespace qf {
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsWholeNumber(const std::string& item) {
+  std::string t = TrimText(item);
+  if (t.empty()) return false;
+  for (char ch : t)
+    if (ch < '0' || ch > '9') return false;
+  return true;
+}
+
+// The field triples of a TYPE's file: name, offset, type name; the record
+// size (a non-negative whole number where a name is due) ends the list.
+std::vector<std::pair<std::string, std::string>> ReadTypeFile(Compilation& c, const std::string& typeName) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  int t = TypeIndex(c, typeName);
+  if (t < 0) return fields;
+  std::string path = c.drv.TempDirectoryBare + "\\tf" + NumberText(t) + ".typ";
+  if (c.files.IsOpen(kChTypeB)) ReportError(c, "Type file channel busy while reading TYPE " + typeName, 0);
+  c.files.Open(kChTypeB, path, host::OpenMode::Input);
+  for (;;) {
+    std::string name, offset, type;
+    if (!c.files.ReadItem(kChTypeB, name) || IsWholeNumber(name)) break;
+    if (!c.files.ReadItem(kChTypeB, offset) || !c.files.ReadItem(kChTypeB, type)) break;
+    fields.emplace_back(TrimText(name), TrimText(type));
+  }
+  c.files.Close(kChTypeB);
+  return fields;
+}
+
+void WriteProcedureFile(Compilation& c, int index, const ProcedureDeclaration& d) {
+  std::string path = c.drv.TempDirectoryBare + "\\subd." + NumberText(index);
+  c.files.Open(kChDeclare, path, host::OpenMode::Output);
+  if (d.isFunction) {
+    c.files.WriteLine(kChDeclare, "__FUNCTION");
+    c.files.WriteLine(kChDeclare, NumberLine(d.resultKind));
+  } else {
+    c.files.WriteLine(kChDeclare, "__SUB");
+  }
+  c.files.WriteLine(kChDeclare, d.name);
+  if (d.dll) {
+    c.files.WriteLine(kChDeclare, "_dll");
+    c.files.WriteLine(kChDeclare, d.library);
+    c.files.WriteLine(kChDeclare, d.symbol);
+  }
+  if (d.exported) {
+    c.files.WriteLine(kChDeclare, "_export");
+    c.files.WriteLine(kChDeclare, d.exportName);
+  }
+  if (d.noArgs) {
+    c.files.WriteLine(kChDeclare, "No args");
+  } else {
+    for (int kind : d.kinds) {
+      c.files.WriteLine(kChDeclare, "_Par");
+      c.files.WriteLine(kChDeclare, NumberLine(kind));
+    }
+    c.files.WriteLine(kChDeclare, "_End");
+  }
+  c.files.Close(kChDeclare);
+}
+
+// The declarations named `name` (upper case compared), in order.
+const std::vector<int>& Declarations(Compilation& c, const std::string& name) {
+  static const std::vector<int> kNone;
+  auto it = c.ctl.DeclaredNameIndex.find(Upper(name));
+  return it == c.ctl.DeclaredNameIndex.end() ? kNone : it->second;
+}
+
+}  // namespace
+
+std::string NumberLine(long long n) { return SignedText(n) + " "; }
+
+int KindFromSuffix(Compilation& c, const std::string& name) {
+  if (EndsWith(name, "$0")) return 8;
+  if (EndsWith(name, "!&")) return 9;
+  if (!name.empty()) {
+    switch (name.back()) {
+      case '%': return 2;
+      case '&': return 3;
+      case '#': return 5;
+      case '!': return 4;
+      case '@': return 6;
+      case '$': return 7;
+      default: break;
+    }
+  }
+  return TypeOfName(c, name);
+}
+
+int DeclareKindOf(Compilation& c, const std::string& parameter) {
+  std::string p = TrimText(parameter);
+  int flag = 0;
+  if (p.size() >= 6 && Upper(p.substr(0, 6)) == "BYREF ") {
+    flag = 64;
+    p = TrimText(p.substr(6));
+  }
+  std::string upper = Upper(p);
+  std::size_t as = upper.find(" AS ");
+  std::string name = TrimText(as == std::string::npos ? p : p.substr(0, as));
+  // An array parameter, with or without an AS clause, passes its address.
+  if (EndsWith(name, "()")) {
+    flag = 64;
+    name = TrimText(name.substr(0, name.size() - 2));
+  }
+  if (name.empty()) ReportError(c, "A parameter has no name: " + TrimText(parameter), 0);
+  if (as == std::string::npos) return KindFromSuffix(c, name) + flag;
+  std::string word = TrimText(upper.substr(as + 4));
+  if (word == "INTEGER") return 2 + flag;
+  if (word == "LONG") return 3 + flag;
+  if (word == "DOUBLE") return 5 + flag;
+  if (word == "SINGLE") return 4 + flag;
+  if (word == "BYTE") return 1 + flag;
+  if (word == "STRING" || word == "VLSTRING") return 7 + flag;
+  if (word == "EXTENDED") return 6 + flag;
+  return 3 + 64;  // a record: its address
+}
+
+std::vector<std::string> TypeMemberParameters(Compilation& c, const std::string& typeName) {
+  std::vector<std::string> out;
+  for (auto& [field, type] : ReadTypeFile(c, typeName)) out.push_back("BYREF " + field + " AS " + type);
+  return out;
+}
+
+std::vector<std::string> TypeFieldNames(Compilation& c, const std::string& typeName) {
+  std::vector<std::string> out;
+  for (auto& field : ReadTypeFile(c, typeName)) out.push_back(field.first);
+  return out;
+}
+
+std::vector<std::string> SplitList(Compilation& c, const std::string& list) {
+  std::vector<std::string> items;
+  if (TrimText(list).empty()) return items;
+  auto saved = c.tok.ArgList;
+  PushLine(c, list);
+  int n = SplitArguments(c);
+  for (int i = 1; i <= n; ++i) items.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
+  PopLine(c);
+  c.tok.ArgList = std::move(saved);
+  return items;
+}
+
+std::string MethodDeclarationName(Compilation& c, const std::string& name) {
+  std::size_t arrow = name.find("->");
+  if (arrow == std::string::npos) return name;
+  LookupResult r;
+  LookupName(c, Upper(TrimText(name.substr(0, arrow))), r);
+  std::string method = name.substr(arrow + 2);
+  while (!method.empty() && (method.back() == ' ' || method.back() == '\t')) method.pop_back();
+  return r.recordType + "::" + method;
+}
+
+void CompileDeclare(Compilation& c) {
+  std::string keyword = Upper(NextToken(c));
+  if (keyword != "SUB" && keyword != "FUNCTION") ReportError(c, "", 39);
+  ProcedureDeclaration d;
+  d.isFunction = keyword == "FUNCTION";
+
+  int kind = 0;
+  std::string name = NextToken(c, kind);
+  if ((kind != kTokWord && kind != kTokWordList) || name.empty() || (kind == kTokWord && name == kEndOfLine))
+    ReportError(c, "DECLARE " + keyword + " needs a procedure name", 0);
+  d.name = name;
+
+  // A method of a TYPE gets the TYPE's fields as further parameters.
+  std::string typeName;
+  if (std::size_t colons = name.find("::"); colons != std::string::npos) {
+    std::string before = name.substr(0, colons);
+    if (TypeIndex(c, before) >= 0) typeName = before;
+  }
+
+  // The list follows the name directly or as a group after a blank.
+  std::string list;
+  std::string next, nextList;
+  int nextKind = 0;
+  bool haveNext = false;
+  if (kind == kTokWordList) {
+    list = c.tok.ArgText;
+  } else {
+    next = NextToken(c, nextKind);
+    nextList = c.tok.ArgText;
+    if (nextKind == kTokWordList && next.empty()) {
+      list = nextList;
+    } else {
+      haveNext = true;  // USEDLL, EXPORT or the end of the statement
+    }
+  }
+
+  std::vector<std::string> parameters = SplitList(c, list);
+  if (!typeName.empty())
+    for (auto& member : TypeMemberParameters(c, typeName)) parameters.push_back(member);
+  if (static_cast<int>(parameters.size()) > ControlState::kMaxParameters)
+    ReportError(c, "Too many parameters (more than 31): " + name, 0);
+
+  if (!haveNext) {
+    next = NextToken(c, nextKind);
+    nextList = c.tok.ArgText;
+  }
+  if (Upper(next) == "USEDLL") {
+    d.dll = true;
+    d.library = TrimText(nextList);
+    d.symbol = NextToken(c, nextKind);
+    if (d.library.empty() || nextKind != kTokWord || d.symbol == kEndOfLine)
+      ReportError(c, "USEDLL needs the library in parentheses and the imported name: " + name, 0);
+    next = NextToken(c, nextKind);
+  }
+  if (Upper(next) == "EXPORT") {
+    d.exported = true;
+    d.exportName = NextToken(c, nextKind);
+    if (nextKind != kTokWord || d.exportName == kEndOfLine)
+      ReportError(c, "EXPORT needs the name the procedure is exported under: " + name, 0);
+    next = NextToken(c, nextKind);
+  }
+  if (!(nextKind == kTokWord && next == kEndOfLine)) ReportError(c, "Unexpected text in DECLARE: " + next, 0);
+
+  if (d.isFunction) d.resultKind = KindFromSuffix(c, name);
+  d.noArgs = parameters.empty();
+  for (auto& p : parameters) d.kinds.push_back(DeclareKindOf(c, p));
+
+  AddDeclaration(c, std::move(d));
+}
+
+void AddDeclaration(Compilation& c, ProcedureDeclaration d) {
+  int index = static_cast<int>(c.ctl.DeclaredProcedureTable.size());
+  if (index >= 32767) ReportError(c, "Too many DECLARE statements", 0);
+  WriteProcedureFile(c, index, d);
+  c.ctl.DeclaredNameIndex[Upper(d.name)].push_back(index);
+  c.ctl.DeclaredProcedureTable.push_back(std::move(d));
+  c.ctl.ProcedureDeclarationFiles = index + 1;
+}
+
+int FindSub(Compilation& c, const std::string& name, int& index) {
+  c.ctl.FoundSubFlag = 1;
+  std::string key = MethodDeclarationName(c, name);
+  for (int i : Declarations(c, key)) {
+    if (!c.ctl.DeclaredProcedureTable[static_cast<std::size_t>(i)].isFunction) {
+      index = i;
+      return 1;
+    }
+  }
+  c.ctl.FoundSubFlag = 0;
+  index = static_cast<int>(c.ctl.DeclaredProcedureTable.size());
+  return 0;
+}
+
+int FindFunction(Compilation& c, const std::string& name, int& index) {
+  std::string key = MethodDeclarationName(c, name);
+  const std::vector<int>& found = Declarations(c, key);
+  if (found.empty()) {
+    index = static_cast<int>(c.ctl.DeclaredProcedureTable.size());
+    return 0;
+  }
+  int i = found.front();
+  index = i;
+  const ProcedureDeclaration& d = c.ctl.DeclaredProcedureTable[static_cast<std::size_t>(i)];
+  return d.isFunction ? d.resultKind : 0;
+}
+
+}  // namespace qf
