@@ -8,6 +8,7 @@
 
 #include "expressions/expression.h"
 #include "expressions/float_expr.h"
+#include "output_helpers.h"
 #include "support/harness.h"
 #include "symbols/dim.h"
 
@@ -205,6 +206,18 @@ TEST(FloatExpression, HubHandsTheValueOnInEveryForm) {
                       {"FLD DWORD [EAX]", "FADDP st1, st0"}, k.tail});
     EXPECT_EQ(t.Instructions(), want) << "form " << k.form << " keep " << k.keep;
   }
+}
+
+// A region whose code calls a procedure gets a -1 record before its closing
+// record: the procedure's own regions may use floatsave, so the fix-up pass
+// keeps the region's value on the machine stack.
+TEST(FloatExpression, RegionAroundAProcedureCallKeepsFloatsaveOnTheStack) {
+  test::OutputTest t;
+  t.WriteFloatDat({0, -1, 0, 1, 1});
+  const std::string open = ";qfsp1; Float save optimize", close = ";qfsp2; Float save optimize";
+  Lines out = t.FixupBody({open, "A", close, open, "B", close});
+  EXPECT_EQ(out, (Lines{"PUSH DWORD [floatsave]", "PUSH DWORD [floatsave+4]", "A", "POP DWORD [floatsave+4]",
+                        "POP DWORD [floatsave]", "B"}));
 }
 
 }  // namespace

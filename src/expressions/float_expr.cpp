@@ -68,10 +68,9 @@ void ScanFacts(Compilation& c, const std::string& text, int depth, TextFacts& fa
     }
     std::string list = c.tok.ArgText;
     VariableRef ref;
-    if (!token.empty() && token != "+" && token != "-" && !ResolveVariable(c, token, ref)) {
-      facts.usesFpu = true;
-      if (FindFunction(c, upper, index) != 0) facts.callsProcedure = true;
-    }
+    // Inside a FUNCTION its own name is also its result variable: the call wins.
+    if (!token.empty() && FindFunction(c, upper, index) != 0) facts.callsProcedure = facts.usesFpu = true;
+    else if (!token.empty() && token != "+" && token != "-" && !ResolveVariable(c, token, ref)) facts.usesFpu = true;
     ScanFacts(c, list, depth + 1, facts);
   }
   PopLine(c);

@@ -22,3 +22,4 @@ DIM q AS BYTE
 q = 200
 PRINT STR$(q * 0.5) + STR$(1.5 + q)
 PRINT STR$(x! MOD 3 + 10.25) + STR$(7.6 MOD 3)
+PRINT STR$(x! * 4 + LEN("abc")) + STR$(2.5 * INT(x! + 7.9)) + STR$(1.5 - VAL(MID$("x2.25", 1, 4)))
