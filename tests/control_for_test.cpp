@@ -184,7 +184,7 @@ TEST(ForNext, FloatingLiteralsAndStores) {
        "FISTP WORD [EBX]", "JNA forloop0"},
       {"l AS LONG", "FOR l = 1 TO 5 STEP .5", {"FOR0END DQ 5.0", "FOR0STEP DQ 0.5"}, "FISTP DWORD [EAX]",
        "FISTP DWORD [EBX]", "JNA forloop0"},
-      {"s AS SINGLE", "FOR s = 1 TO 1e3 STEP -0.5", {"FOR0END DQ 1000.0", "FOR0STEP DQ -0.5"}, "FSTP DWORD [EAX]",
+      {"s AS SINGLE", "FOR s = 1 TO 1e3 STEP -0.5", {"FOR0END DQ 1.0e3", "FOR0STEP DQ -0.5"}, "FSTP DWORD [EAX]",
        "FSTP DWORD [EBX]", "JNB forloop0"},
   };
   for (const Case& k : cases) {

@@ -15,6 +15,7 @@
 #include "driver/driver.h"
 #include "driver/emit.h"
 #include "expressions/expression.h"
+#include "expressions/float_expr.h"
 #include "expressions/integer_expr.h"
 #include "frontend/tokenizer.h"
 #include "symbols/addressing.h"
@@ -94,22 +95,6 @@ std::string LiteralToken(Compilation& c, const std::string& text) {
   if (second != kEndOfLine || secondKind != kTokWord) return std::string();
   if (firstKind != kTokInteger && firstKind != kTokReal) return std::string();
   return first;
-}
-
-// A number token as the assembler reads a real: "10" gives "10.0", ".5"
-// gives "0.5"; false when the token is no valid number.
-bool RealLiteralText(const std::string& token, std::string& out) {
-  std::string whole;
-  if (IntegerLiteralText(token, whole)) {
-    out = whole + ".0";
-    return true;
-  }
-  if (!IsRealLiteral(token)) return false;
-  out = token;
-  const bool negative = !out.empty() && out[0] == '-';
-  if (out.size() > (negative ? 1u : 0u) && out[negative ? 1 : 0] == '.') out.insert(negative ? 1 : 0, "0");
-  if (out.find_first_of(".eE") == std::string::npos) out += ".0";
-  return true;
 }
 
 // The control variable: a numeric scalar, created like an assignment target
