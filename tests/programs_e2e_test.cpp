@@ -27,27 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Rows without trailing blanks, and no empty rows at the end.
-std::string Screen(const std::string& text) {
-  std::istringstream in(text);
-  std::string line, out;
-  std::vector<std::string> rows;
-  while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-    rows.push_back(line);
-  }
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  for (auto& r : rows) out += r + "\n";
-  return out;
-}
-
 std::vector<std::string> ProgramFiles() {
   std::vector<std::string> found;
   const fs::path root = fs::path(QF_TEST_DIR) / "programs";

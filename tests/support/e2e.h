@@ -7,11 +7,37 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
 namespace qf::test {
+
+// The whole contents of a file.
+inline std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Screen text compared row by row: rows without trailing blanks, and no
+// empty rows at the end.
+inline std::string Screen(const std::string& text) {
+  std::istringstream in(text);
+  std::string line, out;
+  std::vector<std::string> rows;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    rows.push_back(line);
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  for (auto& r : rows) out += r + "\n";
+  return out;
+}
 
 struct RunResult {
   int status = -1;
