@@ -1,16 +1,38 @@
-' A first program: text, numbers, a loop and a subroutine.
+' A first program: text, loops, an array, a floating value, a recursive
+' FUNCTION, SELECT CASE and a subroutine.
+DECLARE FUNCTION Fact&(n&)
 CLS
 PRINT "Hello from Quillforge!"
 total = 0
-i = 1
-DO WHILE i <= 10
+FOR i = 1 TO 10
   total = total + i
-  i = i + 1
-LOOP
+NEXT
 PRINT "The sum of 1 to 10 is" + STR$(total)
+DIM squares(5) AS LONG
+FOR i = 1 TO 5
+  squares(i) = i * i
+NEXT
+PRINT "Squares:" + STR$(squares(1)) + STR$(squares(3)) + STR$(squares(5))
+PRINT "10! =" + STR$(Fact&(10))
+r# = 1.0 / 8
+PRINT "One eighth is" + STR$(r#)
+SELECT CASE total
+  CASE IS > 50
+    PRINT "A big sum."
+  CASE ELSE
+    PRINT "A small sum."
+END SELECT
 GOSUB Done
 END
 
 Done:
   PRINT "Bye."
 RETURN
+
+FUNCTION Fact&(n&)
+  IF n& <= 1 THEN
+    Fact& = 1
+  ELSE
+    Fact& = n& * Fact&(n& - 1)
+  END IF
+END FUNCTION

@@ -45,7 +45,9 @@ TEST(EndToEnd, SampleProgramRunsInTheTestMachine) {
   ASSERT_EQ(p.Assemble().status, 0);
   RunResult run = p.Run();
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output, "Hello from Quillforge!\nThe sum of 1 to 10 is 55\nBye.\n");
+  EXPECT_EQ(run.output,
+            "Hello from Quillforge!\nThe sum of 1 to 10 is 55\nSquares: 1 9 25\n10! = 3628800\n"
+            "One eighth is .125\nA big sum.\nBye.\n");
 }
 #endif
 
