@@ -20,7 +20,7 @@ struct SelectTest : TestCompilation {
     c->files.Open(kChSelect, c->work.selectFile, host::OpenMode::Output);
   }
   // Statements as the compile loop hands them over: the keyword read.
-  void Run(std::initializer_list<std::string> statements) {
+  void Run(const std::vector<std::string>& statements) {
     for (const std::string& statement : statements) {
       SetLine(statement, 0);
       std::string word = Upper(NextToken(*c));
@@ -239,7 +239,7 @@ TEST(SelectCase, NestedBlocks) {
 
 TEST(SelectCase, Errors) {
   struct Case {
-    std::initializer_list<std::string> statements;
+    std::vector<std::string> statements;
     int code;
   };
   const std::vector<Case> cases = {
@@ -259,8 +259,8 @@ TEST(SelectCase, Errors) {
   };
   for (const Case& k : cases) {
     SelectTest t;
-    EXPECT_EQ(t.ErrorOf([&] { t.Run(k.statements); }), k.code) << *k.statements.begin() << " ... "
-                                                               << *(k.statements.end() - 1);
+    EXPECT_EQ(t.ErrorOf([&] { t.Run(k.statements); }), k.code) << k.statements.front() << " ... "
+                                                               << k.statements.back();
   }
   // Items are compiled after the procedure's variables are gone.
   SelectTest p;
