@@ -220,6 +220,23 @@ class FloatGenerator {
     return ResolveVariable(c_, name, ref);
   }
 
+  // Loads a numeric constant onto the FPU; false when `token` names no
+  // constant. A string constant is no operand here.
+  bool LoadConstant(const std::string& token) {
+    std::int32_t iv = 0;
+    std::string sv;
+    double dv = 0;
+    const int k = LookupConstant(c_, token, iv, sv, dv);
+    if (k == kConstString) ReportError(c_, token, 42);
+    if (k == kConstInteger) {
+      EmitCode(c_, "MOV DWORD [temp], " + SignedText(iv));
+      EmitCode(c_, "FILD DWORD [temp]");
+    } else if (k == kConstFloat) {
+      EmitCode(c_, "FLD QWORD [Constfloatval" + NumberText(iv) + "]");
+    }
+    return k == kConstInteger || k == kConstFloat;
+  }
+
   void CheckField(const VariableRef& ref) {
     if (!ref.field.empty() && ref.lookupType != kTypeRecord) ReportError(c_, ref.name + "." + ref.field, 13);
   }
@@ -257,9 +274,6 @@ class FloatGenerator {
       Literal(token);
       return;
     }
-    std::int32_t iv = 0;
-    std::string sv;
-    double dv = 0;
     const int function = FindFunction(c_, upper, index);
     if (upper == "TIMER") {
       EmitCode(c_, "CALL Timer");
@@ -268,13 +282,7 @@ class FloatGenerator {
     } else if (ResolveVariable(c_, token, ref)) {
       CheckField(ref);
       LoadVariable(ref, "");
-    } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kConstInteger) {
-      EmitCode(c_, "MOV DWORD [temp], " + SignedText(iv));
-      EmitCode(c_, "FILD DWORD [temp]");
-    } else if (k == kConstFloat) {
-      EmitCode(c_, "FLD QWORD [Constfloatval" + NumberText(iv) + "]");
-    } else if (k == kConstString) {
-      ReportError(c_, token, 42);
+    } else if (LoadConstant(token)) {
     } else if (function >= 1 && function <= 3) {
       Evaluate(upper);
     } else if (CreateImplicit(token, ref)) {
@@ -393,9 +401,6 @@ class FloatGenerator {
     } else if (kind == kTokInteger || kind == kTokReal) {
       Literal(token);
     } else {
-      std::int32_t iv = 0;
-      std::string sv;
-      double dv = 0;
       const int function = FindFunction(c_, upper, index);
       if (ResolveVariable(c_, token, ref)) {
         CheckField(ref);
@@ -410,13 +415,7 @@ class FloatGenerator {
       } else if (upper == "TIMER") {
         AroundCall([&] { EmitCode(c_, "CALL Timer"); });
         swapped_ = true;
-      } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kConstInteger) {
-        EmitCode(c_, "MOV DWORD [temp], " + SignedText(iv));
-        EmitCode(c_, "FILD DWORD [temp]");
-      } else if (k == kConstFloat) {
-        EmitCode(c_, "FLD QWORD [Constfloatval" + NumberText(iv) + "]");
-      } else if (k == kConstString) {
-        ReportError(c_, token, 42);
+      } else if (LoadConstant(token)) {
       } else if (function >= 1 && function <= 3) {
         Region(upper, [&] { Evaluate(upper); });
       } else if (CreateImplicit(token, ref)) {
