@@ -9,6 +9,7 @@ command -v python3 >/dev/null || need+=(python3)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/unicorn/unicorn.h ] || need+=(libunicorn-dev)
 command -v dosbox >/dev/null || need+=(dosbox)
+command -v i686-w64-mingw32-ld >/dev/null || need+=(binutils-mingw-w64-i686)
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"
   sudo=""
