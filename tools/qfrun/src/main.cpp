@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
           m > 59 || s > 59)
         return usage_error("--time needs HH:MM:SS");
       opt.start_ticks = static_cast<uint32_t>((h * 3600ull + m * 60 + s) * 1820651 / 100000);
+      opt.start_seconds = h * 3600 + m * 60 + s;
     } else if (a == "--image") {
       opt.image_only = true;
     } else if (a == "--no-dpmi") {
