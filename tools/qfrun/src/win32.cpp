@@ -101,6 +101,13 @@ bool hook_invalid(uc_engine*, uc_mem_type type, uint64_t address, int size, int6
 bool hook_invalid_insn(uc_engine*, void* m) {
   return static_cast<Win32Machine*>(m)->on_invalid_instruction();
 }
+uint32_t hook_in(uc_engine*, uint32_t, int, void* m) {
+  static_cast<Win32Machine*>(m)->on_port_access();
+  return 0xFFFFFFFF;
+}
+void hook_out(uc_engine*, uint32_t, int, uint32_t, void* m) {
+  static_cast<Win32Machine*>(m)->on_port_access();
+}
 
 #define API(dll, name, args) {dll, #name, args, &Win32Machine::name}
 const Win32Api kApis[] = {
@@ -218,7 +225,13 @@ uint32_t Win32Machine::reg(int r) {
   return v;
 }
 
-void Win32Machine::set_reg(int r, uint32_t v) { uc_reg_write(uc_, r, &v); }
+void Win32Machine::set_reg(int r, uint32_t v) {
+  if (r == UC_X86_REG_EIP && defer_eip_) {
+    resume_after_stop_ = v;
+    return;
+  }
+  uc_reg_write(uc_, r, &v);
+}
 
 bool Win32Machine::program_can(uint32_t addr, uint32_t size, uint32_t perms) const {
   uint64_t at = addr, end = uint64_t(addr) + size;
@@ -469,6 +482,21 @@ bool Win32Machine::on_invalid_instruction() {
   raise(kIllegalInstruction, eip, {}, "invalid opcode");
   if (!stopped_) restart_ = true;
   return false;
+}
+
+// The emulator does not check the I/O permission of IN and OUT: at
+// privilege level 3 with IOPL 0 they are privileged instructions.
+void Win32Machine::on_port_access() {
+  if (stopped_) return;
+  // EIP written inside an instruction hook is lost when the translated
+  // block ends: the emulator stops there instead and starts again at the
+  // filter (the rest of the block still runs).
+  defer_eip_ = true;
+  raise(kPrivilegedInstruction, reg(UC_X86_REG_EIP), {}, "port I/O (privileged instruction)");
+  defer_eip_ = false;
+  if (stopped_) return;
+  restart_ = true;
+  uc_emu_stop(uc_);
 }
 
 // ---------------------------------------------------------------- exceptions
@@ -970,6 +998,8 @@ RunResult Win32Machine::run() {
   uc_hook_add(uc_, &h, UC_HOOK_BLOCK, reinterpret_cast<void*>(hook_block), this, 1, 0);
   uc_hook_add(uc_, &h, UC_HOOK_MEM_INVALID, reinterpret_cast<void*>(hook_invalid), this, 1, 0);
   uc_hook_add(uc_, &h, UC_HOOK_INSN_INVALID, reinterpret_cast<void*>(hook_invalid_insn), this, 1, 0);
+  uc_hook_add(uc_, &h, UC_HOOK_INSN, reinterpret_cast<void*>(hook_in), this, 1, 0, UC_X86_INS_IN);
+  uc_hook_add(uc_, &h, UC_HOOK_INSN, reinterpret_cast<void*>(hook_out), this, 1, 0, UC_X86_INS_OUT);
   std::string error;
   if (!load(&error)) {
     if (!stopped_) fail(Outcome::LoadError, error);
@@ -977,9 +1007,12 @@ RunResult Win32Machine::run() {
     return result_;
   }
   uc_err err;
+  restart_ = false;
   do {
+    uint32_t start = restart_ && resume_after_stop_ ? resume_after_stop_ : reg(UC_X86_REG_EIP);
     restart_ = false;
-    err = uc_emu_start(uc_, reg(UC_X86_REG_EIP), UINT64_MAX, 0, 0);
+    resume_after_stop_ = 0;
+    err = uc_emu_start(uc_, start, UINT64_MAX, 0, 0);
   } while (restart_ && !stopped_);
   if (!stopped_) {
     uint32_t block = static_cast<uint32_t>(clock_.last_block());

@@ -48,6 +48,7 @@ public:
   void on_block(uint64_t address);
   bool on_invalid_memory(int type, uint64_t address, int size);
   bool on_invalid_instruction();
+  void on_port_access();
 
   // --- the emulated functions (win32.cpp: kernel32; win32_window.cpp:
   // user32 and gdi32). Each takes its stdcall arguments and returns EAX.
@@ -211,6 +212,8 @@ private:
   RunResult result_;
   bool stopped_ = false;
   bool restart_ = false;
+  uint32_t resume_after_stop_ = 0;  // where to start again after uc_emu_stop
+  bool defer_eip_ = false;          // EIP goes to resume_after_stop_
 
   struct Region {
     uint32_t base, size, perms;
