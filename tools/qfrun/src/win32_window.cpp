@@ -261,8 +261,9 @@ bool Win32Machine::write_msg(uint32_t addr, const Msg& m) {
 }
 
 // In the order Windows takes them: posted messages, the quit message,
-// input (the next key as WM_KEYDOWN then WM_KEYUP), then WM_PAINT while
-// the window has something to repaint.
+// input, then WM_PAINT while the window has something to repaint. The
+// user types the next key (WM_KEYDOWN, then WM_KEYUP) only when the
+// program has nothing else to do: the window shows all there is to see.
 bool Win32Machine::next_message(Msg* m, bool remove) {
   if (!posted_.empty()) {
     *m = posted_.front();
@@ -274,7 +275,8 @@ bool Win32Machine::next_message(Msg* m, bool remove) {
     if (remove) quit_posted_ = false;
     return true;
   }
-  if (input_.empty() && window_alive_ && !keyboard_.empty()) {
+  if (input_.empty() && !(window_alive_ && !update_.empty()) && window_alive_ &&
+      !keyboard_.empty()) {
     Key k = *keyboard_.pop();
     uint8_t scan = static_cast<uint8_t>(k >> 8);
     bool ext = is_extended(k);
