@@ -3,6 +3,7 @@
 // `output` or `error`, holds what the program prints or the compiler's report.
 #pragma once
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ struct DocExample {
   std::string kind;      // "output", "error" or "" (nothing to compare)
   std::string expected;  // the block after the program
 };
+
+// GoogleTest names an example by its line instead of dumping its bytes.
+inline void PrintTo(const DocExample& e, std::ostream* os) { *os << "docs/language.md:" << e.line; }
 
 namespace doc_detail {
 
