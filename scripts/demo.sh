@@ -20,9 +20,10 @@ name=$(basename "$src" .bas)
 mkdir -p out
 [ -d "${src%.bas}.dir" ] && cp -r "${src%.bas}.dir"/. out/
 run_options=$(sed -n "s/^' QFRUN: //p" "$src")
-"$build/qforge" -basfile "$src" -outfile "out/$name.asm" </dev/null
-nasm -f bin "out/$name.asm" -o "out/${name^^}.EXE"
-echo "Assembled: out/$name.asm -> out/${name^^}.EXE"
+# QF_PLATFORM=win32 makes the Win32 build (a PE with the text window).
+platform=()
+[ "${QF_PLATFORM:-dos}" = win32 ] && platform=(-platform win32 -maketextwindow true)
+"$build/qforge" "${platform[@]}" -basfile "$src" -outfile "out/$name.asm" -exefile "out/${name^^}.EXE" </dev/null
 if [ -x "$build/tools/qfrun/qfrun" ]; then
   echo "--- what the program prints (run in the test machine) ---"
   eval "\"\$build/tools/qfrun/qfrun\" --dir out $run_options \"out/\${name^^}.EXE\""
