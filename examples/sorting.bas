@@ -4,6 +4,9 @@
 ' runs show 0 or 55 ms; the count of comparisons tells the real story. (In
 ' the test machine the clock advances with the instructions executed, so the
 ' times are the same on every run.)
+' On Windows TIMER counts milliseconds, so the Win32 build prints other
+' times (sorting.w32.out).
+' WIN32 OUT: sorting.w32.out
 DECLARE SUB Fill
 DECLARE SUB QuickSort(lo&, hi&)
 DECLARE FUNCTION Sorted$

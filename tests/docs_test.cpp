@@ -9,7 +9,8 @@
 // here as in tests/programs.
 //
 // Targets are a table: a target names its compiler options and how it builds
-// and runs the output, so another target is one more row.
+// and runs the output. Every example runs as DOS32 and as Win32, but those
+// marked DOS32 ONLY.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,6 +76,17 @@ std::vector<Target> Targets() {
                        return RunResult{};
 #endif
                      }});
+  // Win32: linked by the compiler itself, run with the text window.
+  targets.push_back({"Win32", "-platform win32 -maketextwindow true -exefile PROG.EXE", false,
+                     [](Program& p, const ProgramSettings& set) {
+#ifdef QF_QFRUN_EXE
+                       return RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + kRunLimit + " " +
+                                         set.machine + " " + Quote(p.dir + "/PROG.EXE") + " 2>/dev/null");
+#else
+                       (void)p, (void)set;
+                       return RunResult{};
+#endif
+                     }});
   return targets;
 }
 
@@ -86,8 +98,10 @@ TEST_P(GuideExample, DoesWhatTheGuideShows) {
   ASSERT_FALSE(example.kind.empty()) << where << ": a basic block needs an output or error block after it";
   const ProgramSettings set = ReadProgramSettings(example.source);
 
+  // An example that chooses its target itself (%%PLATFORM) runs once.
+  const bool choosesTarget = example.source.find("%%PLATFORM") != std::string::npos;
   for (const Target& target : Targets()) {
-    if (set.dosOnly && !target.takesDosOnly) continue;
+    if ((set.dosOnly || choosesTarget) && !target.takesDosOnly) continue;
     SCOPED_TRACE(where + " (" + target.name + ")");
     Program p(example.source, "PROG");
     RunResult compile = p.Compile(target.compileOptions + set.compiler);

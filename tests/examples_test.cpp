@@ -1,7 +1,6 @@
-// The example programs in examples/: each NAME.bas compiles for DOS32,
-// assembles, runs in the test machine and prints exactly NAME.out; it also
-// compiles for Win32 and assembles with `nasm -f obj` (unless it is marked
-// DOS32 ONLY). A directory NAME.dir holds the files the program reads; the
+// The example programs in examples/: each NAME.bas, made into a DOS32 and a
+// Win32 executable, prints exactly NAME.out in the test machine (see
+// support/program_run.h). NAME.dir holds the files the program reads; the
 // header lines of support/program_settings.h give keys and other options.
 #include <gtest/gtest.h>
 
@@ -10,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/e2e.h"
-#include "support/program_settings.h"
+#include "support/program_run.h"
 
 namespace qf::test {
 namespace {
@@ -29,40 +27,11 @@ std::vector<std::string> ExampleNames() {
   return names;
 }
 
-void CopyData(const std::string& name, const std::string& dir) {
-  const fs::path data = kExamples / (name + ".dir");
-  if (fs::is_directory(data)) fs::copy(data, dir, fs::copy_options::recursive);
-}
-
 class Example : public ::testing::TestWithParam<std::string> {};
 
+// Examples are meant to finish in a fraction of a second.
 TEST_P(Example, PrintsItsExpectedOutput) {
-  const std::string name = GetParam();
-  const std::string source = ReadText(kExamples / (name + ".bas"));
-  const ProgramSettings set = ReadProgramSettings(source);
-  ASSERT_TRUE(fs::exists(kExamples / (name + ".out"))) << "examples/" << name << ".out is missing";
-
-  Program p(source, "PROG");
-  CopyData(name, p.dir);
-  RunResult compile = p.Compile(set.compiler);
-  ASSERT_EQ(compile.status, 0) << compile.output;
-  RunResult assemble = p.Assemble();
-  ASSERT_EQ(assemble.status, 0) << assemble.output;
-  ASSERT_EQ(assemble.output, "") << "NASM warned";
-#ifdef QF_QFRUN_EXE
-  // Examples are meant to finish in a fraction of a second.
-  RunResult run = p.Run("--limit 200000000 " + set.machine);
-  EXPECT_EQ(run.status, set.exit) << run.output;
-  EXPECT_EQ(Screen(run.output), Screen(ReadText(kExamples / (name + ".out"))));
-#endif
-
-  if (set.dosOnly) return;
-  Program w(source, "PROG");
-  RunResult wcompile = w.Compile("-platform win32 -maketextwindow true" + set.compiler);
-  ASSERT_EQ(wcompile.status, 0) << wcompile.output;
-  RunResult wassemble = w.Assemble(true);
-  EXPECT_EQ(wassemble.status, 0) << wassemble.output;
-  EXPECT_EQ(wassemble.output, "") << "NASM warned (Win32)";
+  ExpectProgramRunsOnBothTargets(kExamples / (GetParam() + ".bas"), "--limit 200000000 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(ExampleNames()),

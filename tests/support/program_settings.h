@@ -4,6 +4,8 @@
 //   ' QFRUN: options    extra test-machine options (--keys ..., --limit ...)
 //   ' EXIT: n           expected exit status (default 0)
 //   ' DOS32 ONLY        no Win32 build (the program uses DOS services)
+//   ' WIN32 OUT: FILE   the Win32 build prints FILE (beside the program) instead
+//   ' WIN32 EXIT: n     the Win32 build's exit status, when it differs
 #pragma once
 
 #include <cstdlib>
@@ -17,6 +19,8 @@ struct ProgramSettings {
   int exit = 0;
   bool exitGiven = false;
   bool dosOnly = false;
+  std::string win32Output;  // expected screen file of the Win32 build, when it differs
+  int win32Exit = -1;       // its exit status, when it differs
 };
 
 inline ProgramSettings ReadProgramSettings(const std::string& source) {
@@ -36,6 +40,8 @@ inline ProgramSettings ReadProgramSettings(const std::string& source) {
       s.exitGiven = true;
     }
     if (value("DOS32 ONLY")) s.dosOnly = true;
+    if (const char* v = value("WIN32 OUT:")) std::istringstream(v) >> s.win32Output;
+    if (const char* v = value("WIN32 EXIT:")) s.win32Exit = std::atoi(v);
   }
   return s;
 }

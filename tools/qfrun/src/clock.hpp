@@ -36,6 +36,8 @@ public:
   // Time that passes without instructions (a program waiting for input),
   // counted as the instructions it would take.
   void idle(uint64_t instructions) { idle_ += instructions; }
+  // The time in instructions: those executed and those waited.
+  uint64_t now() const { return icount_ + idle_; }
 
   // Ticks since midnight, as the BIOS counts them.
   uint32_t ticks() const {

@@ -250,6 +250,9 @@ private:
   // The window and its message queue.
   std::vector<WindowClass> classes_;
   bool window_alive_ = false;
+  // The user types one key per kKeyInterval instructions of the clock at most.
+  static constexpr uint64_t kKeyInterval = InstructionClock::kTickInstructions;
+  uint64_t next_key_at_ = 0;
   bool window_created_ = false;
   uint32_t wndproc_ = 0;
   int32_t client_w_ = 0, client_h_ = 0;

@@ -263,7 +263,11 @@ bool Win32Machine::write_msg(uint32_t addr, const Msg& m) {
 // In the order Windows takes them: posted messages, the quit message,
 // input, then WM_PAINT while the window has something to repaint. The
 // user types the next key (WM_KEYDOWN, then WM_KEYUP) only when the
-// program has nothing else to do: the window shows all there is to see.
+// program has nothing else to do: the window shows all there is to see,
+// and a typist's moment (kKeyInterval) has passed since the last key. A
+// program that draws between its key reads takes each key before the next
+// comes, as with a person at the keyboard, instead of finding the whole
+// input typed ahead at once.
 bool Win32Machine::next_message(Msg* m, bool remove) {
   if (!posted_.empty()) {
     *m = posted_.front();
@@ -276,7 +280,8 @@ bool Win32Machine::next_message(Msg* m, bool remove) {
     return true;
   }
   if (input_.empty() && !(window_alive_ && !update_.empty()) && window_alive_ &&
-      !keyboard_.empty()) {
+      clock_.now() >= next_key_at_ && !keyboard_.empty()) {
+    next_key_at_ = clock_.now() + kKeyInterval;
     Key k = *keyboard_.pop();
     uint8_t scan = static_cast<uint8_t>(k >> 8);
     bool ext = is_extended(k);
@@ -315,7 +320,12 @@ uint32_t Win32Machine::GetMessageA(const uint32_t* a) {
     return 0;
   }
   Msg m;
-  bool waited = !next_message(&m, true) ? true : false;
+  bool waited = !next_message(&m, true);
+  if (waited && window_alive_ && !keyboard_.empty() && update_.empty()) {
+    // The program waits for the user, who types the next key when its moment comes.
+    clock_.idle(next_key_at_ > clock_.now() ? next_key_at_ - clock_.now() : 0);
+    waited = !next_message(&m, true);
+  }
   if (waited) {
     // Nothing waits: the user, who has typed all the input, closes the
     // window; that takes a moment of the clock.
