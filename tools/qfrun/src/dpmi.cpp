@@ -18,65 +18,122 @@ enum : uint16_t {
   kErrInvalidHandle = 0x8023,
 };
 
+// Fresh DPMI memory holds whatever was there before on a real host: a
+// pattern instead of zeros, so a program that reads memory it never wrote
+// shows it here instead of working by luck.
+constexpr uint8_t kFreshFill = 0xCC;
+
+uint64_t page_round(uint64_t bytes) { return (bytes + 0xFFF) & ~0xFFFull; }
+
 }  // namespace
 
-uint32_t Machine::ext_used() const {
-  uint32_t used = 0;
-  for (const auto& [h, b] : ext_blocks_) used += b.mapped;
-  return used;
+// The first 64 KiB-aligned address at or above `from` where `bytes` and the
+// guard gap after them fit between the blocks in use (each block keeps its
+// own guard gap too).
+bool Machine::ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const {
+  auto align = [](uint64_t a) { return (a + kExtAlign - 1) & ~uint64_t(kExtAlign - 1); };
+  uint64_t cand = align(std::max<uint64_t>(from, kExtStart));
+  auto it = ext_by_base_.upper_bound(static_cast<uint32_t>(std::min<uint64_t>(cand, UINT32_MAX)));
+  if (it != ext_by_base_.begin()) {
+    const ExtBlock& prev = ext_blocks_.at(std::prev(it)->second);
+    uint64_t prev_end = uint64_t(prev.base) + prev.mapped + kExtGuard;
+    if (prev_end > cand) cand = align(prev_end);
+  }
+  for (;; ++it) {
+    if (cand + bytes > kExtEnd) return false;
+    if (it == ext_by_base_.end() || cand + bytes + kExtGuard <= it->first) {
+      *at = cand;
+      return true;
+    }
+    const ExtBlock& b = ext_blocks_.at(it->second);
+    cand = std::max(cand, align(uint64_t(b.base) + b.mapped + kExtGuard));
+  }
 }
 
-int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle) {
+// Next fit: addresses move on through the linear space, so a stale pointer
+// to a freed block faults for as long as possible; freed ranges are taken
+// again once the search wraps around.
+bool Machine::ext_place(uint64_t bytes, uint64_t* at) const {
+  return ext_space(next_ext_, bytes, at) || ext_space(kExtStart, bytes, at);
+}
+
+int Machine::ext_map(uint64_t at, uint32_t mapped, uint8_t* mem) {
+  if (uc_mem_map_ptr(uc_, at, mapped, UC_PROT_ALL, mem) != UC_ERR_OK) return kErrLinearUnavailable;
+  // The range may have held code of an earlier block.
+  code_changed(static_cast<uint32_t>(at), mapped);
+  return 0;
+}
+
+void Machine::ext_unmap(const ExtBlock& b) { uc_mem_unmap(uc_, b.base, b.mapped); }
+
+int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool host_owned) {
   if (size == 0) return kErrInvalidValue;
-  uint64_t mapped = (uint64_t(size) + 0xFFF) & ~0xFFFull;
-  if (mapped + ext_used() > kExtLimit) return kErrPhysUnavailable;
-  // Blocks get fresh addresses with an unmapped gap after each, so a stray
-  // access past a block's end faults instead of reaching its neighbour.
-  uint64_t at = (next_ext_ + 0xFFFF) & ~0xFFFFull;
-  if (at + mapped > kExtEnd) return kErrLinearUnavailable;
+  uint64_t mapped = page_round(size);
+  if (mapped + ext_used_ > kExtLimit) return kErrPhysUnavailable;
+  uint64_t at = 0;
+  if (!ext_place(mapped, &at)) return kErrLinearUnavailable;
   auto* mem = static_cast<uint8_t*>(std::aligned_alloc(4096, mapped));
   if (!mem) return kErrPhysUnavailable;
-  std::memset(mem, 0, mapped);
-  if (uc_mem_map_ptr(uc_, at, mapped, UC_PROT_ALL, mem) != UC_ERR_OK) {
+  std::memset(mem, kFreshFill, mapped);
+  if (int e = ext_map(at, static_cast<uint32_t>(mapped), mem)) {
     std::free(mem);
-    return kErrLinearUnavailable;
+    return e;
   }
-  next_ext_ = at + mapped + 0x10000;
+  next_ext_ = at + mapped + kExtGuard;
   *base = static_cast<uint32_t>(at);
   *handle = next_handle_++;
-  ext_blocks_[*handle] = ExtBlock{*base, size, static_cast<uint32_t>(mapped), mem};
+  ext_blocks_[*handle] =
+      ExtBlock{*base, size, static_cast<uint32_t>(mapped), mem, host_owned};
+  ext_by_base_[*base] = *handle;
+  ext_used_ += mapped;
+  if (!host_owned) {
+    ext_client_ += mapped;
+    ext_peak_ = std::max(ext_peak_, ext_client_);
+  }
   return 0;
 }
 
 int Machine::ext_free(uint32_t handle) {
   auto it = ext_blocks_.find(handle);
-  if (it == ext_blocks_.end()) return kErrInvalidHandle;
-  uc_mem_unmap(uc_, it->second.base, it->second.mapped);
-  std::free(it->second.mem);
+  if (it == ext_blocks_.end() || it->second.host_owned) return kErrInvalidHandle;
+  const ExtBlock& b = it->second;
+  ext_unmap(b);
+  std::free(b.mem);
+  ext_used_ -= b.mapped;
+  ext_client_ -= b.mapped;
+  ext_by_base_.erase(b.base);
   ext_blocks_.erase(it);
   return 0;
 }
 
-int Machine::ext_resize(uint32_t handle, uint32_t size, uint32_t* base) {
-  auto it = ext_blocks_.find(handle);
-  if (it == ext_blocks_.end()) return kErrInvalidHandle;
+// DPMI 0.9: a resized block may move and then has a new handle; the old
+// handle is no longer valid. Here a block that grows always moves (a
+// program must take the new address and handle), and one that shrinks
+// stays, its pages past the new size unmapped.
+int Machine::ext_resize(uint32_t* handle, uint32_t size, uint32_t* base) {
+  auto it = ext_blocks_.find(*handle);
+  if (it == ext_blocks_.end() || it->second.host_owned) return kErrInvalidHandle;
   if (size == 0) return kErrInvalidValue;
-  ExtBlock old = it->second;
-  if (size <= old.mapped) {
-    it->second.size = size;
+  ExtBlock& old = it->second;
+  uint64_t mapped = page_round(size);
+  if (mapped <= old.mapped) {
+    if (mapped < old.mapped) {
+      ext_unmap(old);
+      if (int e = ext_map(old.base, static_cast<uint32_t>(mapped), old.mem)) return e;
+      ext_used_ -= old.mapped - mapped;
+      ext_client_ -= old.mapped - mapped;
+      old.mapped = static_cast<uint32_t>(mapped);
+    }
+    old.size = size;
     *base = old.base;
     return 0;
   }
-  // A larger block moves, as DPMI allows.
   uint32_t new_base = 0, new_handle = 0;
-  int e = ext_alloc(size, &new_base, &new_handle);
-  if (e) return e;
-  ExtBlock moved = ext_blocks_[new_handle];
-  ext_blocks_.erase(new_handle);
-  std::memcpy(moved.mem, old.mem, old.size);
-  uc_mem_unmap(uc_, old.base, old.mapped);
-  std::free(old.mem);
-  ext_blocks_[handle] = moved;
+  if (int e = ext_alloc(size, &new_base, &new_handle)) return e;
+  ExtBlock& moved = ext_blocks_.at(new_handle);
+  std::memcpy(moved.mem, old.mem, old.mapped);
+  ext_free(*handle);
+  *handle = new_handle;
   *base = new_base;
   return 0;
 }
@@ -270,7 +327,7 @@ void Machine::int31(Regs& r) {
       }
       if (exc_stack_base_ == 0) {
         uint32_t base = 0, handle = 0;
-        if (ext_alloc(kExcStackSize, &base, &handle) != 0) return error(kErrPhysUnavailable);
+        if (ext_alloc(kExcStackSize, &base, &handle, true) != 0) return error(kErrPhysUnavailable);
         exc_stack_base_ = base;
         set_desc(kExcStackSel >> 3, base, kExcStackSize - 1, 0xF2, 0x4);
       }
@@ -330,7 +387,7 @@ void Machine::int31(Regs& r) {
       uint32_t lin = pointer(r, r.es, r.edi, &ok);
       uint32_t info[12];
       std::memset(info, 0xFF, sizeof info);
-      uint32_t free_bytes = kExtLimit - ext_used();
+      uint32_t free_bytes = static_cast<uint32_t>(kExtLimit - ext_used_);
       info[0] = free_bytes;
       info[1] = free_bytes / 4096;
       info[2] = free_bytes / 4096;
@@ -360,10 +417,12 @@ void Machine::int31(Regs& r) {
       uint32_t handle = (uint32_t(r.si()) << 16) | r.di();
       uint32_t size = (uint32_t(r.bx()) << 16) | r.cx();
       uint32_t base = 0;
-      int e = ext_resize(handle, size, &base);
+      int e = ext_resize(&handle, size, &base);
       if (e) return error(static_cast<uint16_t>(e));
       r.set_bx(static_cast<uint16_t>(base >> 16));
       r.set_cx(static_cast<uint16_t>(base));
+      r.set_si(static_cast<uint16_t>(handle >> 16));
+      r.set_di(static_cast<uint16_t>(handle));
       return;
     }
     case 0x0600:

@@ -256,9 +256,10 @@ void Machine::write_regs(const Regs& b, const Regs& a) {
 uint8_t* Machine::host(uint32_t linear, uint32_t size) {
   uint64_t end = uint64_t(linear) + size;
   if (end <= kLowSize) return low_ + linear;
-  for (auto& [h, b] : ext_blocks_) {
-    if (linear >= b.base && end <= uint64_t(b.base) + b.mapped) return b.mem + (linear - b.base);
-  }
+  auto it = ext_by_base_.upper_bound(linear);
+  if (it == ext_by_base_.begin()) return nullptr;
+  const ExtBlock& b = ext_blocks_.at(std::prev(it)->second);
+  if (end <= uint64_t(b.base) + b.mapped) return b.mem + (linear - b.base);
   return nullptr;
 }
 
@@ -1013,7 +1014,10 @@ bool Machine::start_image(const std::vector<uint8_t>& f, std::string* error) {
     *error = opt_.program + ": image too large";
     return false;
   }
-  std::memcpy(host(base, img_bytes), f.data() + img_off, img_bytes);
+  // As the stub leaves it: the image, then bss and stack cleared.
+  uint8_t* image = host(base, static_cast<uint32_t>(total));
+  std::memcpy(image, f.data() + img_off, img_bytes);
+  std::memset(image + img_bytes, 0, total - img_bytes);
   int first = alloc_desc(2);
   set_desc(first, base, 0xFFFFFFFF, 0xFA, 0x4);
   set_desc(first + 1, base, 0xFFFFFFFF, 0xF2, 0x4);
@@ -1074,6 +1078,7 @@ RunResult Machine::run() {
     }
   }
   result_.instructions = icount_;
+  result_.peak_memory = ext_peak_;
   result_.screen = screen_.render(opt_.raw);
   return result_;
 }

@@ -41,6 +41,7 @@ struct RunResult {
   std::string message;     // qfrun's report, empty when the program exited
   std::string screen;      // the rendered screen text
   uint64_t instructions = 0;
+  uint64_t peak_memory = 0;  // most DPMI memory (0501h blocks) the program held at once
 };
 
 // Registers as a service sees them. pm tells how pointer arguments are
@@ -120,6 +121,8 @@ private:
   static constexpr uint32_t kExtStart = 0x00400000;
   static constexpr uint64_t kExtEnd = 0xFF000000;
   static constexpr uint32_t kExtLimit = 256u << 20;  // DPMI memory at most
+  static constexpr uint32_t kExtGuard = 0x10000;      // unmapped gap after each block
+  static constexpr uint32_t kExtAlign = 0x10000;      // blocks start on 64 KiB
   static constexpr uint64_t kTickInstructions = 1000000;
 
   // Failure reporting.
@@ -209,11 +212,15 @@ private:
     uint32_t size;    // as requested
     uint32_t mapped;  // page multiple
     uint8_t* mem;
+    bool host_owned;  // the host's own (exception stack): no client handle
   };
-  int ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle);
+  int ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool host_owned = false);
   int ext_free(uint32_t handle);
-  int ext_resize(uint32_t handle, uint32_t size, uint32_t* base);
-  uint32_t ext_used() const;
+  int ext_resize(uint32_t* handle, uint32_t size, uint32_t* base);
+  bool ext_place(uint64_t bytes, uint64_t* at) const;
+  bool ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const;
+  int ext_map(uint64_t at, uint32_t mapped, uint8_t* mem);
+  void ext_unmap(const ExtBlock& b);
 
   Options opt_;
   uc_engine* uc_ = nullptr;
@@ -249,10 +256,18 @@ private:
   };
   std::vector<RealModeCall> rm_calls_;
   uc_context* context_ = nullptr;
-  std::map<uint32_t, ExtBlock> ext_blocks_;  // by handle
+  std::map<uint32_t, ExtBlock> ext_blocks_;   // by handle
+  std::map<uint32_t, uint32_t> ext_by_base_;  // linear base -> handle
   uint32_t next_handle_ = 1;
-  uint64_t next_ext_ = kExtStart;
+  uint64_t next_ext_ = kExtStart;             // where the search for space starts
+  uint64_t ext_used_ = 0;                     // mapped bytes of all blocks
+  uint64_t ext_client_ = 0, ext_peak_ = 0;    // the program's blocks: now, most
   std::map<uint16_t, uint16_t> seg_selectors_;  // DPMI 0002h
+  struct DosSelectors {
+    uint16_t seg;
+    int count;
+  };
+  std::map<uint16_t, DosSelectors> dos_selectors_;  // DPMI 0100h: first selector
 
   // DOS files: handle -> host descriptor.
   std::map<int, int> files_;
