@@ -476,6 +476,10 @@ void Machine::deliver_protected(uint32_t intno, const Regs& r) {
 
 void Machine::on_block(uint64_t address) {
   last_block_ = address;
+  if (address >= kLowSize) {
+    code_lo_ = std::min(code_lo_, address);
+    code_hi_ = std::max(code_hi_, address);
+  }
   uc_tb tb;
   if (uc_ctl_request_cache(uc_, address, &tb) == UC_ERR_OK) icount_ += tb.icount;
   if (icount_ >= next_event_) {

@@ -261,6 +261,7 @@ private:
   uint32_t next_handle_ = 1;
   uint64_t next_ext_ = kExtStart;             // where the search for space starts
   uint64_t ext_used_ = 0;                     // mapped bytes of all blocks
+  uint64_t code_lo_ = UINT64_MAX, code_hi_ = 0;  // where code ran above 1 MiB
   uint64_t ext_client_ = 0, ext_peak_ = 0;    // the program's blocks: now, most
   std::map<uint16_t, uint16_t> seg_selectors_;  // DPMI 0002h
   struct DosSelectors {

@@ -125,8 +125,9 @@ TEST_F(Programs, DpmiMemoryDescriptorsAndVectors) {
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(r.out,
             "0000005A" + std::string(71, ' ') + "Z\n"  // version; Z written through a selector
+            "CCCCCCCC\n"   // a new block is not cleared
             "resize ok\n"
-            "00008023\n"   // freeing a freed block
+            "00008023\n"   // the handle a block had before it moved
             "00008013\n"   // a block larger than the host has
             "00008021\n"   // access rights of privilege level 0
             "000B8000\n"   // base read back
@@ -241,7 +242,7 @@ TEST_F(Programs, ExceptionHandlersGetTheFaultsAndMayResume) {
       << r.err;
 }
 
-TEST_F(Programs, StatsCountInstructions) {
+TEST_F(Programs, StatsCountInstructionsAndPeakMemory) {
   Result r = run("fail", {"--keys", "c", "--stats"});
   EXPECT_EQ(r.status, 0) << r.err;
   std::smatch m;
@@ -250,6 +251,23 @@ TEST_F(Programs, StatsCountInstructions) {
   long long n = std::stoll(m[1]);
   EXPECT_GE(n, 200000);  // the loop alone: 100000 x (DEC, JNZ)
   EXPECT_LT(n, 210000);
+  // The only DPMI block is the image's: code and data pages plus the stub's
+  // 64 KiB stack.
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("\nqfrun: peak memory (\\d+) bytes\n"))) << r.err;
+  EXPECT_EQ(std::stoll(m[1]) % 4096, 0);
+  EXPECT_GT(std::stoll(m[1]), 0x10000);
+  EXPECT_LT(std::stoll(m[1]), 0x20000);
+}
+
+TEST_F(Programs, FreedMemoryIsTakenAgainAndPeakStaysFlat) {
+  // 100,000 rounds of allocate, grow past 256 KiB, shrink and free: without
+  // reuse the linear space runs out after about 10,000.
+  Result r = run("soak", {"--stats"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "000186A0 ok\n");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: peak memory (\\d+) bytes"))) << r.err;
+  EXPECT_LT(std::stoll(m[1]), 1 << 20);  // image and one block at a time
 }
 
 TEST_F(Programs, UsageAndLoadErrorsExit125) {
