@@ -18,6 +18,12 @@ enum : uint16_t {
   kErrInvalidHandle = 0x8023,
 };
 
+// Code or data, privilege level 3, present, the reserved bit of the
+// extended byte clear: what a client may put in a descriptor.
+bool client_access(uint8_t access, uint8_t ext) {
+  return (access & 0x70) == 0x70 && (access & 0x80) && !(ext & 0x20);
+}
+
 // Fresh DPMI memory holds whatever was there before on a real host: a
 // pattern instead of zeros, so a program that reads memory it never wrote
 // shows it here instead of working by luck.
@@ -153,8 +159,16 @@ void Machine::int31(Regs& r) {
     }
     return true;
   };
+  // ES:EDI addresses a buffer of `size` bytes that must lie inside the
+  // segment (a host reading past the limit would fault).
+  auto buffer = [&](uint32_t size, uint32_t* lin) {
+    bool ok;
+    *lin = pointer(r, r.es, r.edi, &ok);
+    return ok && uint64_t(r.edi) + size - 1 <= desc_limit(r.es);
+  };
   switch (r.ax()) {
     case 0x0000: {  // allocate descriptors
+      if (r.cx() == 0) return error(kErrInvalidValue);
       int first = alloc_desc(r.cx());
       if (first < 0) return error(kErrDescUnavailable);
       r.set_ax(static_cast<uint16_t>(first * 8 + 3));
@@ -162,6 +176,10 @@ void Machine::int31(Regs& r) {
     }
     case 0x0001:  // free descriptor
       if (!check_sel(r.bx())) return;
+      // A selector of 0002h is not to be freed; should a program do it,
+      // a later 0002h call for that segment gets a fresh one.
+      std::erase_if(seg_selectors_, [&](const auto& e) { return e.second == r.bx(); });
+      dos_selectors_.erase(r.bx());
       desc_used_[r.bx() >> 3] = false;
       std::memset(low_ + kGdt + (r.bx() >> 3) * 8, 0, 8);
       return;
@@ -213,9 +231,7 @@ void Machine::int31(Regs& r) {
     case 0x0009: {  // set access rights
       if (!check_sel(r.bx())) return;
       uint8_t access = r.cl(), ext = r.ch();
-      // Code or data, privilege level 3, present; no other system types.
-      if ((access & 0x70) != 0x70 || !(access & 0x80) || (ext & 0x20))
-        return error(kErrInvalidValue);
+      if (!client_access(access, ext)) return error(kErrInvalidValue);
       uint8_t* d = low_ + kGdt + (r.bx() >> 3) * 8;
       d[5] = access;
       d[6] = static_cast<uint8_t>((d[6] & 0x0F) | (ext & 0xD0));
@@ -234,8 +250,8 @@ void Machine::int31(Regs& r) {
     case 0x000B:
     case 0x000C: {  // get / set descriptor
       if (!check_sel(r.bx())) return;
-      bool ok;
-      uint32_t lin = pointer(r, r.es, r.edi, &ok);
+      uint32_t lin;
+      bool ok = buffer(8, &lin);
       uint8_t* desc = low_ + kGdt + (r.bx() >> 3) * 8;
       if (r.ax() == 0x000B) {
         if (!ok || !write_mem(lin, desc, 8)) return error(kErrInvalidValue);
@@ -243,7 +259,7 @@ void Machine::int31(Regs& r) {
       }
       uint8_t in[8];
       if (!ok || !read_mem(lin, in, 8)) return error(kErrInvalidValue);
-      if ((in[5] & 0x70) != 0x70) return error(kErrInvalidValue);
+      if (!client_access(in[5], in[6])) return error(kErrInvalidValue);
       std::memcpy(desc, in, 8);
       reload_segments(r.bx());
       return;
@@ -254,37 +270,38 @@ void Machine::int31(Regs& r) {
         r.set_bx(largest);
         return error(8);
       }
-      int count = (r.bx() + 0xFFF) / 0x1000;
+      // One descriptor per 64 KiB: the first spans the whole block, the
+      // others 64 KiB each, the last what is left.
+      int count = std::max(1, (r.bx() + 0xFFF) / 0x1000);
       int d = alloc_desc(count);
       if (d < 0) {
         dos_free(seg);
+        r.set_bx(dos_largest());
         return error(kErrDescUnavailable);
       }
       uint32_t bytes = uint32_t(r.bx()) * 16;
       for (int k = 0; k < count; ++k) {
         uint32_t left = bytes - k * 0x10000u;
-        set_desc(d + k, seg * 16u + k * 0x10000u, (k == 0 ? bytes : left) - 1, 0xF2, 0x0);
+        uint32_t span = k == 0 ? bytes : std::min<uint32_t>(left, 0x10000);
+        set_desc(d + k, seg * 16u + k * 0x10000u, span - 1, 0xF2, 0x0);
       }
+      uint16_t sel = static_cast<uint16_t>(d * 8 + 3);
+      dos_selectors_[sel] = DosSelectors{seg, count};
       r.set_ax(seg);
-      r.set_dx(static_cast<uint16_t>(d * 8 + 3));
+      r.set_dx(sel);
       return;
     }
-    case 0x0101: {  // free DOS memory
-      if (!check_sel(r.dx())) return;
-      uint32_t base = desc_base(r.dx());
-      uint16_t seg = static_cast<uint16_t>(base >> 4);
-      uint16_t paras = 0;
-      for (const auto& b : dos_blocks_)
-        if (b.seg == seg) paras = b.paras;
-      if (dos_free(seg) != 0) return error(9);
-      int count = std::max(1, (paras + 0xFFF) / 0x1000);
-      for (int k = 0; k < count; ++k) {
+    case 0x0101: {  // free DOS memory: only a selector that 0100h returned
+      auto it = dos_selectors_.find(r.dx());
+      if (it == dos_selectors_.end() || !client_selector(r.dx()))
+        return error(kErrInvalidSelector);
+      if (dos_free(it->second.seg) != 0) return error(9);
+      for (int k = 0; k < it->second.count; ++k) {
         uint32_t index = (r.dx() >> 3) + k;
-        if (index < kGdtEntries) {
-          desc_used_[index] = false;
-          std::memset(low_ + kGdt + index * 8, 0, 8);
-        }
+        desc_used_[index] = false;
+        std::memset(low_ + kGdt + index * 8, 0, 8);
       }
+      dos_selectors_.erase(it);
       return;
     }
     case 0x0200: {  // get real-mode interrupt vector
@@ -338,8 +355,8 @@ void Machine::int31(Regs& r) {
       return;
     }
     case 0x0300: {  // simulate real-mode interrupt
-      bool ok;
-      uint32_t lin = pointer(r, r.es, r.edi, &ok);
+      uint32_t lin;
+      bool ok = buffer(0x32, &lin);
       uint8_t s[0x32];
       if (!ok || !read_mem(lin, s, sizeof s)) return error(kErrInvalidValue);
       Regs rm;
@@ -380,13 +397,13 @@ void Machine::int31(Regs& r) {
     }
     case 0x0400:  // version
       r.set_ax(0x005A);
-      r.set_bx(0x0001);  // 32-bit host, interrupts reflected to real mode, no paging
+      r.set_bx(0x0001);  // 32-bit host, interrupts reflected in virtual-8086 mode, no paging
       r.set_cx(3);
       r.set_dx(0x0870);
       return;
     case 0x0500: {  // free memory information
-      bool ok;
-      uint32_t lin = pointer(r, r.es, r.edi, &ok);
+      uint32_t lin;
+      bool ok = buffer(0x30, &lin);
       uint32_t info[12];
       std::memset(info, 0xFF, sizeof info);
       uint32_t free_bytes = static_cast<uint32_t>(kExtLimit - ext_used_);

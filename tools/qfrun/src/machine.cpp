@@ -416,6 +416,20 @@ void Machine::mode_switch() {
          hex(ret[1], 4) + ":" + hex(ret[0], 4));
     return;
   }
+  // The host keeps its data for the client in the DOS memory that ES
+  // points at (INT 2Fh AX=1687h asked for SI paragraphs): a client that
+  // passes anything else would have a real host write over its own memory.
+  bool owned = false;
+  for (const auto& b : dos_blocks_)
+    owned = owned || (r.es >= b.seg && uint32_t(r.es) + kHostDataParas <= uint32_t(b.seg) + b.paras);
+  if (!owned) {
+    fail(Outcome::Fault,
+         "DPMI mode switch with ES=" + hex(r.es, 4) + ", not " + std::to_string(kHostDataParas * 16) +
+             " bytes of DOS memory the program allocated for the host's private data",
+         hex(ret[1], 4) + ":" + hex(ret[0], 4));
+    return;
+  }
+  std::memset(low_ + r.es * 16u, 0xCC, kHostDataParas * 16u);
   int first = alloc_desc(5);
   if (first < 0) {
     Regs after = r;

@@ -124,6 +124,7 @@ private:
   static constexpr uint32_t kExtGuard = 0x10000;      // unmapped gap after each block
   static constexpr uint32_t kExtAlign = 0x10000;      // blocks start on 64 KiB
   static constexpr uint64_t kTickInstructions = 1000000;
+  static constexpr uint16_t kHostDataParas = 0x20;  // private data the client provides
 
   // Failure reporting.
   void fail(Outcome kind, const std::string& what, const std::string& where = "");
@@ -272,6 +273,7 @@ private:
 
   // DOS files: handle -> host descriptor.
   std::map<int, int> files_;
+  uint8_t std_closed_ = 0;  // handles 0-4 (devices) the program closed: bit n
   std::string line_;  // keyboard line not yet read by INT 21h AH=3Fh
   uint32_t retrace_ = 0;
   uint8_t crtc_index_ = 0;    // CRT controller index register (port 3D4h)

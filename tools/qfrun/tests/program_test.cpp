@@ -138,6 +138,28 @@ TEST_F(Programs, DpmiMemoryDescriptorsAndVectors) {
             "all ok\n");
 }
 
+TEST_F(Programs, ServicesAnswerAsTheHostAndDosDo) {
+  fs::path dir = work / "services";
+  fs::create_directories(dir);
+  Result r = run("services", {"--dir", dir.string()});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out,
+            "00000002\n"   // video mode 2
+            "00008021\n"   // no descriptors asked for
+            "00017FFF\n"   // 96 KiB of DOS memory: the first selector's limit
+            "00007FFF\n"   // and the second's
+            "00008022\n"   // freeing DOS memory through a selector of another kind
+            "00008021\n"   // a buffer past its segment's limit
+            "00000006\n"   // writing to device handle 3 after closing it
+            "00000003\n"   // the next file takes that handle
+            "all ok\n");
+  EXPECT_TRUE(fs::exists(dir / "NEW.TXT"));
+  // A mode switch whose ES is not the program's DOS memory for the host.
+  r = run("badprivate", {});
+  EXPECT_EQ(r.status, 126);
+  EXPECT_EQ(r.err.rfind("qfrun: DPMI mode switch with ES=B800, not 512 bytes", 0), 0u) << r.err;
+}
+
 TEST_F(Programs, PortsKeepTheCrtRegistersAndFloatElsewhere) {
   Result r = run("ports", {});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
