@@ -18,65 +18,130 @@ enum : uint16_t {
   kErrInvalidHandle = 0x8023,
 };
 
-}  // namespace
-
-uint32_t Machine::ext_used() const {
-  uint32_t used = 0;
-  for (const auto& [h, b] : ext_blocks_) used += b.mapped;
-  return used;
+// Code or data, privilege level 3, present, the reserved bit of the
+// extended byte clear: what a client may put in a descriptor.
+bool client_access(uint8_t access, uint8_t ext) {
+  return (access & 0x70) == 0x70 && (access & 0x80) && !(ext & 0x20);
 }
 
-int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle) {
+// Fresh DPMI memory holds whatever was there before on a real host: a
+// pattern instead of zeros, so a program that reads memory it never wrote
+// shows it here instead of working by luck.
+constexpr uint8_t kFreshFill = 0xCC;
+
+uint64_t page_round(uint64_t bytes) { return (bytes + 0xFFF) & ~0xFFFull; }
+
+}  // namespace
+
+// The first 64 KiB-aligned address at or above `from` where `bytes` and the
+// guard gap after them fit between the blocks in use (each block keeps its
+// own guard gap too).
+bool Machine::ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const {
+  auto align = [](uint64_t a) { return (a + kExtAlign - 1) & ~uint64_t(kExtAlign - 1); };
+  uint64_t cand = align(std::max<uint64_t>(from, kExtStart));
+  auto it = ext_by_base_.upper_bound(static_cast<uint32_t>(std::min<uint64_t>(cand, UINT32_MAX)));
+  if (it != ext_by_base_.begin()) {
+    const ExtBlock& prev = ext_blocks_.at(std::prev(it)->second);
+    uint64_t prev_end = uint64_t(prev.base) + prev.mapped + kExtGuard;
+    if (prev_end > cand) cand = align(prev_end);
+  }
+  for (;; ++it) {
+    if (cand + bytes > kExtEnd) return false;
+    if (it == ext_by_base_.end() || cand + bytes + kExtGuard <= it->first) {
+      *at = cand;
+      return true;
+    }
+    const ExtBlock& b = ext_blocks_.at(it->second);
+    cand = std::max(cand, align(uint64_t(b.base) + b.mapped + kExtGuard));
+  }
+}
+
+// Next fit: addresses move on through the linear space, so a stale pointer
+// to a freed block faults for as long as possible; freed ranges are taken
+// again once the search wraps around.
+bool Machine::ext_place(uint64_t bytes, uint64_t* at) const {
+  return ext_space(next_ext_, bytes, at) || ext_space(kExtStart, bytes, at);
+}
+
+int Machine::ext_map(uint64_t at, uint32_t mapped, uint8_t* mem) {
+  if (uc_mem_map_ptr(uc_, at, mapped, UC_PROT_ALL, mem) != UC_ERR_OK) return kErrLinearUnavailable;
+  // The range may have held code of an earlier block. Dropping translations
+  // costs time: only where code ever ran (a translated block may reach a
+  // page past the last block start seen).
+  if (at < code_hi_ + 0x1000 && at + mapped > code_lo_) code_changed(static_cast<uint32_t>(at), mapped);
+  return 0;
+}
+
+void Machine::ext_unmap(const ExtBlock& b) { uc_mem_unmap(uc_, b.base, b.mapped); }
+
+int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool host_owned) {
   if (size == 0) return kErrInvalidValue;
-  uint64_t mapped = (uint64_t(size) + 0xFFF) & ~0xFFFull;
-  if (mapped + ext_used() > kExtLimit) return kErrPhysUnavailable;
-  // Blocks get fresh addresses with an unmapped gap after each, so a stray
-  // access past a block's end faults instead of reaching its neighbour.
-  uint64_t at = (next_ext_ + 0xFFFF) & ~0xFFFFull;
-  if (at + mapped > kExtEnd) return kErrLinearUnavailable;
+  uint64_t mapped = page_round(size);
+  if (mapped + ext_used_ > kExtLimit) return kErrPhysUnavailable;
+  uint64_t at = 0;
+  if (!ext_place(mapped, &at)) return kErrLinearUnavailable;
   auto* mem = static_cast<uint8_t*>(std::aligned_alloc(4096, mapped));
   if (!mem) return kErrPhysUnavailable;
-  std::memset(mem, 0, mapped);
-  if (uc_mem_map_ptr(uc_, at, mapped, UC_PROT_ALL, mem) != UC_ERR_OK) {
+  std::memset(mem, kFreshFill, mapped);
+  if (int e = ext_map(at, static_cast<uint32_t>(mapped), mem)) {
     std::free(mem);
-    return kErrLinearUnavailable;
+    return e;
   }
-  next_ext_ = at + mapped + 0x10000;
+  next_ext_ = at + mapped + kExtGuard;
   *base = static_cast<uint32_t>(at);
   *handle = next_handle_++;
-  ext_blocks_[*handle] = ExtBlock{*base, size, static_cast<uint32_t>(mapped), mem};
+  ext_blocks_[*handle] =
+      ExtBlock{*base, size, static_cast<uint32_t>(mapped), mem, host_owned};
+  ext_by_base_[*base] = *handle;
+  ext_used_ += mapped;
+  if (!host_owned) {
+    ext_client_ += mapped;
+    ext_peak_ = std::max(ext_peak_, ext_client_);
+  }
   return 0;
 }
 
 int Machine::ext_free(uint32_t handle) {
   auto it = ext_blocks_.find(handle);
-  if (it == ext_blocks_.end()) return kErrInvalidHandle;
-  uc_mem_unmap(uc_, it->second.base, it->second.mapped);
-  std::free(it->second.mem);
+  if (it == ext_blocks_.end() || it->second.host_owned) return kErrInvalidHandle;
+  const ExtBlock& b = it->second;
+  ext_unmap(b);
+  std::free(b.mem);
+  ext_used_ -= b.mapped;
+  ext_client_ -= b.mapped;
+  ext_by_base_.erase(b.base);
   ext_blocks_.erase(it);
   return 0;
 }
 
-int Machine::ext_resize(uint32_t handle, uint32_t size, uint32_t* base) {
-  auto it = ext_blocks_.find(handle);
-  if (it == ext_blocks_.end()) return kErrInvalidHandle;
+// DPMI 0.9: a resized block may move and then has a new handle; the old
+// handle is no longer valid. Here a block that grows always moves (a
+// program must take the new address and handle), and one that shrinks
+// stays, its pages past the new size unmapped.
+int Machine::ext_resize(uint32_t* handle, uint32_t size, uint32_t* base) {
+  auto it = ext_blocks_.find(*handle);
+  if (it == ext_blocks_.end() || it->second.host_owned) return kErrInvalidHandle;
   if (size == 0) return kErrInvalidValue;
-  ExtBlock old = it->second;
-  if (size <= old.mapped) {
-    it->second.size = size;
+  ExtBlock& old = it->second;
+  uint64_t mapped = page_round(size);
+  if (mapped <= old.mapped) {
+    if (mapped < old.mapped) {
+      ext_unmap(old);
+      if (int e = ext_map(old.base, static_cast<uint32_t>(mapped), old.mem)) return e;
+      ext_used_ -= old.mapped - mapped;
+      ext_client_ -= old.mapped - mapped;
+      old.mapped = static_cast<uint32_t>(mapped);
+    }
+    old.size = size;
     *base = old.base;
     return 0;
   }
-  // A larger block moves, as DPMI allows.
   uint32_t new_base = 0, new_handle = 0;
-  int e = ext_alloc(size, &new_base, &new_handle);
-  if (e) return e;
-  ExtBlock moved = ext_blocks_[new_handle];
-  ext_blocks_.erase(new_handle);
-  std::memcpy(moved.mem, old.mem, old.size);
-  uc_mem_unmap(uc_, old.base, old.mapped);
-  std::free(old.mem);
-  ext_blocks_[handle] = moved;
+  if (int e = ext_alloc(size, &new_base, &new_handle)) return e;
+  ExtBlock& moved = ext_blocks_.at(new_handle);
+  std::memcpy(moved.mem, old.mem, old.mapped);
+  ext_free(*handle);
+  *handle = new_handle;
   *base = new_base;
   return 0;
 }
@@ -94,8 +159,16 @@ void Machine::int31(Regs& r) {
     }
     return true;
   };
+  // ES:EDI addresses a buffer of `size` bytes that must lie inside the
+  // segment (a host reading past the limit would fault).
+  auto buffer = [&](uint32_t size, uint32_t* lin) {
+    bool ok;
+    *lin = pointer(r, r.es, r.edi, &ok);
+    return ok && uint64_t(r.edi) + size - 1 <= desc_limit(r.es);
+  };
   switch (r.ax()) {
     case 0x0000: {  // allocate descriptors
+      if (r.cx() == 0) return error(kErrInvalidValue);
       int first = alloc_desc(r.cx());
       if (first < 0) return error(kErrDescUnavailable);
       r.set_ax(static_cast<uint16_t>(first * 8 + 3));
@@ -103,6 +176,10 @@ void Machine::int31(Regs& r) {
     }
     case 0x0001:  // free descriptor
       if (!check_sel(r.bx())) return;
+      // A selector of 0002h is not to be freed; should a program do it,
+      // a later 0002h call for that segment gets a fresh one.
+      std::erase_if(seg_selectors_, [&](const auto& e) { return e.second == r.bx(); });
+      dos_selectors_.erase(r.bx());
       desc_used_[r.bx() >> 3] = false;
       std::memset(low_ + kGdt + (r.bx() >> 3) * 8, 0, 8);
       return;
@@ -154,9 +231,7 @@ void Machine::int31(Regs& r) {
     case 0x0009: {  // set access rights
       if (!check_sel(r.bx())) return;
       uint8_t access = r.cl(), ext = r.ch();
-      // Code or data, privilege level 3, present; no other system types.
-      if ((access & 0x70) != 0x70 || !(access & 0x80) || (ext & 0x20))
-        return error(kErrInvalidValue);
+      if (!client_access(access, ext)) return error(kErrInvalidValue);
       uint8_t* d = low_ + kGdt + (r.bx() >> 3) * 8;
       d[5] = access;
       d[6] = static_cast<uint8_t>((d[6] & 0x0F) | (ext & 0xD0));
@@ -175,8 +250,8 @@ void Machine::int31(Regs& r) {
     case 0x000B:
     case 0x000C: {  // get / set descriptor
       if (!check_sel(r.bx())) return;
-      bool ok;
-      uint32_t lin = pointer(r, r.es, r.edi, &ok);
+      uint32_t lin;
+      bool ok = buffer(8, &lin);
       uint8_t* desc = low_ + kGdt + (r.bx() >> 3) * 8;
       if (r.ax() == 0x000B) {
         if (!ok || !write_mem(lin, desc, 8)) return error(kErrInvalidValue);
@@ -184,7 +259,7 @@ void Machine::int31(Regs& r) {
       }
       uint8_t in[8];
       if (!ok || !read_mem(lin, in, 8)) return error(kErrInvalidValue);
-      if ((in[5] & 0x70) != 0x70) return error(kErrInvalidValue);
+      if (!client_access(in[5], in[6])) return error(kErrInvalidValue);
       std::memcpy(desc, in, 8);
       reload_segments(r.bx());
       return;
@@ -195,37 +270,38 @@ void Machine::int31(Regs& r) {
         r.set_bx(largest);
         return error(8);
       }
-      int count = (r.bx() + 0xFFF) / 0x1000;
+      // One descriptor per 64 KiB: the first spans the whole block, the
+      // others 64 KiB each, the last what is left.
+      int count = std::max(1, (r.bx() + 0xFFF) / 0x1000);
       int d = alloc_desc(count);
       if (d < 0) {
         dos_free(seg);
+        r.set_bx(dos_largest());
         return error(kErrDescUnavailable);
       }
       uint32_t bytes = uint32_t(r.bx()) * 16;
       for (int k = 0; k < count; ++k) {
         uint32_t left = bytes - k * 0x10000u;
-        set_desc(d + k, seg * 16u + k * 0x10000u, (k == 0 ? bytes : left) - 1, 0xF2, 0x0);
+        uint32_t span = k == 0 ? bytes : std::min<uint32_t>(left, 0x10000);
+        set_desc(d + k, seg * 16u + k * 0x10000u, span - 1, 0xF2, 0x0);
       }
+      uint16_t sel = static_cast<uint16_t>(d * 8 + 3);
+      dos_selectors_[sel] = DosSelectors{seg, count};
       r.set_ax(seg);
-      r.set_dx(static_cast<uint16_t>(d * 8 + 3));
+      r.set_dx(sel);
       return;
     }
-    case 0x0101: {  // free DOS memory
-      if (!check_sel(r.dx())) return;
-      uint32_t base = desc_base(r.dx());
-      uint16_t seg = static_cast<uint16_t>(base >> 4);
-      uint16_t paras = 0;
-      for (const auto& b : dos_blocks_)
-        if (b.seg == seg) paras = b.paras;
-      if (dos_free(seg) != 0) return error(9);
-      int count = std::max(1, (paras + 0xFFF) / 0x1000);
-      for (int k = 0; k < count; ++k) {
+    case 0x0101: {  // free DOS memory: only a selector that 0100h returned
+      auto it = dos_selectors_.find(r.dx());
+      if (it == dos_selectors_.end() || !client_selector(r.dx()))
+        return error(kErrInvalidSelector);
+      if (dos_free(it->second.seg) != 0) return error(9);
+      for (int k = 0; k < it->second.count; ++k) {
         uint32_t index = (r.dx() >> 3) + k;
-        if (index < kGdtEntries) {
-          desc_used_[index] = false;
-          std::memset(low_ + kGdt + index * 8, 0, 8);
-        }
+        desc_used_[index] = false;
+        std::memset(low_ + kGdt + index * 8, 0, 8);
       }
+      dos_selectors_.erase(it);
       return;
     }
     case 0x0200: {  // get real-mode interrupt vector
@@ -270,7 +346,7 @@ void Machine::int31(Regs& r) {
       }
       if (exc_stack_base_ == 0) {
         uint32_t base = 0, handle = 0;
-        if (ext_alloc(kExcStackSize, &base, &handle) != 0) return error(kErrPhysUnavailable);
+        if (ext_alloc(kExcStackSize, &base, &handle, true) != 0) return error(kErrPhysUnavailable);
         exc_stack_base_ = base;
         set_desc(kExcStackSel >> 3, base, kExcStackSize - 1, 0xF2, 0x4);
       }
@@ -279,8 +355,8 @@ void Machine::int31(Regs& r) {
       return;
     }
     case 0x0300: {  // simulate real-mode interrupt
-      bool ok;
-      uint32_t lin = pointer(r, r.es, r.edi, &ok);
+      uint32_t lin;
+      bool ok = buffer(0x32, &lin);
       uint8_t s[0x32];
       if (!ok || !read_mem(lin, s, sizeof s)) return error(kErrInvalidValue);
       Regs rm;
@@ -321,16 +397,16 @@ void Machine::int31(Regs& r) {
     }
     case 0x0400:  // version
       r.set_ax(0x005A);
-      r.set_bx(0x0001);  // 32-bit host, interrupts reflected to real mode, no paging
+      r.set_bx(0x0001);  // 32-bit host, interrupts reflected in virtual-8086 mode, no paging
       r.set_cx(3);
       r.set_dx(0x0870);
       return;
     case 0x0500: {  // free memory information
-      bool ok;
-      uint32_t lin = pointer(r, r.es, r.edi, &ok);
+      uint32_t lin;
+      bool ok = buffer(0x30, &lin);
       uint32_t info[12];
       std::memset(info, 0xFF, sizeof info);
-      uint32_t free_bytes = kExtLimit - ext_used();
+      uint32_t free_bytes = static_cast<uint32_t>(kExtLimit - ext_used_);
       info[0] = free_bytes;
       info[1] = free_bytes / 4096;
       info[2] = free_bytes / 4096;
@@ -360,10 +436,12 @@ void Machine::int31(Regs& r) {
       uint32_t handle = (uint32_t(r.si()) << 16) | r.di();
       uint32_t size = (uint32_t(r.bx()) << 16) | r.cx();
       uint32_t base = 0;
-      int e = ext_resize(handle, size, &base);
+      int e = ext_resize(&handle, size, &base);
       if (e) return error(static_cast<uint16_t>(e));
       r.set_bx(static_cast<uint16_t>(base >> 16));
       r.set_cx(static_cast<uint16_t>(base));
+      r.set_si(static_cast<uint16_t>(handle >> 16));
+      r.set_di(static_cast<uint16_t>(handle));
       return;
     }
     case 0x0600:

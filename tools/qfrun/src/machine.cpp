@@ -217,9 +217,10 @@ void Machine::write_regs(const Regs& b, const Regs& a) {
 uint8_t* Machine::host(uint32_t linear, uint32_t size) {
   uint64_t end = uint64_t(linear) + size;
   if (end <= kLowSize) return low_ + linear;
-  for (auto& [h, b] : ext_blocks_) {
-    if (linear >= b.base && end <= uint64_t(b.base) + b.mapped) return b.mem + (linear - b.base);
-  }
+  auto it = ext_by_base_.upper_bound(linear);
+  if (it == ext_by_base_.begin()) return nullptr;
+  const ExtBlock& b = ext_blocks_.at(std::prev(it)->second);
+  if (end <= uint64_t(b.base) + b.mapped) return b.mem + (linear - b.base);
   return nullptr;
 }
 
@@ -376,6 +377,20 @@ void Machine::mode_switch() {
          hex(ret[1], 4) + ":" + hex(ret[0], 4));
     return;
   }
+  // The host keeps its data for the client in the DOS memory that ES
+  // points at (INT 2Fh AX=1687h asked for SI paragraphs): a client that
+  // passes anything else would have a real host write over its own memory.
+  bool owned = false;
+  for (const auto& b : dos_blocks_)
+    owned = owned || (r.es >= b.seg && uint32_t(r.es) + kHostDataParas <= uint32_t(b.seg) + b.paras);
+  if (!owned) {
+    fail(Outcome::Fault,
+         "DPMI mode switch with ES=" + hex(r.es, 4) + ", not " + std::to_string(kHostDataParas * 16) +
+             " bytes of DOS memory the program allocated for the host's private data",
+         hex(ret[1], 4) + ":" + hex(ret[0], 4));
+    return;
+  }
+  std::memset(low_ + r.es * 16u, 0xCC, kHostDataParas * 16u);
   int first = alloc_desc(5);
   if (first < 0) {
     Regs after = r;
@@ -435,6 +450,10 @@ void Machine::deliver_protected(uint32_t intno, const Regs& r) {
 // ---------------------------------------------------------------- hooks
 
 void Machine::on_block(uint64_t address) {
+  if (address >= kLowSize) {
+    code_lo_ = std::min(code_lo_, address);
+    code_hi_ = std::max(code_hi_, address);
+  }
   if (clock_.count_block(uc_, address)) {
     if (clock_.over_limit()) {
       fail(Outcome::Limit, "instruction limit of " + std::to_string(opt_.limit) + " reached",
@@ -962,7 +981,10 @@ bool Machine::start_image(const std::vector<uint8_t>& f, std::string* error) {
     *error = opt_.program + ": image too large";
     return false;
   }
-  std::memcpy(host(base, img_bytes), f.data() + img_off, img_bytes);
+  // As the stub leaves it: the image, then bss and stack cleared.
+  uint8_t* image = host(base, static_cast<uint32_t>(total));
+  std::memcpy(image, f.data() + img_off, img_bytes);
+  std::memset(image + img_bytes, 0, total - img_bytes);
   int first = alloc_desc(2);
   set_desc(first, base, 0xFFFFFFFF, 0xFA, 0x4);
   set_desc(first + 1, base, 0xFFFFFFFF, 0xF2, 0x4);
@@ -1022,6 +1044,7 @@ RunResult Machine::run() {
     }
   }
   result_.instructions = clock_.instructions();
+  result_.peak_memory = ext_peak_;
   result_.screen = screen_.render(opt_.raw);
   return result_;
 }

@@ -43,6 +43,7 @@ struct RunResult {
   std::string message;     // qfrun's report, empty when the program exited
   std::string screen;      // the rendered screen text
   uint64_t instructions = 0;
+  uint64_t peak_memory = 0;  // most memory the program held at once (DPMI blocks; Win32 heap blocks)
 };
 
 // Registers as a service sees them. pm tells how pointer arguments are
@@ -122,6 +123,9 @@ private:
   static constexpr uint32_t kExtStart = 0x00400000;
   static constexpr uint64_t kExtEnd = 0xFF000000;
   static constexpr uint32_t kExtLimit = 256u << 20;  // DPMI memory at most
+  static constexpr uint32_t kExtGuard = 0x10000;      // unmapped gap after each block
+  static constexpr uint32_t kExtAlign = 0x10000;      // blocks start on 64 KiB
+  static constexpr uint16_t kHostDataParas = 0x20;  // private data the client provides
 
   // Failure reporting.
   void fail(Outcome kind, const std::string& what, const std::string& where = "");
@@ -210,11 +214,15 @@ private:
     uint32_t size;    // as requested
     uint32_t mapped;  // page multiple
     uint8_t* mem;
+    bool host_owned;  // the host's own (exception stack): no client handle
   };
-  int ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle);
+  int ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool host_owned = false);
   int ext_free(uint32_t handle);
-  int ext_resize(uint32_t handle, uint32_t size, uint32_t* base);
-  uint32_t ext_used() const;
+  int ext_resize(uint32_t* handle, uint32_t size, uint32_t* base);
+  bool ext_place(uint64_t bytes, uint64_t* at) const;
+  bool ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const;
+  int ext_map(uint64_t at, uint32_t mapped, uint8_t* mem);
+  void ext_unmap(const ExtBlock& b);
 
   Options opt_;
   uc_engine* uc_ = nullptr;
@@ -248,13 +256,23 @@ private:
   };
   std::vector<RealModeCall> rm_calls_;
   uc_context* context_ = nullptr;
-  std::map<uint32_t, ExtBlock> ext_blocks_;  // by handle
+  std::map<uint32_t, ExtBlock> ext_blocks_;   // by handle
+  std::map<uint32_t, uint32_t> ext_by_base_;  // linear base -> handle
   uint32_t next_handle_ = 1;
-  uint64_t next_ext_ = kExtStart;
+  uint64_t next_ext_ = kExtStart;             // where the search for space starts
+  uint64_t ext_used_ = 0;                     // mapped bytes of all blocks
+  uint64_t code_lo_ = UINT64_MAX, code_hi_ = 0;  // where code ran above 1 MiB
+  uint64_t ext_client_ = 0, ext_peak_ = 0;    // the program's blocks: now, most
   std::map<uint16_t, uint16_t> seg_selectors_;  // DPMI 0002h
+  struct DosSelectors {
+    uint16_t seg;
+    int count;
+  };
+  std::map<uint16_t, DosSelectors> dos_selectors_;  // DPMI 0100h: first selector
 
   // DOS files: handle -> host descriptor.
   std::map<int, int> files_;
+  uint8_t std_closed_ = 0;  // handles 0-4 (devices) the program closed: bit n
   std::string line_;  // keyboard line not yet read by INT 21h AH=3Fh
   uint32_t retrace_ = 0;
   uint8_t crtc_index_ = 0;    // CRT controller index register (port 3D4h)

@@ -29,7 +29,7 @@ const char kUsage[] =
     "  --raw            screen bytes as they are, not converted to UTF-8\n"
     "  --no-dpmi        INT 2Fh AX=1687h finds no DPMI host\n"
     "  --trace          each DOS, BIOS and DPMI call to stderr\n"
-    "  --stats          print the number of instructions executed to stderr\n"
+    "  --stats          print instructions executed and peak memory to stderr\n"
     "Exit status: the program's exit code; 125 bad usage or program file,\n"
     "126 CPU fault, 127 unsupported service, 128 instruction limit.\n";
 
@@ -144,8 +144,11 @@ int main(int argc, char** argv) {
   std::fwrite(r.screen.data(), 1, r.screen.size(), stdout);
   std::fflush(stdout);
   if (!r.message.empty()) std::fprintf(stderr, "%s\n", r.message.c_str());
-  if (stats)
+  if (stats) {
     std::fprintf(stderr, "qfrun: %llu instructions executed\n",
                  static_cast<unsigned long long>(r.instructions));
+    std::fprintf(stderr, "qfrun: peak memory %llu bytes\n",
+                 static_cast<unsigned long long>(r.peak_memory));
+  }
   return r.exit_code;
 }

@@ -19,7 +19,7 @@ void Machine::int10(Regs& r) {
         unsupported(r, 0x10);
         return;
       }
-      low_[0x449] = 3;
+      low_[0x449] = mode;  // 2 is 3 without colour: the same text screen here
       if (!(r.al() & 0x80)) screen_.clear();
       screen_.set_cursor(0, 0);
       return;
@@ -64,7 +64,7 @@ void Machine::int10(Regs& r) {
       screen_.teletype(r.al());
       return;
     case 0x0F:  // get video mode
-      r.set_al(3);
+      r.set_al(low_[0x449]);
       r.set_ah(80);
       r.ebx &= ~0xFF00u;
       return;
@@ -125,7 +125,7 @@ void Machine::int2f(Regs& r) {
       r.set_bx(1);           // 32-bit programs supported
       r.set_cx(3);           // 386
       r.set_dx(0x005A);      // version 0.90
-      r.set_si(0x0020);      // paragraphs of host private data
+      r.set_si(kHostDataParas);  // paragraphs of host private data
       r.es = kHostSeg;
       r.set_di(kModeSwitch);
       return;
@@ -356,6 +356,11 @@ void Machine::file_service(Regs& r) {
     unsupported(r, 0x21, "a pointer from protected mode (use INT 31h AX=0300h)");
     return;
   }
+  // Handles 0-4 are the devices DOS opens for a program until it closes
+  // them (or a file opened later takes the number).
+  auto std_device = [&](int h) {
+    return h >= 0 && h <= 4 && !(std_closed_ & (1 << h)) && !files_.count(h);
+  };
   auto refused = [&]() {
     if (!sandbox_->last_refusal().empty())
       std::fprintf(stderr, "qfrun: refused path outside the directory: %s\n",
@@ -369,8 +374,11 @@ void Machine::file_service(Regs& r) {
         dos_error(kPathNotFound);
         return;
       }
-      int handle = 5;
-      while (files_.count(handle)) ++handle;
+      // DOS gives the lowest free handle: a device handle the program
+      // closed is free again.
+      int handle = 0;
+      while (handle < 20 && (files_.count(handle) || (handle <= 4 && !(std_closed_ & (1 << handle)))))
+        ++handle;
       if (handle >= 20) {
         dos_error(kTooManyOpenFiles);
         return;
@@ -392,7 +400,8 @@ void Machine::file_service(Regs& r) {
         close(it->second);
         files_.erase(it);
         ok(0);
-      } else if (h <= 4) {
+      } else if (std_device(h)) {
+        std_closed_ |= static_cast<uint8_t>(1 << h);
         ok(0);
       } else {
         dos_error(kInvalidHandle);
@@ -410,7 +419,7 @@ void Machine::file_service(Regs& r) {
       }
       int h = r.bx();
       bool write = r.ah() == 0x40;
-      if (h <= 4 && !files_.count(h)) {
+      if (std_device(h)) {
         if (!write) {
           if (h == 0) console_read(r, buf, count);
           else ok(0);
@@ -462,7 +471,7 @@ void Machine::file_service(Regs& r) {
       int h = r.bx();
       auto it = files_.find(h);
       if (it == files_.end()) {
-        if (h <= 4) {
+        if (std_device(h)) {
           r.set_dx(0);
           ok(0);
         } else {

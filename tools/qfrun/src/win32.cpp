@@ -716,6 +716,7 @@ uint32_t Win32Machine::heap_alloc(uint32_t size) {
     heap_free_.erase(it);
     if (left) heap_free_[addr + need] = left;
     heap_used_[addr] = need;
+    count_heap(need);
     return addr;
   }
   if (uint64_t(heap_top_) + need > kHeapLimit) return 0;
@@ -732,12 +733,19 @@ uint32_t Win32Machine::heap_alloc(uint32_t size) {
     heap_mapped_ += grow;
   }
   heap_used_[addr] = need;
+  count_heap(need);
   return addr;
+}
+
+void Win32Machine::count_heap(uint32_t added) {
+  heap_in_use_ += added;
+  heap_peak_ = std::max(heap_peak_, heap_in_use_);
 }
 
 void Win32Machine::heap_free(uint32_t addr) {
   auto used = heap_used_.find(addr);
   uint32_t size = used->second;
+  heap_in_use_ -= size;
   heap_used_.erase(used);
   heap_requested_.erase(addr);
   auto next = heap_free_.find(addr + size);
@@ -786,7 +794,7 @@ uint32_t Win32Machine::HeapReAlloc(const uint32_t* a) {
     heap_requested_[old] = size;
     // Shrinks in place; the tail goes back to the heap.
     if (need < old_size) {
-      heap_used_[old + need] = old_size - need;
+      heap_used_[old + need] = old_size - need;  // counted in old_size already
       heap_free(old + need);
       heap_used_[old] = need;
     }
@@ -1022,6 +1030,7 @@ RunResult Win32Machine::run() {
       fail(Outcome::Fault, "the CPU stopped (HLT or an emulator stop)", where(reg(UC_X86_REG_EIP)));
   }
   result_.instructions = clock_.instructions();
+  result_.peak_memory = heap_peak_;
   result_.screen = screen_.render(opt_.raw);
   return result_;
 }

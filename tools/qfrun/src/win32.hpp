@@ -157,6 +157,7 @@ private:
   // Heap.
   uint32_t heap_alloc(uint32_t size);
   void heap_free(uint32_t addr);
+  void count_heap(uint32_t added);  // bytes handed out, for the peak --stats reports
   bool heap_block(uint32_t addr, uint32_t* size);
   void fill(uint32_t addr, uint32_t size, uint32_t pattern);
 
@@ -243,6 +244,7 @@ private:
   std::map<uint32_t, uint32_t> heap_requested_;  // address -> size asked for
   uint32_t heap_top_ = kHeapBase;           // first address never handed out
   uint32_t heap_mapped_ = kHeapBase;        // end of the mapped heap
+  uint64_t heap_in_use_ = 0, heap_peak_ = 0;  // bytes of heap blocks: now, most
 
   std::map<uint32_t, OpenFile> files_;  // by handle
   uint32_t next_file_handle_ = 0x100;

@@ -125,8 +125,9 @@ TEST_F(Programs, DpmiMemoryDescriptorsAndVectors) {
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(r.out,
             "0000005A" + std::string(71, ' ') + "Z\n"  // version; Z written through a selector
+            "CCCCCCCC\n"   // a new block is not cleared
             "resize ok\n"
-            "00008023\n"   // freeing a freed block
+            "00008023\n"   // the handle a block had before it moved
             "00008013\n"   // a block larger than the host has
             "00008021\n"   // access rights of privilege level 0
             "000B8000\n"   // base read back
@@ -135,6 +136,28 @@ TEST_F(Programs, DpmiMemoryDescriptorsAndVectors) {
             "00008022\n"   // a data selector as an interrupt handler
             "00000042\n"   // INT 60h through the program's own handler
             "all ok\n");
+}
+
+TEST_F(Programs, ServicesAnswerAsTheHostAndDosDo) {
+  fs::path dir = work / "services";
+  fs::create_directories(dir);
+  Result r = run("services", {"--dir", dir.string()});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out,
+            "00000002\n"   // video mode 2
+            "00008021\n"   // no descriptors asked for
+            "00017FFF\n"   // 96 KiB of DOS memory: the first selector's limit
+            "00007FFF\n"   // and the second's
+            "00008022\n"   // freeing DOS memory through a selector of another kind
+            "00008021\n"   // a buffer past its segment's limit
+            "00000006\n"   // writing to device handle 3 after closing it
+            "00000003\n"   // the next file takes that handle
+            "all ok\n");
+  EXPECT_TRUE(fs::exists(dir / "NEW.TXT"));
+  // A mode switch whose ES is not the program's DOS memory for the host.
+  r = run("badprivate", {});
+  EXPECT_EQ(r.status, 126);
+  EXPECT_EQ(r.err.rfind("qfrun: DPMI mode switch with ES=B800, not 512 bytes", 0), 0u) << r.err;
 }
 
 TEST_F(Programs, PortsKeepTheCrtRegistersAndFloatElsewhere) {
@@ -241,7 +264,7 @@ TEST_F(Programs, ExceptionHandlersGetTheFaultsAndMayResume) {
       << r.err;
 }
 
-TEST_F(Programs, StatsCountInstructions) {
+TEST_F(Programs, StatsCountInstructionsAndPeakMemory) {
   Result r = run("fail", {"--keys", "c", "--stats"});
   EXPECT_EQ(r.status, 0) << r.err;
   std::smatch m;
@@ -250,6 +273,23 @@ TEST_F(Programs, StatsCountInstructions) {
   long long n = std::stoll(m[1]);
   EXPECT_GE(n, 200000);  // the loop alone: 100000 x (DEC, JNZ)
   EXPECT_LT(n, 210000);
+  // The only DPMI block is the image's: code and data pages plus the stub's
+  // 64 KiB stack.
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("\nqfrun: peak memory (\\d+) bytes\n"))) << r.err;
+  EXPECT_EQ(std::stoll(m[1]) % 4096, 0);
+  EXPECT_GT(std::stoll(m[1]), 0x10000);
+  EXPECT_LT(std::stoll(m[1]), 0x20000);
+}
+
+TEST_F(Programs, FreedMemoryIsTakenAgainAndPeakStaysFlat) {
+  // 100,000 rounds of allocate, grow past 256 KiB, shrink and free: without
+  // reuse the linear space runs out after about 10,000.
+  Result r = run("soak", {"--stats"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "000186A0 ok\n");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: peak memory (\\d+) bytes"))) << r.err;
+  EXPECT_LT(std::stoll(m[1]), 1 << 20);  // image and one block at a time
 }
 
 TEST_F(Programs, UsageAndLoadErrorsExit125) {

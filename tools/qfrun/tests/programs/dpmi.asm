@@ -20,8 +20,13 @@ main:
         shl ebx, 16
         mov bx, cx
         sub ebx, [imgbase]
+        ; fresh memory is not cleared
+        mov eax, [ebx]
+        call puthex
+        call newline
         mov dword [ebx + 100000h - 4], 12345678h
-        ; grows to 2 MiB: the block moves, the contents stay
+        ; grows to 2 MiB: the block moves, the contents stay, the handle
+        ; changes and the old one is no longer valid
         mov ax, 0503h
         mov bx, 0020h
         xor cx, cx
@@ -29,6 +34,13 @@ main:
         mov di, [handle]
         int 31h
         jc fail
+        cmp si, [handle+2]
+        jne .newhandle
+        cmp di, [handle]
+        je fail
+.newhandle:
+        mov [newhandle], di
+        mov [newhandle+2], si
         shl ebx, 16
         mov bx, cx
         sub ebx, [imgbase]
@@ -40,12 +52,15 @@ main:
         mov si, [handle+2]
         mov di, [handle]
         int 31h
-        jc fail
-        mov ax, 0502h
-        int 31h
         jnc fail
+        movzx eax, ax
         call puthex
         call newline
+        mov ax, 0502h
+        mov si, [newhandle+2]
+        mov di, [newhandle]
+        int 31h
+        jc fail
         ; more than the host has
         mov ax, 0501h
         mov bx, 4000h
@@ -156,6 +171,7 @@ handler:
         iretd
         align 4
 handle:    dd 0
+newhandle: dd 0
 sel:       dw 0
 intoffset: dd 0
            dw 0
