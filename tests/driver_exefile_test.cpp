@@ -83,6 +83,11 @@ TEST(ExeFile, Win32ImportsAndExportsLink) {
   EXPECT_NE(dump.output.find("DLL Name: kernel32.dll"), std::string::npos) << dump.output;
   EXPECT_NE(dump.output.find("GetTickCount"), std::string::npos);
   EXPECT_NE(dump.output.find("TotalOf"), std::string::npos) << "export table";
+#ifdef QF_QFRUN_EXE
+  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Screen(run.output), " 5\n");
+#endif
 }
 
 // A tool that fails or is missing: exit status 3, the tool named with its first
