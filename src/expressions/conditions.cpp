@@ -85,6 +85,44 @@ std::vector<ConditionPart> SplitCondition(Compilation& c, bool endsAtThen) {
   return parts;
 }
 
+// Whether `text` holds a comparison operator outside parentheses and quotes.
+bool HasComparison(Compilation& c, const std::string& text) {
+  PushLine(c, text);
+  bool found = false;
+  for (;;) {
+    int kind = 0;
+    const std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    if (kind == kTokComparison) {
+      found = true;
+      break;
+    }
+  }
+  PopLine(c);
+  return found;
+}
+
+// "(a < b)" compares as "a < b" (also "DO WHILE(a < b)"): a part that is one
+// parenthesised group around a comparison loses its parentheses, or the
+// expression generators would meet the comparison operator. A group around a
+// value alone, "(x)" or "(a + b)", is left to them.
+std::string WithoutGroupAround(Compilation& c, const std::string& text) {
+  std::string inner = text;
+  for (;;) {
+    PushLine(c, inner);
+    int kind = 0;
+    const std::string first = NextToken(c, kind);
+    const bool group = kind == kTokWordList && first.empty();
+    const std::string content = c.tok.ArgText;
+    const std::string next = NextToken(c, kind);
+    const bool alone = kind == kTokWord && next == kEndOfLine;
+    PopLine(c);
+    if (!group || !alone) break;
+    inner = TrimText(content);
+  }
+  return inner != text && HasComparison(c, inner) ? inner : text;
+}
+
 enum class CompareKind { kInteger, kFloating, kString };
 
 // The jump taken when a comparison fails (or, with NOT, when it holds):
@@ -198,7 +236,7 @@ int CompileCondition(Compilation& c, const ConditionSettings& s) {
   for (const ConditionPart& part : parts) {
     if (part.text.empty()) ReportError(c, "Condition expected", 0);
     std::string left, right, op;
-    SplitComparison(c, part.text, left, right, op);
+    SplitComparison(c, WithoutGroupAround(c, part.text), left, right, op);
     left = TrimText(left);
     right = TrimText(right);
     if (op.empty()) {
