@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "control/procedures.h"
 #include "driver/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
@@ -152,13 +153,47 @@ const char* const* JumpsFor(const std::string& op, CompareKind kind) {
 
 bool IsOrdering(const std::string& op) { return op != "=" && op != "==" && op != "<>" && op != "><"; }
 
+// Whether `text` calls one of the program's FUNCTIONs, also inside an
+// argument list or a parenthesised group.
+bool CallsFunction(Compilation& c, const std::string& text) {
+  std::vector<std::string> pending{text};
+  while (!pending.empty()) {
+    const std::string piece = std::move(pending.back());
+    pending.pop_back();
+    PushLine(c, piece);
+    bool found = false;
+    for (;;) {
+      int kind = 0;
+      const std::string token = NextToken(c, kind);
+      if (kind == kTokWord && token == kEndOfLine) break;
+      if (kind != kTokWord && kind != kTokWordList) continue;
+      int index = 0;
+      if (!token.empty() && FindFunction(c, Upper(token), index) != 0) {
+        found = true;
+        break;
+      }
+      if (kind == kTokWordList) pending.push_back(c.tok.ArgText);
+    }
+    PopLine(c);
+    if (found) return true;
+  }
+  return false;
+}
+
 void CompareNumbers(Compilation& c, std::string left, std::string right, CompareKind kind) {
   if (kind == CompareKind::kFloating) {
     const char* size = c.options.fpuworkmethod == 6 ? "TWORD" : "QWORD";
+    // The left value waits in a fixed scratch word, unless the right side
+    // calls a FUNCTION: a condition in that FUNCTION uses the same word, so
+    // the value waits on the machine stack instead.
+    const bool call = CallsFunction(c, right);
+    const std::string slot = call ? std::string("[ESP]") : std::string("[tmpfpuvar4]");
     EvaluateExpression(c, left, kFormFpu, 0);
-    EmitCode(c, std::string("FSTP ") + size + " [tmpfpuvar4]");
+    if (call) EmitCode(c, "SUB ESP, 12");
+    EmitCode(c, std::string("FSTP ") + size + " " + slot);
     EvaluateExpression(c, right, kFormFpu, 0);
-    EmitCode(c, std::string("FLD ") + size + " [tmpfpuvar4]");
+    EmitCode(c, std::string("FLD ") + size + " " + slot);
+    if (call) EmitCode(c, "ADD ESP, 12");
     EmitCode(c, "FCOMPP");
     EmitCode(c, "FSTSW AX");
     EmitCode(c, "SAHF");

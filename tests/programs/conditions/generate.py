@@ -98,14 +98,18 @@ END
 
 FUNCTION FI&(v&)
   FI& = v&
+  IF FI& <> v& THEN FI& = 0 - 1
 END FUNCTION
 
 FUNCTION FF#(v#)
+  ' Its own name starts the condition: the result, not a call.
   FF# = v#
+  IF FF# <> v# THEN FF# = 0 - 1
 END FUNCTION
 
 FUNCTION FS$(v$)
   FS$ = v$
+  IF FS$ <> v$ THEN FS$ = "wrong"
 END FUNCTION
 """
 
@@ -138,6 +142,10 @@ def ctx_if(cond, left, right, op):
     ]
 
 
+def ctx_if_group(cond, left, right, op):
+    return ["t& = 0", "IF (%s) THEN" % cond, "  t& = 1", "END IF"]
+
+
 def ctx_elseif(cond, left, right, op):
     return [
         "t& = 0",
@@ -153,6 +161,10 @@ def ctx_elseif(cond, left, right, op):
 
 def ctx_do_while(cond, left, right, op):
     return ["t& = 0", "DO WHILE %s" % cond, "  t& = 1", "  EXIT DO", "LOOP"]
+
+
+def ctx_do_while_group(cond, left, right, op):
+    return ["t& = 0", "DO WHILE(%s)" % cond, "  t& = 1", "  EXIT DO", "LOOP"]
 
 
 def ctx_do_until(cond, left, right, op):
@@ -175,8 +187,10 @@ def ctx_select(cond, left, right, op):
 
 CONTEXTS = [
     ("IF", ctx_if),
+    ("IF ()", ctx_if_group),
     ("ELSEIF", ctx_elseif),
     ("DO WHILE", ctx_do_while),
+    ("DO WHILE()", ctx_do_while_group),
     ("DO UNTIL", ctx_do_until),
     ("LOOP WHILE", ctx_loop_while),
     ("LOOP UNTIL", ctx_loop_until),
@@ -258,14 +272,15 @@ def programs():
         comparisons("IF", ctx["IF"], full_pairs(numbers)))
     files["numbers_branches"] = program(
         ["Integer and floating operands of every form on both sides of every",
-         "comparison in ELSEIF and as SELECT CASE selector and IS item."],
-        comparisons("ELSEIF", ctx["ELSEIF"], partner_pairs(numbers))
+         "comparison in IF (...), ELSEIF and as SELECT CASE selector and IS item."],
+        comparisons("IF ()", ctx["IF ()"], partner_pairs(numbers))
+        + comparisons("ELSEIF", ctx["ELSEIF"], partner_pairs(numbers))
         + comparisons("SELECT CASE IS", ctx["SELECT CASE IS"], partner_pairs(numbers)))
     files["numbers_loops"] = program(
         ["Integer and floating operands of every form on both sides of every",
          "comparison in the conditions of DO and LOOP."],
         sum((comparisons(name, ctx[name], partner_pairs(numbers))
-             for name in ("DO WHILE", "DO UNTIL", "LOOP WHILE", "LOOP UNTIL")), []))
+             for name in ("DO WHILE", "DO WHILE()", "DO UNTIL", "LOOP WHILE", "LOOP UNTIL")), []))
     files["strings"] = program(
         ["String operands of every form on both sides of every comparison, in",
          "every statement that tests a condition."],

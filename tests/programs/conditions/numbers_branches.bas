@@ -1,5 +1,5 @@
 ' Integer and floating operands of every form on both sides of every
-' comparison in ELSEIF and as SELECT CASE selector and IS item.
+' comparison in IF (...), ELSEIF and as SELECT CASE selector and IS item.
 ' Written by generate.py: change that script, not this file.
 TYPE inner
   x AS INTEGER
@@ -41,6 +41,2888 @@ sv$ = "abc"
 se(2) = "abd"
 r.t = "abc"
 rs(1).w = "b"
+n& = 0
+t& = 0
+IF (iv& = r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar = ibyte"
+n& = n& + 1
+t& = 0
+IF (iv& >< r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar >< ibyte"
+n& = n& + 1
+t& = 0
+IF (iv& < r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar < ibyte"
+n& = n& + 1
+t& = 0
+IF (iv& > r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar > ibyte"
+n& = n& + 1
+t& = 0
+IF (iv& <= r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar <= ibyte"
+n& = n& + 1
+t& = 0
+IF (iv& => r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar => ibyte"
+n& = n& + 1
+t& = 0
+IF (r.b = iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte = ivar"
+n& = n& + 1
+t& = 0
+IF (r.b >< iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte >< ivar"
+n& = n& + 1
+t& = 0
+IF (r.b < iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte < ivar"
+n& = n& + 1
+t& = 0
+IF (r.b > iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte > ivar"
+n& = n& + 1
+t& = 0
+IF (r.b <= iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte <= ivar"
+n& = n& + 1
+t& = 0
+IF (r.b => iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte => ivar"
+n& = n& + 1
+t& = 0
+IF (iv& = FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar = ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& >< FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar >< ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& < FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar < ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& > FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar > ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& <= FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar <= ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& => FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar => ffunc"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) = iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc = ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) >< iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc >< ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) < iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc < ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) > iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc > ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) <= iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc <= ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) => iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc => ivar"
+n& = n& + 1
+t& = 0
+IF (ie%(2) = r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem = inested"
+n& = n& + 1
+t& = 0
+IF (ie%(2) >< r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem >< inested"
+n& = n& + 1
+t& = 0
+IF (ie%(2) < r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem < inested"
+n& = n& + 1
+t& = 0
+IF (ie%(2) > r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem > inested"
+n& = n& + 1
+t& = 0
+IF (ie%(2) <= r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem <= inested"
+n& = n& + 1
+t& = 0
+IF (ie%(2) => r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem => inested"
+n& = n& + 1
+t& = 0
+IF (r.p.x = ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested = ielem"
+n& = n& + 1
+t& = 0
+IF (r.p.x >< ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested >< ielem"
+n& = n& + 1
+t& = 0
+IF (r.p.x < ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested < ielem"
+n& = n& + 1
+t& = 0
+IF (r.p.x > ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested > ielem"
+n& = n& + 1
+t& = 0
+IF (r.p.x <= ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested <= ielem"
+n& = n& + 1
+t& = 0
+IF (r.p.x => ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested => ielem"
+n& = n& + 1
+t& = 0
+IF (ie%(2) = SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem = fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) >< SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem >< fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) < SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem < fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) > SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem > fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) <= SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem <= fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) => SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem => fbuiltin"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) = ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin = ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) >< ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin >< ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) < ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin < ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) > ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin > ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) <= ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin <= ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) => ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin => ielem"
+n& = n& + 1
+t& = 0
+IF (r.i = rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield = ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.i >< rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield >< ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.i < rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield < ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.i > rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield > ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.i <= rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield <= ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.i => rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield => ielemfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l = r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield = ifield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l >< r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield >< ifield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l < r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield < ifield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l > r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield > ifield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l <= r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield <= ifield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l => r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield => ifield"
+n& = n& + 1
+t& = 0
+IF (r.i = VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield = fval"
+n& = n& + 1
+t& = 0
+IF (r.i >< VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield >< fval"
+n& = n& + 1
+t& = 0
+IF (r.i < VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield < fval"
+n& = n& + 1
+t& = 0
+IF (r.i > VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield > fval"
+n& = n& + 1
+t& = 0
+IF (r.i <= VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield <= fval"
+n& = n& + 1
+t& = 0
+IF (r.i => VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield => fval"
+n& = n& + 1
+t& = 0
+IF (VAL("3") = r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval = ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") >< r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval >< ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") < r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval < ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") > r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval > ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") <= r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval <= ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") => r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval => ifield"
+n& = n& + 1
+t& = 0
+IF (r.b = KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte = iconst"
+n& = n& + 1
+t& = 0
+IF (r.b >< KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte >< iconst"
+n& = n& + 1
+t& = 0
+IF (r.b < KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte < iconst"
+n& = n& + 1
+t& = 0
+IF (r.b > KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte > iconst"
+n& = n& + 1
+t& = 0
+IF (r.b <= KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte <= iconst"
+n& = n& + 1
+t& = 0
+IF (r.b => KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte => iconst"
+n& = n& + 1
+t& = 0
+IF (KI = r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst = ibyte"
+n& = n& + 1
+t& = 0
+IF (KI >< r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst >< ibyte"
+n& = n& + 1
+t& = 0
+IF (KI < r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst < ibyte"
+n& = n& + 1
+t& = 0
+IF (KI > r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst > ibyte"
+n& = n& + 1
+t& = 0
+IF (KI <= r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst <= ibyte"
+n& = n& + 1
+t& = 0
+IF (KI => r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst => ibyte"
+n& = n& + 1
+t& = 0
+IF (r.b = fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte = fvar"
+n& = n& + 1
+t& = 0
+IF (r.b >< fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte >< fvar"
+n& = n& + 1
+t& = 0
+IF (r.b < fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte < fvar"
+n& = n& + 1
+t& = 0
+IF (r.b > fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte > fvar"
+n& = n& + 1
+t& = 0
+IF (r.b <= fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte <= fvar"
+n& = n& + 1
+t& = 0
+IF (r.b => fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte => fvar"
+n& = n& + 1
+t& = 0
+IF (fv# = r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar = ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# >< r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar >< ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# < r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar < ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# > r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar > ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# <= r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar <= ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# => r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar => ibyte"
+n& = n& + 1
+t& = 0
+IF (r.p.x = 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested = iliteral"
+n& = n& + 1
+t& = 0
+IF (r.p.x >< 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested >< iliteral"
+n& = n& + 1
+t& = 0
+IF (r.p.x < 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested < iliteral"
+n& = n& + 1
+t& = 0
+IF (r.p.x > 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested > iliteral"
+n& = n& + 1
+t& = 0
+IF (r.p.x <= 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested <= iliteral"
+n& = n& + 1
+t& = 0
+IF (r.p.x => 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested => iliteral"
+n& = n& + 1
+t& = 0
+IF (7 = r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral = inested"
+n& = n& + 1
+t& = 0
+IF (7 >< r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral >< inested"
+n& = n& + 1
+t& = 0
+IF (7 < r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral < inested"
+n& = n& + 1
+t& = 0
+IF (7 > r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral > inested"
+n& = n& + 1
+t& = 0
+IF (7 <= r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral <= inested"
+n& = n& + 1
+t& = 0
+IF (7 => r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral => inested"
+n& = n& + 1
+t& = 0
+IF (r.p.x = fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested = felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x >< fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested >< felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x < fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested < felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x > fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested > felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x <= fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested <= felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x => fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested => felem"
+n& = n& + 1
+t& = 0
+IF (fe!(1) = r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem = inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) >< r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem >< inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) < r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem < inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) > r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem > inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) <= r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem <= inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) => r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem => inested"
+n& = n& + 1
+t& = 0
+IF (rs(1).l = FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield = ifunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).l >< FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield >< ifunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).l < FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield < ifunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).l > FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield > ifunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).l <= FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield <= ifunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).l => FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield => ifunc"
+n& = n& + 1
+t& = 0
+IF (FI&(3) = rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc = ielemfield"
+n& = n& + 1
+t& = 0
+IF (FI&(3) >< rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc >< ielemfield"
+n& = n& + 1
+t& = 0
+IF (FI&(3) < rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc < ielemfield"
+n& = n& + 1
+t& = 0
+IF (FI&(3) > rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc > ielemfield"
+n& = n& + 1
+t& = 0
+IF (FI&(3) <= rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc <= ielemfield"
+n& = n& + 1
+t& = 0
+IF (FI&(3) => rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc => ielemfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l = r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield = ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l >< r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield >< ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l < r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield < ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l > r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield > ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l <= r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield <= ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l => r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield => ffield"
+n& = n& + 1
+t& = 0
+IF (r.d = rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield = ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d >< rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield >< ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d < rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield < ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d > rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield > ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d <= rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield <= ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d => rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield => ielemfield"
+n& = n& + 1
+t& = 0
+IF (KI = LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst = ibuiltin"
+n& = n& + 1
+t& = 0
+IF (KI >< LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst >< ibuiltin"
+n& = n& + 1
+t& = 0
+IF (KI < LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst < ibuiltin"
+n& = n& + 1
+t& = 0
+IF (KI > LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst > ibuiltin"
+n& = n& + 1
+t& = 0
+IF (KI <= LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst <= ibuiltin"
+n& = n& + 1
+t& = 0
+IF (KI => LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst => ibuiltin"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") = KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin = iconst"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") >< KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin >< iconst"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") < KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin < iconst"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") > KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin > iconst"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") <= KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin <= iconst"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") => KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin => iconst"
+n& = n& + 1
+t& = 0
+IF (KI = r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst = fext"
+n& = n& + 1
+t& = 0
+IF (KI >< r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst >< fext"
+n& = n& + 1
+t& = 0
+IF (KI < r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst < fext"
+n& = n& + 1
+t& = 0
+IF (KI > r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst > fext"
+n& = n& + 1
+t& = 0
+IF (KI <= r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst <= fext"
+n& = n& + 1
+t& = 0
+IF (KI => r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst => fext"
+n& = n& + 1
+t& = 0
+IF (r.x = KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext = iconst"
+n& = n& + 1
+t& = 0
+IF (r.x >< KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext >< iconst"
+n& = n& + 1
+t& = 0
+IF (r.x < KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext < iconst"
+n& = n& + 1
+t& = 0
+IF (r.x > KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext > iconst"
+n& = n& + 1
+t& = 0
+IF (r.x <= KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext <= iconst"
+n& = n& + 1
+t& = 0
+IF (r.x => KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext => iconst"
+n& = n& + 1
+t& = 0
+IF (7 = iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral = ivar"
+n& = n& + 1
+t& = 0
+IF (7 >< iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral >< ivar"
+n& = n& + 1
+t& = 0
+IF (7 < iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral < ivar"
+n& = n& + 1
+t& = 0
+IF (7 > iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral > ivar"
+n& = n& + 1
+t& = 0
+IF (7 <= iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral <= ivar"
+n& = n& + 1
+t& = 0
+IF (7 => iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral => ivar"
+n& = n& + 1
+t& = 0
+IF (iv& = 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar = iliteral"
+n& = n& + 1
+t& = 0
+IF (iv& >< 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar >< iliteral"
+n& = n& + 1
+t& = 0
+IF (iv& < 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar < iliteral"
+n& = n& + 1
+t& = 0
+IF (iv& > 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar > iliteral"
+n& = n& + 1
+t& = 0
+IF (iv& <= 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar <= iliteral"
+n& = n& + 1
+t& = 0
+IF (iv& => 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar => iliteral"
+n& = n& + 1
+t& = 0
+IF (7 = rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral = felemfield"
+n& = n& + 1
+t& = 0
+IF (7 >< rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral >< felemfield"
+n& = n& + 1
+t& = 0
+IF (7 < rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral < felemfield"
+n& = n& + 1
+t& = 0
+IF (7 > rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral > felemfield"
+n& = n& + 1
+t& = 0
+IF (7 <= rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral <= felemfield"
+n& = n& + 1
+t& = 0
+IF (7 => rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral => felemfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).s = 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield = iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s >< 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield >< iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s < 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield < iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s > 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield > iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s <= 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield <= iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s => 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield => iliteral"
+n& = n& + 1
+t& = 0
+IF (FI&(3) = ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc = ielem"
+n& = n& + 1
+t& = 0
+IF (FI&(3) >< ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc >< ielem"
+n& = n& + 1
+t& = 0
+IF (FI&(3) < ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc < ielem"
+n& = n& + 1
+t& = 0
+IF (FI&(3) > ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc > ielem"
+n& = n& + 1
+t& = 0
+IF (FI&(3) <= ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc <= ielem"
+n& = n& + 1
+t& = 0
+IF (FI&(3) => ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc => ielem"
+n& = n& + 1
+t& = 0
+IF (ie%(2) = FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem = ifunc"
+n& = n& + 1
+t& = 0
+IF (ie%(2) >< FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem >< ifunc"
+n& = n& + 1
+t& = 0
+IF (ie%(2) < FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem < ifunc"
+n& = n& + 1
+t& = 0
+IF (ie%(2) > FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem > ifunc"
+n& = n& + 1
+t& = 0
+IF (ie%(2) <= FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem <= ifunc"
+n& = n& + 1
+t& = 0
+IF (ie%(2) => FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem => ifunc"
+n& = n& + 1
+t& = 0
+IF (FI&(3) = KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc = fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) >< KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc >< fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) < KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc < fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) > KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc > fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) <= KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc <= fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) => KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc => fconst"
+n& = n& + 1
+t& = 0
+IF (KF = FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst = ifunc"
+n& = n& + 1
+t& = 0
+IF (KF >< FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst >< ifunc"
+n& = n& + 1
+t& = 0
+IF (KF < FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst < ifunc"
+n& = n& + 1
+t& = 0
+IF (KF > FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst > ifunc"
+n& = n& + 1
+t& = 0
+IF (KF <= FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst <= ifunc"
+n& = n& + 1
+t& = 0
+IF (KF => FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst => ifunc"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") = r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin = ifield"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") >< r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin >< ifield"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") < r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin < ifield"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") > r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin > ifield"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") <= r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin <= ifield"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") => r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin => ifield"
+n& = n& + 1
+t& = 0
+IF (r.i = LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield = ibuiltin"
+n& = n& + 1
+t& = 0
+IF (r.i >< LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield >< ibuiltin"
+n& = n& + 1
+t& = 0
+IF (r.i < LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield < ibuiltin"
+n& = n& + 1
+t& = 0
+IF (r.i > LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield > ibuiltin"
+n& = n& + 1
+t& = 0
+IF (r.i <= LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield <= ibuiltin"
+n& = n& + 1
+t& = 0
+IF (r.i => LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield => ibuiltin"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") = 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin = fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") >< 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin >< fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") < 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin < fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") > 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin > fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") <= 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin <= fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") => 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin => fliteral"
+n& = n& + 1
+t& = 0
+IF (0.75 = LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral = ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 >< LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral >< ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 < LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral < ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 > LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral > ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 <= LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral <= ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 => LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral => ibuiltin"
+n& = n& + 1
+t& = 0
+IF (fv# = r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar = ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# >< r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar >< ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# < r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar < ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# > r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar > ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# <= r.b) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar <= ibyte"
+n& = n& + 1
+t& = 0
+IF (fv# => r.b) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar => ibyte"
+n& = n& + 1
+t& = 0
+IF (r.b = fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte = fvar"
+n& = n& + 1
+t& = 0
+IF (r.b >< fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte >< fvar"
+n& = n& + 1
+t& = 0
+IF (r.b < fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte < fvar"
+n& = n& + 1
+t& = 0
+IF (r.b > fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte > fvar"
+n& = n& + 1
+t& = 0
+IF (r.b <= fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibyte <= fvar"
+n& = n& + 1
+t& = 0
+IF (r.b => fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibyte => fvar"
+n& = n& + 1
+t& = 0
+IF (fv# = FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar = ffunc"
+n& = n& + 1
+t& = 0
+IF (fv# >< FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar >< ffunc"
+n& = n& + 1
+t& = 0
+IF (fv# < FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar < ffunc"
+n& = n& + 1
+t& = 0
+IF (fv# > FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar > ffunc"
+n& = n& + 1
+t& = 0
+IF (fv# <= FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar <= ffunc"
+n& = n& + 1
+t& = 0
+IF (fv# => FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar => ffunc"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) = fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc = fvar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) >< fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc >< fvar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) < fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc < fvar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) > fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc > fvar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) <= fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc <= fvar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) => fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc => fvar"
+n& = n& + 1
+t& = 0
+IF (fe!(1) = r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem = inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) >< r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem >< inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) < r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem < inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) > r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem > inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) <= r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem <= inested"
+n& = n& + 1
+t& = 0
+IF (fe!(1) => r.p.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem => inested"
+n& = n& + 1
+t& = 0
+IF (r.p.x = fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested = felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x >< fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested >< felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x < fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested < felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x > fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested > felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x <= fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () inested <= felem"
+n& = n& + 1
+t& = 0
+IF (r.p.x => fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () inested => felem"
+n& = n& + 1
+t& = 0
+IF (fe!(1) = SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem = fbuiltin"
+n& = n& + 1
+t& = 0
+IF (fe!(1) >< SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem >< fbuiltin"
+n& = n& + 1
+t& = 0
+IF (fe!(1) < SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem < fbuiltin"
+n& = n& + 1
+t& = 0
+IF (fe!(1) > SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem > fbuiltin"
+n& = n& + 1
+t& = 0
+IF (fe!(1) <= SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem <= fbuiltin"
+n& = n& + 1
+t& = 0
+IF (fe!(1) => SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem => fbuiltin"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) = fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin = felem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) >< fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin >< felem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) < fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin < felem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) > fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin > felem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) <= fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin <= felem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) => fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin => felem"
+n& = n& + 1
+t& = 0
+IF (r.d = rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield = ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d >< rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield >< ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d < rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield < ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d > rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield > ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d <= rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield <= ielemfield"
+n& = n& + 1
+t& = 0
+IF (r.d => rs(1).l) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield => ielemfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l = r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield = ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l >< r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield >< ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l < r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield < ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l > r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield > ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l <= r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielemfield <= ffield"
+n& = n& + 1
+t& = 0
+IF (rs(1).l => r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielemfield => ffield"
+n& = n& + 1
+t& = 0
+IF (r.d = VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield = fval"
+n& = n& + 1
+t& = 0
+IF (r.d >< VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield >< fval"
+n& = n& + 1
+t& = 0
+IF (r.d < VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield < fval"
+n& = n& + 1
+t& = 0
+IF (r.d > VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield > fval"
+n& = n& + 1
+t& = 0
+IF (r.d <= VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield <= fval"
+n& = n& + 1
+t& = 0
+IF (r.d => VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield => fval"
+n& = n& + 1
+t& = 0
+IF (VAL("3") = r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval = ffield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") >< r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval >< ffield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") < r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval < ffield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") > r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval > ffield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") <= r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval <= ffield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") => r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval => ffield"
+n& = n& + 1
+t& = 0
+IF (r.x = KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext = iconst"
+n& = n& + 1
+t& = 0
+IF (r.x >< KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext >< iconst"
+n& = n& + 1
+t& = 0
+IF (r.x < KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext < iconst"
+n& = n& + 1
+t& = 0
+IF (r.x > KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext > iconst"
+n& = n& + 1
+t& = 0
+IF (r.x <= KI) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext <= iconst"
+n& = n& + 1
+t& = 0
+IF (r.x => KI) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext => iconst"
+n& = n& + 1
+t& = 0
+IF (KI = r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst = fext"
+n& = n& + 1
+t& = 0
+IF (KI >< r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst >< fext"
+n& = n& + 1
+t& = 0
+IF (KI < r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst < fext"
+n& = n& + 1
+t& = 0
+IF (KI > r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst > fext"
+n& = n& + 1
+t& = 0
+IF (KI <= r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iconst <= fext"
+n& = n& + 1
+t& = 0
+IF (KI => r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iconst => fext"
+n& = n& + 1
+t& = 0
+IF (r.x = fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext = fvar"
+n& = n& + 1
+t& = 0
+IF (r.x >< fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext >< fvar"
+n& = n& + 1
+t& = 0
+IF (r.x < fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext < fvar"
+n& = n& + 1
+t& = 0
+IF (r.x > fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext > fvar"
+n& = n& + 1
+t& = 0
+IF (r.x <= fv#) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext <= fvar"
+n& = n& + 1
+t& = 0
+IF (r.x => fv#) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext => fvar"
+n& = n& + 1
+t& = 0
+IF (fv# = r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar = fext"
+n& = n& + 1
+t& = 0
+IF (fv# >< r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar >< fext"
+n& = n& + 1
+t& = 0
+IF (fv# < r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar < fext"
+n& = n& + 1
+t& = 0
+IF (fv# > r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar > fext"
+n& = n& + 1
+t& = 0
+IF (fv# <= r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fvar <= fext"
+n& = n& + 1
+t& = 0
+IF (fv# => r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fvar => fext"
+n& = n& + 1
+t& = 0
+IF (rs(1).s = 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield = iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s >< 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield >< iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s < 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield < iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s > 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield > iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s <= 7) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield <= iliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).s => 7) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield => iliteral"
+n& = n& + 1
+t& = 0
+IF (7 = rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral = felemfield"
+n& = n& + 1
+t& = 0
+IF (7 >< rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral >< felemfield"
+n& = n& + 1
+t& = 0
+IF (7 < rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral < felemfield"
+n& = n& + 1
+t& = 0
+IF (7 > rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral > felemfield"
+n& = n& + 1
+t& = 0
+IF (7 <= rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () iliteral <= felemfield"
+n& = n& + 1
+t& = 0
+IF (7 => rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () iliteral => felemfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).s = fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield = felem"
+n& = n& + 1
+t& = 0
+IF (rs(1).s >< fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield >< felem"
+n& = n& + 1
+t& = 0
+IF (rs(1).s < fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield < felem"
+n& = n& + 1
+t& = 0
+IF (rs(1).s > fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield > felem"
+n& = n& + 1
+t& = 0
+IF (rs(1).s <= fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield <= felem"
+n& = n& + 1
+t& = 0
+IF (rs(1).s => fe!(1)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield => felem"
+n& = n& + 1
+t& = 0
+IF (fe!(1) = rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem = felemfield"
+n& = n& + 1
+t& = 0
+IF (fe!(1) >< rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem >< felemfield"
+n& = n& + 1
+t& = 0
+IF (fe!(1) < rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem < felemfield"
+n& = n& + 1
+t& = 0
+IF (fe!(1) > rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem > felemfield"
+n& = n& + 1
+t& = 0
+IF (fe!(1) <= rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felem <= felemfield"
+n& = n& + 1
+t& = 0
+IF (fe!(1) => rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felem => felemfield"
+n& = n& + 1
+t& = 0
+IF (KF = FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst = ifunc"
+n& = n& + 1
+t& = 0
+IF (KF >< FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst >< ifunc"
+n& = n& + 1
+t& = 0
+IF (KF < FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst < ifunc"
+n& = n& + 1
+t& = 0
+IF (KF > FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst > ifunc"
+n& = n& + 1
+t& = 0
+IF (KF <= FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst <= ifunc"
+n& = n& + 1
+t& = 0
+IF (KF => FI&(3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst => ifunc"
+n& = n& + 1
+t& = 0
+IF (FI&(3) = KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc = fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) >< KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc >< fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) < KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc < fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) > KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc > fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) <= KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifunc <= fconst"
+n& = n& + 1
+t& = 0
+IF (FI&(3) => KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifunc => fconst"
+n& = n& + 1
+t& = 0
+IF (KF = r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst = ffield"
+n& = n& + 1
+t& = 0
+IF (KF >< r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst >< ffield"
+n& = n& + 1
+t& = 0
+IF (KF < r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst < ffield"
+n& = n& + 1
+t& = 0
+IF (KF > r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst > ffield"
+n& = n& + 1
+t& = 0
+IF (KF <= r.d) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst <= ffield"
+n& = n& + 1
+t& = 0
+IF (KF => r.d) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst => ffield"
+n& = n& + 1
+t& = 0
+IF (r.d = KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield = fconst"
+n& = n& + 1
+t& = 0
+IF (r.d >< KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield >< fconst"
+n& = n& + 1
+t& = 0
+IF (r.d < KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield < fconst"
+n& = n& + 1
+t& = 0
+IF (r.d > KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield > fconst"
+n& = n& + 1
+t& = 0
+IF (r.d <= KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffield <= fconst"
+n& = n& + 1
+t& = 0
+IF (r.d => KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffield => fconst"
+n& = n& + 1
+t& = 0
+IF (0.75 = LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral = ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 >< LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral >< ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 < LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral < ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 > LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral > ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 <= LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral <= ibuiltin"
+n& = n& + 1
+t& = 0
+IF (0.75 => LEN("abcde")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral => ibuiltin"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") = 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin = fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") >< 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin >< fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") < 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin < fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") > 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin > fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") <= 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ibuiltin <= fliteral"
+n& = n& + 1
+t& = 0
+IF (LEN("abcde") => 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ibuiltin => fliteral"
+n& = n& + 1
+t& = 0
+IF (0.75 = r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral = fext"
+n& = n& + 1
+t& = 0
+IF (0.75 >< r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral >< fext"
+n& = n& + 1
+t& = 0
+IF (0.75 < r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral < fext"
+n& = n& + 1
+t& = 0
+IF (0.75 > r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral > fext"
+n& = n& + 1
+t& = 0
+IF (0.75 <= r.x) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral <= fext"
+n& = n& + 1
+t& = 0
+IF (0.75 => r.x) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral => fext"
+n& = n& + 1
+t& = 0
+IF (r.x = 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext = fliteral"
+n& = n& + 1
+t& = 0
+IF (r.x >< 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext >< fliteral"
+n& = n& + 1
+t& = 0
+IF (r.x < 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext < fliteral"
+n& = n& + 1
+t& = 0
+IF (r.x > 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext > fliteral"
+n& = n& + 1
+t& = 0
+IF (r.x <= 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fext <= fliteral"
+n& = n& + 1
+t& = 0
+IF (r.x => 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fext => fliteral"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) = iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc = ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) >< iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc >< ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) < iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc < ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) > iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc > ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) <= iv&) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc <= ivar"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) => iv&) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc => ivar"
+n& = n& + 1
+t& = 0
+IF (iv& = FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar = ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& >< FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar >< ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& < FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar < ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& > FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar > ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& <= FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ivar <= ffunc"
+n& = n& + 1
+t& = 0
+IF (iv& => FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ivar => ffunc"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) = rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc = felemfield"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) >< rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc >< felemfield"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) < rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc < felemfield"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) > rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc > felemfield"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) <= rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ffunc <= felemfield"
+n& = n& + 1
+t& = 0
+IF (FF#(2.5) => rs(1).s) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ffunc => felemfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).s = FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield = ffunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).s >< FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield >< ffunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).s < FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield < ffunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).s > FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield > ffunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).s <= FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () felemfield <= ffunc"
+n& = n& + 1
+t& = 0
+IF (rs(1).s => FF#(2.5)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () felemfield => ffunc"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) = ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin = ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) >< ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin >< ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) < ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin < ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) > ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin > ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) <= ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin <= ielem"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) => ie%(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin => ielem"
+n& = n& + 1
+t& = 0
+IF (ie%(2) = SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem = fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) >< SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem >< fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) < SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem < fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) > SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem > fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) <= SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ielem <= fbuiltin"
+n& = n& + 1
+t& = 0
+IF (ie%(2) => SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ielem => fbuiltin"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) = KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin = fconst"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) >< KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin >< fconst"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) < KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin < fconst"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) > KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin > fconst"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) <= KF) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fbuiltin <= fconst"
+n& = n& + 1
+t& = 0
+IF (SQRT(6.25) => KF) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fbuiltin => fconst"
+n& = n& + 1
+t& = 0
+IF (KF = SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst = fbuiltin"
+n& = n& + 1
+t& = 0
+IF (KF >< SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst >< fbuiltin"
+n& = n& + 1
+t& = 0
+IF (KF < SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst < fbuiltin"
+n& = n& + 1
+t& = 0
+IF (KF > SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst > fbuiltin"
+n& = n& + 1
+t& = 0
+IF (KF <= SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fconst <= fbuiltin"
+n& = n& + 1
+t& = 0
+IF (KF => SQRT(6.25)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fconst => fbuiltin"
+n& = n& + 1
+t& = 0
+IF (VAL("3") = r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval = ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") >< r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval >< ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") < r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval < ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") > r.i) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval > ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") <= r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval <= ifield"
+n& = n& + 1
+t& = 0
+IF (VAL("3") => r.i) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval => ifield"
+n& = n& + 1
+t& = 0
+IF (r.i = VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield = fval"
+n& = n& + 1
+t& = 0
+IF (r.i >< VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield >< fval"
+n& = n& + 1
+t& = 0
+IF (r.i < VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield < fval"
+n& = n& + 1
+t& = 0
+IF (r.i > VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () ifield > fval"
+n& = n& + 1
+t& = 0
+IF (r.i <= VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield <= fval"
+n& = n& + 1
+t& = 0
+IF (r.i => VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () ifield => fval"
+n& = n& + 1
+t& = 0
+IF (VAL("3") = 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval = fliteral"
+n& = n& + 1
+t& = 0
+IF (VAL("3") >< 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval >< fliteral"
+n& = n& + 1
+t& = 0
+IF (VAL("3") < 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval < fliteral"
+n& = n& + 1
+t& = 0
+IF (VAL("3") > 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval > fliteral"
+n& = n& + 1
+t& = 0
+IF (VAL("3") <= 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fval <= fliteral"
+n& = n& + 1
+t& = 0
+IF (VAL("3") => 0.75) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fval => fliteral"
+n& = n& + 1
+t& = 0
+IF (0.75 = VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral = fval"
+n& = n& + 1
+t& = 0
+IF (0.75 >< VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral >< fval"
+n& = n& + 1
+t& = 0
+IF (0.75 < VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral < fval"
+n& = n& + 1
+t& = 0
+IF (0.75 > VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral > fval"
+n& = n& + 1
+t& = 0
+IF (0.75 <= VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () fliteral <= fval"
+n& = n& + 1
+t& = 0
+IF (0.75 => VAL("3")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () fliteral => fval"
+n& = n& + 1
+PRINT "IF ():" + STR$(n&)
 n& = 0
 t& = 0
 IF iv& = 0 THEN
@@ -8209,12 +11091,16 @@ END
 
 FUNCTION FI&(v&)
   FI& = v&
+  IF FI& <> v& THEN FI& = 0 - 1
 END FUNCTION
 
 FUNCTION FF#(v#)
+  ' Its own name starts the condition: the result, not a call.
   FF# = v#
+  IF FF# <> v# THEN FF# = 0 - 1
 END FUNCTION
 
 FUNCTION FS$(v$)
   FS$ = v$
+  IF FS$ <> v$ THEN FS$ = "wrong"
 END FUNCTION

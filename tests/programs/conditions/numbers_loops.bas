@@ -3404,6 +3404,3368 @@ IF t& <> 0 THEN PRINT "wrong: DO WHILE fliteral => fval"
 n& = n& + 1
 PRINT "DO WHILE:" + STR$(n&)
 n& = 0
+t& = 0
+DO WHILE(iv& = r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar = ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& >< r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar >< ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& < r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar < ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& > r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar > ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& <= r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar <= ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& => r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar => ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b = iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte = ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b >< iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte >< ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b < iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte < ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b > iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte > ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b <= iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte <= ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b => iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte => ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& = FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar = ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& >< FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar >< ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& < FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar < ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& > FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar > ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& <= FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar <= ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& => FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar => ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) = iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc = ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) >< iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc >< ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) < iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc < ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) > iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc > ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) <= iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc <= ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) => iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc => ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) = r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem = inested"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) >< r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem >< inested"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) < r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem < inested"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) > r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem > inested"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) <= r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem <= inested"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) => r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem => inested"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x = ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested = ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x >< ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested >< ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x < ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested < ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x > ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested > ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x <= ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested <= ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x => ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested => ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) = SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem = fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) >< SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem >< fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) < SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem < fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) > SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem > fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) <= SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem <= fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) => SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem => fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) = ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin = ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) >< ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin >< ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) < ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin < ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) > ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin > ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) <= ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin <= ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) => ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin => ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i = rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield = ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i >< rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield >< ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i < rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield < ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i > rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield > ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i <= rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield <= ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i => rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield => ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l = r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield = ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l >< r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield >< ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l < r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield < ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l > r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield > ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l <= r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield <= ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l => r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield => ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i = VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield = fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i >< VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield >< fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i < VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield < fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i > VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield > fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i <= VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield <= fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i => VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield => fval"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") = r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval = ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") >< r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval >< ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") < r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval < ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") > r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval > ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") <= r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval <= ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") => r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval => ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b = KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte = iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b >< KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte >< iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b < KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte < iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b > KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte > iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b <= KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte <= iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b => KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte => iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(KI = r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst = ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(KI >< r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst >< ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(KI < r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst < ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(KI > r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst > ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(KI <= r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst <= ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(KI => r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst => ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b = fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte = fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b >< fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte >< fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b < fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte < fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b > fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte > fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b <= fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte <= fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b => fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte => fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# = r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar = ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# >< r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar >< ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# < r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar < ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# > r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar > ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# <= r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar <= ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# => r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar => ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x = 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested = iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x >< 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested >< iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x < 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested < iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x > 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested > iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x <= 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested <= iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x => 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested => iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(7 = r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral = inested"
+n& = n& + 1
+t& = 0
+DO WHILE(7 >< r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral >< inested"
+n& = n& + 1
+t& = 0
+DO WHILE(7 < r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral < inested"
+n& = n& + 1
+t& = 0
+DO WHILE(7 > r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral > inested"
+n& = n& + 1
+t& = 0
+DO WHILE(7 <= r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral <= inested"
+n& = n& + 1
+t& = 0
+DO WHILE(7 => r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral => inested"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x = fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested = felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x >< fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested >< felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x < fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested < felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x > fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested > felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x <= fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested <= felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x => fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested => felem"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) = r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem = inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) >< r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem >< inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) < r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem < inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) > r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem > inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) <= r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem <= inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) => r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem => inested"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l = FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield = ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l >< FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield >< ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l < FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield < ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l > FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield > ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l <= FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield <= ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l => FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield => ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) = rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc = ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) >< rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc >< ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) < rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc < ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) > rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc > ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) <= rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc <= ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) => rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc => ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l = r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield = ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l >< r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield >< ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l < r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield < ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l > r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield > ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l <= r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield <= ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l => r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield => ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d = rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield = ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d >< rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield >< ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d < rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield < ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d > rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield > ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d <= rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield <= ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d => rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield => ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(KI = LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst = ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KI >< LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst >< ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KI < LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst < ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KI > LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst > ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KI <= LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst <= ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KI => LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst => ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") = KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin = iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") >< KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin >< iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") < KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin < iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") > KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin > iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") <= KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin <= iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") => KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin => iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(KI = r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst = fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI >< r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst >< fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI < r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst < fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI > r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst > fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI <= r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst <= fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI => r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst => fext"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x = KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext = iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x >< KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext >< iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x < KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext < iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x > KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext > iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x <= KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext <= iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x => KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext => iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(7 = iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral = ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(7 >< iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral >< ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(7 < iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral < ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(7 > iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral > ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(7 <= iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral <= ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(7 => iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral => ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& = 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar = iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& >< 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar >< iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& < 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar < iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& > 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar > iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& <= 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar <= iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& => 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar => iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(7 = rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral = felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 >< rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral >< felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 < rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral < felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 > rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral > felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 <= rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral <= felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 => rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral => felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s = 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield = iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s >< 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield >< iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s < 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield < iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s > 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield > iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s <= 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield <= iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s => 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield => iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) = ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc = ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) >< ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc >< ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) < ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc < ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) > ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc > ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) <= ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc <= ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) => ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc => ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) = FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem = ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) >< FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem >< ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) < FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem < ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) > FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem > ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) <= FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem <= ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) => FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem => ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) = KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc = fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) >< KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc >< fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) < KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc < fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) > KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc > fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) <= KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc <= fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) => KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc => fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(KF = FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst = ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF >< FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst >< ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF < FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst < ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF > FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst > ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF <= FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst <= ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF => FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst => ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") = r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin = ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") >< r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin >< ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") < r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin < ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") > r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin > ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") <= r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin <= ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") => r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin => ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i = LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield = ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i >< LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield >< ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i < LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield < ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i > LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield > ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i <= LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield <= ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i => LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield => ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") = 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin = fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") >< 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin >< fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") < 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin < fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") > 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin > fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") <= 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin <= fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") => 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin => fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 = LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral = ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 >< LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral >< ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 < LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral < ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 > LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral > ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 <= LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral <= ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 => LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral => ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# = r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar = ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# >< r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar >< ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# < r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar < ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# > r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar > ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# <= r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar <= ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# => r.b)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar => ibyte"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b = fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte = fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b >< fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte >< fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b < fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte < fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b > fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte > fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b <= fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibyte <= fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.b => fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibyte => fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# = FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar = ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# >< FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar >< ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# < FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar < ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# > FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar > ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# <= FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar <= ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# => FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar => ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) = fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc = fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) >< fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc >< fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) < fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc < fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) > fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc > fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) <= fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc <= fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) => fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc => fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) = r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem = inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) >< r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem >< inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) < r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem < inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) > r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem > inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) <= r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem <= inested"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) => r.p.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem => inested"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x = fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested = felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x >< fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested >< felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x < fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested < felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x > fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested > felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x <= fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() inested <= felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.p.x => fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() inested => felem"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) = SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem = fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) >< SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem >< fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) < SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem < fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) > SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem > fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) <= SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem <= fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) => SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem => fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) = fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin = felem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) >< fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin >< felem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) < fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin < felem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) > fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin > felem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) <= fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin <= felem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) => fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin => felem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d = rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield = ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d >< rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield >< ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d < rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield < ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d > rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield > ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d <= rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield <= ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d => rs(1).l)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield => ielemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l = r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield = ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l >< r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield >< ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l < r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield < ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l > r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield > ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l <= r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielemfield <= ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).l => r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielemfield => ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d = VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield = fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d >< VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield >< fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d < VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield < fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d > VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield > fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d <= VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield <= fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d => VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield => fval"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") = r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval = ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") >< r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval >< ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") < r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval < ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") > r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval > ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") <= r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval <= ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") => r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval => ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x = KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext = iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x >< KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext >< iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x < KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext < iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x > KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext > iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x <= KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext <= iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x => KI)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext => iconst"
+n& = n& + 1
+t& = 0
+DO WHILE(KI = r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst = fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI >< r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst >< fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI < r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst < fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI > r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst > fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI <= r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iconst <= fext"
+n& = n& + 1
+t& = 0
+DO WHILE(KI => r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iconst => fext"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x = fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext = fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x >< fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext >< fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x < fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext < fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x > fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext > fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x <= fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext <= fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x => fv#)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext => fvar"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# = r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar = fext"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# >< r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar >< fext"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# < r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar < fext"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# > r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar > fext"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# <= r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fvar <= fext"
+n& = n& + 1
+t& = 0
+DO WHILE(fv# => r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fvar => fext"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s = 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield = iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s >< 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield >< iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s < 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield < iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s > 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield > iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s <= 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield <= iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s => 7)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield => iliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(7 = rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral = felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 >< rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral >< felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 < rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral < felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 > rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral > felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 <= rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() iliteral <= felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(7 => rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() iliteral => felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s = fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield = felem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s >< fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield >< felem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s < fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield < felem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s > fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield > felem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s <= fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield <= felem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s => fe!(1))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield => felem"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) = rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem = felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) >< rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem >< felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) < rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem < felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) > rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem > felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) <= rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felem <= felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(fe!(1) => rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felem => felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(KF = FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst = ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF >< FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst >< ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF < FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst < ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF > FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst > ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF <= FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst <= ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KF => FI&(3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst => ifunc"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) = KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc = fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) >< KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc >< fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) < KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc < fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) > KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc > fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) <= KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifunc <= fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FI&(3) => KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifunc => fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(KF = r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst = ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(KF >< r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst >< ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(KF < r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst < ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(KF > r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst > ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(KF <= r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst <= ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(KF => r.d)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst => ffield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d = KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield = fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d >< KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield >< fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d < KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield < fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d > KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield > fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d <= KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffield <= fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.d => KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffield => fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 = LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral = ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 >< LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral >< ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 < LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral < ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 > LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral > ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 <= LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral <= ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 => LEN("abcde"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral => ibuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") = 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin = fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") >< 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin >< fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") < 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin < fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") > 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin > fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") <= 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ibuiltin <= fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(LEN("abcde") => 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ibuiltin => fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 = r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral = fext"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 >< r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral >< fext"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 < r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral < fext"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 > r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral > fext"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 <= r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral <= fext"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 => r.x)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral => fext"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x = 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext = fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x >< 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext >< fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x < 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext < fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x > 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext > fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x <= 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fext <= fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(r.x => 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fext => fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) = iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc = ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) >< iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc >< ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) < iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc < ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) > iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc > ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) <= iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc <= ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) => iv&)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc => ivar"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& = FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar = ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& >< FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar >< ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& < FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar < ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& > FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar > ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& <= FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ivar <= ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(iv& => FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ivar => ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) = rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc = felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) >< rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc >< felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) < rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc < felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) > rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc > felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) <= rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ffunc <= felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FF#(2.5) => rs(1).s)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ffunc => felemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s = FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield = ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s >< FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield >< ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s < FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield < ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s > FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield > ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s <= FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() felemfield <= ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).s => FF#(2.5))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() felemfield => ffunc"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) = ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin = ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) >< ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin >< ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) < ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin < ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) > ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin > ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) <= ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin <= ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) => ie%(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin => ielem"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) = SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem = fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) >< SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem >< fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) < SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem < fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) > SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem > fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) <= SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ielem <= fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(ie%(2) => SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ielem => fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) = KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin = fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) >< KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin >< fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) < KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin < fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) > KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin > fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) <= KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fbuiltin <= fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(SQRT(6.25) => KF)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fbuiltin => fconst"
+n& = n& + 1
+t& = 0
+DO WHILE(KF = SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst = fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KF >< SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst >< fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KF < SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst < fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KF > SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst > fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KF <= SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fconst <= fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(KF => SQRT(6.25))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fconst => fbuiltin"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") = r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval = ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") >< r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval >< ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") < r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval < ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") > r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval > ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") <= r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval <= ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") => r.i)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval => ifield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i = VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield = fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i >< VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield >< fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i < VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield < fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i > VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() ifield > fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i <= VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield <= fval"
+n& = n& + 1
+t& = 0
+DO WHILE(r.i => VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() ifield => fval"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") = 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval = fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") >< 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval >< fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") < 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval < fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") > 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval > fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") <= 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fval <= fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(VAL("3") => 0.75)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fval => fliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 = VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral = fval"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 >< VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral >< fval"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 < VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral < fval"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 > VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral > fval"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 <= VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() fliteral <= fval"
+n& = n& + 1
+t& = 0
+DO WHILE(0.75 => VAL("3"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() fliteral => fval"
+n& = n& + 1
+PRINT "DO WHILE():" + STR$(n&)
+n& = 0
 t& = 1
 DO UNTIL iv& = r.b
   t& = 0
@@ -14453,12 +17815,16 @@ END
 
 FUNCTION FI&(v&)
   FI& = v&
+  IF FI& <> v& THEN FI& = 0 - 1
 END FUNCTION
 
 FUNCTION FF#(v#)
+  ' Its own name starts the condition: the result, not a call.
   FF# = v#
+  IF FF# <> v# THEN FF# = 0 - 1
 END FUNCTION
 
 FUNCTION FS$(v$)
   FS$ = v$
+  IF FS$ <> v$ THEN FS$ = "wrong"
 END FUNCTION

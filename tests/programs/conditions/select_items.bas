@@ -5269,12 +5269,16 @@ END
 
 FUNCTION FI&(v&)
   FI& = v&
+  IF FI& <> v& THEN FI& = 0 - 1
 END FUNCTION
 
 FUNCTION FF#(v#)
+  ' Its own name starts the condition: the result, not a call.
   FF# = v#
+  IF FF# <> v# THEN FF# = 0 - 1
 END FUNCTION
 
 FUNCTION FS$(v$)
   FS$ = v$
+  IF FS$ <> v$ THEN FS$ = "wrong"
 END FUNCTION

@@ -2961,6 +2961,1304 @@ n& = n& + 1
 PRINT "IF:" + STR$(n&)
 n& = 0
 t& = 0
+IF (sv$ = r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar = sfield"
+n& = n& + 1
+t& = 0
+IF (sv$ >< r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar >< sfield"
+n& = n& + 1
+t& = 0
+IF (sv$ < r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar < sfield"
+n& = n& + 1
+t& = 0
+IF (sv$ > r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar > sfield"
+n& = n& + 1
+t& = 0
+IF (sv$ <= r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar <= sfield"
+n& = n& + 1
+t& = 0
+IF (sv$ => r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar => sfield"
+n& = n& + 1
+t& = 0
+IF (r.t = sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield = svar"
+n& = n& + 1
+t& = 0
+IF (r.t >< sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield >< svar"
+n& = n& + 1
+t& = 0
+IF (r.t < sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield < svar"
+n& = n& + 1
+t& = 0
+IF (r.t > sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield > svar"
+n& = n& + 1
+t& = 0
+IF (r.t <= sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield <= svar"
+n& = n& + 1
+t& = 0
+IF (r.t => sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield => svar"
+n& = n& + 1
+t& = 0
+IF (sv$ = "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar = sliteral"
+n& = n& + 1
+t& = 0
+IF (sv$ >< "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar >< sliteral"
+n& = n& + 1
+t& = 0
+IF (sv$ < "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar < sliteral"
+n& = n& + 1
+t& = 0
+IF (sv$ > "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar > sliteral"
+n& = n& + 1
+t& = 0
+IF (sv$ <= "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar <= sliteral"
+n& = n& + 1
+t& = 0
+IF (sv$ => "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar => sliteral"
+n& = n& + 1
+t& = 0
+IF ("ab" = sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral = svar"
+n& = n& + 1
+t& = 0
+IF ("ab" >< sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral >< svar"
+n& = n& + 1
+t& = 0
+IF ("ab" < sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral < svar"
+n& = n& + 1
+t& = 0
+IF ("ab" > sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral > svar"
+n& = n& + 1
+t& = 0
+IF ("ab" <= sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral <= svar"
+n& = n& + 1
+t& = 0
+IF ("ab" => sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral => svar"
+n& = n& + 1
+t& = 0
+IF (se(2) = rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem = selemfield"
+n& = n& + 1
+t& = 0
+IF (se(2) >< rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem >< selemfield"
+n& = n& + 1
+t& = 0
+IF (se(2) < rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem < selemfield"
+n& = n& + 1
+t& = 0
+IF (se(2) > rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem > selemfield"
+n& = n& + 1
+t& = 0
+IF (se(2) <= rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem <= selemfield"
+n& = n& + 1
+t& = 0
+IF (se(2) => rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem => selemfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).w = se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield = selem"
+n& = n& + 1
+t& = 0
+IF (rs(1).w >< se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield >< selem"
+n& = n& + 1
+t& = 0
+IF (rs(1).w < se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield < selem"
+n& = n& + 1
+t& = 0
+IF (rs(1).w > se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield > selem"
+n& = n& + 1
+t& = 0
+IF (rs(1).w <= se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield <= selem"
+n& = n& + 1
+t& = 0
+IF (rs(1).w => se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield => selem"
+n& = n& + 1
+t& = 0
+IF (se(2) = FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem = sfunc"
+n& = n& + 1
+t& = 0
+IF (se(2) >< FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem >< sfunc"
+n& = n& + 1
+t& = 0
+IF (se(2) < FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem < sfunc"
+n& = n& + 1
+t& = 0
+IF (se(2) > FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem > sfunc"
+n& = n& + 1
+t& = 0
+IF (se(2) <= FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem <= sfunc"
+n& = n& + 1
+t& = 0
+IF (se(2) => FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem => sfunc"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") = se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc = selem"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") >< se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc >< selem"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") < se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc < selem"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") > se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc > selem"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") <= se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc <= selem"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") => se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc => selem"
+n& = n& + 1
+t& = 0
+IF (r.t = KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield = sconst"
+n& = n& + 1
+t& = 0
+IF (r.t >< KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield >< sconst"
+n& = n& + 1
+t& = 0
+IF (r.t < KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield < sconst"
+n& = n& + 1
+t& = 0
+IF (r.t > KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield > sconst"
+n& = n& + 1
+t& = 0
+IF (r.t <= KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield <= sconst"
+n& = n& + 1
+t& = 0
+IF (r.t => KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield => sconst"
+n& = n& + 1
+t& = 0
+IF (KS = r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst = sfield"
+n& = n& + 1
+t& = 0
+IF (KS >< r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst >< sfield"
+n& = n& + 1
+t& = 0
+IF (KS < r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst < sfield"
+n& = n& + 1
+t& = 0
+IF (KS > r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst > sfield"
+n& = n& + 1
+t& = 0
+IF (KS <= r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst <= sfield"
+n& = n& + 1
+t& = 0
+IF (KS => r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst => sfield"
+n& = n& + 1
+t& = 0
+IF (r.t = MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield = smid"
+n& = n& + 1
+t& = 0
+IF (r.t >< MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield >< smid"
+n& = n& + 1
+t& = 0
+IF (r.t < MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield < smid"
+n& = n& + 1
+t& = 0
+IF (r.t > MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield > smid"
+n& = n& + 1
+t& = 0
+IF (r.t <= MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield <= smid"
+n& = n& + 1
+t& = 0
+IF (r.t => MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield => smid"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) = r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid = sfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) >< r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid >< sfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) < r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid < sfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) > r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid > sfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) <= r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid <= sfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) => r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid => sfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).w = "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield = sliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).w >< "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield >< sliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).w < "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield < sliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).w > "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield > sliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).w <= "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield <= sliteral"
+n& = n& + 1
+t& = 0
+IF (rs(1).w => "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield => sliteral"
+n& = n& + 1
+t& = 0
+IF ("ab" = rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral = selemfield"
+n& = n& + 1
+t& = 0
+IF ("ab" >< rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral >< selemfield"
+n& = n& + 1
+t& = 0
+IF ("ab" < rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral < selemfield"
+n& = n& + 1
+t& = 0
+IF ("ab" > rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral > selemfield"
+n& = n& + 1
+t& = 0
+IF ("ab" <= rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral <= selemfield"
+n& = n& + 1
+t& = 0
+IF ("ab" => rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral => selemfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).w = CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield = schr"
+n& = n& + 1
+t& = 0
+IF (rs(1).w >< CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield >< schr"
+n& = n& + 1
+t& = 0
+IF (rs(1).w < CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield < schr"
+n& = n& + 1
+t& = 0
+IF (rs(1).w > CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield > schr"
+n& = n& + 1
+t& = 0
+IF (rs(1).w <= CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield <= schr"
+n& = n& + 1
+t& = 0
+IF (rs(1).w => CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield => schr"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) = rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr = selemfield"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) >< rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr >< selemfield"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) < rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr < selemfield"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) > rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr > selemfield"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) <= rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr <= selemfield"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) => rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr => selemfield"
+n& = n& + 1
+t& = 0
+IF (KS = FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst = sfunc"
+n& = n& + 1
+t& = 0
+IF (KS >< FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst >< sfunc"
+n& = n& + 1
+t& = 0
+IF (KS < FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst < sfunc"
+n& = n& + 1
+t& = 0
+IF (KS > FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst > sfunc"
+n& = n& + 1
+t& = 0
+IF (KS <= FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst <= sfunc"
+n& = n& + 1
+t& = 0
+IF (KS => FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst => sfunc"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") = KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc = sconst"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") >< KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc >< sconst"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") < KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc < sconst"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") > KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc > sconst"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") <= KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc <= sconst"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") => KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc => sconst"
+n& = n& + 1
+t& = 0
+IF (KS = sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst = svar"
+n& = n& + 1
+t& = 0
+IF (KS >< sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst >< svar"
+n& = n& + 1
+t& = 0
+IF (KS < sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst < svar"
+n& = n& + 1
+t& = 0
+IF (KS > sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst > svar"
+n& = n& + 1
+t& = 0
+IF (KS <= sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst <= svar"
+n& = n& + 1
+t& = 0
+IF (KS => sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst => svar"
+n& = n& + 1
+t& = 0
+IF (sv$ = KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar = sconst"
+n& = n& + 1
+t& = 0
+IF (sv$ >< KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar >< sconst"
+n& = n& + 1
+t& = 0
+IF (sv$ < KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar < sconst"
+n& = n& + 1
+t& = 0
+IF (sv$ > KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar > sconst"
+n& = n& + 1
+t& = 0
+IF (sv$ <= KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar <= sconst"
+n& = n& + 1
+t& = 0
+IF (sv$ => KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar => sconst"
+n& = n& + 1
+t& = 0
+IF ("ab" = MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral = smid"
+n& = n& + 1
+t& = 0
+IF ("ab" >< MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral >< smid"
+n& = n& + 1
+t& = 0
+IF ("ab" < MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral < smid"
+n& = n& + 1
+t& = 0
+IF ("ab" > MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral > smid"
+n& = n& + 1
+t& = 0
+IF ("ab" <= MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral <= smid"
+n& = n& + 1
+t& = 0
+IF ("ab" => MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral => smid"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) = "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid = sliteral"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) >< "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid >< sliteral"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) < "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid < sliteral"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) > "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid > sliteral"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) <= "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid <= sliteral"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) => "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid => sliteral"
+n& = n& + 1
+t& = 0
+IF ("ab" = se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral = selem"
+n& = n& + 1
+t& = 0
+IF ("ab" >< se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral >< selem"
+n& = n& + 1
+t& = 0
+IF ("ab" < se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral < selem"
+n& = n& + 1
+t& = 0
+IF ("ab" > se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral > selem"
+n& = n& + 1
+t& = 0
+IF ("ab" <= se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sliteral <= selem"
+n& = n& + 1
+t& = 0
+IF ("ab" => se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sliteral => selem"
+n& = n& + 1
+t& = 0
+IF (se(2) = "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem = sliteral"
+n& = n& + 1
+t& = 0
+IF (se(2) >< "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem >< sliteral"
+n& = n& + 1
+t& = 0
+IF (se(2) < "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem < sliteral"
+n& = n& + 1
+t& = 0
+IF (se(2) > "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem > sliteral"
+n& = n& + 1
+t& = 0
+IF (se(2) <= "ab") THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem <= sliteral"
+n& = n& + 1
+t& = 0
+IF (se(2) => "ab") THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem => sliteral"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") = CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc = schr"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") >< CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc >< schr"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") < CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc < schr"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") > CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc > schr"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") <= CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc <= schr"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") => CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc => schr"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) = FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr = sfunc"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) >< FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr >< sfunc"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) < FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr < sfunc"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) > FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr > sfunc"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) <= FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr <= sfunc"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) => FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr => sfunc"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") = r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc = sfield"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") >< r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc >< sfield"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") < r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc < sfield"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") > r.t) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfunc > sfield"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") <= r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc <= sfield"
+n& = n& + 1
+t& = 0
+IF (FS$("abc") => r.t) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfunc => sfield"
+n& = n& + 1
+t& = 0
+IF (r.t = FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield = sfunc"
+n& = n& + 1
+t& = 0
+IF (r.t >< FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield >< sfunc"
+n& = n& + 1
+t& = 0
+IF (r.t < FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield < sfunc"
+n& = n& + 1
+t& = 0
+IF (r.t > FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sfield > sfunc"
+n& = n& + 1
+t& = 0
+IF (r.t <= FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield <= sfunc"
+n& = n& + 1
+t& = 0
+IF (r.t => FS$("abc")) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sfield => sfunc"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) = sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid = svar"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) >< sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid >< svar"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) < sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid < svar"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) > sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid > svar"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) <= sv$) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid <= svar"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) => sv$) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid => svar"
+n& = n& + 1
+t& = 0
+IF (sv$ = MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar = smid"
+n& = n& + 1
+t& = 0
+IF (sv$ >< MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar >< smid"
+n& = n& + 1
+t& = 0
+IF (sv$ < MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar < smid"
+n& = n& + 1
+t& = 0
+IF (sv$ > MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar > smid"
+n& = n& + 1
+t& = 0
+IF (sv$ <= MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () svar <= smid"
+n& = n& + 1
+t& = 0
+IF (sv$ => MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () svar => smid"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) = rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid = selemfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) >< rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid >< selemfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) < rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid < selemfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) > rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid > selemfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) <= rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () smid <= selemfield"
+n& = n& + 1
+t& = 0
+IF (MID$("zabd", 1, 3) => rs(1).w) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () smid => selemfield"
+n& = n& + 1
+t& = 0
+IF (rs(1).w = MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield = smid"
+n& = n& + 1
+t& = 0
+IF (rs(1).w >< MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield >< smid"
+n& = n& + 1
+t& = 0
+IF (rs(1).w < MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield < smid"
+n& = n& + 1
+t& = 0
+IF (rs(1).w > MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield > smid"
+n& = n& + 1
+t& = 0
+IF (rs(1).w <= MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selemfield <= smid"
+n& = n& + 1
+t& = 0
+IF (rs(1).w => MID$("zabd", 1, 3)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selemfield => smid"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) = se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr = selem"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) >< se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr >< selem"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) < se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr < selem"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) > se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr > selem"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) <= se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr <= selem"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) => se(2)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr => selem"
+n& = n& + 1
+t& = 0
+IF (se(2) = CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem = schr"
+n& = n& + 1
+t& = 0
+IF (se(2) >< CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem >< schr"
+n& = n& + 1
+t& = 0
+IF (se(2) < CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem < schr"
+n& = n& + 1
+t& = 0
+IF (se(2) > CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem > schr"
+n& = n& + 1
+t& = 0
+IF (se(2) <= CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () selem <= schr"
+n& = n& + 1
+t& = 0
+IF (se(2) => CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () selem => schr"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) = KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr = sconst"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) >< KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr >< sconst"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) < KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr < sconst"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) > KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr > sconst"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) <= KS) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () schr <= sconst"
+n& = n& + 1
+t& = 0
+IF (CHR$(98) => KS) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () schr => sconst"
+n& = n& + 1
+t& = 0
+IF (KS = CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst = schr"
+n& = n& + 1
+t& = 0
+IF (KS >< CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst >< schr"
+n& = n& + 1
+t& = 0
+IF (KS < CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst < schr"
+n& = n& + 1
+t& = 0
+IF (KS > CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst > schr"
+n& = n& + 1
+t& = 0
+IF (KS <= CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 1 THEN PRINT "wrong: IF () sconst <= schr"
+n& = n& + 1
+t& = 0
+IF (KS => CHR$(98)) THEN
+  t& = 1
+END IF
+IF t& <> 0 THEN PRINT "wrong: IF () sconst => schr"
+n& = n& + 1
+PRINT "IF ():" + STR$(n&)
+n& = 0
+t& = 0
 IF iv& = 0 THEN
   t& = 2
 ELSEIF sv$ = r.t THEN
@@ -6635,6 +7933,1520 @@ LOOP
 IF t& <> 0 THEN PRINT "wrong: DO WHILE sconst => schr"
 n& = n& + 1
 PRINT "DO WHILE:" + STR$(n&)
+n& = 0
+t& = 0
+DO WHILE(sv$ = r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar = sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ >< r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar >< sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ < r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar < sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ > r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar > sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ <= r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar <= sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ => r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar => sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t = sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield = svar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t >< sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield >< svar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t < sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield < svar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t > sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield > svar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t <= sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield <= svar"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t => sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield => svar"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ = "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar = sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ >< "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar >< sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ < "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar < sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ > "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar > sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ <= "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar <= sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ => "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar => sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" = sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral = svar"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" >< sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral >< svar"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" < sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral < svar"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" > sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral > svar"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" <= sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral <= svar"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" => sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral => svar"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) = rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem = selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) >< rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem >< selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) < rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem < selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) > rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem > selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) <= rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem <= selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) => rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem => selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w = se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield = selem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w >< se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield >< selem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w < se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield < selem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w > se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield > selem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w <= se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield <= selem"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w => se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield => selem"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) = FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem = sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) >< FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem >< sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) < FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem < sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) > FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem > sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) <= FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem <= sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) => FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem => sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") = se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc = selem"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") >< se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc >< selem"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") < se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc < selem"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") > se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc > selem"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") <= se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc <= selem"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") => se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc => selem"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t = KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield = sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t >< KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield >< sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t < KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield < sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t > KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield > sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t <= KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield <= sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t => KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield => sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(KS = r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst = sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(KS >< r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst >< sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(KS < r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst < sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(KS > r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst > sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(KS <= r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst <= sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(KS => r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst => sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t = MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield = smid"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t >< MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield >< smid"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t < MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield < smid"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t > MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield > smid"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t <= MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield <= smid"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t => MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield => smid"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) = r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid = sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) >< r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid >< sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) < r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid < sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) > r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid > sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) <= r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid <= sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) => r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid => sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w = "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield = sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w >< "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield >< sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w < "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield < sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w > "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield > sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w <= "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield <= sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w => "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield => sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" = rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral = selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" >< rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral >< selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" < rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral < selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" > rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral > selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" <= rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral <= selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" => rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral => selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w = CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield = schr"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w >< CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield >< schr"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w < CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield < schr"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w > CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield > schr"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w <= CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield <= schr"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w => CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield => schr"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) = rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr = selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) >< rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr >< selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) < rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr < selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) > rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr > selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) <= rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr <= selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) => rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr => selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(KS = FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst = sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KS >< FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst >< sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KS < FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst < sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KS > FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst > sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KS <= FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst <= sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(KS => FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst => sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") = KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc = sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") >< KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc >< sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") < KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc < sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") > KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc > sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") <= KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc <= sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") => KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc => sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(KS = sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst = svar"
+n& = n& + 1
+t& = 0
+DO WHILE(KS >< sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst >< svar"
+n& = n& + 1
+t& = 0
+DO WHILE(KS < sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst < svar"
+n& = n& + 1
+t& = 0
+DO WHILE(KS > sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst > svar"
+n& = n& + 1
+t& = 0
+DO WHILE(KS <= sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst <= svar"
+n& = n& + 1
+t& = 0
+DO WHILE(KS => sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst => svar"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ = KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar = sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ >< KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar >< sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ < KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar < sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ > KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar > sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ <= KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar <= sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ => KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar => sconst"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" = MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral = smid"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" >< MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral >< smid"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" < MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral < smid"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" > MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral > smid"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" <= MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral <= smid"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" => MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral => smid"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) = "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid = sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) >< "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid >< sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) < "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid < sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) > "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid > sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) <= "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid <= sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) => "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid => sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" = se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral = selem"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" >< se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral >< selem"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" < se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral < selem"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" > se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral > selem"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" <= se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sliteral <= selem"
+n& = n& + 1
+t& = 0
+DO WHILE("ab" => se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sliteral => selem"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) = "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem = sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) >< "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem >< sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) < "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem < sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) > "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem > sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) <= "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem <= sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) => "ab")
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem => sliteral"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") = CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc = schr"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") >< CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc >< schr"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") < CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc < schr"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") > CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc > schr"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") <= CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc <= schr"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") => CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc => schr"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) = FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr = sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) >< FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr >< sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) < FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr < sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) > FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr > sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) <= FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr <= sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) => FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr => sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") = r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc = sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") >< r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc >< sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") < r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc < sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") > r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfunc > sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") <= r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc <= sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(FS$("abc") => r.t)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfunc => sfield"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t = FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield = sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t >< FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield >< sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t < FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield < sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t > FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sfield > sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t <= FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield <= sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(r.t => FS$("abc"))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sfield => sfunc"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) = sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid = svar"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) >< sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid >< svar"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) < sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid < svar"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) > sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid > svar"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) <= sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid <= svar"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) => sv$)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid => svar"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ = MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar = smid"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ >< MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar >< smid"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ < MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar < smid"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ > MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar > smid"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ <= MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() svar <= smid"
+n& = n& + 1
+t& = 0
+DO WHILE(sv$ => MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() svar => smid"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) = rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid = selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) >< rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid >< selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) < rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid < selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) > rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid > selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) <= rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() smid <= selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(MID$("zabd", 1, 3) => rs(1).w)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() smid => selemfield"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w = MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield = smid"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w >< MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield >< smid"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w < MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield < smid"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w > MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield > smid"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w <= MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selemfield <= smid"
+n& = n& + 1
+t& = 0
+DO WHILE(rs(1).w => MID$("zabd", 1, 3))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selemfield => smid"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) = se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr = selem"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) >< se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr >< selem"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) < se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr < selem"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) > se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr > selem"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) <= se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr <= selem"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) => se(2))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr => selem"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) = CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem = schr"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) >< CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem >< schr"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) < CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem < schr"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) > CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem > schr"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) <= CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() selem <= schr"
+n& = n& + 1
+t& = 0
+DO WHILE(se(2) => CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() selem => schr"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) = KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr = sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) >< KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr >< sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) < KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr < sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) > KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr > sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) <= KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() schr <= sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(CHR$(98) => KS)
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() schr => sconst"
+n& = n& + 1
+t& = 0
+DO WHILE(KS = CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst = schr"
+n& = n& + 1
+t& = 0
+DO WHILE(KS >< CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst >< schr"
+n& = n& + 1
+t& = 0
+DO WHILE(KS < CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst < schr"
+n& = n& + 1
+t& = 0
+DO WHILE(KS > CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst > schr"
+n& = n& + 1
+t& = 0
+DO WHILE(KS <= CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 1 THEN PRINT "wrong: DO WHILE() sconst <= schr"
+n& = n& + 1
+t& = 0
+DO WHILE(KS => CHR$(98))
+  t& = 1
+  EXIT DO
+LOOP
+IF t& <> 0 THEN PRINT "wrong: DO WHILE() sconst => schr"
+n& = n& + 1
+PRINT "DO WHILE():" + STR$(n&)
 n& = 0
 t& = 1
 DO UNTIL sv$ = r.t
@@ -13127,12 +15939,16 @@ END
 
 FUNCTION FI&(v&)
   FI& = v&
+  IF FI& <> v& THEN FI& = 0 - 1
 END FUNCTION
 
 FUNCTION FF#(v#)
+  ' Its own name starts the condition: the result, not a call.
   FF# = v#
+  IF FF# <> v# THEN FF# = 0 - 1
 END FUNCTION
 
 FUNCTION FS$(v$)
   FS$ = v$
+  IF FS$ <> v$ THEN FS$ = "wrong"
 END FUNCTION
