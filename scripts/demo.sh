@@ -12,9 +12,10 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 src=${1:-examples/hello.bas}
 name=$(basename "$src" .bas)
 mkdir -p out
-"$build/qforge" -basfile "$src" -outfile "out/$name.asm" </dev/null
-nasm -f bin "out/$name.asm" -o "out/${name^^}.EXE"
-echo "Assembled: out/$name.asm -> out/${name^^}.EXE"
+# QF_PLATFORM=win32 makes the Win32 build (a PE with the text window).
+platform=()
+[ "${QF_PLATFORM:-dos}" = win32 ] && platform=(-platform win32 -maketextwindow true)
+"$build/qforge" "${platform[@]}" -basfile "$src" -outfile "out/$name.asm" -exefile "out/${name^^}.EXE" </dev/null
 if [ -x "$build/tools/qfrun/qfrun" ]; then
   echo "--- what the program prints (run in the test machine) ---"
   "$build/tools/qfrun/qfrun" --dir out "out/${name^^}.EXE"

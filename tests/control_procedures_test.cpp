@@ -180,6 +180,7 @@ TEST(Declare, ProcedureFiles) {
   };
   for (const Case& k : cases) {
     Procedures p;
+    p.c.options.platform = kWin32;  // DLL imports exist only there
     p.Run({k.statement});
     EXPECT_EQ(p.DeclFile(0), k.file) << k.statement;
     EXPECT_EQ(p.c.ctl.ProcedureDeclarationFiles, 1);
@@ -209,6 +210,8 @@ TEST(Declare, Errors) {
   EXPECT_EQ(p.ErrorOf({"DECLARE PROC X"}), 39);
   EXPECT_EQ(p.ErrorOf({"DECLARE SUB"}), 0);
   EXPECT_EQ(p.ErrorOf({"DECLARE SUB P(a, , b)"}), 0);
+  EXPECT_EQ(p.ErrorOf({"DECLARE SUB P USEDLL(kernel32) Beep"}), 35);  // DOS has no DLLs
+  p.c.options.platform = kWin32;
   EXPECT_EQ(p.ErrorOf({"DECLARE SUB P USEDLL(kernel32)"}), 0);
   // A list that is not in parentheses is no silent "No args".
   EXPECT_EQ(p.ErrorOf({"DECLARE SUB P byRef x%, y%"}), 0);
@@ -238,6 +241,7 @@ TEST(ProcedureCall, InsideAProcedureSavesEsiAndOpenForLoops) {
 
 TEST(ProcedureCall, DllFunctionCallsThroughTheImport) {
   Procedures p;
+  p.c.options.platform = kWin32;
   p.Run({"DECLARE FUNCTION Ticks& USEDLL(kernel32) GetTickCount", "t& = Ticks&"});
   Lines code = p.Code();
   EXPECT_EQ(Find(code, "___Call qfsub"), -1);

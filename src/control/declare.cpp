@@ -211,6 +211,8 @@ void CompileDeclare(Compilation& c) {
     nextList = c.tok.ArgText;
   }
   if (Upper(next) == "USEDLL") {
+    // A DOS program has no DLLs: the call would name a symbol nothing defines.
+    if (c.options.platform != kWin32) ReportError(c, "WIN32", 35);
     d.dll = true;
     d.library = TrimText(nextList);
     d.symbol = NextToken(c, nextKind);

@@ -164,14 +164,16 @@ void ParseCommandLine(Compilation& c) {
         o.platform = kDos;
       else
         BadCommand(c, token, value);
-    } else if (option == "-basfile" || option == "-outfile") {
+    } else if (option == "-basfile" || option == "-outfile" || option == "-exefile") {
       int before = c.tok.LineCursor;
       std::string value = NextToken(c, kind);
       if (IsEnd(kind, value)) BadCommand(c, token, value);
       if (option == "-basfile")
         o.SourceFileName = value;
-      else
+      else if (option == "-outfile")
         o.OutputFileName = AsTyped(c, before, value);
+      else
+        o.ExecutableFileName = AsTyped(c, before, value);
     }
     // Any other word is passed over.
   }
@@ -209,6 +211,8 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
       c.options.SourceFileName = value;
     else if (key == "asmfile:")
       c.options.OutputFileName = value;
+    else if (key == "exefile:")
+      c.options.ExecutableFileName = value;
     else if (key == "errorfile:")
       c.options.ErrorFileName = value;
     else if (key == "completedfile:")

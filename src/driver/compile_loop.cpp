@@ -7,6 +7,7 @@
 #include "driver/dispatch.h"
 #include "driver/driver.h"
 #include "driver/emit.h"
+#include "driver/executable.h"
 #include "frontend/line_split.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
@@ -245,6 +246,10 @@ void CompileSource(Compilation& c) {
   c.drv.OutputStarted = false;
   c.files.CloseAll();
   c.console().WriteLine("File created !");
+  if (!c.options.ExecutableFileName.empty()) {
+    BuildExecutable(c);
+    c.console().WriteLine("Executable created: " + c.options.ExecutableFileName);
+  }
   if (!c.options.CompletionFileName.empty()) {
     c.files.Open(kChSource, c.options.CompletionFileName, host::OpenMode::Output);
     c.files.WriteLine(kChSource, "COMPILED");

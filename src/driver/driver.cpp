@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "driver/executable.h"
 #include "frontend/source_prep.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
@@ -61,6 +62,9 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
   } catch (const CompileError& e) {
     status = 1;
     ReportSafely(c, e);
+  } catch (const ToolFailure& failure) {
+    status = kToolFailureStatus;
+    c.console().Write(failure.report);
   } catch (const std::exception& e) {
     status = 1;
     ReportSafely(c, CompileError(0, std::string("Internal compiler error: ") + e.what()));
@@ -76,6 +80,10 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
   // An output file the fix-up pass had begun is incomplete.
   if (status != 0 && c.drv.OutputStarted && !c.options.OutputFileName.empty())
     std::remove(host::ResolvePath(c.options.OutputFileName).c_str());
+  // A failed run leaves no executable: not an old one either, which a script
+  // would otherwise run as if it were this program.
+  if (status != 0 && !c.options.ExecutableFileName.empty())
+    std::remove(host::ResolvePath(c.options.ExecutableFileName).c_str());
   RemoveWorkDirectory(c);
   return status;
 }

@@ -22,6 +22,7 @@ struct Options {
   int maketextwindow = 0;
   std::string SourceFileName;
   std::string OutputFileName;
+  std::string ExecutableFileName;  // "" when no executable is to be made
   std::string ErrorFileName;
   std::string CompletionFileName;
 };
