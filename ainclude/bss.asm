@@ -14,6 +14,8 @@ qf_numbuf               resb 64         ; digits of STR$ and of error numbers
 qf_bcd                  resb 16         ; packed BCD of double_2_asc
 qf_digits               resb 32         ; decimal digits of double_2_asc
 qf_valtmp               resd 4
+qf_d2a_single           resb 1          ; 1 while single_2_asc runs the shared code
+alignb 4
 qf_errcode              resd 1
 %ifdef QF_WIN32
 qf_win_written          resd 1

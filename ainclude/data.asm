@@ -24,7 +24,7 @@ cursorshape             dw 0607h        ; cursor shape at start, restored at exi
 screencolor             db 07h          ; background * 16 + foreground
                         db 0
 Windowhandle            dd 0            ; Win32 text window
-rectstruct              dd 0, 0, 640, 400       ; Win32 repaint rectangle
+rectstruct              dd 0, 0, 648, 400       ; Win32 repaint rectangle (text from x = 4)
 
 ; --- files -----------------------------------------------------------------
 ; EOF table: one dword per file number (0 to 31), -1 when the file position
@@ -93,4 +93,8 @@ qf_msg_title            db 'Run-time error', 0
 qf_win_class            dd 3, qf_wndproc, 0, 0, 0, 0, 0, 0, 0, qf_win_classname
 qf_win_classname        db 'QuillforgeText', 0
 qf_win_title            db 'Quillforge', 0
+qf_msg_nowindow         db 'Cannot open the text window.', 0
+; the 16 colours of the text screen as COLORREF (00BBGGRRh)
+qf_win_palette          dd 000000h, 0AA0000h, 00AA00h, 0AAAA00h, 00000AAh, 0AA00AAh, 00055AAh, 0AAAAAAh
+                        dd 555555h, 0FF5555h, 055FF55h, 0FFFF55h, 05555FFh, 0FF55FFh, 055FFFFh, 0FFFFFFh
 %endif

@@ -99,6 +99,7 @@ qf_rterror_print:
         cmp     dword [Windowhandle], 0
         je      qf_rterror_box
         call    Print
+        call    qf_win_repaint
 qf_rterror_box:
         call    CloseAll
         mov     eax, [qf_errbuf]

@@ -51,36 +51,56 @@ qf_pow10_ret:
 ;   trailing zeros: a blank before a value of 0 or more, "-" before a
 ;   negative one; plain notation for magnitudes from 1E-5 to below 1E15
 ;   (" 2.5", " .125", "-1234567", " 1E+15" and " 1.5E-07" otherwise).
-;   A value that a SINGLE holds exactly prints with the fewest digits (7
-;   to 9) that read back as the same SINGLE (0.1! prints " .1").
-;   Infinities and NaN give " Inf", "-Inf", " NaN".
+;   Infinities print " Inf" and "-Inf", every NaN " NaN" (its sign bit
+;   means nothing), -0 " 0".  These are told from the bits of the value
+;   (exponent all ones), not by the FPU.
 ;   keeps all other registers; the FPU stack depth is unchanged
 double_2_asc:
         pushad
-        cld
-        mov     edi, edx
-        lea     eax, [edx-1]
-        mov     ecx, 32
-        call    qf_tmpspace
+        call    qf_num_begin
+        mov     byte [qf_d2a_single], 0
+        mov     eax, [ebx+4]            ; sign, exponent, high fraction
+        mov     ecx, eax
+        and     ecx, 7FFFFFFFh
+        mov     esi, [ebx]              ; low fraction
+        cmp     ecx, 7FF00000h
+        jb      qf_d2a_finite
+        ja      NEAR qf_d2a_nan
+        test    esi, esi
+        jnz     NEAR qf_d2a_nan
+        jmp     qf_d2a_inf
+qf_d2a_finite:
+        or      esi, ecx
+        jz      NEAR qf_d2a_zero
         fld     qword [ebx]
-        fxam
-        fstsw   ax
-        mov     byte [edi], ' '
-        test    ah, 02h                 ; C1: sign
-        jz      qf_d2a_signed
-        mov     byte [edi], '-'
-qf_d2a_signed:
-        inc     edi
-        fabs
-        and     ah, 45h
-        cmp     ah, 40h
-        je      NEAR qf_d2a_zero
-        cmp     ah, 44h
-        je      NEAR qf_d2a_zero        ; denormal 80-bit cannot come from a double; keep safe
-        cmp     ah, 01h
-        je      NEAR qf_d2a_nan
-        cmp     ah, 05h
+        jmp     qf_d2a_value
+
+; single_2_asc
+;   in:   EBX = address of a DWORD (SINGLE) value, EDX as for double_2_asc
+;   out:  EAX = number of characters written at EDX
+;   As double_2_asc, but with the fewest significant digits (at most 9)
+;   that read back as the same SINGLE: 0.1! prints " .1", 6103.515625!
+;   " 6103.5156", 16777215! " 16777215".
+;   keeps all other registers; the FPU stack depth is unchanged
+single_2_asc:
+        pushad
+        call    qf_num_begin
+        mov     byte [qf_d2a_single], 1
+        mov     eax, [ebx]              ; sign, exponent, fraction
+        mov     ecx, eax
+        and     ecx, 7FFFFFFFh
+        jz      NEAR qf_d2a_zero
+        cmp     ecx, 7F800000h
+        ja      NEAR qf_d2a_nan
         je      NEAR qf_d2a_inf
+        mov     [qf_valtmp+4], ecx      ; the magnitude's bits: each try must give them back
+        fld     dword [ebx]
+qf_d2a_value:
+        test    eax, eax
+        jns     qf_d2a_positive
+        mov     byte [edi-1], '-'
+qf_d2a_positive:
+        fabs
         ; e = floor(log10(x))
         fld     st0
         fldlg2
@@ -125,17 +145,17 @@ qf_d2a_round:
         fld     qword [qf_1e14]
         inc     esi
 qf_d2a_digits:
-        ; A value that a SINGLE holds exactly (it may well be a SINGLE
-        ; variable) prints with the fewest digits, 7 to 9, that give the
-        ; same SINGLE back: 0.1! prints as .1, not .100000001490116.
-        fld     st1
-        fst     dword [qf_valtmp+4]     ; the value rounded to a single
-        fcomp   dword [qf_valtmp+4]
-        fstsw   ax
-        sahf
-        jne     qf_d2a_bcd
-        jp      qf_d2a_bcd
-        mov     ebp, 7                  ; digits to try
+        ; A SINGLE prints with the fewest digits that give the same SINGLE
+        ; back: 0.1! prints as .1, not .100000001490116.  Six digits always
+        ; read back a normal SINGLE, and a shorter text that does is what
+        ; rounding to six digits gives (its zeros are dropped below); a
+        ; denormal one holds fewer bits and starts at one digit.
+        cmp     byte [qf_d2a_single], 0
+        je      qf_d2a_bcd
+        mov     ebp, 6                  ; digits to try
+        test    dword [qf_valtmp+4], 7F800000h
+        jnz     qf_d2a_sp
+        mov     ebp, 1
 qf_d2a_sp:
         fld     st1
         mov     eax, ebp
@@ -278,18 +298,17 @@ qf_d2a_expdigits:
         call    qf_utoa
         jmp     qf_d2a_done
 qf_d2a_zero:
-        fstp    st0
-        mov     byte [edx], ' '         ; -0 prints as 0
-        mov     al, '0'
+        mov     al, '0'                 ; -0 prints as 0
         stosb
         jmp     qf_d2a_done
 qf_d2a_nan:
-        fstp    st0
-        mov     byte [edx], ' '
         mov     eax, 'NaN'
         jmp     qf_d2a_word
 qf_d2a_inf:
-        fstp    st0
+        test    eax, eax
+        jns     qf_d2a_infword
+        mov     byte [edi-1], '-'
+qf_d2a_infword:
         mov     eax, 'Inf'
 qf_d2a_word:
         stosd
@@ -298,4 +317,17 @@ qf_d2a_done:
         sub     edi, edx
         mov     [esp+28], edi           ; EAX after POPAD
         popad
+        ret
+
+; qf_num_begin: the start shared by double_2_asc and single_2_asc (EDX =
+; where the text goes): checks that the longest text fits, writes the blank
+; that stands for the sign and leaves EDI behind it.  Changes EAX, ECX.
+qf_num_begin:
+        cld
+        mov     edi, edx
+        lea     eax, [edx-1]
+        mov     ecx, 32
+        call    qf_tmpspace
+        mov     al, ' '
+        stosb
         ret

@@ -19,6 +19,15 @@ INKEY$:
         movzx   ax, byte [qf_win_keybuf+ecx]
         inc     ecx
         and     ecx, 63
+        ; an extended key is two bytes: 0 and its scan code
+        test    al, al
+        jnz     qf_inkey_win_one
+        cmp     ecx, [qf_win_keyhead]
+        je      qf_inkey_win_one
+        mov     ah, [qf_win_keybuf+ecx]
+        inc     ecx
+        and     ecx, 63
+qf_inkey_win_one:
         mov     [qf_win_keytail], ecx
 %else
         mov     ah, 01h

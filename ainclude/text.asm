@@ -11,7 +11,8 @@
 ;  DOS: scrolling goes through INT 10h AX=0601h over the whole screen and
 ;  the BIOS cursor follows the text position.  Win32: the screen is the
 ;  buffer "textscreen" that the text window shows; Print lets the window
-;  handle its messages.
+;  handle its messages, scrolling scrolls the window (ScrollWindow) and CLS
+;  repaints it.
 ; ===========================================================================
 
 ; Print
@@ -119,6 +120,17 @@ qf_scroll:
         mov     al, ' '
         mov     ecx, 80
         rep stosw
+        ; the window's rows move with it (the rows that leave stay in the
+        ; window's history); the new row is painted later
+        cmp     dword [Windowhandle], 0
+        je      qf_scroll_done
+        push    dword 0
+        push    dword 0
+        push    dword -16
+        push    dword 0
+        push    dword [Windowhandle]
+        call    [ScrollWindow]
+qf_scroll_done:
 %else
         mov     ax, 0601h
         xor     cx, cx
@@ -133,7 +145,7 @@ qf_scroll:
 qf_setcursor:
 %ifdef QF_WIN32
         ret
-%endif
+%else
         pushad
         movsx   edx, word [texty]
         dec     edx
@@ -162,6 +174,7 @@ qf_setcursor_x1:
         int     10h
         popad
         ret
+%endif
 
 ; CLS
 ;   Fills the screen with blanks in the current colour and puts the text
@@ -177,5 +190,8 @@ CLS:
         mov     word [textx], 1
         mov     word [texty], 1
         call    qf_setcursor
+%ifdef QF_WIN32
+        call    qf_win_repaint
+%endif
         popad
         ret

@@ -217,6 +217,17 @@ TEST(IntegerExpression, Errors) {
   }
 }
 
+// A Windows program may not read ports: the INP family is refused as INT is.
+TEST(IntegerExpression, PortInputIsRefusedOnWin32) {
+  for (const char* text : {"INP(a)", "INPB(a)", "INPW(a)", "INPD(a)", "a + INP(a)"}) {
+    TestCompilation t;
+    t.c->options.platform = kWin32;
+    DeclareCommon(t);
+    EXPECT_EQ(t.ErrorOf([&] { IntegerExpression(*t.c, text); }), 35) << text;
+    EXPECT_EQ(t.lastError, "DOS") << text;
+  }
+}
+
 TEST(IntegerExpression, AutomaticVariablesAreCreatedOnFirstUse) {
   TestCompilation t;
   DeclareCommon(t);

@@ -52,7 +52,7 @@ TEST(MemoryStatements, StoresAndPortOutputByWidth) {
       {"POKEW 100, 5", Poke(2), kDos, "MOV [EDX], AX"},
       {"POKED 100, 5", Poke(3), kDos, "MOV [EDX], EAX"},
       {"OUT 100, 5", Out(1), kDos, "OUT DX, AL"},
-      {"OUTW 100, 5", Out(2), kWin32, "OUT DX, AX"},
+      {"OUTW 100, 5", Out(2), kDos, "OUT DX, AX"},
       {"OUTD 100, 5", Out(3), kDos, "OUT DX, EAX"},
   };
   for (const Case& k : cases) {
@@ -88,6 +88,10 @@ TEST(MemoryStatements, ArgumentErrors) {
       {"INT 33, 100", CompileInt, kWin32, 35, "DOS"},
       {"INT16 33, 100", CompileInt16, kWin32, 35, "DOS"},
       {"SETVECT 96, 100", CompileSetVect, kWin32, 35, "DOS"},
+      // Ports fault in a Windows program: refused before any code is written.
+      {"OUT 100, 5", Out(1), kWin32, 35, "DOS"},
+      {"OUTW 100, 5", Out(2), kWin32, 35, "DOS"},
+      {"OUTD 100, 5", Out(3), kWin32, 35, "DOS"},
       {"INC nothere", IncDec(2), kDos, 15, "nothere"},
       {"DEC nothere(1)", IncDec(1), kDos, 15, "nothere"},
       {"INC", IncDec(2), kDos, 37, ""},

@@ -1,6 +1,8 @@
 // The string generator: the lines of each operand, the errors, and the
 // temporaries it takes and gives back.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "expressions/string_expr.h"
@@ -80,6 +82,43 @@ TEST(StringExpression, SpaceAndMidKeepTheTemporariesBalanced) {
     if (l == "DEC DWORD [curtmpblock]") --balance;
   }
   EXPECT_EQ(balance, 1);  // the result's own temporary, released by its consumer
+}
+
+// STR$ of a floating expression converts the value as the expression's own
+// type: a SINGLE through single_2_asc, anything wider through double_2_asc.
+TEST(StringExpression, StrConvertsAsTheExpressionsType) {
+  const Lines single = {"FSTP DWORD [tmpvar]", "MOV EBX, tmpvar", "CALL single_2_asc"};
+  const Lines wide = {"FSTP QWORD [tmpfpuvar2]", "MOV EBX, tmpfpuvar2", "CALL double_2_asc"};
+  const struct {
+    const char* text;
+    const Lines& lines;
+  } cases[] = {
+      {"STR$(s)", single},          {"STR$(d)", wide},
+      {"STR$(x)", wide},            {"STR$(s * 2 + n)", single},
+      {"STR$(s * 0.5)", single},    {"STR$(s + d)", wide},
+      {"STR$(n + s * x)", wide},    {"STR$(SQRT(s))", single},
+      {"STR$(-(s) * 3)", single},   {"STR$(s * (d + 1))", wide},
+      {"STR$(2.5!)", single},       {"STR$(2.5)", wide},
+      {"STR$(s * 2#)", wide},       {"STR$(1 / 3.0)", wide},
+      {"STR$(s + VAL(\"1\"))", wide}, {"STR$(s + TIMER)", wide},
+  };
+  for (const auto& k : cases) {
+    TestCompilation t;
+    const std::pair<const char*, int> variables[] = {
+        {"s", kTypeSingle}, {"d", kTypeDouble}, {"x", kTypeExtended}, {"n", kTypeLong}};
+    for (auto [name, code] : variables) {
+      int type = code;
+      AddVariable(*t.c, name, type, 0);
+    }
+    StringExpression(*t.c, k.text);
+    const Lines code = t.Instructions();
+    auto at = std::search(code.begin(), code.end(), k.lines.begin(), k.lines.begin() + 2);
+    ASSERT_NE(at, code.end()) << k.text;
+    // Between the store and the call only the temporary's end is worked out.
+    EXPECT_NE(std::find(at, code.end(), k.lines[2]), code.end()) << k.text;
+    const Lines& other = &k.lines == &single ? wide : single;
+    EXPECT_EQ(std::find(code.begin(), code.end(), other[2]), code.end()) << k.text;
+  }
 }
 
 TEST(StringExpression, Errors) {

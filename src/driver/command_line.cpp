@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "driver/driver.h"
 #include "frontend/tokenizer.h"
+#include "host/paths.h"
 
 namespace qf {
 
@@ -221,6 +223,10 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
       parameters = value;
   }
   c.files.Close(kChSource);
+  // A completion file left by an earlier run must not announce this one,
+  // whatever stops it from here on.
+  if (!c.options.CompletionFileName.empty() && host::FileExists(c.options.CompletionFileName))
+    std::remove(host::ResolvePath(c.options.CompletionFileName).c_str());
   d.FileNameTable[0].clear();
   d.LineCounter[0] = 0;
   d.SourceLineText.clear();

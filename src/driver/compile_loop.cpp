@@ -241,10 +241,14 @@ void CompileSource(Compilation& c) {
   for (int ch = 0; ch < host::Channels::kCount; ++ch)
     if (ch != kChError) c.files.Close(ch);
   WriteProgramFrame(c);
-  c.drv.OutputStarted = true;
+  // Written under a temporary name beside the output file and renamed when
+  // whole: a failed or interrupted run never leaves a truncated output.
+  c.out.OutputPath = c.options.OutputFileName + ".qftmp";
   FixupPass(c);
-  c.drv.OutputStarted = false;
   c.files.CloseAll();
+  if (std::rename(host::ResolvePath(c.out.OutputPath).c_str(), host::ResolvePath(c.options.OutputFileName).c_str()))
+    ReportError(c, "Can't write the output file: " + c.options.OutputFileName, 0);
+  c.out.OutputPath.clear();
   c.console().WriteLine("File created !");
   if (!c.options.ExecutableFileName.empty()) {
     BuildExecutable(c);

@@ -3,16 +3,21 @@
 #include "driver/driver.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "driver/executable.h"
 #include "frontend/source_prep.h"
 #include "frontend/tokenizer.h"
+#include "host/interrupt.h"
 #include "host/paths.h"
 
 namespace qf {
 
 namespace {
+
+// An interrupted run exits with 128 + the signal's number, as a shell reports it.
+constexpr int kInterruptedStatusBase = 128;
 
 void StartUp(Compilation& c, const std::string& commandLine) {
   DriverState& d = c.drv;
@@ -28,9 +33,6 @@ void StartUp(Compilation& c, const std::string& commandLine) {
 
   d.LibraryDir = FindLibraryDirectory(c.host);
   SetUpWorkFiles(c);
-  // A completion file left by an earlier run must not announce this one.
-  if (!c.options.CompletionFileName.empty() && host::FileExists(c.options.CompletionFileName))
-    std::remove(host::ResolvePath(c.options.CompletionFileName).c_str());
 
   c.console().ClearScreen();
   d.ReportLocation = true;
@@ -38,6 +40,18 @@ void StartUp(Compilation& c, const std::string& commandLine) {
   d.FileNameTable[0] = c.options.SourceFileName;
   PrepareSource(c);
   CompileSource(c);
+}
+
+// Removes a file the failed run would have written; never the program's own
+// source, whatever the names given.
+void RemoveStaleFile(Compilation& c, const std::string& name) {
+  if (name.empty()) return;
+  std::string path = host::ResolvePath(name);
+  std::error_code ec;
+  if (!c.options.SourceFileName.empty() &&
+      std::filesystem::equivalent(path, host::ResolvePath(c.options.SourceFileName), ec))
+    return;
+  std::remove(path.c_str());
 }
 
 void ReportSafely(Compilation& c, const CompileError& e) {
@@ -62,6 +76,9 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
   } catch (const CompileError& e) {
     status = 1;
     ReportSafely(c, e);
+  } catch (const host::Interrupted& interrupted) {
+    status = kInterruptedStatusBase + interrupted.signal;
+    c.console().WriteLine("Interrupted");
   } catch (const ToolFailure& failure) {
     status = kToolFailureStatus;
     c.console().Write(failure.report);
@@ -77,13 +94,12 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
       c.console().WriteLine(e.text);
     }
   }
-  // An output file the fix-up pass had begun is incomplete.
-  if (status != 0 && c.drv.OutputStarted && !c.options.OutputFileName.empty())
-    std::remove(host::ResolvePath(c.options.OutputFileName).c_str());
-  // A failed run leaves no executable: not an old one either, which a script
-  // would otherwise run as if it were this program.
-  if (status != 0 && !c.options.ExecutableFileName.empty())
-    std::remove(host::ResolvePath(c.options.ExecutableFileName).c_str());
+  // An output the fix-up pass had begun is incomplete.
+  if (!c.out.OutputPath.empty()) std::remove(host::ResolvePath(c.out.OutputPath).c_str());
+  // A failed compilation leaves no output file and no executable, not even
+  // those of an earlier run, which a script would take for this program's.
+  if (status == 1 || status > kInterruptedStatusBase) RemoveStaleFile(c, c.options.OutputFileName);
+  if (status == 1 || status == kToolFailureStatus) RemoveStaleFile(c, c.options.ExecutableFileName);
   RemoveWorkDirectory(c);
   return status;
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "host/interrupt.h"
 
 int main(int argc, char** argv) {
   // The arguments as one command line; an argument holding a blank is quoted
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     else
       line += arg;
   }
+  qf::host::InstallInterruptHandlers();
   qf::host::TerminalConsole console;
   qf::host::Host host = qf::host::ProcessHost(console, argc > 0 ? argv[0] : nullptr);
   return qf::RunCompiler(host, line);

@@ -58,8 +58,6 @@ struct DriverState {
   std::string TypedCommandLine;
   // ParseCommandLine is reading the parameters of a project file.
   bool InProjectFile = false;
-  // The fix-up pass has begun writing the output file.
-  bool OutputStarted = false;
 };
 
 }  // namespace qf

@@ -75,6 +75,64 @@ bool ReadsValAt(Compilation& c, const std::string& text, int depth) {
   return found;
 }
 
+// Nesting of argument lists FloatingType looks into; deeper lists add no type.
+constexpr int kMaxTypeDepth = 16;
+
+// The type a number literal's suffix gives it, or 0 for none.
+int SuffixType(const std::string& token) {
+  if (token.empty()) return 0;
+  switch (token.back()) {
+    case '!': return kTypeSingle;
+    case '#': return kTypeDouble;
+    case '@': return kTypeExtended;
+    default: return 0;
+  }
+}
+
+// The type a function whose value is that of its argument list passes on.
+bool PassesListType(const std::string& upper) {
+  static const char* const kNames[] = {"SIN", "COS", "TAN", "SQRT", "ABS", "SGN", "+", "-"};
+  for (const char* n : kNames)
+    if (upper == n) return true;
+  return false;
+}
+
+// The widest floating type among the operands of `text`, 0 when none has one.
+int WidestFloatingType(Compilation& c, const std::string& text, int depth) {
+  if (depth > kMaxTypeDepth) return 0;
+  ScanText(c, text);
+  int widest = 0;
+  for (;;) {
+    int kind = 0;
+    std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    int type = 0;
+    if (kind == kTokInteger || kind == kTokReal) {
+      type = SuffixType(token);
+    } else if (kind == kTokWord || kind == kTokWordList) {
+      const std::string upper = Upper(token);
+      const std::string list = kind == kTokWordList ? c.tok.ArgText : std::string();
+      int index = 0;
+      VariableRef ref;
+      const int function = token.empty() ? 0 : FindFunction(c, upper, index);
+      if (kind == kTokWordList && (token.empty() || PassesListType(upper))) {
+        type = WidestFloatingType(c, list, depth + 1);
+      } else if (upper == "VAL" || upper == "TIMER") {
+        type = kTypeDouble;
+      } else if (function == 9) {
+        type = kTypeSingle;  // a SINGLE result passed as its bit pattern
+      } else if (function != 0) {
+        type = function;
+      } else if (ResolveVariable(c, token, ref)) {
+        type = ref.type;
+      }
+    }
+    if (type >= kTypeSingle && type <= kTypeExtended && type > widest) widest = type;
+  }
+  PopLine(c);
+  return widest;
+}
+
 }  // namespace
 
 bool ReadsVal(Compilation& c, const std::string& text) { return ReadsValAt(c, text, 0); }
@@ -221,6 +279,11 @@ int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
   }
   PopLine(c);
   return 2;
+}
+
+int FloatingType(Compilation& c, const std::string& text) {
+  const int widest = WidestFloatingType(c, text, 0);
+  return widest != 0 ? widest : kTypeDouble;
 }
 
 void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {

@@ -23,6 +23,15 @@ enum ResultForm : int {
 void EvaluateExpression(Compilation& c, std::string& text, int form, int keep = 0);
 // 2 (integer) or 3 (floating); for 3, `split` receives the integer prefix length.
 int ClassifyExpression(Compilation& c, const std::string& text, int& split);
+// The type a floating expression's value has, for the text it prints as:
+// kTypeSingle, kTypeDouble or kTypeExtended, the widest type among its
+// SINGLE, DOUBLE and EXTENDED variables, fields, FUNCTION results and
+// numbers with a "!", "#" or "@" suffix. Integers, numbers without a suffix
+// and named constants take the type of the other operands; VAL and TIMER
+// count as DOUBLE. An expression with no typed operand is DOUBLE (1 / 3.0,
+// 0.1 + 0.2). Names are looked up as they are now: call it after the
+// expression's code has been written, when implicit variables exist.
+int FloatingType(Compilation& c, const std::string& text);
 // Whether `text` reads VAL at its own level or inside its groups. VAL reads
 // fractions: where a floating value is wanted such a text is computed in
 // the FPU.

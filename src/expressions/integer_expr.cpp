@@ -10,6 +10,7 @@
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
+#include "statements/memory.h"
 #include "symbols/addressing.h"
 #include "symbols/constants.h"
 #include "symbols/records.h"
@@ -193,6 +194,8 @@ void ProcedurePointer(Compilation& c, const std::string& argument) {
 }
 
 void PortInput(Compilation& c, const std::string& argument, int width, int position) {
+  // A Windows program may not touch ports: IN would fault at run time.
+  RequireDos(c);
   std::string arg = argument;
   if (position == 2) EmitCode(c, "PUSH EAX");
   EvaluateExpression(c, arg, kFormEax);

@@ -127,15 +127,25 @@ void StrFunction(Compilation& c, std::string list) {
   if (ClassifyExpression(c, list, split) == 3 || ReadsVal(c, list)) {
     const bool inside = c.sym.InsideProcedure == 1;
     EmitCode(c, "PUSH EAX");
-    EvaluateExpression(c, list, kFormDouble, 0);
-    EmitCode(c, "MOV EBX, tmpfpuvar2");
+    EvaluateExpression(c, list, kFormFpu, 1);
+    // The text follows the expression's own type: a SINGLE is rounded to
+    // SINGLE and printed with the digits a SINGLE holds; DOUBLE and EXTENDED
+    // go as a DOUBLE with up to 15 digits.
+    const bool single = FloatingType(c, list) == kTypeSingle;
+    if (single) {
+      EmitCode(c, "FSTP DWORD [tmpvar]");
+      EmitCode(c, "MOV EBX, tmpvar");
+    } else {
+      EmitCode(c, "FSTP QWORD [tmpfpuvar2]");
+      EmitCode(c, "MOV EBX, tmpfpuvar2");
+    }
     EmitCode(c, "POP EAX");
     EmitCode(c, "MOV EDX, EAX");
     EmitCode(c, "ADD EDX, [EAX]");
     EmitCode(c, "ADD EDX, 4");
     if (inside) EmitCode(c, "PUSH ESI");
     EmitCode(c, "PUSH EAX");
-    EmitCode(c, "CALL double_2_asc");
+    EmitCode(c, single ? "CALL single_2_asc" : "CALL double_2_asc");
     EmitCode(c, "MOV EBX, EAX");
     EmitCode(c, "MOV EDI, [varedi]");
     EmitCode(c, "POP EAX");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "driver/errors.h"
+#include "host/interrupt.h"
 #include "host/paths.h"
 
 namespace qf::host {
@@ -93,6 +94,8 @@ const std::string& Channels::PathOf(int ch) const {
 }
 
 Channels::Channel& Channels::Get(int ch, const char* what) {
+  // Every file operation is a point where an interrupted run stops.
+  ThrowIfInterrupted();
   if (!IsOpen(ch)) ReportHostFailure(std::string(what) + " on a closed file channel " + std::to_string(ch));
   return *slots_[ch];
 }

@@ -186,7 +186,7 @@ class FixupRun {
   void Run() {
     Reset();
     c_.files.Open(kChFrame, c_.work.frameFile, host::OpenMode::Input);
-    c_.files.Open(kChOutput, c_.options.OutputFileName, host::OpenMode::Output);
+    c_.files.Open(kChOutput, Target(), host::OpenMode::Output);
     c_.files.Open(kChData, c_.work.dataFile, host::OpenMode::Output);
     if (host::FileExists(c_.work.procMem)) c_.files.Open(kChProcMem, c_.work.procMem, host::OpenMode::Input);
     c_.files.Open(kChConstDef, c_.work.constDef, host::OpenMode::Binary);
@@ -577,7 +577,7 @@ class FixupRun {
 
   void FinalMerge() {
     c_.files.Open(kChFrame, c_.work.frameFile, host::OpenMode::Output);
-    CopyTextFile(c_, c_.options.OutputFileName);
+    CopyTextFile(c_, Target());
     // Data lines of the SELECT CASE expansions: back into the data section
     // (on WIN32 the frame ends in the uninitialised-data section).
     std::string dataText;
@@ -588,10 +588,12 @@ class FixupRun {
     IncludeLibraryFile(c_, "ainclude\\bss.asm");
     c_.files.CloseAll();
 
-    c_.files.Open(kChFrame, c_.options.OutputFileName, host::OpenMode::Output);
+    c_.files.Open(kChFrame, Target(), host::OpenMode::Output);
     CopyTextFile(c_, c_.work.frameFile);
     c_.files.CloseAll();
   }
+
+  const std::string& Target() const { return o_.OutputPath.empty() ? c_.options.OutputFileName : o_.OutputPath; }
 
   Compilation& c_;
   OutputState& o_;

@@ -22,6 +22,10 @@ struct OutputState {
   static constexpr int kPendingCalls = 31;
   static constexpr int kSelectNesting = 101;  // as deep as the block stack lets blocks nest
 
+  // The file the fix-up pass writes the output to: a temporary beside the
+  // output file, renamed when complete ("" writes the output file itself).
+  std::string OutputPath;
+
   int FloatSaveCounter = 0;
   std::vector<std::int16_t> PendingCallStack;
   std::vector<std::int16_t> OpenRegionStack;

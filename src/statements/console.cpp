@@ -23,6 +23,16 @@ int SplitRest(Compilation& c, std::string& first, std::string& second) {
   return n;
 }
 
+// On Win32 the text window shows the screen again once the statement has
+// changed it (the window paints when the program next looks at its messages).
+void RepaintTextWindow(Compilation& c) {
+  if (c.options.platform != kWin32) return;
+  EmitCode(c, "PUSH dword 0");
+  EmitCode(c, "PUSH dword rectstruct");
+  EmitCode(c, "PUSH dword [Windowhandle]");
+  EmitCode(c, "CALL [InvalidateRect]");
+}
+
 }  // namespace
 
 void RequireTextWindow(Compilation& c) {
@@ -42,12 +52,7 @@ void CompilePrint(Compilation& c) {
     EmitCode(c, "CALL Print");
     ReleaseTempString(c);
   }
-  if (c.options.platform == kWin32) {
-    EmitCode(c, "PUSH dword 0");
-    EmitCode(c, "PUSH dword rectstruct");
-    EmitCode(c, "PUSH dword [Windowhandle]");
-    EmitCode(c, "CALL [InvalidateRect]");
-  }
+  RepaintTextWindow(c);
   c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size());
 }
 
@@ -72,6 +77,7 @@ void CompileColor(Compilation& c) {
   EmitCode(c, "SHL al, 4");
   EmitCode(c, "ADD al, bl");
   EmitCode(c, "MOV [screencolor], al");
+  RepaintTextWindow(c);
   c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size());
 }
 
@@ -83,6 +89,7 @@ void CompileLocate(Compilation& c) {
   EmitCode(c, "MOV [texty], ax");
   EvaluateExpression(c, column, kFormEax, 0);
   EmitCode(c, "MOV [textx], ax");
+  RepaintTextWindow(c);
   c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size());
 }
 

@@ -73,6 +73,8 @@ void CompilePoke(Compilation& c, int width) {
 }
 
 void CompileOut(Compilation& c, int width) {
+  // A Windows program may not touch ports: OUT would fault at run time.
+  RequireDos(c);
   const std::vector<std::string> args = SplitRest(c);
   CheckArgumentCount(c, static_cast<int>(args.size()), 2);
   RequireArguments(c, args, 2);

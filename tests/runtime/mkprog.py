@@ -92,9 +92,9 @@ class Gen:
                   'ADD EDX, [EAX]', 'ADD EDX, 4', 'PUSH EAX', 'CALL double_2_asc',
                   'MOV EBX, EAX', 'MOV EDI, [varedi]', 'POP EAX', 'ADD [EAX], EBX']
         elif word == '@strsgl':         # + STR$(single at the named label)
-            c += ['PUSH EAX', 'FLD DWORD [%s]' % rest, 'FSTP QWORD [tmpfpuvar2]',
-                  'MOV EBX, tmpfpuvar2', 'POP EAX', 'MOV EDX, EAX',
-                  'ADD EDX, [EAX]', 'ADD EDX, 4', 'PUSH EAX', 'CALL double_2_asc',
+            c += ['PUSH EAX', 'FLD DWORD [%s]' % rest, 'FSTP DWORD [tmpvar]',
+                  'MOV EBX, tmpvar', 'POP EAX', 'MOV EDX, EAX',
+                  'ADD EDX, [EAX]', 'ADD EDX, 4', 'PUSH EAX', 'CALL single_2_asc',
                   'MOV EBX, EAX', 'MOV EDI, [varedi]', 'POP EAX', 'ADD [EAX], EBX']
         elif word == '@cmp':            # compare the last two temporaries
             c += ['MOV EAX, [curtmpblock]', 'DEC EAX', 'SHL EAX,  %d' % self.tss,

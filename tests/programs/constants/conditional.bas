@@ -1,4 +1,5 @@
 ' Conditional compilation on constants and on the target.
+' WIN32 OUT: conditional.w32.out
 CONST debug = 1, level = 3, tag = "demo", cannot = 0
 %%IF debug = 1 THEN
 PRINT "debug on"

@@ -1,3 +1,4 @@
+' DOS32 ONLY
 ' OUT and INP on the CRT controller's index and data ports, which keep what
 ' is written (index 980 = 3D4h, data 981); a word goes to two ports in turn;
 ' nothing answers elsewhere (768 = 300h).

@@ -1,4 +1,5 @@
-; STR$ of floating values (double_2_asc) and of integers, VAL and FVal
+; STR$ of floating values (double_2_asc, single_2_asc; infinities and NaN
+; made from their bits) and of integers, VAL and FVal
 @begin
 @strdbl dv0
 @end
@@ -570,6 +571,70 @@ MOV [push3], EAX
 @strint [push3]
 @end
 @print
+@begin
+@strdbl dv20
+@end
+@print
+@begin
+@strdbl dv21
+@end
+@print
+@begin
+@strdbl dv22
+@end
+@print
+@begin
+@strdbl dv23
+@end
+@print
+@begin
+@strdbl dv24
+@end
+@print
+@begin
+@strdbl dv25
+@end
+@print
+@begin
+@strdbl dv26
+@end
+@print
+@begin
+@strsgl sv8
+@end
+@print
+@begin
+@strsgl sv9
+@end
+@print
+@begin
+@strsgl sv10
+@end
+@print
+@begin
+@strsgl sv11
+@end
+@print
+@begin
+@strsgl sv12
+@end
+@print
+@begin
+@strsgl sv13
+@end
+@print
+@begin
+@strsgl sv14
+@end
+@print
+@begin
+@strsgl sv15
+@end
+@print
+@begin
+@strsgl sv16
+@end
+@print
 @data
 dv0 DQ 2.5
 dv1 DQ 0.125
@@ -615,6 +680,22 @@ sv5 DD -2.5
 sv6 DD 1.0e-3
 sv7 DD 123456.7
 dvpoint2 DQ 0.2
+dv20 DQ 6103.515625
+dv21 DQ __?Infinity?__
+dv22 DQ -__?Infinity?__
+dv23 DQ __?QNaN?__
+dv24 DD 0, 0FFF80000h
+dv25 DD 0, 80000000h
+dv26 DD 1, 7FF00000h
+sv8 DD 6103.515625
+sv9 DD __?Infinity?__
+sv10 DD -__?Infinity?__
+sv11 DD 0FFC00000h
+sv12 DD 80000000h
+sv13 DD 1
+sv14 DD 3.4028235e38
+sv15 DD 16777216.0
+sv16 DD 0.5
 dvsum DQ 0
 vb0 DB 49,101,51,48
 vb1 DB 45,53,48,48,48,48,48,48,48,48,48

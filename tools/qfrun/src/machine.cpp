@@ -1,5 +1,9 @@
 #include "machine.hpp"
 
+#include "cpu.hpp"
+#include "pe.hpp"
+#include "win32.hpp"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,52 +70,6 @@ void hook_out(uc_engine*, uint32_t port, int size, uint32_t value, void* m) {
   static_cast<Machine*>(m)->on_port_out(port, size, value);
 }
 
-void calibrate_intr(uc_engine* uc, uint32_t, void*) { uc_emu_stop(uc); }
-
-// Where the CPU keeps the exception it is delivering. Unicorn leaves it set
-// when an interrupt hook takes over the delivery, so the next independent
-// fault of the same class would turn into a double fault. Found once by
-// comparing saved contexts around a divide error: the one word that goes
-// from -1 to 0. Returns -1 when that word cannot be identified.
-long exception_word_offset() {
-  static long offset = [] {
-    long found = -1;
-    uc_engine* uc = nullptr;
-    if (uc_open(UC_ARCH_X86, UC_MODE_32, &uc) != UC_ERR_OK) return found;
-    uc_context *before = nullptr, *after = nullptr;
-    const uint8_t code[] = {0x31, 0xC9, 0xF7, 0xF1};  // xor ecx, ecx; div ecx
-    uc_hook h;
-    if (uc_mem_map(uc, 0, 0x1000, UC_PROT_ALL) == UC_ERR_OK &&
-        uc_mem_write(uc, 0, code, sizeof code) == UC_ERR_OK &&
-        uc_hook_add(uc, &h, UC_HOOK_INTR, reinterpret_cast<void*>(calibrate_intr), nullptr, 1, 0) ==
-            UC_ERR_OK &&
-        uc_context_alloc(uc, &before) == UC_ERR_OK && uc_context_alloc(uc, &after) == UC_ERR_OK &&
-        uc_context_save(uc, before) == UC_ERR_OK &&
-        uc_emu_start(uc, 0, UINT64_MAX, 0, 0) == UC_ERR_OK &&
-        uc_context_save(uc, after) == UC_ERR_OK) {
-      size_t size = uc_context_size(uc);
-      const auto* a = reinterpret_cast<const uint8_t*>(before);
-      const auto* b = reinterpret_cast<const uint8_t*>(after);
-      int hits = 0;
-      for (size_t i = 0; i + 4 <= size; i += 4) {
-        int32_t x, y;
-        std::memcpy(&x, a + i, 4);
-        std::memcpy(&y, b + i, 4);
-        if (x == -1 && y == 0) {
-          found = static_cast<long>(i);
-          ++hits;
-        }
-      }
-      if (hits != 1) found = -1;
-    }
-    if (before) uc_context_free(before);
-    if (after) uc_context_free(after);
-    uc_close(uc);
-    return found;
-  }();
-  return offset;
-}
-
 std::string dos_file_name(const std::string& host_path) {
   std::string base = host_path.substr(host_path.find_last_of('/') + 1);
   for (auto& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -120,7 +78,10 @@ std::string dos_file_name(const std::string& host_path) {
 
 }  // namespace
 
-Machine::Machine(Options options) : opt_(std::move(options)), screen_(nullptr) {
+Machine::Machine(Options options)
+    : opt_(std::move(options)),
+      screen_(nullptr),
+      clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds) {
   low_ = static_cast<uint8_t*>(std::aligned_alloc(4096, kLowSize));
   std::memset(low_, 0, kLowSize);
   screen_ = TextScreen(low_);
@@ -474,22 +435,18 @@ void Machine::deliver_protected(uint32_t intno, const Regs& r) {
 // ---------------------------------------------------------------- hooks
 
 void Machine::on_block(uint64_t address) {
-  last_block_ = address;
-  uc_tb tb;
-  if (uc_ctl_request_cache(uc_, address, &tb) == UC_ERR_OK) icount_ += tb.icount;
-  if (icount_ >= next_event_) {
-    if (icount_ > opt_.limit) {
+  if (clock_.count_block(uc_, address)) {
+    if (clock_.over_limit()) {
       fail(Outcome::Limit, "instruction limit of " + std::to_string(opt_.limit) + " reached",
            where_now());
       return;
     }
     update_clock();
-    next_event_ = std::min<uint64_t>(opt_.limit + 1, (icount_ / kTickInstructions + 1) * kTickInstructions);
   }
 }
 
 uint32_t Machine::ticks() const {
-  return static_cast<uint32_t>((opt_.start_ticks + icount_ / kTickInstructions) % 0x1800B0);
+  return clock_.ticks();
 }
 
 void Machine::update_clock() {
@@ -512,7 +469,7 @@ bool Machine::on_invalid_memory(int type, uint64_t address, int size) {
   }
   uint16_t cs = read_seg(UC_X86_REG_CS);
   uint32_t base = pm_ ? desc_base(cs) : cs * 16u;
-  uint32_t block_eip = static_cast<uint32_t>(last_block_ - base);
+  uint32_t block_eip = static_cast<uint32_t>(clock_.last_block() - base);
   // The CPU state is exact only to the start of the block: a handler sees
   // that address as the faulting instruction.
   bool write = type == UC_MEM_WRITE_UNMAPPED || type == UC_MEM_WRITE_PROT;
@@ -564,15 +521,7 @@ bool Machine::raise_exception(uint32_t n, uint32_t error_code, uint32_t eip, uin
   return !stopped_;
 }
 
-void Machine::forget_exception() {
-  long off = exception_word_offset();
-  if (off < 0) return;
-  if (!context_ && uc_context_alloc(uc_, &context_) != UC_ERR_OK) return;
-  if (uc_context_save(uc_, context_) != UC_ERR_OK) return;
-  int32_t none = -1;
-  std::memcpy(reinterpret_cast<uint8_t*>(context_) + off, &none, 4);
-  uc_context_restore(uc_, context_);
-}
+void Machine::forget_exception() { forget_pending_exception(uc_, &context_); }
 
 // The handler returned (RETF) to the host: resume as its frame says.
 void Machine::exception_return() {
@@ -1040,7 +989,6 @@ RunResult Machine::run() {
   uc_hook_add(uc_, &h, UC_HOOK_INSN_INVALID, reinterpret_cast<void*>(hook_invalid_insn), this, 1, 0);
   uc_hook_add(uc_, &h, UC_HOOK_INSN, reinterpret_cast<void*>(hook_in), this, 1, 0, UC_X86_INS_IN);
   uc_hook_add(uc_, &h, UC_HOOK_INSN, reinterpret_cast<void*>(hook_out), this, 1, 0, UC_X86_INS_OUT);
-  next_event_ = std::min<uint64_t>(opt_.limit + 1, kTickInstructions);
 
   std::string error;
   if (!load(&error)) {
@@ -1066,19 +1014,33 @@ RunResult Machine::run() {
       std::string where;
       uint16_t cs = read_seg(UC_X86_REG_CS);
       uint32_t base = pm_ ? desc_base(cs) : cs * 16u;
-      where = hex(cs, 4) + ":" + hex(static_cast<uint32_t>(last_block_ - base), pm_ ? 8 : 4) +
+      where = hex(cs, 4) + ":" + hex(static_cast<uint32_t>(clock_.last_block() - base), pm_ ? 8 : 4) +
               " (in the block starting there)";
       fail(Outcome::Fault, what, where);
     } else {
       fail(Outcome::Fault, "the CPU stopped (HLT or an emulator stop)", where_now());
     }
   }
-  result_.instructions = icount_;
+  result_.instructions = clock_.instructions();
   result_.screen = screen_.render(opt_.raw);
   return result_;
 }
 
 RunResult run_program(const Options& options) {
+  // A PE executable runs in the Win32 machine; anything else is taken for
+  // a DOS program.
+  std::ifstream in(options.program, std::ios::binary);
+  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in && is_pe(file)) {
+    if (options.image_only || options.no_dpmi || !options.args.empty()) {
+      RunResult r;
+      r.outcome = Outcome::LoadError;
+      r.exit_code = kStatusLoadError;
+      r.message = "qfrun: --image, --no-dpmi and --args apply to DOS programs only";
+      return r;
+    }
+    return run_win32(options, file);
+  }
   Machine m(options);
   return m.run();
 }

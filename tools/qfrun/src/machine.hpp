@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "clock.hpp"
 #include "keyboard.hpp"
 #include "sandbox.hpp"
 #include "screen.hpp"
@@ -23,6 +24,7 @@ struct Options {
   bool image_only = false;      // start the 32-bit image without the stub
   bool raw = false;             // screen bytes unconverted
   uint32_t start_ticks = 0;     // clock at start, in ticks since midnight
+  uint32_t start_seconds = 0;   // the same in seconds since midnight
   bool no_dpmi = false;         // INT 2Fh AX=1687h finds no host
   bool trace = false;           // each service call to stderr
 };
@@ -120,7 +122,6 @@ private:
   static constexpr uint32_t kExtStart = 0x00400000;
   static constexpr uint64_t kExtEnd = 0xFF000000;
   static constexpr uint32_t kExtLimit = 256u << 20;  // DPMI memory at most
-  static constexpr uint64_t kTickInstructions = 1000000;
 
   // Failure reporting.
   void fail(Outcome kind, const std::string& what, const std::string& where = "");
@@ -226,9 +227,7 @@ private:
   bool pm_ = false;
   bool stopped_ = false;
   RunResult result_;
-  uint64_t icount_ = 0;
-  uint64_t next_event_ = 0;
-  uint64_t last_block_ = 0;
+  InstructionClock clock_;
   uint32_t current_tick_ = 0;
 
   // Deferred register writes made while handling an interrupt.

@@ -1,4 +1,4 @@
-// qfrun [options] PROGRAM.EXE: runs a DOS32 program and prints its screen.
+// qfrun [options] PROGRAM.EXE: runs a DOS32 or Win32 program and prints its screen.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -14,8 +14,9 @@ namespace {
 
 const char kUsage[] =
     "usage: qfrun [options] PROGRAM.EXE\n"
-    "Runs a DOS32 program on an emulated PC with a DPMI 0.9 host and prints the\n"
-    "text it left on the screen (rows that scrolled off first).\n"
+    "Runs a DOS32 program on an emulated PC with a DPMI 0.9 host, or a Win32 PE\n"
+    "program in a Win32 mode, and prints the text it left on the screen or in its\n"
+    "text window (rows that scrolled off first).\n"
     "  --dir DIR        DOS current directory (drive C:), default: .\n"
     "  --keys TEXT      keyboard input (\\n Enter, \\e Esc, \\t Tab, \\b Backspace,\n"
     "                   \\\\, \\xHH, \\{UP} \\{F1} ... extended keys)\n"
@@ -24,7 +25,7 @@ const char kUsage[] =
     "  --args TEXT      command tail of the program\n"
     "  --time HH:MM:SS  clock at start (default 00:00:00)\n"
     "  --image          start the 32-bit image from its QF32 descriptor, skipping\n"
-    "                   the real-mode stub\n"
+    "                   the real-mode stub (DOS programs only)\n"
     "  --raw            screen bytes as they are, not converted to UTF-8\n"
     "  --no-dpmi        INT 2Fh AX=1687h finds no DPMI host\n"
     "  --trace          each DOS, BIOS and DPMI call to stderr\n"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
           m > 59 || s > 59)
         return usage_error("--time needs HH:MM:SS");
       opt.start_ticks = static_cast<uint32_t>((h * 3600ull + m * 60 + s) * 1820651 / 100000);
+      opt.start_seconds = h * 3600 + m * 60 + s;
     } else if (a == "--image") {
       opt.image_only = true;
     } else if (a == "--no-dpmi") {

@@ -1,0 +1,69 @@
+// What a failed or interrupted run leaves behind: nothing that a script or an
+// editor could take for this run's result.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/e2e.h"
+
+namespace qf::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FailedRun, RemovesTheOutputAndExecutableOfAnEarlierRun) {
+  Program p("PRINT \"fine\"\nNEXT\n", "PROG");
+  WriteFile(p.dir + "/PROG.asm", "; an earlier run's output\n");
+  WriteFile(p.dir + "/PROG.EXE", "an earlier run's executable");
+  RunResult r = p.Compile("-exefile PROG.EXE");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(Entries(p.dir), std::vector<std::string>{"PROG.bas"});
+}
+
+TEST(FailedRun, NeverRemovesTheSourceGivenAsOutput) {
+  Program p("NEXT\n", "PROG");
+  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir) + " " + Quote(QF_QFORGE_EXE) +
+                           " -basfile PROG.bas -outfile PROG.bas");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(ReadText(p.dir + "/PROG.bas"), "NEXT\n");
+}
+
+TEST(FailedRun, RejectedProjectParametersRemoveTheCompletionFile) {
+  Program p("PRINT \"x\"\n", "PROG");
+  WriteFile(p.dir + "/done.txt", "COMPILED\n");
+  WriteFile(p.dir + "/p.qfp", "programfile: PROG.bas\nasmfile: PROG.asm\ncompletedfile: done.txt\nparameters: \"-platform nowhere\"\n");
+  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir) + " " + Quote(QF_QFORGE_EXE) + " -makefile p.qfp");
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_FALSE(fs::exists(p.dir + "/done.txt"));
+}
+
+// SIGINT in the middle of a long compilation: status 130, and no work
+// directory, partial output or output file is left.
+TEST(InterruptedRun, LeavesNothingBehind) {
+  std::string source;
+  for (int i = 0; i < 4000; ++i) {
+    source += "DECLARE SUB S" + std::to_string(i) + "(a&)\n";
+  }
+  for (int i = 0; i < 4000; ++i) {
+    std::string n = std::to_string(i);
+    source += "SUB S" + n + "(a&)\nx& = a& * " + n + " + 1\nIF x& > 3 THEN x& = x& - 1\nEND SUB\n";
+  }
+  Program p(source, "PROG");
+  fs::create_directories(p.dir + "/temp");
+  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir + "/temp") + " timeout --preserve-status -s INT 0.5 " +
+                           Quote(QF_QFORGE_EXE) + " -basfile PROG.bas -outfile PROG.asm");
+  if (r.status == 0) GTEST_SKIP() << "the compilation ended before the signal";
+  EXPECT_EQ(r.status, 130) << r.output;
+  EXPECT_EQ(Entries(p.dir), (std::vector<std::string>{"PROG.bas", "temp"}));
+  EXPECT_TRUE(fs::is_empty(p.dir + "/temp"));
+}
+
+}  // namespace
+}  // namespace qf::test

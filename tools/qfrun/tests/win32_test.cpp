@@ -1,0 +1,156 @@
+// Whole runs of small Win32 programs (tests/win32/*.asm): assembled with
+// nasm -f win32, linked into PE executables with the mingw-w64 tools, run
+// by qfrun; checked by their screen text, exit status and report.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+bool missing(const std::string& tool) { return tool.empty() || tool.find("NOTFOUND") != std::string::npos; }
+
+class Win32Programs : public ::testing::Test {
+protected:
+  static fs::path work;
+
+  static void SetUpTestSuite() {
+    char tmpl[] = "/tmp/qfrun-w32-XXXXXX";
+    work = mkdtemp(tmpl);
+  }
+  static void TearDownTestSuite() { fs::remove_all(work); }
+
+  void SetUp() override {
+    if (missing(QFRUN_NASM) || missing(QFRUN_MINGW_LD) || missing(QFRUN_MINGW_DLLTOOL))
+      GTEST_SKIP() << "nasm and the mingw-w64 binutils (i686-w64-mingw32-ld, -dlltool) are "
+                      "needed to link the Win32 test programs";
+  }
+
+  static bool sh(const std::string& cmd, const std::string& what) {
+    std::string full = cmd + " 2>" + quote((work / "tool.err").string());
+    if (std::system(full.c_str()) == 0) return true;
+    ADD_FAILURE() << what << " failed: " << slurp(work / "tool.err");
+    return false;
+  }
+
+  // Links tests/win32/NAME.asm into work/NAME.EXE (once).
+  static fs::path build(const std::string& name) {
+    fs::path exe = work / (name + ".EXE");
+    if (fs::exists(exe)) return exe;
+    std::string dir = std::string(QFRUN_TEST_DIR) + "/win32/";
+    std::string libs;
+    for (const char* dll : {"kernel32", "user32", "gdi32"}) {
+      fs::path lib = work / (std::string("lib") + dll + ".a");
+      if (!fs::exists(lib) &&
+          !sh(std::string(QFRUN_MINGW_DLLTOOL) + " -d " + quote(dir + dll + ".def") + " -l " +
+                  quote(lib.string()),
+              "dlltool"))
+        return exe;
+      libs += " " + quote(lib.string());
+    }
+    fs::path obj = work / (name + ".o");
+    if (sh(std::string(QFRUN_NASM) + " -f win32 -I " + quote(dir) + " " + quote(dir + name + ".asm") +
+               " -o " + quote(obj.string()),
+           "nasm " + name))
+      sh(std::string(QFRUN_MINGW_LD) + " -m i386pe --subsystem console -e start -o " +
+             quote(exe.string()) + " " + quote(obj.string()) + libs,
+         "ld " + name);
+    return exe;
+  }
+
+  static Result run(const std::string& name, const std::vector<std::string>& args = {}) {
+    fs::path exe = build(name);
+    std::string cmd = quote(QFRUN_EXE);
+    for (const auto& a : args) cmd.append(" ").append(quote(a));
+    cmd.append(" ").append(quote(exe.string()));
+    cmd.append(" >").append(quote((work / "out").string()));
+    cmd.append(" 2>").append(quote((work / "err").string()));
+    Result r;
+    int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(work / "out");
+    r.err = slurp(work / "err");
+    return r;
+  }
+};
+
+fs::path Win32Programs::work;
+
+TEST_F(Win32Programs, LoaderTrapsAndClock) {
+  // The entry point's RET ends the process with EAX (42); a failed check
+  // exits with its own number.
+  Result r = run("basic", {"--time", "13:45:00"});
+  EXPECT_EQ(r.status, 42) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(Win32Programs, Heap) {
+  Result r = run("heap");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(Win32Programs, FilesStayInsideTheDirectory) {
+  fs::path dir = work / "files";
+  fs::create_directories(dir);
+  Result r = run("files", {"--dir", dir.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(dir / "OUT.TXT"), "hello world");
+  EXPECT_NE(r.err.find("refused path outside the directory"), std::string::npos) << r.err;
+}
+
+TEST_F(Win32Programs, FaultsReachTheExceptionFilter) {
+  // Divide error, CLI, IN resumed by the filter; the write to code ends the
+  // run when the filter answers EXCEPTION_EXECUTE_HANDLER.
+  Result r = run("faults");
+  EXPECT_EQ(r.status, 126) << r.err;
+  EXPECT_NE(r.err.find("write to read-only memory"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("C0000005"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("filter returned 1"), std::string::npos) << r.err;
+}
+
+TEST_F(Win32Programs, WindowPaintsKeysScrollsAndCloses) {
+  // 's' scrolls the painted "Hello" off the top: it is printed first.
+  Result r = run("window", {"--keys", "ab\\{UP}s\\{F1}c"});
+  EXPECT_EQ(r.status, 5) << r.err;
+  EXPECT_EQ(r.out, "Hello\nHello\n ab^^c\n");
+}
+
+TEST_F(Win32Programs, UnimplementedImportFailsWhenCalled) {
+  Result r = run("unsupported");
+  EXPECT_EQ(r.status, 127);
+  EXPECT_NE(r.err.find("kernel32.dll!GetCommandLineA"), std::string::npos) << r.err;
+}
+
+TEST_F(Win32Programs, LimitAndStats) {
+  Result r = run("basic", {"--limit", "1000", "--stats"});
+  EXPECT_EQ(r.status, 128);
+  EXPECT_NE(r.err.find("instruction limit of 1000 reached"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("instructions executed"), std::string::npos) << r.err;
+}
+
+}  // namespace
