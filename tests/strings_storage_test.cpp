@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "expressions/string_expr.h"
 #include "expressions/string_storage.h"
 #include "expressions/strings_storage.h"
 #include "support/harness.h"
+#include "symbols/dim.h"
 #include "symbols/string_decl.h"
 #include "symbols/variables.h"
 
@@ -147,6 +149,44 @@ TEST(StringStorage, LoadAndStoreLines) {
   }
   TestCompilation t;
   EXPECT_EQ(LoadStringVariable(*t.c, "NOTHERE$", 2, ""), -1);
+}
+
+// The string test of a condition asks the lookup about every name: a record
+// field of another type must get "no string" as its answer, not an error;
+// only a read that needs the characters stops on it.
+TEST(StringStorage, RecordFieldsOfOtherTypesAreNoStrings) {
+  TestCompilation t;
+  Compilation& c = *t.c;
+  c.sym.TypeList = {"inner", "rec"};
+  c.sym.TypeLayouts.push_back(RecordLayout{{{"X", 0, "INTEGER", 2}}, 2, true});
+  c.sym.TypeLayouts.push_back(RecordLayout{{{"A", 0, "INTEGER", 2},
+                                            {"D", 2, "DOUBLE", 8},
+                                            {"T", 10, "STRING", 3},
+                                            {"P", 13, "INNER", 2},
+                                            {"P.X", 13, "INTEGER", 2}},
+                                           15, true});
+  t.SetLine("DIM r AS rec, rs(3) AS rec", 1);
+  DimStatement(c);
+  struct Case {
+    const char* name;
+    const char* index;
+    int kind;  // what the lookup answers: -1 no string, 2 a fixed-length field
+  };
+  const std::vector<Case> cases = {{"R.A", "", -1},  {"R.D", "", -1},   {"R.P", "", -1}, {"R.P.X", "", -1},
+                                   {"RS.A", "1", -1}, {"RS.D", "2", -1}, {"R.T", "", 2}, {"RS.T", "1", 2}};
+  for (const Case& k : cases) {
+    EXPECT_EQ(t.ErrorOf([&] { EXPECT_EQ(LoadStringVariable(c, k.name, 0, k.index), k.kind) << k.name; }), -1)
+        << k.name;
+    if (k.kind < 0) {
+      EXPECT_EQ(t.ErrorOf([&] { LoadStringVariable(c, k.name, 2, k.index); }), 23) << k.name;
+      EXPECT_EQ(t.lastError, std::string(k.name).substr(std::string(k.name).find('.') + 1));
+    }
+  }
+  // The same question as a condition asks it, with the field as written.
+  for (const char* text : {"r.a", "r.a + 1", "rs(1).d", "3 * r.p.x"})
+    EXPECT_EQ(t.ErrorOf([&] { EXPECT_EQ(IsStringExpression(c, text), 2) << text; }), -1) << text;
+  for (const char* text : {"r.t", "rs(2).t", "r.t + \"x\""})
+    EXPECT_EQ(IsStringExpression(c, text), 1) << text;
 }
 
 TEST(StringStorage, RoutinesOnlyForVariableLengthStrings) {

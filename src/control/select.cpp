@@ -307,6 +307,7 @@ void CompileSelect(Compilation& c) {
   s.SelectBlockNumber = s.SelectCounter;
   block.kind = CompileSelector(c);
   s.CaseOrigins.emplace_back();
+  s.SelectInProcedure.push_back(c.sym.InsideProcedure == 1);
   s.OpenSelectCases.push_back(block);
   c.files.WriteLine(kChSelect, enclosing >= 0 ? "; SAVE cmpreg" : "; DONT SAVE cmpreg");
   ++s.SelectCounter;
@@ -443,6 +444,12 @@ void ExpandSelectCase(Compilation& c, int kind) {
   // Every name of an item was created while the source was compiled; one
   // created now would lie outside the variable block.
   ValueGuard noNewNames(c.options.autoaddvars, 0);
+  // The items are compiled in the scope of their block, not in that of the
+  // source's last procedure: a block of the main program sees its variables
+  // although SUBs and FUNCTIONs follow it.
+  const auto block = static_cast<std::size_t>(s.SelectBlockNumber);
+  const bool inProcedure = block < s.SelectInProcedure.size() && s.SelectInProcedure[block];
+  ValueGuard scope(c.sym.InsideProcedure, inProcedure ? 1 : 0);
   int ranges = 0;
   for (;;) {
     const std::string line = TrimText(NextCaseLine(c));

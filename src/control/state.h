@@ -79,6 +79,7 @@ struct ControlState {
   int SelectCounter = 0;  // SELECT CASE blocks, numbered program-wide
   std::vector<OpenSelectCase> OpenSelectCases;  // innermost last; bounded by the block stack
   std::vector<std::vector<CaseOrigin>> CaseOrigins;  // by block number, then clause number
+  std::vector<bool> SelectInProcedure;  // by block number: the block stands in a SUB or FUNCTION
   // Procedures: declarations, the procedure being compiled, calls.
   static constexpr int kMaxParameters = 31;
   std::vector<ProcedureDeclaration> DeclaredProcedureTable;  // one per DECLARE; its size is the file count

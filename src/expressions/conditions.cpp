@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "control/procedures.h"
 #include "driver/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
@@ -85,6 +86,44 @@ std::vector<ConditionPart> SplitCondition(Compilation& c, bool endsAtThen) {
   return parts;
 }
 
+// Whether `text` holds a comparison operator outside parentheses and quotes.
+bool HasComparison(Compilation& c, const std::string& text) {
+  PushLine(c, text);
+  bool found = false;
+  for (;;) {
+    int kind = 0;
+    const std::string token = NextToken(c, kind);
+    if (kind == kTokWord && token == kEndOfLine) break;
+    if (kind == kTokComparison) {
+      found = true;
+      break;
+    }
+  }
+  PopLine(c);
+  return found;
+}
+
+// "(a < b)" compares as "a < b" (also "DO WHILE(a < b)"): a part that is one
+// parenthesised group around a comparison loses its parentheses, or the
+// expression generators would meet the comparison operator. A group around a
+// value alone, "(x)" or "(a + b)", is left to them.
+std::string WithoutGroupAround(Compilation& c, const std::string& text) {
+  std::string inner = text;
+  for (;;) {
+    PushLine(c, inner);
+    int kind = 0;
+    const std::string first = NextToken(c, kind);
+    const bool group = kind == kTokWordList && first.empty();
+    const std::string content = c.tok.ArgText;
+    const std::string next = NextToken(c, kind);
+    const bool alone = kind == kTokWord && next == kEndOfLine;
+    PopLine(c);
+    if (!group || !alone) break;
+    inner = TrimText(content);
+  }
+  return inner != text && HasComparison(c, inner) ? inner : text;
+}
+
 enum class CompareKind { kInteger, kFloating, kString };
 
 // The jump taken when a comparison fails (or, with NOT, when it holds):
@@ -114,13 +153,47 @@ const char* const* JumpsFor(const std::string& op, CompareKind kind) {
 
 bool IsOrdering(const std::string& op) { return op != "=" && op != "==" && op != "<>" && op != "><"; }
 
+// Whether `text` calls one of the program's FUNCTIONs, also inside an
+// argument list or a parenthesised group.
+bool CallsFunction(Compilation& c, const std::string& text) {
+  std::vector<std::string> pending{text};
+  while (!pending.empty()) {
+    const std::string piece = std::move(pending.back());
+    pending.pop_back();
+    PushLine(c, piece);
+    bool found = false;
+    for (;;) {
+      int kind = 0;
+      const std::string token = NextToken(c, kind);
+      if (kind == kTokWord && token == kEndOfLine) break;
+      if (kind != kTokWord && kind != kTokWordList) continue;
+      int index = 0;
+      if (!token.empty() && FindFunction(c, Upper(token), index) != 0) {
+        found = true;
+        break;
+      }
+      if (kind == kTokWordList) pending.push_back(c.tok.ArgText);
+    }
+    PopLine(c);
+    if (found) return true;
+  }
+  return false;
+}
+
 void CompareNumbers(Compilation& c, std::string left, std::string right, CompareKind kind) {
   if (kind == CompareKind::kFloating) {
     const char* size = c.options.fpuworkmethod == 6 ? "TWORD" : "QWORD";
+    // The left value waits in a fixed scratch word, unless the right side
+    // calls a FUNCTION: a condition in that FUNCTION uses the same word, so
+    // the value waits on the machine stack instead.
+    const bool call = CallsFunction(c, right);
+    const std::string slot = call ? std::string("[ESP]") : std::string("[tmpfpuvar4]");
     EvaluateExpression(c, left, kFormFpu, 0);
-    EmitCode(c, std::string("FSTP ") + size + " [tmpfpuvar4]");
+    if (call) EmitCode(c, "SUB ESP, 12");
+    EmitCode(c, std::string("FSTP ") + size + " " + slot);
     EvaluateExpression(c, right, kFormFpu, 0);
-    EmitCode(c, std::string("FLD ") + size + " [tmpfpuvar4]");
+    EmitCode(c, std::string("FLD ") + size + " " + slot);
+    if (call) EmitCode(c, "ADD ESP, 12");
     EmitCode(c, "FCOMPP");
     EmitCode(c, "FSTSW AX");
     EmitCode(c, "SAHF");
@@ -198,7 +271,7 @@ int CompileCondition(Compilation& c, const ConditionSettings& s) {
   for (const ConditionPart& part : parts) {
     if (part.text.empty()) ReportError(c, "Condition expected", 0);
     std::string left, right, op;
-    SplitComparison(c, part.text, left, right, op);
+    SplitComparison(c, WithoutGroupAround(c, part.text), left, right, op);
     left = TrimText(left);
     right = TrimText(right);
     if (op.empty()) {

@@ -34,6 +34,12 @@ bool IsFloatType(int t) { return t >= kTypeSingle && t <= kTypeExtended; }
 // FUNCTION result kinds whose value the generator loads: 9 is a SINGLE too.
 bool IsFloatFunction(int kind) { return IsFloatType(kind) || kind == 9; }
 
+// Inside a FUNCTION its own name without a list is its result variable, as
+// everywhere else in an expression; read as a call it would recurse forever.
+bool IsOwnResult(const Compilation& c, const std::string& upper) {
+  return c.ctl.ProcedureOpen && c.ctl.FunctionResultType != 0 && Upper(c.ctl.OpenProcedureName) == upper;
+}
+
 void WriteRegionRecord(Compilation& c, std::int16_t value) {
   if (!c.files.IsOpen(kChFloat)) return;
   unsigned char bytes[2] = {static_cast<unsigned char>(static_cast<std::uint16_t>(value) & 0xFF),
@@ -277,7 +283,7 @@ class FloatGenerator {
     const int function = FindFunction(c_, upper, index);
     if (upper == "TIMER") {
       EmitCode(c_, "CALL Timer");
-    } else if (IsFloatFunction(function)) {
+    } else if (IsFloatFunction(function) && !IsOwnResult(c_, upper)) {
       CallFunction(upper, "", function);
     } else if (ResolveVariable(c_, token, ref)) {
       CheckField(ref);

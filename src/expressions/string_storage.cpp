@@ -30,6 +30,7 @@ struct StringRef {
   std::string words;            // variable-length strings: text after the base names
   std::string base;             // record field: the memory operand holding the record's block
   std::int32_t recordSize = 0;  // record field with an index
+  std::string otherField;       // a record field of another type: no string, but named so a read can say why
 };
 
 int FlagCode(const std::string& entryText) {
@@ -101,7 +102,13 @@ bool FindRecordField(Compilation& c, const std::string& upper, StringRef& ref) {
   int fieldType = kTypeRecord;
   const std::int32_t offset = FieldOffset(c, r.recordType, field, fieldType);
   if (offset < 0) ReportError(c, r.recordType, 22);
-  if (fieldType != kTypeString) ReportError(c, field, 23);
+  if (fieldType != kTypeString) {
+    // A numeric field (or a whole inner record) is simply no string: whoever
+    // only asks whether the name is a string gets "no", and only a read that
+    // needs the characters stops.
+    ref.otherField = field;
+    return false;
+  }
   int typeNumber = 0;
   ref.scheme = Scheme::kRecordField;
   ref.kind = 2;
@@ -240,7 +247,10 @@ void StoreCounted(Compilation& c, std::int32_t capacity) {
 int LoadStringVariable(Compilation& c, const std::string& name, int mode, const std::string& indexText) {
   WriteComment(c, "String search and maybe leave in MEM: " + name);
   const StringRef ref = FindString(c, name, indexText);
-  if (ref.scheme == Scheme::kNone) return -1;
+  if (ref.scheme == Scheme::kNone) {
+    if (mode == 2 && !ref.otherField.empty()) ReportError(c, ref.otherField, 23);
+    return -1;
+  }
   if (mode != 2) return ref.scheme == Scheme::kParameter ? ref.kind + kPointerFlag : ref.kind;
   switch (ref.scheme) {
     case Scheme::kBlock:
