@@ -42,6 +42,17 @@ int Subsystem(const std::string& file) {
   return static_cast<uint8_t>(all[pe + 0x5C]);
 }
 
+// PROG.EXE runs in the test machine, ends normally and prints `screen`.
+void ExpectPrints(const Program& p, const std::string& screen) {
+#ifdef QF_QFRUN_EXE
+  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Screen(run.output), screen);
+#else
+  (void)p, (void)screen;
+#endif
+}
+
 TEST(ExeFile, DosProgramRunsFromTheExecutable) {
   Program p("PRINT \"made in one step\"\n", "PROG");
   RunResult r = p.Compile("-exefile PROG.EXE");
@@ -49,11 +60,7 @@ TEST(ExeFile, DosProgramRunsFromTheExecutable) {
   EXPECT_NE(r.output.find("Executable created: PROG.EXE"), std::string::npos) << r.output;
   EXPECT_TRUE(fs::exists(p.dir + "/PROG.asm"));  // the output file stays
   EXPECT_EQ(Header(p.dir + "/PROG.EXE", 0, 2), "MZ");
-#ifdef QF_QFRUN_EXE
-  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE"));
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(Screen(run.output), "made in one step\n");
-#endif
+  ExpectPrints(p, "made in one step\n");
 }
 
 TEST(ExeFile, Win32SubsystemFollowsTheTextWindow) {
@@ -83,11 +90,7 @@ TEST(ExeFile, Win32ImportsAndExportsLink) {
   EXPECT_NE(dump.output.find("DLL Name: kernel32.dll"), std::string::npos) << dump.output;
   EXPECT_NE(dump.output.find("GetTickCount"), std::string::npos);
   EXPECT_NE(dump.output.find("TotalOf"), std::string::npos) << "export table";
-#ifdef QF_QFRUN_EXE
-  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE"));
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(Screen(run.output), " 5\n");
-#endif
+  ExpectPrints(p, " 5\n");
 }
 
 // A tool that fails or is missing: exit status 3, the tool named with its first

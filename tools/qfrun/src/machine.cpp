@@ -106,13 +106,7 @@ void Machine::fail(Outcome kind, const std::string& what, const std::string& whe
   if (stopped_) return;
   stopped_ = true;
   result_.outcome = kind;
-  switch (kind) {
-    case Outcome::LoadError: result_.exit_code = kStatusLoadError; break;
-    case Outcome::Fault: result_.exit_code = kStatusFault; break;
-    case Outcome::Unsupported: result_.exit_code = kStatusUnsupported; break;
-    case Outcome::Limit: result_.exit_code = kStatusLimit; break;
-    case Outcome::Exited: break;
-  }
+  result_.exit_code = failure_status(kind, result_.exit_code);
   result_.message = "qfrun: " + what + (where.empty() ? "" : " at " + where);
   if (uc_) uc_emu_stop(uc_);
 }

@@ -37,6 +37,18 @@ constexpr int kStatusFault = 126;
 constexpr int kStatusUnsupported = 127;
 constexpr int kStatusLimit = 128;
 
+// The exit status of qfrun's own failure of a kind (Exited: the program's own).
+constexpr int failure_status(Outcome kind, int program_code) {
+  switch (kind) {
+    case Outcome::LoadError: return kStatusLoadError;
+    case Outcome::Fault: return kStatusFault;
+    case Outcome::Unsupported: return kStatusUnsupported;
+    case Outcome::Limit: return kStatusLimit;
+    case Outcome::Exited: break;
+  }
+  return program_code;
+}
+
 struct RunResult {
   Outcome outcome = Outcome::Exited;
   int exit_code = 0;       // the program's, or one of the statuses above

@@ -190,13 +190,7 @@ void Win32Machine::fail(Outcome kind, const std::string& what, const std::string
   if (stopped_) return;
   stopped_ = true;
   result_.outcome = kind;
-  switch (kind) {
-    case Outcome::LoadError: result_.exit_code = kStatusLoadError; break;
-    case Outcome::Fault: result_.exit_code = kStatusFault; break;
-    case Outcome::Unsupported: result_.exit_code = kStatusUnsupported; break;
-    case Outcome::Limit: result_.exit_code = kStatusLimit; break;
-    case Outcome::Exited: break;
-  }
+  result_.exit_code = failure_status(kind, result_.exit_code);
   result_.message = "qfrun: " + what + (at.empty() ? "" : " at " + at);
   if (uc_) uc_emu_stop(uc_);
 }

@@ -2,6 +2,8 @@
 // nasm -f win32, linked into PE executables with the mingw-w64 tools, run
 // by qfrun; checked by their screen text, exit status and report.
 #include <gtest/gtest.h>
+
+#include "run_support.hpp"
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -15,23 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using namespace qfrun_test;
 
 bool missing(const std::string& tool) { return tool.empty() || tool.find("NOTFOUND") != std::string::npos; }
 
@@ -84,18 +70,7 @@ protected:
   }
 
   static Result run(const std::string& name, const std::vector<std::string>& args = {}) {
-    fs::path exe = build(name);
-    std::string cmd = quote(QFRUN_EXE);
-    for (const auto& a : args) cmd.append(" ").append(quote(a));
-    cmd.append(" ").append(quote(exe.string()));
-    cmd.append(" >").append(quote((work / "out").string()));
-    cmd.append(" 2>").append(quote((work / "err").string()));
-    Result r;
-    int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = slurp(work / "out");
-    r.err = slurp(work / "err");
-    return r;
+    return run_qfrun(build(name), args, work);
   }
 };
 
