@@ -45,7 +45,9 @@ TEST(FailedRun, RejectedProjectParametersRemoveTheCompletionFile) {
 }
 
 // SIGINT in the middle of a long compilation: status 130, and no work
-// directory, partial output or output file is left.
+// directory, partial output or output file is left. (timeout --foreground
+// sends the signal once; without it the whole group gets it a second time,
+// and a second signal ends the compiler at once, by design.)
 TEST(InterruptedRun, LeavesNothingBehind) {
   std::string source;
   for (int i = 0; i < 4000; ++i) {
@@ -57,7 +59,7 @@ TEST(InterruptedRun, LeavesNothingBehind) {
   }
   Program p(source, "PROG");
   fs::create_directories(p.dir + "/temp");
-  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir + "/temp") + " timeout --preserve-status -s INT 0.5 " +
+  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir + "/temp") + " timeout --foreground --preserve-status -s INT 0.5 " +
                            Quote(QF_QFORGE_EXE) + " -basfile PROG.bas -outfile PROG.asm");
   if (r.status == 0) GTEST_SKIP() << "the compilation ended before the signal";
   EXPECT_EQ(r.status, 130) << r.output;

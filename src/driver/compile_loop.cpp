@@ -222,9 +222,18 @@ void CompileLines(Compilation& c) {
     if (!d.InAssemblyBody) EmitCode(c, ";; ** " + line);
     d.SourceLineText = line;
     if (FollowIncludeMarker(c, line)) continue;
+    // Split once per line; again only when a statement has moved the loop on
+    // to another source line (a block that reads its own lines).
+    SplitStatements split = SplitIntoStatements(d.SourceLineText);
+    std::string splitText = d.SourceLineText;
     for (int index = 0;; ++index) {
       d.StatementIndex = index;
-      d.SeparatorCount = SplitLine(c, d.SourceLineText, index);
+      if (d.SourceLineText != splitText) {
+        split = SplitIntoStatements(d.SourceLineText);
+        splitText = d.SourceLineText;
+      }
+      SelectStatement(c, split, index);
+      d.SeparatorCount = split.separators;
       if (!CompileStatement(c) || d.EndRequested) break;
       if (index >= d.SeparatorCount) break;
     }

@@ -44,10 +44,8 @@ bool EndsWithThen(const std::string& s) {
 // front becomes a statement of its own, ":" separates statements outside
 // quotes, a ' comment is dropped, and a single-line IF ... THEN ... ELSE ...
 // becomes the block form, closed by one END IF per THEN.
-int SplitLine(Compilation& c, const std::string& line, int index) {
-  c.tok.CurrentLine = line;
-  c.tok.LineCursor = 0;
-  if (line.empty()) return 0;
+SplitStatements SplitIntoStatements(const std::string& line) {
+  if (line.empty()) return {{line}, 0};
 
   std::size_t lead = 0;
   while (lead < line.size() && IsBlank(line[lead])) ++lead;
@@ -57,9 +55,9 @@ int SplitLine(Compilation& c, const std::string& line, int index) {
   std::string first = t.substr(0, firstEnd);
 
   // Meta-commands and procedure headers and declarations stay whole.
-  if (t[0] == '%') return 0;
+  if (t[0] == '%') return {{line}, 0};
   std::string firstUpper = Upper(first);
-  if (firstUpper == "SUB" || firstUpper == "FUNCTION" || firstUpper == "DECLARE") return 0;
+  if (firstUpper == "SUB" || firstUpper == "FUNCTION" || firstUpper == "DECLARE") return {{line}, 0};
 
   std::vector<std::string> out(1);
   int count = 0;
@@ -130,11 +128,21 @@ int SplitLine(Compilation& c, const std::string& line, int index) {
   int present = static_cast<int>(out.size()) - 1;
   if (count < present) count = present;
 
-  if (index >= 0 && static_cast<std::size_t>(index) < out.size())
-    c.tok.CurrentLine = out[static_cast<std::size_t>(index)];
+  return {std::move(out), count};
+}
+
+void SelectStatement(Compilation& c, const SplitStatements& split, int index) {
+  c.tok.LineCursor = 0;
+  if (index >= 0 && static_cast<std::size_t>(index) < split.statements.size())
+    c.tok.CurrentLine = split.statements[static_cast<std::size_t>(index)];
   else
     c.tok.CurrentLine.clear();
-  return count;
+}
+
+int SplitLine(Compilation& c, const std::string& line, int index) {
+  SplitStatements split = SplitIntoStatements(line);
+  SelectStatement(c, split, index);
+  return split.separators;
 }
 
 }  // namespace qf

@@ -2,13 +2,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "driver/compilation.h"
 
 namespace qf {
 
-// Puts statement `index` (from 0) of `line` into CurrentLine and returns the
-// number of separators in the rewritten line.
+// One physical line as the statements it is compiled as: the statements
+// (a line that is not split stays whole as statement 0) and the number of
+// separators in the rewritten line.
+struct SplitStatements {
+  std::vector<std::string> statements;
+  int separators = 0;
+};
+SplitStatements SplitIntoStatements(const std::string& line);
+
+// Puts statement `index` (from 0) into CurrentLine, with the cursor at its start.
+void SelectStatement(Compilation& c, const SplitStatements& split, int index);
+
+// SplitIntoStatements and SelectStatement in one: returns the separators.
 int SplitLine(Compilation& c, const std::string& line, int index);
 
 }  // namespace qf
