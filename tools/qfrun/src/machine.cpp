@@ -46,21 +46,9 @@ std::string hex(uint32_t v, int digits) {
   return buf;
 }
 
-void hook_intr(uc_engine*, uint32_t intno, void* m) {
-  static_cast<Machine*>(m)->on_interrupt(intno);
-}
 
-void hook_block(uc_engine*, uint64_t address, uint32_t, void* m) {
-  static_cast<Machine*>(m)->on_block(address);
-}
 
-bool hook_invalid(uc_engine*, uc_mem_type type, uint64_t address, int size, int64_t, void* m) {
-  return static_cast<Machine*>(m)->on_invalid_memory(type, address, size);
-}
 
-bool hook_invalid_insn(uc_engine*, void* m) {
-  return static_cast<Machine*>(m)->on_invalid_instruction();
-}
 
 uint32_t hook_in(uc_engine*, uint32_t port, int size, void* m) {
   return static_cast<Machine*>(m)->on_port_in(port, size);
@@ -999,10 +987,7 @@ RunResult Machine::run() {
     return result_;
   }
   uc_hook h;
-  uc_hook_add(uc_, &h, UC_HOOK_INTR, reinterpret_cast<void*>(hook_intr), this, 1, 0);
-  uc_hook_add(uc_, &h, UC_HOOK_BLOCK, reinterpret_cast<void*>(hook_block), this, 1, 0);
-  uc_hook_add(uc_, &h, UC_HOOK_MEM_INVALID, reinterpret_cast<void*>(hook_invalid), this, 1, 0);
-  uc_hook_add(uc_, &h, UC_HOOK_INSN_INVALID, reinterpret_cast<void*>(hook_invalid_insn), this, 1, 0);
+  add_machine_hooks(uc_, this);
   uc_hook_add(uc_, &h, UC_HOOK_INSN, reinterpret_cast<void*>(hook_in), this, 1, 0, UC_X86_INS_IN);
   uc_hook_add(uc_, &h, UC_HOOK_INSN, reinterpret_cast<void*>(hook_out), this, 1, 0, UC_X86_INS_OUT);
 
