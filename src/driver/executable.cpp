@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "frontend/tokenizer.h"
+#include "host/channels.h"
 #include "host/paths.h"
 #include "host/process.h"
 
@@ -59,13 +60,6 @@ void RunOrFail(const std::vector<std::string>& argv) {
   throw ToolFailure{"Can't make the executable: " + tool + what + "\n" + FirstLines(r.output, kShownMessageLines)};
 }
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The words of a line, split at blanks and tabs.
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -100,7 +94,10 @@ void LinkWin32(Compilation& c, const std::string& assembly, const std::string& s
                       " (run-time library directory " + c.drv.LibraryDir + ")\n"};
   std::string object = scratch + "/program.obj";
   RunOrFail({kAssembler, "-f", "win32", "-w-pp-macro-redef-multi", "-P", include, "-o", object, assembly});
-  std::vector<std::string> libraries = MakeImportLibraries(scratch, CollectImports(ReadWhole(assembly)));
+  std::string text;
+  if (!host::ReadTextFile(assembly, text))
+    throw ToolFailure{"Can't make the executable: can't read " + assembly + "\n"};
+  std::vector<std::string> libraries = MakeImportLibraries(scratch, CollectImports(text));
   std::vector<std::string> link = {kLinker,  "-m", "i386pe", "--no-insert-timestamp", "--subsystem",
                                    c.options.maketextwindow ? "windows" : "console",
                                    "-e",     kEntryLabel,     "-o",     image,         object};
