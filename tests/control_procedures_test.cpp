@@ -6,6 +6,7 @@
 
 #include "control/loops.h"
 #include "control/procedures.h"
+#include "symbols/declare.h"
 #include "driver/driver.h"
 #include "host/host.h"
 #include "host/paths.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "driver/emit.h"
+#include "host/emit.h"
 #include "output_helpers.h"
 
 namespace qf::test {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/emit.h"
 #include "output/fixup.h"
 #include "output/frame.h"
 #include "support/harness.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "expressions/string_expr.h"
-#include "expressions/string_storage.h"
-#include "expressions/strings_storage.h"
+#include "expressions/string_variables.h"
+#include "expressions/vlen_routines.h"
 #include "support/harness.h"
 #include "symbols/dim.h"
 #include "symbols/string_decl.h"

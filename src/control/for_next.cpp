@@ -12,8 +12,7 @@
 
 #include <string>
 
-#include "driver/driver.h"
-#include "driver/emit.h"
+#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/float_expr.h"
 #include "expressions/integer_expr.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/emit.h"
+#include "host/emit.h"
 #include "expressions/conditions.h"
 #include "frontend/tokenizer.h"
 

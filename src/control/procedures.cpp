@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "control/procedures_internal.h"
-#include "driver/emit.h"
+#include "symbols/declare.h"
+#include "host/emit.h"
 #include "expressions/string_expr.h"
-#include "expressions/string_storage.h"
+#include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
 #include "symbols/addressing.h"
 #include "symbols/records.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "control/procedures.h"
-#include "driver/emit.h"
+#include "symbols/declare.h"
+#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"

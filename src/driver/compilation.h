@@ -4,7 +4,7 @@
 #pragma once
 
 #include "control/state.h"
-#include "driver/errors.h"
+#include "host/errors.h"
 #include "driver/options.h"
 #include "driver/state.h"
 #include "expressions/state.h"
@@ -18,7 +18,8 @@
 namespace qf {
 
 struct Compilation {
-  explicit Compilation(host::Host& h) : host(h) {}
+  // Connects the layers that offer services to the ones below them.
+  explicit Compilation(host::Host& h);
   Compilation(const Compilation&) = delete;
   Compilation& operator=(const Compilation&) = delete;
 

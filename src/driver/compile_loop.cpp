@@ -6,9 +6,11 @@
 #include "control/loops.h"
 #include "driver/dispatch.h"
 #include "driver/driver.h"
-#include "driver/emit.h"
+#include "host/emit.h"
 #include "driver/executable.h"
+#include "frontend/include_markers.h"
 #include "frontend/line_split.h"
+#include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
 #include "output/fixup.h"
@@ -20,10 +22,6 @@ namespace qf {
 namespace {
 
 constexpr int kMaxIncludeLevel = DriverState::kIncludeLevels - 1;
-
-std::int32_t& CurrentLineCounter(Compilation& c) {
-  return c.drv.LineCounter[static_cast<std::size_t>(c.drv.IncludeLevel)];
-}
 
 // Reads the line after a marker (not a source line, so not counted).
 std::string ReadMarkerLine(Compilation& c) {
@@ -153,12 +151,6 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
 }
 
 }  // namespace
-
-bool ReadSourceLine(Compilation& c, int channel, std::string& target) {
-  if (!c.files.ReadLine(channel, target)) return false;
-  ++CurrentLineCounter(c);
-  return true;
-}
 
 bool CompileStatement(Compilation& c) {
   DriverState& d = c.drv;

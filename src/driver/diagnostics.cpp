@@ -71,31 +71,7 @@ std::vector<std::string> MessageLines(int code, const std::string& text, int& br
   }
 }
 
-// Opens the error file when it is named and not open yet. Returns false when
-// reports go to the screen.
-bool ErrorFileReady(Compilation& c) {
-  if (c.options.ErrorFileName.empty()) return false;
-  if (c.drv.ErrorFileOpen && c.files.IsOpen(kChError)) return true;
-  try {
-    c.files.Open(kChError, c.options.ErrorFileName, host::OpenMode::Output);
-  } catch (const CompileError& e) {
-    // Nowhere to write it: the report goes to the screen instead.
-    c.options.ErrorFileName.clear();
-    c.console().WriteLine(e.text);
-    return false;
-  }
-  c.drv.ErrorFileOpen = true;
-  return true;
-}
-
 }  // namespace
-
-void WriteErrorLine(Compilation& c, const std::string& text) {
-  if (ErrorFileReady(c))
-    c.files.WriteLine(kChError, text);
-  else
-    c.console().WriteLine(text);
-}
 
 void WriteErrorReport(Compilation& c, const CompileError& error) {
   host::Console& con = c.console();

@@ -7,12 +7,14 @@
 #include "control/for_next.h"
 #include "control/loops.h"
 #include "control/procedures.h"
+#include "symbols/declare.h"
 #include "control/select.h"
 #include "driver/driver.h"
-#include "driver/emit.h"
+#include "host/emit.h"
 #include "expressions/assignment.h"
 #include "expressions/conditions.h"
 #include "expressions/expression.h"
+#include "frontend/include_markers.h"
 #include "frontend/tokenizer.h"
 #include "statements/console.h"
 #include "statements/files.h"
@@ -244,10 +246,6 @@ bool IsLabelCharacter(char ch) {
 }
 
 }  // namespace
-
-bool IsIncludeMarker(std::string_view line) {
-  return line == kFileAddMarker || line == kFileEndMarker || line == kFileSubAddMarker;
-}
 
 void CompileLabel(Compilation& c, const std::string& token, int kind) {
   std::string name = token.substr(0, token.size() - 1);

@@ -9,13 +9,6 @@
 
 namespace qf {
 
-// The marker lines source preparation writes around included files.
-inline constexpr std::string_view kFileAddMarker = "---- File add ----";
-inline constexpr std::string_view kFileEndMarker = "---- File end ----";
-inline constexpr std::string_view kFileSubAddMarker = "---- File sub add ----";
-
-bool IsIncludeMarker(std::string_view line);
-
 // Hands the statement whose first token is `token` (`word` = the token in
 // capitals, `kind` its token kind) to its generator.
 // Returns false when the rest of the physical line is not to be looked at.

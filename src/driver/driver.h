@@ -47,10 +47,8 @@ void CompileLines(Compilation& c);
 // Compiles the statement in CurrentLine (cursor at 0). Returns false when the
 // rest of the physical line is not to be looked at.
 bool CompileStatement(Compilation& c);
-bool ReadSourceLine(Compilation& c, int channel, std::string& target);
 
 // Writes the report of `error` to the screen or the error file.
 void WriteErrorReport(Compilation& c, const CompileError& error);
-void WriteErrorLine(Compilation& c, const std::string& text);
 
 }  // namespace qf

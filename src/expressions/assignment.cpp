@@ -4,12 +4,13 @@
 
 #include <cstdlib>
 
-#include "control/procedures.h"
-#include "driver/emit.h"
+#include "symbols/declare.h"
+#include "expressions/calls.h"
+#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
-#include "expressions/string_storage.h"
+#include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
 #include "symbols/addressing.h"
 #include "symbols/records.h"

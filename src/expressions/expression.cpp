@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "control/procedures.h"
-#include "driver/emit.h"
+#include "symbols/declare.h"
+#include "host/emit.h"
 #include "expressions/float_expr.h"
-#include "expressions/string_storage.h"
+#include "expressions/string_variables.h"
 #include "expressions/integer_expr.h"
 #include "frontend/tokenizer.h"
 #include "symbols/constants.h"
@@ -350,6 +350,11 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
     default:
       break;
   }
+}
+
+void ConnectExpressionServices(Compilation& c) {
+  c.sym.Expressions.integerIntoEax = [](Compilation& cc, std::string& text) { EvaluateExpression(cc, text, kFormEax); };
+  c.sym.Expressions.loadStringVariable = LoadStringVariable;
 }
 
 }  // namespace qf

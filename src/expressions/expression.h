@@ -17,6 +17,10 @@ enum ResultForm : int {
   kFormExtended = 6,   // TWORD [tmpfpuvar3]
 };
 
+// Offers the expression services the symbol generators use (see
+// ExpressionServices); done once for every compilation.
+void ConnectExpressionServices(Compilation& c);
+
 // Writes the code that computes `text` and leaves the value in `form`.
 // On return `text` holds the expression with its precedence made explicit.
 // The tokenizer position, ArgList and MemoryOperandSlot are as on entry.

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-#include "control/procedures.h"
-#include "driver/emit.h"
+#include "symbols/declare.h"
+#include "expressions/calls.h"
+#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"

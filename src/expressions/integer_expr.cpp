@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "control/procedures.h"
-#include "driver/emit.h"
+#include "symbols/declare.h"
+#include "expressions/calls.h"
+#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
-#include "statements/memory.h"
 #include "symbols/addressing.h"
 #include "symbols/constants.h"
 #include "symbols/records.h"

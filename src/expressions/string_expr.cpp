@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-#include "control/procedures.h"
-#include "driver/emit.h"
+#include "symbols/declare.h"
+#include "expressions/calls.h"
+#include "host/emit.h"
 #include "expressions/expression.h"
-#include "expressions/string_storage.h"
+#include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
 #include "symbols/constants.h"
 #include "symbols/variables.h"
@@ -270,18 +271,6 @@ struct DepthGuard {
 
 void CheckArgumentCount(Compilation& c, int count, int expected) {
   if (count != expected) ReportError(c, "", 37);
-}
-
-std::string QuoteForDb(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) {
-    if (ch == '\'')
-      out += "', 39, '";
-    else
-      out += ch;
-  }
-  return out;
 }
 
 void StringExpression(Compilation& c, const std::string& text) {

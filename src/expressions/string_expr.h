@@ -15,7 +15,5 @@ void StringExpression(Compilation& c, const std::string& text);
 int IsStringExpression(Compilation& c, const std::string& text);
 // Error 37 unless `count` equals `expected`.
 void CheckArgumentCount(Compilation& c, int count, int expected);
-// `text` with every "'" written as "', 39, '", for a DB string in single quotes.
-std::string QuoteForDb(const std::string& text);
 
 }  // namespace qf

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "driver/dispatch.h"
+#include "frontend/include_markers.h"
 #include "driver/options.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver/errors.h"
+#include "host/errors.h"
 #include "host/interrupt.h"
 #include "host/paths.h"
 

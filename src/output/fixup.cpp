@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "control/select.h"
-#include "driver/emit.h"
+#include "host/emit.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
 #include "output/frame.h"

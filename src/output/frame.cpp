@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "expressions/strings_storage.h"
+#include "expressions/vlen_routines.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "host/paths.h"
 
 namespace qf {
@@ -80,21 +81,6 @@ void Release(Compilation& c, const std::string& handle, const std::string& skip,
 bool IsVlenArray(const VlenStringEntry& e) { return (e.kind & ~128) == 1; }
 
 }  // namespace
-
-void KeepLineApart(std::string& line) {
-  if (line.empty() || line.back() != '\\') return;
-  char quote = 0;
-  for (char ch : line) {
-    if (quote) {
-      if (ch == quote) quote = 0;
-    } else if (ch == '\'' || ch == '"' || ch == '`') {
-      quote = ch;
-    } else if (ch == ';') {
-      line += ' ';
-      return;
-    }
-  }
-}
 
 std::string LibraryFilePath(Compilation& c, const std::string& name) {
   std::string path = Located(c, name);

@@ -25,8 +25,4 @@ void CopyTextFile(Compilation& c, const std::string& name);
 // with the extension rule above applied.
 std::string LibraryFilePath(Compilation& c, const std::string& name);
 
-// NASM joins a line ending in "\" with the next one, also inside a comment:
-// such a line gets a trailing blank when its "\" belongs to a comment.
-void KeepLineApart(std::string& line);
-
 }  // namespace qf

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/emit.h"
+#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "driver/emit.h"
-#include "driver/errors.h"
+#include "host/emit.h"
+#include "host/errors.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/emit.h"
-#include "driver/errors.h"
+#include "host/emit.h"
+#include "host/errors.h"
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
@@ -56,10 +56,6 @@ const char* MemorySize(int width) { return width == 1 ? "BYTE" : width == 2 ? "W
 int UnitBytes(int width) { return width == 1 ? 1 : width == 2 ? 2 : 4; }
 
 }  // namespace
-
-void RequireDos(Compilation& c) {
-  if (c.options.platform != kDos) ReportError(c, "DOS", 35);
-}
 
 void CompilePoke(Compilation& c, int width) {
   const std::vector<std::string> args = SplitRest(c);

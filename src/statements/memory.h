@@ -17,7 +17,5 @@ void CompileInt16(Compilation& c);
 void CompileSetVect(Compilation& c);
 // direction 2 INC, 1 DEC.
 void CompileIncDec(Compilation& c, int direction);
-// Error 35 ("... DOS ...") unless the output platform is DOS.
-void RequireDos(Compilation& c);
 
 }  // namespace qf

@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "driver/emit.h"
-#include "expressions/expression.h"
-#include "expressions/string_storage.h"
+#include "host/emit.h"
+#include "symbols/expression_services.h"
 #include "frontend/tokenizer.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
@@ -48,7 +47,7 @@ std::vector<std::string> SplitSubscripts(Compilation& c, const std::string& subs
 
 void EvaluateInto(Compilation& c, const std::string& text) {
   std::string expr = text;
-  EvaluateExpression(c, expr, kFormEax);
+  EvaluateIntoEax(c, expr);
 }
 
 // The linear index of subscripts s1..sc: s1 + b1 * (s2 + b2 * (... + b(c-1) * sc)),
@@ -365,7 +364,7 @@ int VarPtr(Compilation& c, const std::string& argument) {
   }
   if (result < 0) {
     if (hadList && TrimText(subscripts).empty()) subscripts = "0";
-    if (!IsStringName(c, name) || LoadStringVariable(c, Upper(name), 2, subscripts) < 0)
+    if (!IsStringName(c, name) || ReadStringVariable(c, Upper(name), 2, subscripts) < 0)
       ReportError(c, name, 15);
     result = kTypeString;
   }

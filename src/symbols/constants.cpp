@@ -6,10 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/emit.h"
-#include "driver/errors.h"
+#include "host/emit.h"
+#include "host/errors.h"
 #include "driver/options.h"
-#include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
 
 namespace qf {

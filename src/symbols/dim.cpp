@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "driver/emit.h"
-#include "expressions/expression.h"
+#include "host/emit.h"
+#include "symbols/expression_services.h"
 #include "frontend/tokenizer.h"
 #include "symbols/addressing.h"
 #include "symbols/records.h"
@@ -206,7 +206,7 @@ std::vector<std::string> SplitBounds(Compilation& c, const std::string& bounds, 
 
 void Evaluate(Compilation& c, const std::string& text) {
   std::string expression = text;
-  EvaluateExpression(c, expression, kFormEax);
+  EvaluateIntoEax(c, expression);
 }
 
 // Bytes of one element: the record size of a record array, else the type's.

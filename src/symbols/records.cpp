@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "driver/dispatch.h"
-#include "driver/driver.h"
+#include "frontend/include_markers.h"
+#include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
 #include "symbols/variables.h"
 

@@ -9,6 +9,20 @@
 
 namespace qf {
 
+struct Compilation;
+
+// The symbol generators sit below the expression generators, yet array
+// bounds, subscripts and initial values are integer expressions, and a string
+// subscript reads a string variable. The expression layer offers these two
+// services here when a compilation is made, so that the symbols call no
+// layer above them.
+struct ExpressionServices {
+  // Writes the code that leaves the integer value of `text` in EAX.
+  void (*integerIntoEax)(Compilation& c, std::string& text) = nullptr;
+  // LoadStringVariable of the string expressions.
+  int (*loadStringVariable)(Compilation& c, const std::string& name, int mode, const std::string& indexText) = nullptr;
+};
+
 // One global array as the program frame needs to know it.
 struct GlobalArrayInfo {
   bool atOffset = false;  // declared with ATOFFSET: no block of its own to free
@@ -91,6 +105,7 @@ struct RecordLayout {
 };
 
 struct SymbolState {
+  ExpressionServices Expressions;
   std::array<int, 26> DefLetters{};  // TypeCode per first letter A..Z
   int InsideProcedure = 0;
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "driver/emit.h"
-#include "expressions/expression.h"
+#include "host/emit.h"
+#include "symbols/expression_services.h"
 #include "frontend/tokenizer.h"
 #include "symbols/variables.h"
 
@@ -55,7 +55,7 @@ void StringArrayMultipliers(Compilation& c, std::string& bounds, int i) {
   for (int k = 2; k <= n; ++k) {
     bounds += " * (" + pieces[static_cast<std::size_t>(k - 1)] + ")";
     std::string bound = pieces[static_cast<std::size_t>(k - 2)];
-    EvaluateExpression(c, bound, kFormEax, 0);
+    EvaluateIntoEax(c, bound);
     if (!inside) {
       const std::string word = "stringarray" + NumberText(i) + "Dim" + NumberText(k);
       EmitData(c, word + " DD 0");
@@ -113,7 +113,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   const int pieces = SplitArguments(c);
   std::string last = pieces > 1 ? c.tok.ArgList[static_cast<std::size_t>(pieces)] : count;
   PopLine(c);
-  EvaluateExpression(c, last, kFormEax, 0);
+  EvaluateIntoEax(c, last);
   for (int k = pieces; k >= 2; --k) {
     const std::string word = inside ? "ESI+" + NumberText(firstMultiplier + 4 * (k - 2))
                                     : "stringarray" + NumberText(i) + "Dim" + NumberText(k);
@@ -192,7 +192,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   EmitCode(c, "CMP DWORD [" + offset + "], 0");
   EmitCode(c, "JNE " + skip);
   std::string count = bounds;
-  EvaluateExpression(c, count, kFormEax, 0);
+  EvaluateIntoEax(c, count);
   // Elements 0 to the bound, each a 12-byte descriptor (address, length,
   // placed flag); the characters live in the variable-length string block.
   EmitCode(c, "INC EAX");

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "driver/emit.h"
-#include "expressions/expression.h"
+#include "host/emit.h"
+#include "symbols/expression_services.h"
 #include "frontend/tokenizer.h"
 
 namespace qf {
@@ -178,7 +178,7 @@ void AddVariable(Compilation& c, const std::string& name, int& type, int shared)
     // plain variables, not further ATOFFSET declarations.
     std::string expr = s.AtOffsetExpression;
     s.AtOffsetPending = 0;
-    EvaluateExpression(c, expr, kFormEax);
+    EvaluateIntoEax(c, expr);
     s.AtOffsetPending = 1;
     if (local) {
       EmitCode(c, "___STACKEDIT1___");

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "driver/compilation.h"
-#include "driver/emit.h"
+#include "host/emit.h"
 #include "frontend/tokenizer.h"
 
 namespace qf::test {

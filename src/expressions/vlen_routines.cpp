@@ -6,12 +6,12 @@
 // grows or shrinks, the bytes behind it move and every placed string at or
 // behind the moved bytes follows, so no two strings ever overlap whatever
 // the order of the stores.
-#include "expressions/strings_storage.h"
+#include "expressions/vlen_routines.h"
 
 #include <string>
 
 #include "frontend/tokenizer.h"
-#include "output/frame.h"
+#include "host/emit.h"
 
 namespace qf {
 

@@ -38,4 +38,14 @@ struct StopRun {
 // A failure of the host (file, directory) that is not a numbered error.
 [[noreturn]] void ReportHostFailure(const std::string& message);
 
+// Opens the error file when it is named and not open yet. Returns false when
+// reports go to the screen.
+bool ErrorFileReady(Compilation& c);
+// One line of an error report or warning: to the error file when one is
+// named (opened at the first line), else to the screen.
+void WriteErrorLine(Compilation& c, const std::string& text);
+
+// Error 35 ("... DOS ...") unless the output platform is DOS.
+void RequireDos(Compilation& c);
+
 }  // namespace qf

@@ -22,4 +22,11 @@ void ReleaseTempString(Compilation& c);
 void PushBlockValue(Compilation& c, int value);
 int PopBlockValue(Compilation& c);
 
+// NASM joins a line ending in "\" with the next one, also inside a comment:
+// such a line gets a trailing blank when its "\" belongs to a comment.
+void KeepLineApart(std::string& line);
+
+// `text` with every "'" written as "', 39, '", for a DB string in single quotes.
+std::string QuoteForDb(const std::string& text);
+
 }  // namespace qf

@@ -1,12 +1,12 @@
 // Reading string variables into ECX (characters) and EBX (length), and
 // storing a finished temporary string into them. Every store stays inside
 // the storage its declaration gave: longer values are cut.
-#include "expressions/string_storage.h"
+#include "expressions/string_variables.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-#include "driver/emit.h"
+#include "host/emit.h"
 #include "expressions/expression.h"
 #include "frontend/tokenizer.h"
 #include "symbols/addressing.h"

@@ -2,8 +2,7 @@
 // the lookups of declared SUBs and FUNCTIONs.
 #include <cstdlib>
 
-#include "control/procedures.h"
-#include "control/procedures_internal.h"
+#include "symbols/declare.h"
 #include "frontend/tokenizer.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"

@@ -2,9 +2,9 @@
 // expression. The declaration decides what each argument pushes.
 #include <utility>
 
-#include "control/procedures.h"
-#include "control/procedures_internal.h"
-#include "driver/emit.h"
+#include "expressions/calls.h"
+#include "symbols/declare.h"
+#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"

@@ -1,4 +1,4 @@
-#include "driver/emit.h"
+#include "host/emit.h"
 
 namespace qf {
 
@@ -47,6 +47,33 @@ void PushBlockValue(Compilation& c, int value) {
 int PopBlockValue(Compilation& c) {
   if (c.drv.BlockDepth <= 0) return 0;
   return c.drv.BlockStack[--c.drv.BlockDepth];
+}
+
+void KeepLineApart(std::string& line) {
+  if (line.empty() || line.back() != '\\') return;
+  char quote = 0;
+  for (char ch : line) {
+    if (quote) {
+      if (ch == quote) quote = 0;
+    } else if (ch == '\'' || ch == '"' || ch == '`') {
+      quote = ch;
+    } else if (ch == ';') {
+      line += ' ';
+      return;
+    }
+  }
+}
+
+std::string QuoteForDb(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    if (ch == '\'')
+      out += "', 39, '";
+    else
+      out += ch;
+  }
+  return out;
 }
 
 }  // namespace qf

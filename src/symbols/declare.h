@@ -1,4 +1,6 @@
-// Helpers shared by the procedure header, DECLARE and the call generator.
+// Declared procedures: the DECLARE statement, the lookups of declared SUBs
+// and FUNCTIONs, and the helpers the procedure header and the call generator
+// share with it.
 #pragma once
 
 #include <string>
@@ -35,5 +37,14 @@ std::vector<std::string> SplitList(Compilation& c, const std::string& list);
 // The method-call form obj->Method as the name it is declared under:
 // TYPE "::" Method, the TYPE being obj's record TYPE. Other names unchanged.
 std::string MethodDeclarationName(Compilation& c, const std::string& name);
+
+// The DECLARE statement, entered with the cursor after the keyword.
+void CompileDeclare(Compilation& c);
+
+// 1 when a SUB of that name is declared, else 0; `index` = its declaration.
+int FindSub(Compilation& c, const std::string& name, int& index);
+// The result kind of the FUNCTION of that name (1 BYTE .. 6 EXTENDED,
+// 7 STRING, 9 SINGLE returned by address), 0 when there is none.
+int FindFunction(Compilation& c, const std::string& name, int& index);
 
 }  // namespace qf

@@ -1,0 +1,47 @@
+#include "host/errors.h"
+
+#include "driver/compilation.h"
+
+namespace qf {
+
+void ReportError(Compilation& c, const std::string& text, int code) {
+  CompileError e(code, text);
+  int level = c.drv.IncludeLevel;
+  if (level >= 0 && level < DriverState::kIncludeLevels) {
+    e.lineNumber = c.drv.LineCounter[static_cast<std::size_t>(level)];
+    e.fileName = c.drv.FileNameTable[static_cast<std::size_t>(level)];
+  }
+  e.lineText = c.drv.SourceLineText;
+  e.located = c.drv.ReportLocation;
+  throw e;
+}
+
+void ReportHostFailure(const std::string& message) { throw CompileError(0, message); }
+
+bool ErrorFileReady(Compilation& c) {
+  if (c.options.ErrorFileName.empty()) return false;
+  if (c.drv.ErrorFileOpen && c.files.IsOpen(kChError)) return true;
+  try {
+    c.files.Open(kChError, c.options.ErrorFileName, host::OpenMode::Output);
+  } catch (const CompileError& e) {
+    // Nowhere to write it: the report goes to the screen instead.
+    c.options.ErrorFileName.clear();
+    c.console().WriteLine(e.text);
+    return false;
+  }
+  c.drv.ErrorFileOpen = true;
+  return true;
+}
+
+void WriteErrorLine(Compilation& c, const std::string& text) {
+  if (ErrorFileReady(c))
+    c.files.WriteLine(kChError, text);
+  else
+    c.console().WriteLine(text);
+}
+
+void RequireDos(Compilation& c) {
+  if (c.options.platform != kDos) ReportError(c, "DOS", 35);
+}
+
+}  // namespace qf
