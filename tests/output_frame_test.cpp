@@ -307,13 +307,20 @@ TEST(OutputFrame, LibraryNamesAndExtensions) {
 
 TEST(OutputFrame, CommentLinesEndingInBackslashStayApart) {
   struct Case {
+    TrailingBackslash form;
     std::string in, out;
   };
-  for (const Case& k : {Case{";; ** PRINT \"a\\\"  ' \\", ";; ** PRINT \"a\\\"  ' \\ "},
-                        Case{"MOV EAX, 1 ; \\", "MOV EAX, 1 ; \\ "}, Case{"DB ';\\'", "DB ';\\'"},
-                        Case{"%define x 1 \\", "%define x 1 \\"}, Case{"", ""}}) {
+  constexpr auto kBlank = TrailingBackslash::kCommentGetsBlank;
+  constexpr auto kSemicolon = TrailingBackslash::kCommentLineGetsSemicolon;
+  for (const Case& k : {Case{kBlank, ";; ** PRINT \"a\\\"  ' \\", ";; ** PRINT \"a\\\"  ' \\ "},
+                        Case{kBlank, "MOV EAX, 1 ; \\", "MOV EAX, 1 ; \\ "}, Case{kBlank, "DB ';\\'", "DB ';\\'"},
+                        Case{kBlank, "%define x 1 \\", "%define x 1 \\"}, Case{kBlank, "", ""},
+                        // The generators' form only touches a line that is a comment as a whole.
+                        Case{kSemicolon, "  ;; ** a \\", "  ;; ** a \\ ;"},
+                        Case{kSemicolon, "MOV EAX, 1 ; \\", "MOV EAX, 1 ; \\"},
+                        Case{kSemicolon, "%define x 1 \\", "%define x 1 \\"}, Case{kSemicolon, "", ""}}) {
     std::string line = k.in;
-    KeepLineApart(line);
+    EXPECT_EQ(KeepLineApart(line, k.form), line != k.in) << k.in;
     EXPECT_EQ(line, k.out) << k.in;
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "host/fixup_markers.h"
 #include "symbols/declare.h"
 #include "host/emit.h"
 #include "expressions/string_expr.h"
@@ -17,8 +18,6 @@
 namespace qf {
 
 namespace {
-
-constexpr const char* kFrameMarker = "___STACKEDIT1___";
 
 // A parameter as the header reads it.
 struct HeaderParameter {
@@ -73,14 +72,14 @@ HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
   return p;
 }
 
-void AppendProcedureList(Compilation& c, const std::string& line) {
+void AppendProcedureList(Compilation& c, std::string_view line) {
   if (!c.files.IsOpen(kChProcList)) ReportError(c, "The procedure list is not open", 0);
   c.files.WriteLine(kChProcList, line);
 }
 
 // Copies the pointer a parameter holds into a frame slot of its own.
 void CopyPointerToSlot(Compilation& c, const std::string& displacement, std::int32_t slot, bool stringArray) {
-  EmitCode(c, kFrameMarker);
+  EmitCode(c, marker::kFrameDisplacement);
   EmitCode(c, "MOV EAX, [ESI+" + displacement + "]");
   if (stringArray) EmitCode(c, "SUB EAX, 4");
   EmitCode(c, "MOV [ESI+" + NumberText(slot) + "], EAX");
@@ -119,7 +118,7 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
     case 7: case 8:
       // The value is the caller's temporary; the procedure keeps a copy.
       AddStringVariable(c, p.name, 0, 1, "");
-      EmitCode(c, kFrameMarker);
+      EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV EAX, [ESI+" + d + "]");
       if (p.kind == 8) EmitCode(c, "SUB EAX, 4");
       StoreString(c, p.name, "");
@@ -225,7 +224,7 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
   k.CurrentStringFunctionName.clear();
 
   const int n = k.CurrentProcedureNumber;
-  AppendProcedureList(c, "___SUB");
+  AppendProcedureList(c, marker::kProcedureRecord);
   AppendProcedureList(c, "__QF");
   AppendProcedureList(c, name);
   AppendProcedureList(c, NumberLine(n));
@@ -269,7 +268,7 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
   if (!(w == kEndOfLine)) exportCheck(NextToken(c));
 
   if (bodyMode == 0) {
-    EmitCode(c, "_SUB START_");
+    EmitCode(c, marker::kProcedureStart);
     if (c.drv.NoZeroVarsRequest == 1) {
       EmitCode(c, "_DONT CLEAR STACK_");
       c.drv.NoZeroVarsRequest = 0;
@@ -368,7 +367,7 @@ void EndProcedure(Compilation& c) {
     VariableAccess(c, k.FunctionResultName, 0, "", 2, typeOut);
   }
 
-  EmitCode(c, "_END SUB_");
+  EmitCode(c, marker::kProcedureEnd);
   if (k.FunctionResultType == kTypeString) EmitCode(c, "MOV EAX, [funceax]");
   EmitCode(c, k.ParameterBytes != 0 ? "RETN " + NumberText(k.ParameterBytes) : std::string("RET"));
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "host/fixup_markers.h"
 #include "symbols/declare.h"
 #include "host/emit.h"
 #include "expressions/expression.h"
@@ -13,8 +14,6 @@ namespace qf {
 
 namespace {
 
-const std::string kRecordStart = "; SELECT CASE START";
-const std::string kRecordEnd = "; SELECT CASE END";
 
 // The kind line of a block's record: the digit between two blanks.
 std::string KindLine(int kind) { return " " + NumberText(kind) + " "; }
@@ -314,7 +313,7 @@ void CompileSelect(Compilation& c) {
 }
 
 int CompileSelector(Compilation& c) {
-  c.files.WriteLine(kChSelect, kRecordStart);
+  c.files.WriteLine(kChSelect, marker::kSelectRecordStart);
   const int at = c.tok.LineCursor;
   std::string expr = at >= 1 && at <= static_cast<int>(c.tok.CurrentLine.size())
                          ? c.tok.CurrentLine.substr(static_cast<std::size_t>(at - 1))
@@ -346,7 +345,7 @@ int CompileSelector(Compilation& c) {
     c.files.WriteLine(kChSelect, KindLine(kind));
     EmitCode(c, "MOV [selectcmp], EAX");
   }
-  EmitCode(c, ";----- SELECT CASE START -----");
+  EmitCode(c, marker::kSelectCodeStart);
   return kind;
 }
 
@@ -383,8 +382,8 @@ void CompileEndSelect(Compilation& c) {
   if (static_cast<int>(c.expr.OpenIfBlocks.size()) != block.ifDepth) ReportError(c, "", 30);
   if (c.drv.BlockDepth != block.blockDepth)
     ReportError(c, "END SELECT inside a DO, FOR or %%IF block that is still open", 0);
-  c.files.WriteLine(kChSelect, kRecordEnd);
-  EmitCode(c, ";----- SELECT CASE END -----");
+  c.files.WriteLine(kChSelect, marker::kSelectRecordEnd);
+  EmitCode(c, marker::kSelectCodeEnd);
   EmitCode(c, "select" + NumberText(s.SelectBlockNumber) + "end:");
   PopBlockValue(c);
   PopBlockValue(c);
@@ -399,9 +398,9 @@ std::string NextCaseLine(Compilation& c) {
   int depth = 0;
   std::string line;
   while (c.files.ReadLine(kChSelect, line)) {
-    if (line == kRecordStart) {
+    if (line == marker::kSelectRecordStart) {
       ++depth;
-    } else if (line == kRecordEnd) {
+    } else if (line == marker::kSelectRecordEnd) {
       if (depth == 0) return "END";
       --depth;
     } else if (depth == 0) {

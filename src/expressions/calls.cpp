@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "expressions/calls.h"
+#include "host/fixup_markers.h"
 #include "symbols/declare.h"
 #include "host/emit.h"
 #include "expressions/expression.h"
@@ -175,9 +176,9 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   if (decl.dll) {
     target = "[" + decl.symbol + "]";
   } else {
-    EmitCode(c, "___Call qfsub");
+    EmitCode(c, marker::kCallProcedure);
     EmitCode(c, callName);
-    target = "[<_calling_and_qforge_sub>]";
+    target = marker::kCallTarget;
   }
 
   const bool inside = c.sym.InsideProcedure == 1;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "host/fixup_markers.h"
 #include "symbols/declare.h"
 #include "expressions/calls.h"
 #include "host/emit.h"
@@ -19,8 +20,6 @@ namespace qf {
 
 namespace {
 
-constexpr const char* kFirstSaveMarker = ";qfsp1; Float save optimize";
-constexpr const char* kSecondSaveMarker = ";qfsp2; Float save optimize";
 // Region numbers are 16-bit signed in float.dat; -1 is never a region and
 // stands in it for "the region's code calls a procedure".
 constexpr int kMaxFloatRegions = 32767;
@@ -339,12 +338,12 @@ class FloatGenerator {
     c_.expr.FloatSaveCounter = k + 1;
     if (running_ == 2) EmitCode(c_, "FFREE st1");
     EmitCode(c_, "FSTP QWORD [floatsave]");
-    EmitCode(c_, kFirstSaveMarker);
+    EmitCode(c_, marker::kFirstFloatSave);
     inner();
     // A procedure's body may use floatsave itself: the record makes the
     // fix-up pass keep this region's value on the machine stack.
     if (calls) WriteRegionRecord(c_, kCallsProcedure);
-    EmitCode(c_, kSecondSaveMarker);
+    EmitCode(c_, marker::kSecondFloatSave);
     WriteRegionRecord(c_, static_cast<std::int16_t>(k));
     EmitCode(c_, "FLD QWORD [floatsave]");
     swapped_ = true;

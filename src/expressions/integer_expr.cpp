@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/fixup_markers.h"
 #include "symbols/declare.h"
 #include "expressions/calls.h"
 #include "host/emit.h"
@@ -188,7 +189,7 @@ void LabelPointer(Compilation& c, const std::string& argument, int position) {
 }
 
 void ProcedurePointer(Compilation& c, const std::string& argument) {
-  EmitCode(c, "___Pointer qfsub");
+  EmitCode(c, marker::kProcedurePointer);
   EmitCode(c, argument);
   EmitCode(c, "");
 }

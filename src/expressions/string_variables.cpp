@@ -9,6 +9,7 @@
 #include "host/emit.h"
 #include "expressions/expression.h"
 #include "frontend/tokenizer.h"
+#include "host/fixup_markers.h"
 #include "symbols/addressing.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
@@ -263,7 +264,7 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
       break;
     case Scheme::kParameter:
       // A parameter's slot lies above the frame: the marker adds its size.
-      if (ref.offset < 0) EmitCode(c, "___STACKEDIT1___");
+      if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV ECX,[ESI + " + NumberText(ref.offset) + "]");
       EmitCode(c, "MOV EBX, [ECX - 4]");
       break;
@@ -317,7 +318,7 @@ void StoreString(Compilation& c, const std::string& name, const std::string& ind
       break;
     case Scheme::kParameter:
       // The caller's string: its capacity is known only to the caller.
-      if (ref.offset < 0) EmitCode(c, "___STACKEDIT1___");
+      if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV ECX, [ESI + " + NumberText(ref.offset) + "]");
       EmitCode(c, "MOV EBX, [EAX]");
       EmitCode(c, "MOV [ECX - 4], EBX");

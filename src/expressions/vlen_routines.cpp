@@ -21,7 +21,7 @@ constexpr int kChFrameFile = kChSource;
 
 void Put(Compilation& c, const std::string& text) {
   std::string line = text;
-  KeepLineApart(line);
+  KeepLineApart(line, TrailingBackslash::kCommentGetsBlank);
   c.files.WriteLine(kChFrameFile, line);
 }
 

@@ -4,17 +4,14 @@ namespace qf {
 
 namespace {
 
-// NASM joins a line that ends in "\" with the next one, even inside a
-// comment: a comment line never ends in one.
 void WriteGenerated(Compilation& c, int channel, std::string_view line) {
-  std::size_t first = line.find_first_not_of(" \t");
-  if (!line.empty() && line.back() == '\\' && first != std::string_view::npos && line[first] == ';') {
-    std::string safe(line);
-    safe += " ;";
-    c.files.WriteLine(channel, safe);
+  if (line.empty() || line.back() != '\\') {
+    c.files.WriteLine(channel, line);
     return;
   }
-  c.files.WriteLine(channel, line);
+  std::string apart(line);
+  KeepLineApart(apart, TrailingBackslash::kCommentLineGetsSemicolon);
+  c.files.WriteLine(channel, apart);
 }
 
 }  // namespace
@@ -49,8 +46,14 @@ int PopBlockValue(Compilation& c) {
   return c.drv.BlockStack[--c.drv.BlockDepth];
 }
 
-void KeepLineApart(std::string& line) {
-  if (line.empty() || line.back() != '\\') return;
+bool KeepLineApart(std::string& line, TrailingBackslash form) {
+  if (line.empty() || line.back() != '\\') return false;
+  if (form == TrailingBackslash::kCommentLineGetsSemicolon) {
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] != ';') return false;
+    line += " ;";
+    return true;
+  }
   char quote = 0;
   for (char ch : line) {
     if (quote) {
@@ -59,9 +62,10 @@ void KeepLineApart(std::string& line) {
       quote = ch;
     } else if (ch == ';') {
       line += ' ';
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 std::string QuoteForDb(const std::string& text) {

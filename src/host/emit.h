@@ -2,6 +2,7 @@
 // data file, and the few lines every generator shares.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "driver/compilation.h"
@@ -22,9 +23,18 @@ void ReleaseTempString(Compilation& c);
 void PushBlockValue(Compilation& c, int value);
 int PopBlockValue(Compilation& c);
 
-// NASM joins a line ending in "\" with the next one, also inside a comment:
-// such a line gets a trailing blank when its "\" belongs to a comment.
-void KeepLineApart(std::string& line);
+// NASM joins a line ending in "\" with the next one, also inside a comment.
+// The one rule that keeps a generated line apart has two forms, each kept by
+// the writers that have always used it (their bytes are part of the output):
+enum class TrailingBackslash {
+  // EmitCode and EmitData: a line that is a comment as a whole gets " ;".
+  kCommentLineGetsSemicolon,
+  // The frame and the fix-up pass: a line whose "\" stands in a comment
+  // (after a ";" outside quotes) gets a blank.
+  kCommentGetsBlank,
+};
+// Applies `form` to `line`; true when the line was changed.
+bool KeepLineApart(std::string& line, TrailingBackslash form);
 
 // `text` with every "'" written as "', 39, '", for a DB string in single quotes.
 std::string QuoteForDb(const std::string& text);

@@ -8,6 +8,7 @@
 #include "control/select.h"
 #include "host/emit.h"
 #include "frontend/tokenizer.h"
+#include "host/fixup_markers.h"
 #include "host/paths.h"
 #include "output/frame.h"
 
@@ -24,11 +25,6 @@ constexpr int kChExpansion = kChCode;
 // Expansions write no SELECT CASE markers; a deeper chain means a fault.
 constexpr int kMaxExpansionDepth = 4;
 
-const std::string kCallTarget = "[<_calling_and_qforge_sub>]";
-const std::string kFirstFloatMarker = ";qfsp1; Float save optimize";
-const std::string kSecondFloatMarker = ";qfsp2; Float save optimize";
-const std::string kSelectStart = ";----- SELECT CASE START -----";
-const std::string kSelectEnd = ";----- SELECT CASE END -----";
 
 constexpr std::array<std::string_view, 25> kJumpMnemonics = {
     "JC", "JE",  "JNE", "JL", "JNL", "JLE", "JNLE", "JG", "JNG",  "JMP", "CALL", "JGE", "JNGE",
@@ -108,10 +104,10 @@ class LineSource {
     unopened_.assign(lines_.size(), 0);
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-      if (lines_[i] == kFirstFloatMarker) {
+      if (lines_[i] == marker::kFirstFloatSave) {
         if (!open.empty()) holdsInner_[open.back()] = 1;
         open.push_back(i);
-      } else if (lines_[i] == kSecondFloatMarker) {
+      } else if (lines_[i] == marker::kSecondFloatSave) {
         if (open.empty()) {
           unopened_[i] = 1;
           continue;
@@ -139,7 +135,7 @@ void LoadProcedureList(Compilation& c) {
   o.ProcedureListLoaded = true;
   std::string text;
   if (!host::ReadTextFile(host::ResolvePath(c.work.procList), text)) return;
-  // Each record: "___SUB", one line, then the name.
+  // Each record: the record marker, one line, then the name.
   std::vector<std::string_view> lines;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -150,7 +146,7 @@ void LoadProcedureList(Compilation& c) {
     if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (TrimText(lines[i]) != "___SUB") continue;
+    if (TrimText(lines[i]) != marker::kProcedureRecord) continue;
     std::string name = i + 2 < lines.size() ? Upper(TrimText(lines[i + 2])) : std::string();
     o.ProcedureNumbers.try_emplace(name, o.ProcedureRecordCount);
     ++o.ProcedureRecordCount;
@@ -225,7 +221,7 @@ class FixupRun {
   }
 
   void Write(std::string line) {
-    KeepLineApart(line);
+    KeepLineApart(line, TrailingBackslash::kCommentGetsBlank);
     c_.files.WriteLine(kChOutput, line);
   }
 
@@ -269,11 +265,11 @@ class FixupRun {
     c_.tok.CurrentLine = line;
     c_.tok.LineCursor = 0;
 
-    if (line == "___Pointer qfsub") {
+    if (line == marker::kProcedurePointer) {
       Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(src.NextItem())));
       return;
     }
-    if (line == "___Call qfsub") {
+    if (line == marker::kCallProcedure) {
       int n = ProcedureNumber(src.NextItem());
       if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
         ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line", 0);
@@ -286,32 +282,32 @@ class FixupRun {
       JumpOrCall(line, upperMnemonic);
       return;
     }
-    if (line == kFirstFloatMarker) {
+    if (line == marker::kFirstFloatSave) {
       FirstFloatMarker(src);
       return;
     }
-    if (line == kSecondFloatMarker) {
+    if (line == marker::kSecondFloatSave) {
       SecondFloatMarker(src);
       return;
     }
-    if (line == "___STACKEDIT1___") {
+    if (line == marker::kFrameDisplacement) {
       std::string next;
       if (src.Next(next)) Write(Displaced(next));
       return;
     }
-    if (line == "_SUB START_") {
+    if (line == marker::kProcedureStart) {
       Prologue(src);
       return;
     }
-    if (line == "_END SUB_") {
+    if (line == marker::kProcedureEnd) {
       if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
       return;
     }
-    if (line == kSelectStart) {
+    if (line == marker::kSelectCodeStart) {
       SelectCase(depth);
       return;
     }
-    if (line == kSelectEnd) {
+    if (line == marker::kSelectCodeEnd) {
       Write(line);
       SelectEnd(src, depth);
       return;
@@ -331,9 +327,9 @@ class FixupRun {
     std::string operand = NextToken(c_);
     if (OneOf(kKeptOperands, Upper(operand))) {
       Write(line);
-    } else if (operand == kCallTarget) {
+    } else if (operand == marker::kCallTarget) {
       if (o_.PendingCallStack.empty())
-        ReportError(c_, "A procedure call has no procedure name: its \"___Call qfsub\" line is missing", 0);
+        ReportError(c_, "A procedure call has no procedure name: its \"" + std::string(marker::kCallProcedure) + "\" line is missing", 0);
       int n = o_.PendingCallStack.back();
       o_.PendingCallStack.pop_back();
       Write("CALL NEAR qf_sub" + NumberText(n));
@@ -477,9 +473,9 @@ class FixupRun {
     c_.files.Open(kChSelect, recordFile, host::OpenMode::Output);
     for (std::size_t i = head + 3, nesting = 0; i < lines.size(); ++i) {
       c_.files.WriteLine(kChSelect, lines[i]);
-      if (lines[i] == "; SELECT CASE START") {
+      if (lines[i] == marker::kSelectRecordStart) {
         ++nesting;
-      } else if (lines[i] == "; SELECT CASE END") {
+      } else if (lines[i] == marker::kSelectRecordEnd) {
         if (nesting == 0) break;
         --nesting;
       }
@@ -529,7 +525,7 @@ class FixupRun {
     c_.files.Open(kChSelect, c_.work.selectFile, host::OpenMode::Input);
     std::string line;
     while (c_.files.ReadLine(kChSelect, line)) {
-      if (line == "; SELECT CASE START") o_.SelectRecordStarts.push_back(o_.SelectFileLines.size());
+      if (line == marker::kSelectRecordStart) o_.SelectRecordStarts.push_back(o_.SelectFileLines.size());
       o_.SelectFileLines.push_back(line);
     }
     c_.files.Close(kChSelect);

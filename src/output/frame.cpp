@@ -23,7 +23,7 @@ constexpr int kMaxTempStringShift = 27;
 
 void Line(Compilation& c, const std::string& text) {
   std::string line = text;
-  KeepLineApart(line);
+  KeepLineApart(line, TrailingBackslash::kCommentGetsBlank);
   c.files.WriteLine(kChFrame, line);
 }
 

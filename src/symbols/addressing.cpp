@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/emit.h"
+#include "host/fixup_markers.h"
 #include "symbols/expression_services.h"
 #include "frontend/tokenizer.h"
 #include "symbols/records.h"
@@ -12,8 +13,6 @@
 namespace qf {
 
 namespace {
-
-constexpr const char* kFrameMarker = "___STACKEDIT1___";
 
 // Keeps the memory-operand request of an enclosing expression away from
 // the expressions evaluated inside (subscripts): they load their variables
@@ -126,12 +125,12 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int
     if (type == kTypeByte || type == kTypeInteger || type == kTypeLong) {
       // A memory operand is handed out only where it is as wide as EAX.
       if (!s.MemoryOperandSlot.empty() && type == kTypeLong && !pointer) {
-        EmitCode(c, kFrameMarker);
+        EmitCode(c, marker::kFrameDisplacement);
         s.MemoryOperandSlot = "[" + base + disp + "]";
         return;
       }
       std::string source = "[" + base + disp + "]";
-      EmitCode(c, kFrameMarker);
+      EmitCode(c, marker::kFrameDisplacement);
       if (pointer) {
         EmitCode(c, "MOV EDX, " + source);
         source = "[EDX]";
@@ -148,7 +147,7 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int
       // Raw bits in EAX, EBX and CX. A parameter's negative offset is turned
       // into its frame position by the marker, one line at a time.
       auto raw = [&](const std::string& reg, std::int32_t at) {
-        if (at < 0) EmitCode(c, kFrameMarker);
+        if (at < 0) EmitCode(c, marker::kFrameDisplacement);
         EmitCode(c, "MOV " + reg + ", [" + base + "+" + SignedText(at) + "]");
       };
       // A parameter's offset counts down from the frame: its later bytes
@@ -173,7 +172,7 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int
     std::string address = base;
     if (r.offset != 0) {
       address += "+" + SignedText(r.offset);
-      EmitCode(c, kFrameMarker);
+      EmitCode(c, marker::kFrameDisplacement);
     }
     std::string reg;
     if (type == kTypeByte)
@@ -197,11 +196,11 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int
     if (!pointer) {
       EmitCode(c, "MOV EAX, " + base);
       if (r.offset != 0) {
-        EmitCode(c, kFrameMarker);
+        EmitCode(c, marker::kFrameDisplacement);
         EmitCode(c, "ADD EAX, " + SignedText(r.offset));
       }
     } else {
-      EmitCode(c, kFrameMarker);
+      EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV EAX, [" + base + "+" + SignedText(r.offset) + "]");
     }
   }

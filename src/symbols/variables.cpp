@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "host/emit.h"
+#include "host/fixup_markers.h"
 #include "symbols/expression_services.h"
 #include "frontend/tokenizer.h"
 
@@ -181,7 +182,7 @@ void AddVariable(Compilation& c, const std::string& name, int& type, int shared)
     EvaluateIntoEax(c, expr);
     s.AtOffsetPending = 1;
     if (local) {
-      EmitCode(c, "___STACKEDIT1___");
+      EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV [ESI+" + SignedText(counter) + "], EAX");
     } else {
       EmitCode(c, "MOV [EDI+" + SignedText(counter) + "], EAX");
