@@ -15,6 +15,7 @@
 #include "expressions/conditions.h"
 #include "expressions/expression.h"
 #include "frontend/include_markers.h"
+#include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
 #include "statements/console.h"
 #include "statements/files.h"
