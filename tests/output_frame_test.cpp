@@ -320,7 +320,8 @@ TEST(OutputFrame, CommentLinesEndingInBackslashStayApart) {
                         Case{kSemicolon, "MOV EAX, 1 ; \\", "MOV EAX, 1 ; \\"},
                         Case{kSemicolon, "%define x 1 \\", "%define x 1 \\"}, Case{kSemicolon, "", ""}}) {
     std::string line = k.in;
-    EXPECT_EQ(KeepLineApart(line, k.form), line != k.in) << k.in;
+    const bool changed = KeepLineApart(line, k.form);
+    EXPECT_EQ(changed, line != k.in) << k.in;
     EXPECT_EQ(line, k.out) << k.in;
   }
 }
