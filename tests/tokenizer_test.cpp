@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <vector>
 
 #include "frontend/tokenizer.h"
@@ -155,15 +156,61 @@ TEST(Tokenizer, CursorOutsideTheLineIsHarmless) {
   EXPECT_EQ(NextToken(*f.c), "ab");
 }
 
+TEST(Tokenizer, ScanScopeGivesTheScannerBackOnEveryWayOut) {
+  Fixture f;
+  auto start = [&] {
+    f.c->tok.CurrentLine = "a, b";
+    f.c->tok.LineCursor = 1;
+    f.c->tok.ArgList[1] = "caller";
+  };
+  auto expectStart = [&] {
+    EXPECT_EQ(f.c->tok.CurrentLine, "a, b");
+    EXPECT_EQ(f.c->tok.LineCursor, 1);
+    EXPECT_TRUE(f.c->tok.Stack.empty());
+  };
+  start();
+  {
+    ScanScope scan(*f.c, "x, y", EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
+    EXPECT_EQ(SplitArguments(*f.c), 2);
+    scan.End();
+    expectStart();
+    scan.End();  // a second end changes nothing
+  }
+  expectStart();
+  EXPECT_EQ(f.c->tok.ArgList[1], "caller");
+
+  start();
+  try {
+    ScanScope outer(*f.c, "p, q");
+    ScanScope inner(*f.c, "", EmptyText::kIsScanned);
+    EXPECT_EQ(NextToken(*f.c), kEndOfLine);
+    ReportError(*f.c, "leaves early", 0);
+  } catch (const CompileError&) {
+  }
+  expectStart();
+
+  start();
+  {
+    ScanScope shared(*f.c, "");  // an empty text keeps the current line
+    EXPECT_EQ(f.c->tok.CurrentLine, "a, b");
+    SplitArguments(*f.c);
+  }
+  expectStart();
+  EXPECT_EQ(f.c->tok.ArgList[1], "a");  // the split stays with the caller
+}
+
 TEST(Tokenizer, FullTablesStopWithAMessage) {
   Fixture f;
   f.c->tok.CurrentLine = "outer";
-  for (int i = 0; i < TokenizerState::kStackSize; ++i) PushLine(*f.c, "x");
-  EXPECT_THROW(PushLine(*f.c, "x"), CompileError);
-  for (int i = 0; i < TokenizerState::kStackSize; ++i) PopLine(*f.c);
+  {
+    std::deque<ScanScope> scopes;
+    for (int i = 0; i < TokenizerState::kStackSize; ++i) scopes.emplace_back(*f.c, "x");
+    EXPECT_THROW(ScanScope(*f.c, "x"), CompileError);
+    EXPECT_EQ(f.c->tok.CurrentLine, "x");
+    while (!scopes.empty()) scopes.pop_back();  // innermost first
+  }
   EXPECT_EQ(f.c->tok.CurrentLine, "outer");
-  PopLine(*f.c);  // nothing saved: nothing happens
-  EXPECT_EQ(f.c->tok.CurrentLine, "outer");
+  EXPECT_TRUE(f.c->tok.Stack.empty());
 
   std::string args = "1";
   for (int i = 2; i <= TokenizerState::kMaxArguments; ++i) args += "," + std::to_string(i);

@@ -86,11 +86,11 @@ void ScanForLine(Compilation& c, ForParts& parts) {
 
 // The single number token `text` consists of, or "" when it is anything else.
 std::string LiteralToken(Compilation& c, const std::string& text) {
-  PushLine(c, text);
+  ScanScope scan(c, text);
   int firstKind = 0, secondKind = 0;
   std::string first = NextToken(c, firstKind);
   std::string second = NextToken(c, secondKind);
-  PopLine(c);
+  scan.End();
   if (second != kEndOfLine || secondKind != kTokWord) return std::string();
   if (firstKind != kTokInteger && firstKind != kTokReal) return std::string();
   return first;

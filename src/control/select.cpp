@@ -88,7 +88,7 @@ void RefuseLocalNames(Compilation& c, const std::string& item) {
 
 // Splits "low TO high" at a TO outside strings and parentheses.
 bool SplitRange(Compilation& c, const std::string& item, std::string& low, std::string& high) {
-  PushLine(c, item);
+  ScanScope scan(c, item);
   bool found = false;
   for (;;) {
     const int before = c.tok.LineCursor;
@@ -102,7 +102,7 @@ bool SplitRange(Compilation& c, const std::string& item, std::string& low, std::
       break;
     }
   }
-  PopLine(c);
+  scan.End();
   return found;
 }
 
@@ -126,7 +126,7 @@ void CheckCaseValue(Compilation& c, int kind, const std::string& value) {
 // scope of the statement: their kind must be the selector's, and the names
 // they create must exist before the variable block is laid out.
 void CheckCaseItems(Compilation& c, int kind) {
-  PushLine(c, c.tok.CurrentLine);
+  ScanScope scan(c, c.tok.CurrentLine);
   std::string op;
   bool end = false;
   while (!end) {
@@ -140,7 +140,7 @@ void CheckCaseItems(Compilation& c, int kind) {
       CheckCaseValue(c, kind, item);
     }
   }
-  PopLine(c);
+  scan.End();
 }
 
 // Whether an item calls one of the program's FUNCTIONs, whose own SELECT
@@ -320,10 +320,10 @@ int CompileSelector(Compilation& c) {
                          : std::string();
   {
     // A comment after the value is no part of it.
-    PushLine(c, expr);
+    ScanScope scan(c, expr);
     int kind = 0;
     std::string first = NextToken(c, kind);
-    PopLine(c);
+    scan.End();
     if (kind == kTokWord && first == kEndOfLine) ReportError(c, "SELECT CASE needs a value", 0);
   }
   int kind;
@@ -457,14 +457,14 @@ void ExpandSelectCase(Compilation& c, int kind) {
       break;
     }
     ShowClauseInErrors(c);
-    PushLine(c, line);
+    ScanScope scan(c, line);
     std::string op;
     bool end = false;
     while (!end) {
       std::string item = NextCaseItem(c, op, end);
       WriteCompare(c, kind, item, op, ranges);
     }
-    PopLine(c);
+    scan.End();
     ++s.CaseCount;
   }
 }

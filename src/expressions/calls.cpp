@@ -120,10 +120,10 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   std::string argumentText;
   if (form == 1) {
     std::string rest = RestOfCurrentLine(c);
-    PushLine(c, rest);
+    ScanScope scan(c, rest);
     int k = 0;
     std::string first = NextToken(c, k);
-    PopLine(c);
+    scan.End();
     if (k == kTokComparison && first == "=") ReportError(c, "A SUB cannot be assigned a value: " + name, 0);
     if (subscripts.empty() || method)
       argumentText = rest;

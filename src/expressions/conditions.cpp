@@ -88,7 +88,7 @@ std::vector<ConditionPart> SplitCondition(Compilation& c, bool endsAtThen) {
 
 // Whether `text` holds a comparison operator outside parentheses and quotes.
 bool HasComparison(Compilation& c, const std::string& text) {
-  PushLine(c, text);
+  ScanScope scan(c, text);
   bool found = false;
   for (;;) {
     int kind = 0;
@@ -99,7 +99,7 @@ bool HasComparison(Compilation& c, const std::string& text) {
       break;
     }
   }
-  PopLine(c);
+  scan.End();
   return found;
 }
 
@@ -110,14 +110,14 @@ bool HasComparison(Compilation& c, const std::string& text) {
 std::string WithoutGroupAround(Compilation& c, const std::string& text) {
   std::string inner = text;
   for (;;) {
-    PushLine(c, inner);
+    ScanScope scan(c, inner);
     int kind = 0;
     const std::string first = NextToken(c, kind);
     const bool group = kind == kTokWordList && first.empty();
     const std::string content = c.tok.ArgText;
     const std::string next = NextToken(c, kind);
     const bool alone = kind == kTokWord && next == kEndOfLine;
-    PopLine(c);
+    scan.End();
     if (!group || !alone) break;
     inner = TrimText(content);
   }
@@ -160,7 +160,7 @@ bool CallsFunction(Compilation& c, const std::string& text) {
   while (!pending.empty()) {
     const std::string piece = std::move(pending.back());
     pending.pop_back();
-    PushLine(c, piece);
+    ScanScope scan(c, piece);
     bool found = false;
     for (;;) {
       int kind = 0;
@@ -174,7 +174,7 @@ bool CallsFunction(Compilation& c, const std::string& text) {
       }
       if (kind == kTokWordList) pending.push_back(c.tok.ArgText);
     }
-    PopLine(c);
+    scan.End();
     if (found) return true;
   }
   return false;

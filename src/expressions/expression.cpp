@@ -39,27 +39,23 @@ bool IsOperatorWord(const std::string& upper) {
 class EvaluationScope {
  public:
   explicit EvaluationScope(Compilation& c)
-      : c_(c), args_(c.tok.ArgList), slot_(std::move(c.sym.MemoryOperandSlot)) {
-    PushLine(c, "");
+      : c_(c), scan_(c, "", EmptyText::kKeepsCurrentLine, ArgumentList::kSaved),
+        slot_(std::move(c.sym.MemoryOperandSlot)) {
     c.sym.MemoryOperandSlot.clear();
   }
-  ~EvaluationScope() {
-    PopLine(c_);
-    c_.tok.ArgList = std::move(args_);
-    c_.sym.MemoryOperandSlot = std::move(slot_);
-  }
+  ~EvaluationScope() { c_.sym.MemoryOperandSlot = std::move(slot_); }
   EvaluationScope(const EvaluationScope&) = delete;
   EvaluationScope& operator=(const EvaluationScope&) = delete;
 
  private:
   Compilation& c_;
-  decltype(TokenizerState::ArgList) args_;
+  ScanScope scan_;
   std::string slot_;
 };
 
 bool ReadsValAt(Compilation& c, const std::string& text, int depth) {
   if (depth > 16) return false;
-  ScanText(c, text);
+  ScanScope scan = ScanText(c, text);
   bool found = false;
   for (;;) {
     int kind;
@@ -71,7 +67,7 @@ bool ReadsValAt(Compilation& c, const std::string& text, int depth) {
     else if (token.empty() || upper == "+" || upper == "-") found = ReadsValAt(c, c.tok.ArgText, depth + 1);
     if (found) break;
   }
-  PopLine(c);
+  scan.End();
   return found;
 }
 
@@ -100,7 +96,7 @@ bool PassesListType(const std::string& upper) {
 // The widest floating type among the operands of `text`, 0 when none has one.
 int WidestFloatingType(Compilation& c, const std::string& text, int depth) {
   if (depth > kMaxTypeDepth) return 0;
-  ScanText(c, text);
+  ScanScope scan = ScanText(c, text);
   int widest = 0;
   for (;;) {
     int kind = 0;
@@ -129,7 +125,7 @@ int WidestFloatingType(Compilation& c, const std::string& text, int depth) {
     }
     if (type >= kTypeSingle && type <= kTypeExtended && type > widest) widest = type;
   }
-  PopLine(c);
+  scan.End();
   return widest;
 }
 
@@ -190,12 +186,12 @@ void NormalisePrecedence(Compilation& c) {
 }
 
 int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
-  ScanText(c, text);
+  ScanScope scan = ScanText(c, text);
   int before = 0;
   int previous = 0;
   auto floating = [&]() {
     split = previous;
-    PopLine(c);
+    scan.End();
     return 3;
   };
   for (;;) {
@@ -277,7 +273,7 @@ int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
       if (t >= kTypeSingle && t <= kTypeExtended) return floating();
     }
   }
-  PopLine(c);
+  scan.End();
   return 2;
 }
 
@@ -291,17 +287,17 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
 
   // Dissolve leading groups: "(a + b) * c" is generated as a + b, then * c.
   for (;;) {
-    ScanText(c, text);
+    ScanScope scan = ScanText(c, text);
     NormalisePrecedence(c);
     int kind;
     std::string first = NextToken(c, kind);
     if (kind == kTokWordList && first.empty()) {
       text = c.tok.ArgText + " : " + RestOfLine(c);
-      PopLine(c);
+      scan.End();
       continue;
     }
     text = c.tok.CurrentLine;
-    PopLine(c);
+    scan.End();
     break;
   }
 

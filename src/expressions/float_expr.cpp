@@ -60,7 +60,7 @@ void ScanFacts(Compilation& c, const std::string& text, int depth, TextFacts& fa
     facts.callsProcedure = facts.usesFpu = true;
     return;
   }
-  ScanText(c, text);
+  ScanScope scan = ScanText(c, text);
   for (;;) {
     int kind = 0;
     std::string token = NextToken(c, kind);
@@ -79,7 +79,7 @@ void ScanFacts(Compilation& c, const std::string& text, int depth, TextFacts& fa
     else if (!token.empty() && token != "+" && token != "-" && !ResolveVariable(c, token, ref)) facts.usesFpu = true;
     ScanFacts(c, list, depth + 1, facts);
   }
-  PopLine(c);
+  scan.End();
 }
 
 TextFacts FactsOf(Compilation& c, const std::string& text) {
@@ -114,7 +114,7 @@ class FloatGenerator {
   explicit FloatGenerator(Compilation& c) : c_(c) {}
 
   void Run(const std::string& text, int continuing) {
-    ScanText(c_, text);
+    ScanScope scan = ScanText(c_, text);
     WriteComment(c_, "FloatMath: " + text);
     if (continuing == 1) {
       position_ = 1;
@@ -139,7 +139,7 @@ class FloatGenerator {
         running_ = 2;
       }
     }
-    PopLine(c_);
+    scan.End();
   }
 
   bool saved() const { return saved_; }
@@ -193,9 +193,9 @@ class FloatGenerator {
   }
 
   void CallFunction(const std::string& name, const std::string& list, int kind) {
-    ScanText(c_, list);
+    ScanScope scan = ScanText(c_, list);
     CompileProcedureCall(c_, name, 2);
-    PopLine(c_);
+    scan.End();
     LoadFunctionResult(kind);
   }
 
@@ -390,9 +390,9 @@ class FloatGenerator {
         else Region(list, [&] { MathFunction(upper, list); });
       } else if (IsFloatFunction(function)) {
         AroundCall([&] {
-          ScanText(c_, list);
+          ScanScope scan = ScanText(c_, list);
           CompileProcedureCall(c_, token, 2);
-          PopLine(c_);
+          scan.End();
         });
         LoadFunctionResult(function);
       } else if (ResolveVariable(c_, token, ref)) {
@@ -413,9 +413,9 @@ class FloatGenerator {
         LoadVariable(ref, "");
       } else if (IsFloatFunction(function)) {
         AroundCall([&] {
-          ScanText(c_, "");
+          ScanScope scan = ScanText(c_, "");
           CompileProcedureCall(c_, upper, 2);
-          PopLine(c_);
+          scan.End();
         });
         LoadFunctionResult(function);
       } else if (upper == "TIMER") {
@@ -435,11 +435,11 @@ class FloatGenerator {
 
   // One token, then the end of the text.
   bool SingleToken(const std::string& list) {
-    ScanText(c_, list);
+    ScanScope scan = ScanText(c_, list);
     int k1 = 0, k2 = 0;
     std::string t1 = NextToken(c_, k1);
     std::string t2 = NextToken(c_, k2);
-    PopLine(c_);
+    scan.End();
     const bool firstIsEnd = k1 == kTokWord && t1 == kEndOfLine;
     return !firstIsEnd && k2 == kTokWord && t2 == kEndOfLine;
   }

@@ -18,11 +18,7 @@
 
 namespace qf {
 
-void ScanText(Compilation& c, const std::string& text) {
-  PushLine(c, "");
-  c.tok.CurrentLine = text;
-  c.tok.LineCursor = 0;
-}
+ScanScope ScanText(Compilation& c, const std::string& text) { return ScanScope(c, text, EmptyText::kIsScanned); }
 
 std::string RestOfLine(const Compilation& c) {
   const std::string& line = c.tok.CurrentLine;
@@ -225,7 +221,7 @@ class IntegerGenerator {
 
   void Run(const std::string& text) {
     WriteComment(c_, "intgrMath: " + text);
-    ScanText(c_, text);
+    ScanScope scan = ScanText(c_, text);
     for (;;) {
       int kind;
       tokenStart_ = c_.tok.LineCursor;
@@ -242,7 +238,7 @@ class IntegerGenerator {
         c_.sym.MemoryOperandSlot.clear();
       }
     }
-    PopLine(c_);
+    scan.End();
     c_.sym.MemoryOperandSlot.clear();
   }
 
@@ -284,14 +280,14 @@ class IntegerGenerator {
 
   // A FUNCTION call whose value ends in EAX (second: in EBX).
   void CallFunction(const std::string& name, const std::string& list, bool second) {
-    ScanText(c_, list);
+    ScanScope scan = ScanText(c_, list);
     if (second) EmitCode(c_, "PUSH EAX");
     CompileProcedureCall(c_, name, 2);
     if (second) {
       EmitCode(c_, "MOV EBX, EAX");
       EmitCode(c_, "POP EAX");
     }
-    PopLine(c_);
+    scan.End();
   }
 
   static bool IsIntegerFunction(int kind) { return kind >= 1 && kind <= 3; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/compilation.h"
+#include "frontend/tokenizer.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -18,8 +19,8 @@ void LabelPointer(Compilation& c, const std::string& argument, int position);
 void ProcedurePointer(Compilation& c, const std::string& argument);
 void PortInput(Compilation& c, const std::string& argument, int width, int position);
 
-// Scans `text` as the current line (also when it is empty); PopLine returns.
-void ScanText(Compilation& c, const std::string& text);
+// Scans `text` as the current line (also when it is empty) while the scope lives.
+[[nodiscard]] ScanScope ScanText(Compilation& c, const std::string& text);
 // What follows the last character read on the current line.
 std::string RestOfLine(const Compilation& c);
 

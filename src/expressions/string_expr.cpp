@@ -58,11 +58,11 @@ void AppendThrough(Compilation& c, const std::string& text, const char* call) {
 
 // STRING$(count, character) and SPACE$(count): `list` holds both arguments.
 void StringFunction(Compilation& c, const std::string& list) {
-  PushLine(c, list);
+  ScanScope scan(c, list);
   const int n = SplitArguments(c);
   std::string count = n >= 1 ? c.tok.ArgList[1] : std::string();
   std::string character = n >= 2 ? c.tok.ArgList[2] : std::string();
-  PopLine(c);
+  scan.End();
   CheckArgumentCount(c, n, 2);
   EmitCode(c, "PUSH EAX");
   if (IsStringExpression(c, character) == 2) {
@@ -85,12 +85,12 @@ void StringFunction(Compilation& c, const std::string& list) {
 // MID$(string, start, length); start 0 is the first character. Start and
 // length are cut to the string, so that only its own characters are copied.
 void MidFunction(Compilation& c, const std::string& list) {
-  PushLine(c, list);
+  ScanScope scan(c, list);
   const int n = SplitArguments(c);
   std::string text = n >= 1 ? c.tok.ArgList[1] : std::string();
   std::string start = n >= 2 ? c.tok.ArgList[2] : std::string();
   std::string length = n >= 3 ? c.tok.ArgList[3] : std::string();
-  PopLine(c);
+  scan.End();
   CheckArgumentCount(c, n, 3);
   EmitCode(c, "PUSH EAX");
   EvaluateExpression(c, start, kFormEax, 0);
@@ -234,9 +234,9 @@ void Operand(Compilation& c, const std::string& token, int kind) {
   if ((kind == kTokWordList || (kind == kTokWord && Upper(token) != Upper(c.ctl.CurrentStringFunctionName))) &&
       IsStringFunction(c, token)) {
     EmitCode(c, "PUSH EAX");
-    PushLine(c, list);
+    ScanScope scan(c, list);
     CompileProcedureCall(c, token, 2);
-    PopLine(c);
+    scan.End();
     EmitCode(c, "MOV EBX, [EAX]");
     EmitCode(c, "MOV ECX, EAX");
     EmitCode(c, "ADD ECX, 4");
@@ -278,7 +278,7 @@ void StringExpression(Compilation& c, const std::string& text) {
   if (c.expr.StringDepth >= kTemporaryBlocks)
     ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + text, 0);
   DepthGuard guard(c.expr.StringDepth);
-  PushLine(c, text);
+  ScanScope scan(c, text);
   EmitCode(c, "INC DWORD [curtmpblock]");
   EmitCode(c, "MOV EAX, [curtmpblock]");
   EmitCode(c, "SHL EAX, " + SignedText(c.options.tempstringsize));
@@ -301,12 +301,12 @@ void StringExpression(Compilation& c, const std::string& text) {
   if (state == 2) ReportError(c, "String operand expected after \"+\": " + text, 0);
   EmitCode(c, "MOV EBX, [EAX]");
   EmitCode(c, "MOV byte [EAX+EBX+4], 0");
-  PopLine(c);
+  scan.End();
 }
 
 int IsStringExpression(Compilation& c, const std::string& text) {
   int result = 2;
-  PushLine(c, text);
+  ScanScope scan(c, text);
   for (;;) {
     int kind = 0;
     std::string tok = NextToken(c, kind);
@@ -327,7 +327,7 @@ int IsStringExpression(Compilation& c, const std::string& text) {
         result = 1;
     }
   }
-  PopLine(c);
+  scan.End();
   return result;
 }
 

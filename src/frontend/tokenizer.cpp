@@ -224,23 +224,27 @@ std::string NextToken(Compilation& c, int& kind) {
   return token;
 }
 
-void PushLine(Compilation& c, const std::string& text) {
+ScanScope::ScanScope(Compilation& c, const std::string& text, EmptyText empty, ArgumentList arguments) : c_(c) {
   TokenizerState& t = c.tok;
   if (static_cast<int>(t.Stack.size()) >= TokenizerState::kStackSize)
     ReportError(c, "Expression nested too deeply (more than 141 levels)", 0);
+  if (arguments == ArgumentList::kSaved) savedArguments_.emplace(t.ArgList);
   t.Stack.emplace_back(t.CurrentLine, t.LineCursor);
-  if (!text.empty()) {
+  open_ = true;
+  if (!text.empty() || empty == EmptyText::kIsScanned) {
     t.CurrentLine = text;
     t.LineCursor = 0;
   }
 }
 
-void PopLine(Compilation& c) {
-  TokenizerState& t = c.tok;
-  if (t.Stack.empty()) return;
+void ScanScope::End() {
+  if (!open_) return;
+  open_ = false;
+  TokenizerState& t = c_.tok;
   t.CurrentLine = std::move(t.Stack.back().first);
   t.LineCursor = t.Stack.back().second;
   t.Stack.pop_back();
+  if (savedArguments_) t.ArgList = std::move(*savedArguments_);
 }
 
 int SplitArguments(Compilation& c) {
@@ -273,7 +277,7 @@ int SplitArguments(Compilation& c) {
 
 void SplitComparison(Compilation& c, const std::string& text, std::string& left, std::string& right,
                      std::string& op) {
-  PushLine(c, text);
+  ScanScope scan(c, text);
   for (;;) {
     int kind;
     std::string tok = NextToken(c, kind);
@@ -291,11 +295,10 @@ void SplitComparison(Compilation& c, const std::string& text, std::string& left,
         right.clear();
         break;
       }
-      PopLine(c);
+      scan.End();
       ReportError(c, "", 27);
     }
   }
-  PopLine(c);
 }
 
 std::string ExpectWord(Compilation& c) {

@@ -2,6 +2,7 @@
 // line, a cursor into it, and the next token with its kind.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,38 @@ std::string NextChar(Compilation& c);
 std::string NextToken(Compilation& c, int& kind);
 std::string NextToken(Compilation& c);
 
-// Saves the scanning position and, when `text` is not empty, starts scanning it.
-void PushLine(Compilation& c, const std::string& text);
-void PopLine(Compilation& c);
+// What an empty text given to a ScanScope scans.
+enum class EmptyText {
+  kKeepsCurrentLine,  // the current line, from where its cursor stands
+  kIsScanned,         // the empty text: the first token is the end of the line
+};
+// Whether a ScanScope gives the argument list back at its end too.
+enum class ArgumentList {
+  kShared,  // what the scanned text splits stays for the caller
+  kSaved,   // the caller's argument list comes back
+};
+
+// Scans another text for as long as it lives: the line and the cursor (and,
+// when asked, the argument list) scanned before come back at End(), or when
+// the scope is left in any other way, a compile error included. Scopes nest
+// up to TokenizerState::kStackSize deep.
+class ScanScope {
+ public:
+  ScanScope(Compilation& c, const std::string& text, EmptyText empty = EmptyText::kKeepsCurrentLine,
+            ArgumentList arguments = ArgumentList::kShared);
+  ~ScanScope() { End(); }
+  ScanScope(const ScanScope&) = delete;
+  ScanScope& operator=(const ScanScope&) = delete;
+
+  // Gives the previous line, cursor and argument list back now; the end of
+  // the scope then changes nothing more.
+  void End();
+
+ private:
+  Compilation& c_;
+  bool open_ = false;
+  std::optional<decltype(TokenizerState::ArgList)> savedArguments_;
+};
 
 // Splits the rest of CurrentLine at top-level commas into c.tok.ArgList(1..n);
 // returns n.

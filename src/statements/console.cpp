@@ -15,11 +15,11 @@ namespace qf {
 namespace {
 
 int SplitRest(Compilation& c, std::string& first, std::string& second) {
-  PushLine(c, RestOfLine(c));
+  ScanScope scan(c, RestOfLine(c));
   const int n = SplitArguments(c);
   first = n >= 1 ? c.tok.ArgList[1] : std::string();
   second = n >= 2 ? c.tok.ArgList[2] : std::string();
-  PopLine(c);
+  scan.End();
   return n;
 }
 

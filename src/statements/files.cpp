@@ -39,10 +39,10 @@ std::vector<std::string> Arguments(Compilation& c) {
 // The byte count of a whole record, when `argument` names a record (scalar
 // or array element) rather than one of its fields; 0 otherwise.
 std::int32_t WholeRecordSize(Compilation& c, const std::string& argument) {
-  PushLine(c, argument);
+  ScanScope scan(c, argument);
   int kind = 0;
   std::string name = NextToken(c, kind);
-  PopLine(c);
+  scan.End();
   if (name.find('.') != std::string::npos) return 0;
   LookupResult r;
   if (LookupName(c, name, r) < 0 || r.recordType.empty()) return 0;

@@ -23,12 +23,12 @@ namespace {
 // The arguments after the keyword, split at top-level commas: args[0] is
 // argument 1. The tokenizer is left as it was.
 std::vector<std::string> SplitRest(Compilation& c) {
-  PushLine(c, RestOfLine(c));
+  ScanScope scan(c, RestOfLine(c));
   const int n = SplitArguments(c);
   std::vector<std::string> args;
   args.reserve(static_cast<std::size_t>(n > 0 ? n : 0));
   for (int i = 1; i <= n; ++i) args.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
-  PopLine(c);
+  scan.End();
   return args;
 }
 

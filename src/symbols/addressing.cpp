@@ -34,13 +34,11 @@ class MemoryOperandGuard {
 // Splits a subscript list at its top-level commas without disturbing the
 // caller's tokenizer position or argument list.
 std::vector<std::string> SplitSubscripts(Compilation& c, const std::string& subscripts) {
-  auto savedArgs = c.tok.ArgList;
-  PushLine(c, subscripts);
+  ScanScope scan(c, subscripts, EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
   int n = SplitArguments(c);
   std::vector<std::string> pieces;
   for (int i = 1; i <= n; ++i) pieces.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
-  PopLine(c);
-  c.tok.ArgList = std::move(savedArgs);
+  scan.End();
   return pieces;
 }
 
@@ -326,7 +324,7 @@ void StringElementIndex(Compilation& c, const std::string& subscripts, int array
 int VarPtr(Compilation& c, const std::string& argument) {
   WriteComment(c, "VARPTR");
   if (TrimText(argument).empty()) ReportError(c, argument, 15);
-  PushLine(c, argument);
+  ScanScope scan(c, argument);
   int kind = 0;
   std::string name = NextToken(c, kind);
   std::string subscripts = c.tok.ArgText;
@@ -367,7 +365,7 @@ int VarPtr(Compilation& c, const std::string& argument) {
       ReportError(c, name, 15);
     result = kTypeString;
   }
-  PopLine(c);
+  scan.End();
   return result;
 }
 

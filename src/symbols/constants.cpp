@@ -21,8 +21,11 @@ constexpr int kMaxConditionParts = 41;
 
 bool IsEnd(const std::string& token, int kind) { return kind == kTokWord && token == kEndOfLine; }
 
-// Starts scanning `text` (PushLine keeps the current line for an empty text).
-void ScanText(Compilation& c, const std::string& text) { PushLine(c, text.empty() ? std::string(" ") : text); }
+// Scans `text` while the scope lives; an empty text is scanned as a blank,
+// so that it does not keep the current line.
+[[nodiscard]] ScanScope ScanText(Compilation& c, const std::string& text) {
+  return ScanScope(c, text.empty() ? std::string(" ") : text);
+}
 
 // Reads the whole token as a number: decimal (with fraction and exponent),
 // or hexadecimal / binary with an "h" / "b" suffix. False when any of it is
@@ -140,7 +143,7 @@ void DefineConstant(Compilation& c) {
 
   SymbolState::ConstantRecord record;
   record.kind = ConstantKind(c, value);
-  ScanText(c, value);
+  ScanScope scan = ScanText(c, value);
   if (record.kind == kConstFloat) {
     if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)", 0);
     record.real = NumericConstantValue(c);
@@ -165,7 +168,7 @@ void DefineConstant(Compilation& c) {
     s.ConstantDataSize += static_cast<std::int32_t>(record.text.size());
     EmitData(c, "Conststring" + NumberText(record.labelNumber) + " DB '" + QuoteForDb(record.text) + "'");
   }
-  PopLine(c);
+  scan.End();
   s.ConstantIndex.emplace(Upper(name), static_cast<int>(s.Constants.size()));
   s.Constants.push_back(std::move(record));
   ++s.ConstantCount;
@@ -181,10 +184,10 @@ struct ConditionSide {
 ConditionSide SideValue(Compilation& c, const std::string& text) {
   ConditionSide side;
   side.numeric = ConstantKind(c, text) != kConstString;
-  ScanText(c, text);
+  ScanScope scan = ScanText(c, text);
   if (side.numeric) side.number = NumericConstantValue(c);
   else side.text = StringConstantValue(c);
-  PopLine(c);
+  scan.End();
   return side;
 }
 
@@ -232,9 +235,9 @@ void ConstStatement(Compilation& c) {
   int n = SplitArguments(c);
   std::vector<std::string> pieces(c.tok.ArgList.begin() + 1, c.tok.ArgList.begin() + 1 + n);
   for (const std::string& piece : pieces) {
-    ScanText(c, piece);
+    ScanScope scan = ScanText(c, piece);
     DefineConstant(c);
-    PopLine(c);
+    scan.End();
   }
 }
 
@@ -271,7 +274,7 @@ int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut
 }
 
 int ConstantKind(Compilation& c, const std::string& text) {
-  ScanText(c, text);
+  ScanScope scan = ScanText(c, text);
   int result = kConstInteger;
   for (;;) {
     int kind = 0;
@@ -301,7 +304,7 @@ int ConstantKind(Compilation& c, const std::string& text) {
       break;
     }
   }
-  PopLine(c);
+  scan.End();
   return result;
 }
 

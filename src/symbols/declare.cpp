@@ -144,12 +144,10 @@ std::vector<std::string> TypeFieldNames(Compilation& c, const std::string& typeN
 std::vector<std::string> SplitList(Compilation& c, const std::string& list) {
   std::vector<std::string> items;
   if (TrimText(list).empty()) return items;
-  auto saved = c.tok.ArgList;
-  PushLine(c, list);
+  ScanScope scan(c, list, EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
   int n = SplitArguments(c);
   for (int i = 1; i <= n; ++i) items.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
-  PopLine(c);
-  c.tok.ArgList = std::move(saved);
+  scan.End();
   return items;
 }
 

@@ -192,13 +192,11 @@ std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
 // caller's tokenizer position and argument list as they were.
 std::vector<std::string> SplitBounds(Compilation& c, const std::string& bounds, const std::string& name) {
   if (TrimText(bounds).empty()) ReportError(c, "Array bound missing: " + name + "()", 0);
-  auto savedArgs = c.tok.ArgList;
-  PushLine(c, bounds);
+  ScanScope scan(c, bounds, EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
   int n = SplitArguments(c);
   std::vector<std::string> pieces;
   for (int i = 1; i <= n; ++i) pieces.push_back(TrimText(c.tok.ArgList[static_cast<std::size_t>(i)]));
-  PopLine(c);
-  c.tok.ArgList = std::move(savedArgs);
+  scan.End();
   for (const std::string& p : pieces)
     if (TrimText(p).empty()) ReportError(c, "Array bound missing: " + name + "(" + bounds + ")", 0);
   return pieces;

@@ -97,14 +97,12 @@ void NextBlockLine(Compilation& c, const std::string& typeName) {
 
 // The product of a field's dimensions, "codes(4)" or "grid(3, 5)".
 std::int64_t FieldFactor(Compilation& c) {
-  auto savedArgs = c.tok.ArgList;
   const std::string list = c.tok.ArgText;
-  PushLine(c, list);
+  ScanScope scan(c, list, EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
   const int n = SplitArguments(c);
   std::vector<std::string> items;
   for (int i = 1; i <= n; ++i) items.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
-  PopLine(c);
-  c.tok.ArgList = std::move(savedArgs);
+  scan.End();
   std::int64_t factor = 1;
   for (const std::string& item : items) {
     factor *= PositiveNumber(c, item, std::numeric_limits<std::int16_t>::max(),

@@ -44,11 +44,11 @@ std::int32_t TakeLocalBytes(Compilation& c, std::int32_t bytes) {
 // Writes the multipliers of a block string array (bound k - 1 for k = 2 .. n)
 // and turns `bounds` into the element-count expression.
 void StringArrayMultipliers(Compilation& c, std::string& bounds, int i) {
-  PushLine(c, bounds);
+  ScanScope scan(c, bounds);
   const int n = SplitArguments(c);
   std::vector<std::string> pieces;
   for (int k = 1; k <= n; ++k) pieces.push_back(c.tok.ArgList[static_cast<std::size_t>(k)]);
-  PopLine(c);
+  scan.End();
   if (n <= 1) return;
   bounds = pieces[0];
   const bool inside = c.sym.InsideProcedure == 1;
@@ -109,10 +109,10 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   EmitCode(c, "JNE " + skip);
   // The element count: the last bound times the multiplier words, so that
   // a product beyond 32 bits stops the program instead of wrapping round.
-  PushLine(c, bounds);
+  ScanScope scan(c, bounds);
   const int pieces = SplitArguments(c);
   std::string last = pieces > 1 ? c.tok.ArgList[static_cast<std::size_t>(pieces)] : count;
-  PopLine(c);
+  scan.End();
   EvaluateIntoEax(c, last);
   for (int k = pieces; k >= 2; --k) {
     const std::string word = inside ? "ESI+" + NumberText(firstMultiplier + 4 * (k - 2))
@@ -179,9 +179,9 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
     table.push_back(std::move(entry));
     return;
   }
-  PushLine(c, bounds);
+  ScanScope scan(c, bounds);
   const int pieces = SplitArguments(c);
-  PopLine(c);
+  scan.End();
   if (pieces != 1) ReportError(c, "A variable-length string array has one dimension: " + name, 0);
   const std::string offset = "vlenarrayoffset" + w, handle = "vlenarrayhandle" + w;
   EmitData(c, offset + " DD 0");
