@@ -35,7 +35,7 @@ TEST_P(Example, PrintsItsExpectedOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(ExampleNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& example) { return example.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Example);
 
 }  // namespace

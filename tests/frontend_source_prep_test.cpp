@@ -178,16 +178,16 @@ TEST_F(GeneratedSources, IncludeDepthIsBoundedAtTwentyLevels) {
 }
 
 TEST_F(GeneratedSources, DeferredListHoldsTwentyOneFiles) {
-  for (int files : {21, 22}) {
+  for (int count : {21, 22}) {
     std::string main;
-    for (int i = 1; i <= files; ++i) {
+    for (int i = 1; i <= count; ++i) {
       std::string name = "p" + std::to_string(i) + ".bas";
       Write(name, "SUB S" + std::to_string(i) + "\nEND SUB\n");
       main += "%%INCLUDE \"" + name + "\"\n";
     }
     Write("main.bas", main);
     Prepared p = Prepare(Dir(), "main.bas");
-    if (files == 21) {
+    if (count == 21) {
       ASSERT_EQ(p.code, -1) << p.text;
       EXPECT_EQ(p.clean.back(), "END SUB");
       EXPECT_EQ(p.clean[p.clean.size() - 3], "21 0");

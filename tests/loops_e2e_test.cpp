@@ -60,8 +60,8 @@ TEST_P(FlowPrograms, CompileAssembleAndRun) {
 INSTANTIATE_TEST_SUITE_P(Flow, FlowPrograms,
                          ::testing::Values(FlowProgram{"if_do.bas", 127}, FlowProgram{"loops.bas", 24},
                                            FlowProgram{"jumps.bas", 71}),
-                         [](const auto& info) {
-                           std::string name = info.param.fixture.substr(0, info.param.fixture.find('.'));
+                         [](const auto& program) {
+                           std::string name = program.param.fixture.substr(0, program.param.fixture.find('.'));
                            for (char& ch : name)
                              if (ch == '_') ch = 'X';
                            return name;
