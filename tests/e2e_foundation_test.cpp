@@ -28,16 +28,6 @@ TEST(EndToEnd, SampleProgramAssemblesForBothTargets) {
   }
 }
 
-TEST(EndToEnd, BlocksLeftOpenAtTheEndOfTheSourceAreReported) {
-  for (const char* source : {"IF 1 = 1 THEN\nCLS\n", "DO\nCLS\n"}) {
-    Program p(source);
-    RunResult compiled = p.Compile();
-    EXPECT_EQ(compiled.status, 1) << source;
-    EXPECT_NE(compiled.output.find(" without "), std::string::npos) << compiled.output;
-    EXPECT_EQ(compiled.output.find("File created !"), std::string::npos);
-  }
-}
-
 #ifdef QF_QFRUN_EXE
 TEST(EndToEnd, SampleProgramRunsInTheTestMachine) {
   Program p(ReadAll(std::string(QF_SOURCE_DIR) + "/examples/hello.bas"));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow_test_util.h"
+#include "support/error_table.h"
 
 namespace qf::test {
 namespace {
@@ -133,12 +134,7 @@ TEST(GotoGosub, LabelsLowerCasedAsTheCompileLoopWritesThem) {
 }
 
 TEST(LoopErrors, ReportedWithTheirCodes) {
-  struct Case {
-    std::vector<std::string> statements;
-    int code;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ErrorCase> cases = {
       {{"GOTO"}, 29, ""},
       {{"GOSUB ' comment"}, 29, ""},
       {{"GOTO 1.5"}, 29, ""},
@@ -158,18 +154,7 @@ TEST(LoopErrors, ReportedWithTheirCodes) {
       {{"DO WHILE"}, 0, "Condition expected"},
       {{"DO UNTIL 1 = \"a\""}, 27, ""},
   };
-  for (const Case& k : cases) {
-    TestCompilation t;
-    std::string joined;
-    for (auto& s : k.statements) joined += s + " / ";
-    int code = t.ErrorOf([&] {
-      for (auto& s : k.statements) Compile(t, {s});
-    });
-    EXPECT_EQ(code, k.code) << joined;
-    if (!k.text.empty()) {
-      EXPECT_NE(t.lastError.find(k.text), std::string::npos) << joined << ": " << t.lastError;
-    }
-  }
+  ExpectErrors<TestCompilation>(cases, [](TestCompilation& t, const std::string& s) { Compile(t, {s}); });
 }
 
 TEST(LoopErrors, NestingDeeperThanTheBlockStack) {
