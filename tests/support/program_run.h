@@ -4,7 +4,8 @@
 // output must also assemble with `nasm -f obj` without a message. NAME.dir is
 // copied in (files the program reads); NAME.files lists "file expected" pairs
 // of files the program must leave behind. The header lines of
-// program_settings.h give options and the few differences between targets.
+// program_settings.h give options, the few differences between targets and
+// further runs of the same program under other options.
 #pragma once
 
 #include <gtest/gtest.h>

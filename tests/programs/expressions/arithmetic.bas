@@ -3,27 +3,27 @@
 DIM shown AS LONG
 a = 1 + 2 * 3
 shown = a
-PRINT shown
+PRINT STR$(shown)
 shown = (a + 0) * 2
-PRINT shown
+PRINT STR$(shown)
 shown = 2 * 3 + 2 * 7
-PRINT shown
+PRINT STR$(shown)
 shown = a - 2 - 4
-PRINT shown
+PRINT STR$(shown)
 n = -7
 shown = n \ 2
-PRINT shown
+PRINT STR$(shown)
 shown = n MOD 2
-PRINT shown
+PRINT STR$(shown)
 shown = n \ 1
-PRINT shown
+PRINT STR$(shown)
 shown = n \ 8
-PRINT shown
+PRINT STR$(shown)
 shown = 7 \ 2
-PRINT shown
+PRINT STR$(shown)
 shown = 7 MOD 3
-PRINT shown
+PRINT STR$(shown)
 shown = 17 MOD 5
-PRINT shown
+PRINT STR$(shown)
 shown = a + b + 6
-PRINT shown
+PRINT STR$(shown)

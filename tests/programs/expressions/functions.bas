@@ -3,21 +3,21 @@
 DIM shown AS LONG
 a = -7
 shown = ABS(a)
-PRINT shown
+PRINT STR$(shown)
 shown = SGN(5)
-PRINT shown
+PRINT STR$(shown)
 shown = SGN(a)
-PRINT shown
+PRINT STR$(shown)
 shown = SGN(0)
-PRINT shown
+PRINT STR$(shown)
 shown = INT(5)
-PRINT shown
+PRINT STR$(shown)
 shown = (1 + (2 * (3 - 2)))
-PRINT shown
+PRINT STR$(shown)
 shown = 1 + ((2 + 1) * (4 - 2)) + 2
-PRINT shown
+PRINT STR$(shown)
 shown = -(a) - 1
-PRINT shown
+PRINT STR$(shown)
 b = 40
 shown = PEEKD(VARPTR(b)) + 2
-PRINT shown
+PRINT STR$(shown)

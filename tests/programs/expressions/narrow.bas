@@ -5,22 +5,22 @@ DIM w AS INTEGER
 DIM y AS BYTE
 w = -1
 shown = w
-PRINT shown
+PRINT STR$(shown)
 shown = w + w
-PRINT shown
+PRINT STR$(shown)
 y = 255
 shown = y
-PRINT shown
+PRINT STR$(shown)
 shown = y + 1 - 256
-PRINT shown
+PRINT STR$(shown)
 y = y + 255
 shown = y
-PRINT shown
+PRINT STR$(shown)
 w = 32767
 w = w + 1
 shown = w
-PRINT shown
+PRINT STR$(shown)
 shown = w - 1
-PRINT shown
+PRINT STR$(shown)
 shown = NOT w
-PRINT shown
+PRINT STR$(shown)
