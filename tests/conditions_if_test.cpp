@@ -216,10 +216,10 @@ TEST(IfBlocks, SingleLineIfAsSplitIntoStatements) {
 
 TEST(IfErrors, ReportedWithTheirCodes) {
   const std::vector<ErrorCase> cases = {
-      {{"IF 1 = 1"}, 26, ""},
-      {{"IF 1 = 1 THENX"}, 26, ""},
-      {{"IF 1 = a$ THEN"}, 27, ""},
-      {{"IF \"a\" <> 2 THEN"}, 27, ""},
+      {{"IF 1 = 1"}, 26},
+      {{"IF 1 = 1 THENX"}, 26},
+      {{"IF 1 = a$ THEN"}, 27},
+      {{"IF \"a\" <> 2 THEN"}, 27},
       {{"IF 1 = THEN"}, 0, "Value missing"},
       {{"IF THEN"}, 0, "Condition expected"},
       {{"IF 1 = 1 & THEN"}, 0, "Condition expected"},

@@ -135,16 +135,16 @@ TEST(GotoGosub, LabelsLowerCasedAsTheCompileLoopWritesThem) {
 
 TEST(LoopErrors, ReportedWithTheirCodes) {
   const std::vector<ErrorCase> cases = {
-      {{"GOTO"}, 29, ""},
-      {{"GOSUB ' comment"}, 29, ""},
-      {{"GOTO 1.5"}, 29, ""},
-      {{"GOTO \"x\""}, 29, ""},
-      {{"GOTO ,"}, 29, ""},
+      {{"GOTO"}, 29},
+      {{"GOSUB ' comment"}, 29},
+      {{"GOTO 1.5"}, 29},
+      {{"GOTO \"x\""}, 29},
+      {{"GOTO ,"}, 29},
       {{"GOTO a-b"}, 0, "Invalid label name: a-b"},
       {{"GOSUB -5"}, 0, "Invalid label name: -5"},
       {{"GOTO <<"}, 0, "Invalid label name: <<"},
-      {{"EXIT WHILE"}, 34, ""},
-      {{"EXIT"}, 34, ""},
+      {{"EXIT WHILE"}, 34},
+      {{"EXIT"}, 34},
       {{"EXIT DO"}, 0, "EXIT DO outside a DO block"},
       {{"EXIT FOR"}, 0, "EXIT FOR outside a FOR loop"},
       {{"EXIT SUB"}, 0, "EXIT SUB outside a SUB or FUNCTION"},
@@ -152,7 +152,7 @@ TEST(LoopErrors, ReportedWithTheirCodes) {
       {{"DO", "LOOP", "LOOP"}, 0, "LOOP without DO"},
       {{"DO", "IF 1 THEN", "LOOP"}, 0, "LOOP inside an unclosed IF block"},
       {{"DO WHILE"}, 0, "Condition expected"},
-      {{"DO UNTIL 1 = \"a\""}, 27, ""},
+      {{"DO UNTIL 1 = \"a\""}, 27},
   };
   ExpectErrors<TestCompilation>(cases, [](TestCompilation& t, const std::string& s) { Compile(t, {s}); });
 }

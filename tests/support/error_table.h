@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,14 @@ namespace qf::test {
 inline constexpr int kNoError = -1;
 
 struct ErrorCase {
-  std::vector<std::string> statements;  // compiled in order on one fixture
-  int code;                             // the error number, or kNoError
-  std::string text = "";                // the error's text (see TextCheck)
+  std::vector<std::string> statements;         // compiled in order on one fixture
+  int code;                                    // the error number, or kNoError
+  std::optional<std::string> text = std::nullopt;  // the error's text (see TextCheck); none: not checked
 };
 
 enum class TextCheck {
-  kContains,  // the error's text holds `text`; an empty `text` is not checked
-  kEquals,    // the error's text is `text`, empty included
+  kContains,  // the error's text holds `text`
+  kEquals,    // the error's text is `text`
 };
 
 // `compile(fixture, statement)` compiles one statement on the case's fixture.
@@ -46,10 +47,12 @@ void ExpectErrors(const std::vector<ErrorCase>& cases, Compile compile, TextChec
       text = e.text;
     }
     EXPECT_EQ(code, k.code) << text;
+    if (!k.text)
+      continue;
     if (check == TextCheck::kEquals)
-      EXPECT_EQ(text, k.text);
-    else if (!k.text.empty())
-      EXPECT_NE(text.find(k.text), std::string::npos) << text;
+      EXPECT_EQ(text, *k.text);
+    else
+      EXPECT_NE(text.find(*k.text), std::string::npos) << text;
   }
 }
 
