@@ -13,7 +13,9 @@
 namespace qf {
 namespace {
 
+using test::ExpectErrors;
 using test::TestCompilation;
+using test::TextCheck;
 using Lines = std::vector<std::string>;
 
 void Declare(TestCompilation& t, const Lines& items) {

@@ -11,7 +11,9 @@
 namespace qf {
 namespace {
 
+using test::ExpectErrors;
 using test::TestCompilation;
+using test::TextCheck;
 using Lines = std::vector<std::string>;
 
 // A compilation with the two constant work files open, as the compile loop
@@ -165,7 +167,6 @@ TEST(Constants, Errors) {
           {{"a = 2147483647 * 4"}, 0},
       },
       [](ConstFixture& f, const std::string& definitions) { f.Const(definitions); }, TextCheck::kEquals);
-}
 }
 
 TEST(Constants, BuiltInNamesFollowThePlatform) {

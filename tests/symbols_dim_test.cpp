@@ -9,7 +9,9 @@
 namespace qf {
 namespace {
 
+using test::ExpectErrors;
 using test::TestCompilation;
+using test::TextCheck;
 
 struct Declared {
   const char* name;

@@ -47,12 +47,12 @@ void ExpectErrors(const std::vector<ErrorCase>& cases, Compile compile, TextChec
       text = e.text;
     }
     EXPECT_EQ(code, k.code) << text;
-    if (!k.text)
-      continue;
-    if (check == TextCheck::kEquals)
+    if (!k.text) continue;
+    if (check == TextCheck::kEquals) {
       EXPECT_EQ(text, *k.text);
-    else
+    } else {
       EXPECT_NE(text.find(*k.text), std::string::npos) << text;
+    }
   }
 }
 

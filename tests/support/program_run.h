@@ -88,7 +88,7 @@ inline void ExpectProgramRunsOnBothTargets(const std::filesystem::path& program,
   const std::string expected = program.stem().string() + ".out";
   ExpectRunsOnBothTargets(program, source, set, set.compiler, expected, machine);
   for (const ExtraRun& extra : set.extraRuns) {
-    SCOPED_TRACE("with" + extra.compiler);
+    SCOPED_TRACE("also with options" + extra.compiler);
     ProgramSettings again = set;
     // A screen of its own replaces the usual one on both targets.
     if (!extra.output.empty()) again.win32Output.clear();
