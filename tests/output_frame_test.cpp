@@ -120,7 +120,8 @@ TEST(OutputFrame, EveryAllocatedBlockIsReleasedAtTheEnd) {
   // The releases in their order, named by the word they test.
   auto released = [](const std::vector<std::string>& frame) {
     std::vector<std::string> names;
-    for (std::size_t i = IndexOf(frame, "EndProgram:"); i < frame.size(); ++i)
+    long end = IndexOf(frame, "EndProgram:");
+    for (std::size_t i = end < 0 ? frame.size() : static_cast<std::size_t>(end); i < frame.size(); ++i)
       if (frame[i].rfind("CMP DWORD [", 0) == 0) names.push_back(frame[i].substr(11, frame[i].find(']') - 11));
     return names;
   };
@@ -153,15 +154,27 @@ TEST(OutputFrame, StartAndExitOfEachTarget) {
   // The exit call closes the code, right before the library.
   auto beforeLibrary = [](const std::vector<std::string>& frame) {
     long mem = BlockAt(frame, Lib("mem.asm"));
+    if (mem < 2) return std::vector<std::string>{};
     return std::vector<std::string>(frame.begin() + mem - 2, frame.begin() + mem);
   };
   EXPECT_EQ(beforeLibrary(dosFrame), (std::vector<std::string>{"MOV EAX, 4C00h", "INT 21h"}));
   EXPECT_EQ(beforeLibrary(winFrame), (std::vector<std::string>{"PUSH 0", "CALL [ExitProcess]"}));
   // The Win32 text window exists before the first block and its screen
   // buffer closes the output.
-  EXPECT_LT(IndexOf(winFrame, "CALL Createtextwindow"), IndexOf(winFrame, "Call NEAR AllocBlock"));
+  long window = IndexOf(winFrame, "CALL Createtextwindow");
+  ASSERT_GE(window, 2);
+  EXPECT_EQ(std::vector<std::string>(winFrame.begin() + window - 2, winFrame.begin() + window),
+            (std::vector<std::string>{"MOV EBX, textscreen", "MOV [textscreenoffset], EBX"}));
+  EXPECT_LT(window, IndexOf(winFrame, "Call NEAR AllocBlock"));
   EXPECT_EQ(std::vector<std::string>(winFrame.end() - 2, winFrame.end()),
             (std::vector<std::string>{"[section .bss]", "textscreen RESB 4000"}));
+  // The DOS32 build clears the variable-length string block it allocated;
+  // the Win32 build clears none.
+  long vlen = IndexOf(dosFrame, "MOV [stringblockhandle+2], DI");
+  ASSERT_GE(vlen, 0);
+  EXPECT_EQ(std::vector<std::string>(dosFrame.begin() + vlen + 1, dosFrame.begin() + vlen + 3),
+            (std::vector<std::string>{"MOV EBX,  65545", "CALL Clearblock"}));
+  EXPECT_EQ(Count(winFrame, "CALL Clearblock"), 0);
   // The fixed-length string block holds every fixed-length string.
   long fixed = IndexOf(winFrame, "; Allocate fixed lenght string block");
   ASSERT_GE(fixed, 0);
