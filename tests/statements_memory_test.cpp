@@ -32,7 +32,7 @@ Generator Block(int width, int operation) {
   return [width, operation](Compilation& c) { CompileMemoryBlock(c, width, operation); };
 }
 Generator IncDec(int direction) {
-  return [direction](Compilation& c) { CompileIncDec(c, direction); };
+  return [direction](Compilation& c) { CompileIncDec(c, static_cast<StepDirection>(direction)); };
 }
 
 void EnterProcedure(Compilation& c) {

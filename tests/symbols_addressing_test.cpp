@@ -50,7 +50,7 @@ void RunCases(const std::vector<AccessCase>& cases, bool insideProcedure) {
       AddParameterVariable(c, "pd#", -16, 5);
     }
     int typeOut = -1;
-    VariableAccess(c, k.name, k.mode, "", k.op, typeOut);
+    VariableAccess(c, k.name, static_cast<AccessMode>(k.mode), "", static_cast<AccessOp>(k.op), typeOut);
     EXPECT_EQ(test::Join(t.Instructions()), test::Join(k.lines)) << k.name << " mode " << k.mode << " op " << k.op;
     EXPECT_EQ(typeOut, k.typeOut) << k.name << " op " << k.op;
   }
@@ -126,7 +126,7 @@ TEST(VariableAccess, MemoryOperandOnlyForLongScalars) {
     Add(*t.c, "far", 3);  // offset 31
     t.c->sym.MemoryOperandSlot = "ads";
     int type = 0;
-    VariableAccess(*t.c, k.name, 2, "", 1, type);
+    VariableAccess(*t.c, k.name, AccessMode::kIntoEbxKeepEax, "", AccessOp::kLoad, type);
     EXPECT_EQ(t.c->sym.MemoryOperandSlot, k.slotAfter) << k.name;
     EXPECT_EQ(test::Join(t.Instructions()), test::Join(k.lines)) << k.name;
   }
@@ -135,7 +135,7 @@ TEST(VariableAccess, MemoryOperandOnlyForLongScalars) {
   Add(*t.c, "far", 3);
   t.c->sym.MemoryOperandSlot = "ads";
   int type = 0;
-  VariableAccess(*t.c, "FAR", 2, "", 1, type);
+  VariableAccess(*t.c, "FAR", AccessMode::kIntoEbxKeepEax, "", AccessOp::kLoad, type);
   EXPECT_EQ(t.c->sym.MemoryOperandSlot, "[EDI+ 31]");
 
   // A pointer parameter is never handed out as an operand.
@@ -143,7 +143,7 @@ TEST(VariableAccess, MemoryOperandOnlyForLongScalars) {
   p.c->sym.InsideProcedure = 1;
   AddParameterVariable(*p.c, "ref&", -4, 67);
   p.c->sym.MemoryOperandSlot = "ads";
-  VariableAccess(*p.c, "ref&", 2, "", 1, type);
+  VariableAccess(*p.c, "ref&", AccessMode::kIntoEbxKeepEax, "", AccessOp::kLoad, type);
   EXPECT_EQ(p.c->sym.MemoryOperandSlot, "ads");
   EXPECT_EQ(test::Join(p.Instructions()), test::Join({kMark, "MOV EDX, [ESI+-4]", "MOV EBX, [EDX]"}));
 }
@@ -180,7 +180,7 @@ TEST(VariableAccess, ArrayElementZero) {
     c.sym.MemoryOperandSlot = "ads";
     c.tok.ArgText.clear();
     int type = -1;
-    VariableAccess(c, "A", k.mode, "", k.op, type);
+    VariableAccess(c, "A", static_cast<AccessMode>(k.mode), "", static_cast<AccessOp>(k.op), type);
     EXPECT_EQ(test::Join(t.Instructions()), test::Join(k.lines)) << int(k.entry[0]) << " " << k.mode << " " << k.op;
     EXPECT_EQ(type, k.typeOut);
     EXPECT_EQ(c.sym.MemoryOperandSlot, "ads");  // left for the caller
@@ -198,9 +198,9 @@ TEST(VariableAccess, LocalAndSharedArrays) {
   AppendArrayEntry(c, "\x03" "param", -12, 0);  // a pointer slot
   int type = 0;
   c.tok.ArgText.clear();
-  VariableAccess(c, "shared", 1, "", 2, type);
-  VariableAccess(c, "mine", 1, "", 2, type);
-  VariableAccess(c, "param", 1, "", 2, type);
+  VariableAccess(c, "shared", AccessMode::kAddressKept, "", AccessOp::kAddress, type);
+  VariableAccess(c, "mine", AccessMode::kAddressKept, "", AccessOp::kAddress, type);
+  VariableAccess(c, "param", AccessMode::kAddressKept, "", AccessOp::kAddress, type);
   EXPECT_EQ(test::Join(t.Instructions()),
             test::Join({"MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [Array1]", "MOV EAX, 0", "SHL EAX, 1",
                         "ADD EAX, [ESI+8]", "MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [ESI+12]"}));
@@ -233,7 +233,7 @@ TEST(VariableAccess, Errors) {
     AppendArrayEntry(c, "\x07" "txt", 0, 1);
     c.tok.ArgText = k.subscripts;
     int type = 0;
-    EXPECT_EQ(t.ErrorOf([&] { VariableAccess(c, k.name, 0, k.field, k.op, type); }), k.code) << k.name;
+    EXPECT_EQ(t.ErrorOf([&] { VariableAccess(c, k.name, AccessMode::kIntoEax, k.field, static_cast<AccessOp>(k.op), type); }), k.code) << k.name;
     if (k.text) {
       EXPECT_EQ(t.lastError, k.text);
     }
@@ -316,7 +316,7 @@ TEST(ElementIndex, MultiDimensionalSubscripts) {
     }
     c.tok.ArgText = k.subscripts;
     int type = 0;
-    VariableAccess(c, k.name, 0, "", 1, type);
+    VariableAccess(c, k.name, AccessMode::kIntoEax, "", AccessOp::kLoad, type);
     EXPECT_EQ(test::Join(t.Instructions()), test::Join(k.lines)) << k.what;
   }
 }
@@ -326,7 +326,7 @@ TEST(ElementIndex, WrongSubscriptCountStops) {
   AppendArrayEntry(*t.c, "\x03" "m", 0, 2);
   t.c->tok.ArgText = "1, 2, 3";
   int type = 0;
-  EXPECT_EQ(t.ErrorOf([&] { VariableAccess(*t.c, "m", 0, "", 1, type); }), 0);
+  EXPECT_EQ(t.ErrorOf([&] { VariableAccess(*t.c, "m", AccessMode::kIntoEax, "", AccessOp::kLoad, type); }), 0);
   EXPECT_EQ(t.lastError, "Array m has 2 subscripts, not 3");
 }
 
@@ -342,7 +342,7 @@ TEST(ElementIndex, MemoryOperandRequestSurvivesTheSubscript) {
   c.sym.MemoryOperandSlot = "ads";
   c.tok.ArgText = "i";
   int type = 0;
-  VariableAccess(c, "cc", 2, "", 1, type);
+  VariableAccess(c, "cc", AccessMode::kIntoEbxKeepEax, "", AccessOp::kLoad, type);
   EXPECT_EQ(c.sym.MemoryOperandSlot, "ads");
   EXPECT_EQ(test::Join(t.Instructions()), test::Join({"PUSH EAX", kMark, "MOV EAX, [EDI]", "SHL EAX, 2",
                                                       "ADD EAX, [Array0]", "MOV EBX, [EAX]", "POP EAX"}));
@@ -367,7 +367,7 @@ TEST(ElementIndex, DeepNestingStopsWithAnError) {
   for (int i = 0; i < 300; ++i) subscripts = "a(" + subscripts + "), 1";
   t.c->tok.ArgText = subscripts;
   int type = 0;
-  EXPECT_EQ(t.ErrorOf([&] { VariableAccess(*t.c, "a", 0, "", 1, type); }), 0);
+  EXPECT_EQ(t.ErrorOf([&] { VariableAccess(*t.c, "a", AccessMode::kIntoEax, "", AccessOp::kLoad, type); }), 0);
   EXPECT_NE(t.lastError.find("nested too deeply"), std::string::npos) << t.lastError;
 }
 

@@ -115,7 +115,7 @@ int ControlVariableType(Compilation& c, const std::string& name) {
 void AddressOf(Compilation& c, const std::string& name) {
   int type = 0;
   c.tok.ArgText.clear();
-  VariableAccess(c, name, 1, "", 2, type);
+  VariableAccess(c, name, AccessMode::kAddressKept, "", AccessOp::kAddress, type);
 }
 
 // Loads the variable whose address is in EAX onto the FPU stack.
@@ -165,7 +165,7 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
   EvaluateExpression(c, text, kFormEax);
   int typeOut = 0;
   c.tok.ArgText.clear();
-  VariableAccess(c, parts.variable, 0, "", 3, typeOut);
+  VariableAccess(c, parts.variable, AccessMode::kIntoEax, "", AccessOp::kStore, typeOut);
 
   // The step's direction is known before the end value is limited to it.
   std::string literal;
@@ -200,7 +200,7 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
 
   // No pass at all when the start already lies beyond the end.
   c.tok.ArgText.clear();
-  VariableAccess(c, parts.variable, 0, "", 1, typeOut);
+  VariableAccess(c, parts.variable, AccessMode::kIntoEax, "", AccessOp::kLoad, typeOut);
   EmitCode(c, "CMP EAX, " + endWord);
   EmitCode(c, (negative ? "JL forend" : "JG forend") + num);
 }

@@ -361,10 +361,10 @@ void EndProcedure(Compilation& c) {
   int typeOut = 0;
   if (k.FunctionResultType >= kTypeByte && k.FunctionResultType <= kTypeLong) {
     c.tok.ArgText.clear();
-    VariableAccess(c, k.FunctionResultName, 0, "", 1, typeOut);
+    VariableAccess(c, k.FunctionResultName, AccessMode::kIntoEax, "", AccessOp::kLoad, typeOut);
   } else if (k.FunctionResultType >= kTypeSingle && k.FunctionResultType <= kTypeExtended) {
     c.tok.ArgText.clear();
-    VariableAccess(c, k.FunctionResultName, 0, "", 2, typeOut);
+    VariableAccess(c, k.FunctionResultName, AccessMode::kIntoEax, "", AccessOp::kAddress, typeOut);
   }
 
   EmitCode(c, marker::kProcedureEnd);

@@ -122,7 +122,7 @@ bool SetStringSize(Compilation& c, std::string&, std::string_view) {
   return true;
 }
 
-template <void (*kGenerator)(Compilation&, int), int kArg>
+template <auto kGenerator, auto kArg>
 bool With(Compilation& c, std::string&, std::string_view) {
   kGenerator(c, kArg);
   return true;
@@ -211,8 +211,8 @@ constexpr Entry kStatements[] = {
     {"COLOR", Run<CompileColor>},
     {"LOCATE", Run<CompileLocate>},
     {"CLS", [](Compilation& c, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
-    {"INC", With<CompileIncDec, 2>},
-    {"DEC", With<CompileIncDec, 1>},
+    {"INC", With<CompileIncDec, StepDirection::kUp>},
+    {"DEC", With<CompileIncDec, StepDirection::kDown>},
     {"GOTO", Run<CompileGoto>},
     {"GOSUB", Run<CompileGosub>},
     {"RET", [](Compilation& c, std::string&, std::string_view) { return Code(c, "RET"); }},

@@ -42,7 +42,7 @@ void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::st
   // The field's address, for a global, shared or local record alike.
   int typeOut = 0;
   c.tok.ArgText = index;
-  VariableAccess(c, ref.name, 1, ref.field, 2, typeOut);
+  VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
   EmitCode(c, "PUSH EAX");
   if (fieldType <= kTypeLong) {
     EvaluateExpression(c, expression, kFormEax);
@@ -104,18 +104,18 @@ void AssignmentStatement(Compilation& c, std::string& word) {
     RecordFieldAssignment(c, ref, word, index, expression);
   } else if (type >= kTypeByte && type <= kTypeLong && !element) {
     EvaluateExpression(c, expression, kFormEax);
-    VariableAccess(c, ref.name, 1, ref.field, 3, typeOut);
+    VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kStore, typeOut);
   } else if (type >= kTypeByte && type <= kTypeLong) {
     EvaluateExpression(c, expression, kFormEax);
     EmitCode(c, "PUSH EAX");
     c.tok.ArgText = index;
-    VariableAccess(c, ref.name, 1, ref.field, 2, typeOut);
+    VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
     EmitCode(c, "POP EBX");
     static const char* const kStore[] = {"", "MOV [EAX], BL", "MOV [EAX], BX", "MOV [EAX], EBX"};
     EmitCode(c, kStore[type]);
   } else if (type >= kTypeSingle && type <= kTypeExtended) {
     c.tok.ArgText = index;
-    VariableAccess(c, ref.name, 1, ref.field, 2, typeOut);
+    VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
     EmitCode(c, "PUSH EAX");
     EvaluateExpression(c, expression, kFormFpu);
     EmitCode(c, "POP EAX");

@@ -169,7 +169,7 @@ class FloatGenerator {
   void LoadVariable(const VariableRef& ref, const std::string& list) {
     c_.tok.ArgText = list;
     int type = -1;
-    VariableAccess(c_, ref.name, 3, ref.field, 2, type);
+    VariableAccess(c_, ref.name, AccessMode::kIntoEbx, ref.field, AccessOp::kAddress, type);
     switch (type) {
       case kTypeByte:
         EmitCode(c_, "MOV EBX, 0 ");

@@ -483,7 +483,7 @@ class IntegerGenerator {
 
   void LoadFirst(const VariableRef& ref) {
     int type = 0;
-    VariableAccess(c_, ref.name, 0, ref.field, 1, type);
+    VariableAccess(c_, ref.name, AccessMode::kIntoEax, ref.field, AccessOp::kLoad, type);
   }
 
   void Operator(const std::string& token, int kind) {
@@ -569,12 +569,12 @@ class IntegerGenerator {
                    ref.field.empty() && !ref.found.foundArray && !ref.found.foundPointer;
     if (inPlace) {
       c_.sym.MemoryOperandSlot = "ads";
-      VariableAccess(c_, ref.name, 2, ref.field, 1, type);
+      VariableAccess(c_, ref.name, AccessMode::kIntoEbxKeepEax, ref.field, AccessOp::kLoad, type);
       const std::string& slot = c_.sym.MemoryOperandSlot;
       right_ = (slot.empty() || slot == "ads") ? "EBX" : slot;
     } else {
       c_.sym.MemoryOperandSlot.clear();
-      VariableAccess(c_, ref.name, 2, ref.field, 1, type);
+      VariableAccess(c_, ref.name, AccessMode::kIntoEbxKeepEax, ref.field, AccessOp::kLoad, type);
     }
   }
 

@@ -223,7 +223,7 @@ void CompileSetVect(Compilation& c) {
   EndStatement(c);
 }
 
-void CompileIncDec(Compilation& c, int direction) {
+void CompileIncDec(Compilation& c, StepDirection direction) {
   int kind = 0;
   const std::string word = NextToken(c, kind);
   if (kind == kTokWord && word == kEndOfLine) ReportError(c, "", 37);
@@ -244,19 +244,19 @@ void CompileIncDec(Compilation& c, int direction) {
   if (!ref.field.empty() && (ref.lookupType != kTypeRecord || ref.type < 0))
     ReportError(c, ref.name + "." + ref.field, 13);
   const int type = ref.type;
-  const bool inc = direction == 2;
+  const bool inc = direction == StepDirection::kUp;
   int typeOut = 0;
   if (type < kTypeByte || type > kTypeExtended) {
     // Strings and whole records have no step: nothing to do.
   } else if (type <= kTypeLong && !element) {
-    VariableAccess(c, ref.name, 1, "", 1, typeOut);
+    VariableAccess(c, ref.name, AccessMode::kAddressKept, "", AccessOp::kLoad, typeOut);
     EmitCode(c, inc ? "INC EAX" : "DEC EAX");
-    VariableAccess(c, ref.name, 1, "", 3, typeOut);
+    VariableAccess(c, ref.name, AccessMode::kAddressKept, "", AccessOp::kStore, typeOut);
   } else {
     // An element, a record field or a floating scalar is changed through
     // its address.
     c.tok.ArgText = subscripts;
-    VariableAccess(c, ref.name, 1, ref.field, 2, typeOut);
+    VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
     if (type <= kTypeLong) {
       EmitCode(c, std::string(inc ? "INC " : "DEC ") + MemorySize(type) + " [EAX]");
     } else {

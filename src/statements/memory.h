@@ -15,7 +15,7 @@ void CompileMemoryBlock(Compilation& c, int width, int operation);
 void CompileInt(Compilation& c);
 void CompileInt16(Compilation& c);
 void CompileSetVect(Compilation& c);
-// direction 2 INC, 1 DEC.
-void CompileIncDec(Compilation& c, int direction);
+enum class StepDirection : int { kDown = 1, kUp = 2 };  // DEC, INC
+void CompileIncDec(Compilation& c, StepDirection direction);
 
 }  // namespace qf

@@ -110,15 +110,15 @@ bool IsStringName(Compilation& c, const std::string& name) {
 
 std::string Displacement(std::int32_t offset) { return offset == 0 ? std::string() : "+" + SignedText(offset); }
 
-void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int op, int& typeOut) {
+void ScalarAccess(Compilation& c, const LookupResult& r, int type, AccessMode mode, AccessOp op, int& typeOut) {
   SymbolState& s = c.sym;
-  const bool second = mode == 2 || mode == 3;
+  const bool second = mode == AccessMode::kIntoEbxKeepEax || mode == AccessMode::kIntoEbx;
   const std::string r32 = second ? "EBX" : "EAX";
   const std::string base = (s.InsideProcedure != 1 || r.foundShared == 1) ? "EDI" : "ESI";
   const std::string disp = Displacement(r.offset);
   bool pointer = s.FoundPointer == 1;
 
-  if (op == 1) {
+  if (op == AccessOp::kLoad) {
     typeOut = type;
     if (type == kTypeByte || type == kTypeInteger || type == kTypeLong) {
       // A memory operand is handed out only where it is as wide as EAX.
@@ -158,15 +158,15 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int
     return;
   }
 
-  if (op == 4) {
+  if (op == AccessOp::kSetPointer) {
     if (!pointer) return;
     s.FoundPointer = 0;
     pointer = false;
     type = kTypeLong;
-    op = 3;
+    op = AccessOp::kStore;
   }
 
-  if (op == 3) {
+  if (op == AccessOp::kStore) {
     std::string address = base;
     if (r.offset != 0) {
       address += "+" + SignedText(r.offset);
@@ -189,7 +189,7 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int
     return;
   }
 
-  if (op == 2) {
+  if (op == AccessOp::kAddress) {
     typeOut = type;
     if (!pointer) {
       EmitCode(c, "MOV EAX, " + base);
@@ -204,9 +204,10 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, int mode, int
   }
 }
 
-void ElementAccess(Compilation& c, const std::string& name, const LookupResult& r, int type, int mode,
-                   const std::string& fieldName, int op, int& typeOut, const std::string& subscripts) {
-  if (op != 1 && op != 2) ReportError(c, "An array element cannot be stored directly: " + name, 0);
+void ElementAccess(Compilation& c, const std::string& name, const LookupResult& r, int type, AccessMode mode,
+                   const std::string& fieldName, AccessOp op, int& typeOut, const std::string& subscripts) {
+  if (op != AccessOp::kLoad && op != AccessOp::kAddress)
+    ReportError(c, "An array element cannot be stored directly: " + name, 0);
   // The element's own subscripts never answer the enclosing request for a
   // memory operand; the request stays for the caller.
   MemoryOperandGuard guard(c);
@@ -216,7 +217,7 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
       global ? "Array" + NumberText(r.index) : "ESI+" + NumberText(std::abs(static_cast<int>(entry.slot)));
   const std::string shown = fieldName.empty() ? name : name + "." + fieldName;
 
-  if (mode == 2 && op == 1) EmitCode(c, "PUSH EAX");
+  if (mode == AccessMode::kIntoEbxKeepEax && op == AccessOp::kLoad) EmitCode(c, "PUSH EAX");
   if (TrimText(subscripts).empty())
     EmitCode(c, "MOV EAX, 0");
   else
@@ -252,7 +253,7 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
   EmitCode(c, "ADD EAX, [" + base + "]");
   if (fieldOffset != 0) EmitCode(c, "ADD EAX, " + SignedText(fieldOffset));
 
-  if (op == 2) return;  // the address stays in EAX whatever the mode
+  if (op == AccessOp::kAddress) return;  // the address stays in EAX whatever the mode
   switch (elementType) {
     case kTypeInteger: EmitCode(c, "MOVSX EBX, WORD [EAX]"); break;
     case kTypeLong: EmitCode(c, "MOV EBX, [EAX]"); break;
@@ -270,14 +271,14 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
       break;
     default: ReportError(c, shown, 14);
   }
-  if (mode == 0) EmitCode(c, "MOV EAX, EBX");
-  if (mode == 2) EmitCode(c, "POP EAX");
+  if (mode == AccessMode::kIntoEax) EmitCode(c, "MOV EAX, EBX");
+  if (mode == AccessMode::kIntoEbxKeepEax) EmitCode(c, "POP EAX");
 }
 
 }  // namespace
 
-void VariableAccess(Compilation& c, const std::string& name, int mode, const std::string& fieldName, int op,
-                    int& typeOut) {
+void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, const std::string& fieldName,
+                    AccessOp op, int& typeOut) {
   const std::string subscripts = c.tok.ArgText;
   LookupResult r;
   int type = LookupName(c, name, r);
@@ -288,7 +289,7 @@ void VariableAccess(Compilation& c, const std::string& name, int mode, const std
   }
   if (!fieldName.empty()) ReportError(c, name + "." + fieldName, 13);
   // A subscript on a scalar would silently address the scalar itself.
-  if ((op == 1 || op == 2) && !TrimText(subscripts).empty()) ReportError(c, name, 18);
+  if ((op == AccessOp::kLoad || op == AccessOp::kAddress) && !TrimText(subscripts).empty()) ReportError(c, name, 18);
   ScalarAccess(c, r, type, mode, op, typeOut);
 }
 
@@ -342,7 +343,7 @@ int VarPtr(Compilation& c, const std::string& argument) {
   } else if (type >= 0) {
     if (!r.foundArray && hadList) ReportError(c, name, 18);
     c.tok.ArgText = subscripts;
-    VariableAccess(c, name, 1, "", 2, result);
+    VariableAccess(c, name, AccessMode::kAddressKept, "", AccessOp::kAddress, result);
   }
   if (result < 0 && fieldForm) {
     std::size_t dot = name.find('.');
@@ -354,7 +355,7 @@ int VarPtr(Compilation& c, const std::string& argument) {
       // itself: its address is found like any other field's.
       if (b.foundArray && TrimText(subscripts).empty()) subscripts = "0";
       c.tok.ArgText = subscripts;
-      VariableAccess(c, base, 1, field, 2, result);
+      VariableAccess(c, base, AccessMode::kAddressKept, field, AccessOp::kAddress, result);
       // Callers take a string's characters from ECX.
       if (result == kTypeString) EmitCode(c, "MOV ECX, EAX");
     }

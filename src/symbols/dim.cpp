@@ -545,7 +545,7 @@ void SetNewOffsetStatement(Compilation& c) {
   Evaluate(c, address);
   c.tok.ArgText.clear();
   int typeOut = 0;
-  VariableAccess(c, name, 0, "", 4, typeOut);
+  VariableAccess(c, name, AccessMode::kIntoEax, "", AccessOp::kSetPointer, typeOut);
 }
 
 }  // namespace qf
