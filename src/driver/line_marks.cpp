@@ -30,8 +30,13 @@ int FileIndex(LineMarkState& m, const std::string& name) {
   return static_cast<int>(m.files.size() - 1);
 }
 
+// The library's message buffer has room for a name this long; a longer
+// one keeps its end, where the file's own name is.
+constexpr std::size_t kLongestName = 120;
+
 // The characters of a name as byte values: a name may hold quotes.
-std::string Bytes(const std::string& text) {
+std::string Bytes(const std::string& name) {
+  const std::string text = name.size() > kLongestName ? name.substr(name.size() - kLongestName) : name;
   std::string out;
   for (unsigned char ch : text) out += NumberText(ch) + ", ";
   return out + "0";
