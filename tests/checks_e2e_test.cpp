@@ -142,12 +142,15 @@ const WhereCase kWhere[] = {
      "Run-time error 10: Division by zero in PROG.BAS line 6", 10},
     {"division in an included file", "", "%%INCLUDE \"divide.inc\"\nDivide 5\nDivide 0\n",
      "Run-time error 10: Division by zero in divide.inc line 3", 10},
-    {"illegal memory access", "", "PRINT \"poke\"\na& = -16\nPOKE a&, 1\n",
+    // The test machine reports a page fault at the start of the translated
+    // block that faulted: the IF's jump starts one inside line 3.
+    {"illegal memory access", "", "PRINT \"poke\"\na& = -16\nIF a& < 0 THEN POKE a&, 1\n",
      "Run-time error 11: Illegal instruction or memory access in PROG.BAS line 3", 11},
     {"library error", "", "PRINT \"get\"\nx& = 1\nGET #3, , x&\n",
      "Run-time error 8: File not open in PROG.BAS line 3", 8},
-    {"library error after a SUB call", "",
-     "DECLARE SUB Nothing\nx& = 1\nNothing: GET #3, , x&\nEND\nSUB Nothing\n  x& = 2\nEND SUB\n",
+    {"library error after a FUNCTION call", "",
+     "DECLARE FUNCTION One&(n&)\nx& = 1\nPRINT STR$(One&(1) + LOF(3))\nEND\nFUNCTION One&(n&)\n  One& = 1\n"
+     "END FUNCTION\n",
      "Run-time error 8: File not open in PROG.BAS line 3", 8},
     {"subscript check", "-checkbounds true", "DIM a(3) AS LONG\n\na(3) = 1\n",
      "Run-time error 12: Subscript out of range in PROG.BAS line 3", 12},

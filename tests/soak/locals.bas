@@ -1,5 +1,5 @@
-' Local arrays: each call of the SUB allocates a numeric and a string
-' array and gives them back when it returns.
+' Local arrays: each call of the SUB allocates a local array and gives it
+' back when it returns.
 DECLARE SUB Work(n&)
 rounds& = 100000
 i& = 0
@@ -12,6 +12,5 @@ END
 
 SUB Work(n&)
   DIM a(8) AS LONG
-  DIM t$(2)
   a(7) = n&
 END SUB

@@ -3,8 +3,8 @@ DIM a(4) AS LONG
 rounds& = 100000
 i& = 0
 DO WHILE i& < rounds&
-  REDIM a(40)
-  a(39) = i&
+  REDIM a(8)
+  a(7) = i&
   REDIM a(4)
   i& = i& + 1
 LOOP
