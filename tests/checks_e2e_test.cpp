@@ -129,7 +129,7 @@ struct WhereCase {
   int status;
 };
 
-const char kInclude[] = "SUB Divide(n&)\n  PRINT \"dividing\"\n  q& = 100 / n&\nEND SUB\n";
+const char kInclude[] = "DECLARE SUB Divide(n&)\nSUB Divide(n&)\n  PRINT \"dividing\"\n  q& = 100 / n&\nEND SUB\n";
 
 const WhereCase kWhere[] = {
     {"division in the main file", "", "x& = 0\nPRINT \"a\"\n\ny& = 5 / x&\n",
@@ -141,7 +141,7 @@ const WhereCase kWhere[] = {
      "DECLARE SUB Half(n&)\nHalf 4\nHalf 0\nEND\nSUB Half(n&)\n  PRINT STR$(8 / n&)\nEND SUB\n",
      "Run-time error 10: Division by zero in PROG.BAS line 6", 10},
     {"division in an included file", "", "%%INCLUDE \"divide.inc\"\nDivide 5\nDivide 0\n",
-     "Run-time error 10: Division by zero in divide.inc line 3", 10},
+     "Run-time error 10: Division by zero in divide.inc line 4", 10},
     // The test machine reports a page fault at the start of the translated
     // block that faulted: the IF's jump starts one inside line 3.
     {"illegal memory access", "", "PRINT \"poke\"\na& = -16\nIF a& < 0 THEN POKE a&, 1\n",
