@@ -14,8 +14,6 @@
 ;      9  File read/write error       (also: disk full)
 ;     10  Division by zero            (integer divide fault)
 ;     11  Illegal instruction or memory access  (other CPU faults)
-;     12  Subscript out of range     (checks.asm, with -checkbounds)
-;  With -linenumbers the text ends in " in FILE line N" (checks.asm).
 ;  Exit code 1 belongs to the start-up stub (no DPMI host, no memory).
 ;  On Win32 the message also appears in a message box.
 ; ===========================================================================
@@ -87,9 +85,6 @@ qf_rterror:
 qf_rterror_extra:
         mov     esi, edx
         rep movsb
-%ifdef QF_LINENUMBERS
-        call    qf_err_where
-%endif
         mov     ebx, edi
         sub     ebx, qf_errbuf+4
         mov     [qf_errbuf], ebx
@@ -146,10 +141,6 @@ qf_err_copyz_end:
 qf_win_faultfilter:
         mov     eax, [esp+4]
         mov     eax, [eax]              ; EXCEPTION_RECORD
-%ifdef QF_LINENUMBERS
-        mov     edx, [eax+12]           ; the faulting address
-        mov     [qf_faulteip], edx
-%endif
         mov     eax, [eax]              ; exception code
         cmp     eax, 0C0000094h         ; integer divide by zero
         je      NEAR qf_err_div
@@ -183,34 +174,20 @@ qf_install_one:
 ; DPMI exception handlers: the frame is return EIP, return CS, error code,
 ; faulting EIP, CS, EFLAGS, ESP, SS.  They let the host resume the program
 ; in the error report.
-; With -linenumbers the faulting EIP goes to the resumed code in EDX (the
-; handler's DS need not be the program's).
 qf_exc_div:
-%ifdef QF_LINENUMBERS
-        mov     edx, [esp+12]
-%endif
         mov     dword [esp+12], qf_exc_div_resume
         retf
 qf_exc_fault:
-%ifdef QF_LINENUMBERS
-        mov     edx, [esp+12]
-%endif
         mov     dword [esp+12], qf_exc_fault_resume
         retf
 qf_exc_div_resume:
         mov     ax, ss
         mov     ds, ax
         mov     es, ax
-%ifdef QF_LINENUMBERS
-        mov     [qf_faulteip], edx
-%endif
         jmp     qf_err_div
 qf_exc_fault_resume:
         mov     ax, ss
         mov     ds, ax
         mov     es, ax
-%ifdef QF_LINENUMBERS
-        mov     [qf_faulteip], edx
-%endif
         jmp     qf_err_fault
 %endif

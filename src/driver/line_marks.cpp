@@ -32,7 +32,7 @@ int FileIndex(LineMarkState& m, const std::string& name) {
 
 // The library's message buffer has room for a name this long; a longer
 // one keeps its end, where the file's own name is.
-constexpr std::size_t kLongestName = 120;
+constexpr std::size_t kLongestName = 100;
 
 // The characters of a name as byte values: a name may hold quotes.
 std::string Bytes(const std::string& name) {
@@ -71,6 +71,7 @@ std::vector<std::string> LineTableData(const Compilation& c) {
   const LineMarkState& m = c.drv.Marks;
   out.push_back("qf_curstmt DD 0");
   out.push_back("qf_faulteip DD 0");
+  out.push_back("qf_where_done DB 0");
   out.push_back("qf_linetable:");
   for (std::size_t i = 0; i < m.marks.size(); ++i)
     out.push_back("DD " + MarkLabel(static_cast<int>(i + 1)) + ", " + NumberText(m.marks[i].line) + ", qf_lnfile" +

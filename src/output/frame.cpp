@@ -83,6 +83,19 @@ bool IsVlenArray(const VlenStringEntry& e) { return (e.kind & ~128) == 1; }
 bool LineNumbers(const Compilation& c) { return c.options.linenumbers == 1; }
 bool RunTimeChecks(const Compilation& c) { return c.options.checkbounds == 1 || LineNumbers(c); }
 
+// With -linenumbers the error routine's calls of Print and CloseAll reach
+// checks.asm first, which adds the place of the error to the message.
+void RenameErrorOutput(Compilation& c, bool on) {
+  if (!LineNumbers(c)) return;
+  if (on) {
+    Line(c, "%define Print qf_err_print");
+    Line(c, "%define CloseAll qf_err_closeall");
+  } else {
+    Line(c, "%undef Print");
+    Line(c, "%undef CloseAll");
+  }
+}
+
 // The library parts of the run-time checks are assembled only when asked
 // for: without the options the output is what it always was.
 void WriteCheckDefines(Compilation& c) {
@@ -195,7 +208,10 @@ void WriteProgramFrame(Compilation& c) {
   Line(c, kStarLine);
   Line(c, "MOV EDI, [varedi]");
   // A CPU fault between these labels happened in the program's own code.
-  if (LineNumbers(c)) Line(c, "qf_progcode:");
+  if (LineNumbers(c)) {
+    Line(c, "CALL qf_lines_install");
+    Line(c, "qf_progcode:");
+  }
   CopyTextFile(c, c.work.codeFile);
   if (LineNumbers(c)) Line(c, "qf_progcode_end:");
   Line(c, kStarLine);
@@ -257,8 +273,12 @@ void WriteProgramFrame(Compilation& c) {
 
   for (const char* lib : {"ainclude\\mem", "ainclude\\string", "ainclude\\math", "ainclude\\file", "ainclude\\text",
                           "ainclude\\textwin", "ainclude\\error", "ainclude\\fmath", "ainclude\\keyboard.asm",
-                          "ainclude\\timer"})
+                          "ainclude\\timer"}) {
+    const bool errors = std::string(lib) == "ainclude\\error";
+    if (errors) RenameErrorOutput(c, true);
     IncludeLibraryFile(c, lib);
+    if (errors) RenameErrorOutput(c, false);
+  }
   if (RunTimeChecks(c)) IncludeLibraryFile(c, "ainclude\\checks.asm");
 
   Line(c, dos ? "[section .data]" : "SECTION DATA USE32 CLASS=DATA");
