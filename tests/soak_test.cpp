@@ -3,7 +3,8 @@
 // and with 1,000 rounds (the line "rounds& = 100000" changed); both must end
 // normally with the same screen, and the peak memory the test machine
 // reports must be the same: memory that a round does not give back would
-// raise the peak of the long run.
+// raise the peak of the long run. A "' QFORGE:" header line adds compiler
+// options (support/program_settings.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "support/e2e.h"
+#include "support/program_settings.h"
 
 namespace qf::test {
 namespace {
@@ -39,7 +41,7 @@ struct SoakRun {
 SoakRun RunSoak(const std::string& source) {
   SoakRun r;
   Program p(source, "PROG");
-  RunResult compile = p.Compile("-exefile PROG.EXE");
+  RunResult compile = p.Compile(ReadProgramSettings(source).compiler + " -exefile PROG.EXE");
   EXPECT_EQ(compile.status, 0) << compile.output;
 #ifdef QF_QFRUN_EXE
   const std::string stats = p.dir + "/stats.txt";
@@ -73,7 +75,9 @@ TEST_P(Soak, EndsNormallyWithFlatMemory) {
   EXPECT_EQ(full.peak, brief.peak) << "memory grows with the rounds";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(SoakPrograms()));
+INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(SoakPrograms()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Soak);
 
 }  // namespace
 }  // namespace qf::test

@@ -1,5 +1,7 @@
+' QFORGE: -stringsize 16
 ' String parameters and results: each round passes a string to a
-' FUNCTION that returns a string.
+' FUNCTION that returns a string (short strings keep the rounds cheap: the
+' procedure's string area is allocated and cleared on every call).
 DECLARE FUNCTION Same$(s$)
 rounds& = 100000
 i& = 0
