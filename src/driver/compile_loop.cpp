@@ -9,6 +9,7 @@
 #include "host/emit.h"
 #include "driver/executable.h"
 #include "frontend/include_markers.h"
+#include "host/line_marks.h"
 #include "frontend/line_split.h"
 #include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
@@ -226,7 +227,10 @@ void CompileLines(Compilation& c) {
       }
       SelectStatement(c, split, index);
       d.SeparatorCount = split.separators;
-      if (!CompileStatement(c) || d.EndRequested) break;
+      BeginStatementMark(c);
+      const bool goOn = CompileStatement(c);
+      EndStatementMark(c);
+      if (!goOn || d.EndRequested) break;
       if (index >= d.SeparatorCount) break;
     }
   }

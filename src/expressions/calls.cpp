@@ -6,6 +6,7 @@
 #include "host/fixup_markers.h"
 #include "symbols/declare.h"
 #include "host/emit.h"
+#include "host/line_marks.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
@@ -200,6 +201,7 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   for (std::size_t j = args.size(); j-- > 0;) temporaries += PushArgument(c, args[j], decl.kinds[j]);
 
   EmitCode(c, "CALL " + target);
+  if (!decl.dll) RestoreStatementMark(c);
   if (secStack) {
     EmitCode(c, "MOV ESP, [tmp]");
     if (inside) EmitCode(c, "MOV ESI, [tmp+4]");

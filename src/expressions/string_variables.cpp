@@ -11,6 +11,7 @@
 #include "frontend/tokenizer.h"
 #include "host/fixup_markers.h"
 #include "symbols/addressing.h"
+#include "symbols/bounds.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
 
@@ -188,6 +189,8 @@ void BlockElementAddress(Compilation& c, const StringRef& ref, const std::string
 void VlenElementAddress(Compilation& c, const StringRef& ref, const std::string& index) {
   std::string subscript = index;
   EvaluateExpression(c, subscript, kFormEax, 0);
+  // Elements 0 to the declared bound: the array holds bound + 1 descriptors.
+  if (CheckingBounds(c)) EmitSubscriptCheck(c, "vlenarraysize" + ref.words);
   EmitCode(c, "LEA EAX, [EAX+EAX*2]");
   EmitCode(c, "SHL EAX, 2");
   EmitCode(c, "ADD EAX, [vlenarrayoffset" + ref.words + "]");

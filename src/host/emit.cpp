@@ -1,5 +1,7 @@
 #include "host/emit.h"
 
+#include "host/line_marks.h"
+
 namespace qf {
 
 namespace {
@@ -16,7 +18,10 @@ void WriteGenerated(Compilation& c, int channel, std::string_view line) {
 
 }  // namespace
 
-void EmitCode(Compilation& c, std::string_view line) { WriteGenerated(c, kChCode, line); }
+void EmitCode(Compilation& c, std::string_view line) {
+  if (c.drv.Marks.pending) WritePendingMark(c, line);
+  WriteGenerated(c, kChCode, line);
+}
 
 void EmitData(Compilation& c, std::string_view line) { WriteGenerated(c, kChData, line); }
 
