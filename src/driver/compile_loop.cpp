@@ -8,6 +8,7 @@
 #include "driver/driver.h"
 #include "driver/emit.h"
 #include "driver/executable.h"
+#include "driver/limits.h"
 #include "frontend/line_split.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
@@ -152,6 +153,18 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
   return false;
 }
 
+// A line whose parentheses nest deeper than any real expression stops here,
+// before the generators, whose work grows with depth times length, meet it.
+void CheckParenDepth(Compilation& c, const std::string& line) {
+  if (DeepestGroup(line) > limits::kMaxParenDepth)
+    ReportError(c, "Parentheses nested too deeply (more than " + NumberText(limits::kMaxParenDepth) + " levels)", 0);
+}
+
+void CountStatement(Compilation& c) {
+  if (++c.drv.StatementsCompiled > limits::kMaxStatements)
+    ReportError(c, "Program too long: more than " + NumberText(limits::kMaxStatements) + " statements", 0);
+}
+
 }  // namespace
 
 bool ReadSourceLine(Compilation& c, int channel, std::string& target) {
@@ -222,6 +235,7 @@ void CompileLines(Compilation& c) {
     if (!d.InAssemblyBody) EmitCode(c, ";; ** " + line);
     d.SourceLineText = line;
     if (FollowIncludeMarker(c, line)) continue;
+    CheckParenDepth(c, line);
     // Split once per line; again only when a statement has moved the loop on
     // to another source line (a block that reads its own lines).
     SplitStatements split = SplitIntoStatements(d.SourceLineText);
@@ -234,6 +248,7 @@ void CompileLines(Compilation& c) {
       }
       SelectStatement(c, split, index);
       d.SeparatorCount = split.separators;
+      CountStatement(c);
       if (!CompileStatement(c) || d.EndRequested) break;
       if (index >= d.SeparatorCount) break;
     }

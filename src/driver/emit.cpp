@@ -1,5 +1,8 @@
 #include "driver/emit.h"
 
+#include "driver/limits.h"
+#include "frontend/tokenizer.h"
+
 namespace qf {
 
 namespace {
@@ -7,6 +10,10 @@ namespace {
 // NASM joins a line that ends in "\" with the next one, even inside a
 // comment: a comment line never ends in one.
 void WriteGenerated(Compilation& c, int channel, std::string_view line) {
+  c.drv.GeneratedBytes += static_cast<std::int64_t>(line.size()) + 1;
+  if (c.drv.GeneratedBytes > limits::kMaxGeneratedBytes)
+    ReportError(c, "Program too large: more than " + NumberText(limits::kMaxGeneratedBytes >> 20) +
+                       " MB of generated code and data", 0);
   std::size_t first = line.find_first_not_of(" \t");
   if (!line.empty() && line.back() == '\\' && first != std::string_view::npos && line[first] == ';') {
     std::string safe(line);

@@ -17,11 +17,7 @@
 
 namespace qf {
 
-void ScanText(Compilation& c, const std::string& text) {
-  PushLine(c, "");
-  c.tok.CurrentLine = text;
-  c.tok.LineCursor = 0;
-}
+void ScanText(Compilation& c, const std::string& text) { ScanOther(c, text); }
 
 std::string RestOfLine(const Compilation& c) {
   const std::string& line = c.tok.CurrentLine;

@@ -224,15 +224,31 @@ std::string NextToken(Compilation& c, int& kind) {
   return token;
 }
 
-void PushLine(Compilation& c, const std::string& text) {
-  TokenizerState& t = c.tok;
-  if (static_cast<int>(t.Stack.size()) >= TokenizerState::kStackSize)
+namespace {
+
+void CheckStackRoom(Compilation& c) {
+  if (static_cast<int>(c.tok.Stack.size()) >= TokenizerState::kStackSize)
     ReportError(c, "Expression nested too deeply (more than 141 levels)", 0);
-  t.Stack.emplace_back(t.CurrentLine, t.LineCursor);
+}
+
+}  // namespace
+
+void PushLine(Compilation& c, const std::string& text) {
   if (!text.empty()) {
-    t.CurrentLine = text;
-    t.LineCursor = 0;
+    ScanOther(c, text);
+    return;
   }
+  TokenizerState& t = c.tok;
+  CheckStackRoom(c);
+  t.Stack.emplace_back(t.CurrentLine, t.LineCursor);
+}
+
+void ScanOther(Compilation& c, std::string text) {
+  TokenizerState& t = c.tok;
+  CheckStackRoom(c);
+  t.Stack.emplace_back(std::move(t.CurrentLine), t.LineCursor);
+  t.CurrentLine = std::move(text);
+  t.LineCursor = 0;
 }
 
 void PopLine(Compilation& c) {

@@ -30,6 +30,10 @@ std::string NextToken(Compilation& c);
 
 // Saves the scanning position and, when `text` is not empty, starts scanning it.
 void PushLine(Compilation& c, const std::string& text);
+// Saves the scanning position and starts scanning `text`, also when it is
+// empty. The saved line is moved, not copied: a generator that scans every
+// group of a long line this way costs the length of the group, not of the line.
+void ScanOther(Compilation& c, std::string text);
 void PopLine(Compilation& c);
 
 // Splits the rest of CurrentLine at top-level commas into c.tok.ArgList(1..n);
