@@ -75,11 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                   0, "File created !"},
         LargeCase{"IncludesMultiplyingLines",
                   [](Program& p) {
-                    // Seven levels, each file including the next ten times: ten million lines.
-                    for (int level = 0; level < 7; ++level)
+                    // Four levels, each file including the next ten times, and
+                    // a last file of a thousand lines: ten million lines.
+                    for (int level = 0; level < 4; ++level)
                       WriteFile(p.dir + "/L" + std::to_string(level) + ".bas",
                                 Repeat("%%INCLUDE \"L" + std::to_string(level + 1) + ".bas\"\n", 10));
-                    WriteFile(p.dir + "/L7.bas", "a& = a& + 1\n");
+                    WriteFile(p.dir + "/L4.bas", Repeat("a& = a& + 1\n", 1000));
                     WriteFile(p.dir + "/PROG.bas", "%%INCLUDE \"L0.bas\"\n");
                   },
                   1, "Program too long: more than 1000000 lines with its included files"}),
