@@ -1,6 +1,7 @@
 #include "driver/emit.h"
 
 #include "driver/limits.h"
+#include "driver/line_marks.h"
 #include "frontend/tokenizer.h"
 
 namespace qf {
@@ -26,7 +27,10 @@ void WriteGenerated(Compilation& c, int channel, std::string_view line) {
 
 }  // namespace
 
-void EmitCode(Compilation& c, std::string_view line) { WriteGenerated(c, kChCode, line); }
+void EmitCode(Compilation& c, std::string_view line) {
+  if (c.drv.Marks.pending) WritePendingMark(c, line);
+  WriteGenerated(c, kChCode, line);
+}
 
 void EmitData(Compilation& c, std::string_view line) { WriteGenerated(c, kChData, line); }
 
