@@ -90,7 +90,7 @@ std::string CompileOptionsFor(std::uint8_t selector) {
   if (selector & 0x10) o += " -fpuworkmethod extended";
   if (selector & 0x20) o += " -emptyifline false";
   if (selector & 0x40) o += " -maketextwindow true";
-  if (selector & 0x80) o += " -tempstringsize 4";
+  if (selector & 0x80) o += " -checkbounds true -linenumbers true";
   return o;
 }
 

@@ -17,7 +17,7 @@ const std::string& SandboxDirectory();
 // The options a compile input selects with its first byte (the rest is the
 // program): bit 0 the Win32 target, bits 1-2 the string format, bit 3
 // -autoaddvars false, bit 4 -fpuworkmethod extended, bit 5 -emptyifline
-// false, bit 6 -maketextwindow true, bit 7 -tempstringsize 4.
+// false, bit 6 -maketextwindow true, bit 7 -checkbounds and -linenumbers true.
 std::string CompileOptionsFor(std::uint8_t selector);
 
 // Compiles the program in `data` (after the option byte) in process. Returns

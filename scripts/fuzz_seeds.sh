@@ -14,11 +14,12 @@ def seed(kind, data):
     (out / kind / hashlib.sha1(data).hexdigest()).write_bytes(data)
 programs = sorted(pathlib.Path('tests').rglob('*.bas')) + sorted(pathlib.Path('examples').glob('*.bas'))
 for i, p in enumerate(programs):
-    # Alternate targets and string formats so that both back ends get seeds.
-    seed('compile', bytes([i % 8]) + p.read_bytes())
+    # Spread the option byte so that both targets, every string format and
+    # the checking options all get seeds.
+    seed('compile', bytes([(i * 37) % 256]) + p.read_bytes())
 blocks = re.findall(r'^```(?:basic|error)\n(.*?)^```', pathlib.Path('docs/language.md').read_text(), re.M | re.S)
 for i, b in enumerate(blocks):
-    seed('compile', bytes([(i * 3) % 8]) + b.encode())
+    seed('compile', bytes([(i * 3) % 8 | (0x80 if i % 4 == 0 else 0)]) + b.encode())
 for line in [
     b'-basfile a.bas -outfile a.asm',
     b'-platform win32 -stringformat fixedlenght -tempstringsize 1Fh -basfile a.bas -outfile "b c.asm"',
