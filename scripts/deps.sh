@@ -10,6 +10,11 @@ command -v python3 >/dev/null || need+=(python3)
 [ -f /usr/include/unicorn/unicorn.h ] || need+=(libunicorn-dev)
 command -v dosbox >/dev/null || need+=(dosbox)
 command -v i686-w64-mingw32-ld >/dev/null || need+=(binutils-mingw-w64-i686)
+# The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
+if [ "${QF_FUZZ:-0}" = 1 ]; then
+  command -v clang++ >/dev/null || need+=(clang)
+  compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null || need+=(libclang-rt-14-dev)
+fi
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"
   sudo=""

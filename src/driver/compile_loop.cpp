@@ -10,6 +10,7 @@
 #include "driver/executable.h"
 #include "frontend/include_markers.h"
 #include "host/line_marks.h"
+#include "host/limits.h"
 #include "frontend/line_split.h"
 #include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
@@ -151,6 +152,18 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
   return false;
 }
 
+// A line whose parentheses nest deeper than any real expression stops here,
+// before the generators, whose work grows with depth times length, meet it.
+void CheckParenDepth(Compilation& c, const std::string& line) {
+  if (DeepestGroup(line) > limits::kMaxParenDepth)
+    ReportError(c, "Parentheses nested too deeply (more than " + NumberText(limits::kMaxParenDepth) + " levels)", 0);
+}
+
+void CountStatement(Compilation& c) {
+  if (++c.drv.StatementsCompiled > limits::kMaxStatements)
+    ReportError(c, "Program too long: more than " + NumberText(limits::kMaxStatements) + " statements", 0);
+}
+
 }  // namespace
 
 bool CompileStatement(Compilation& c) {
@@ -215,6 +228,7 @@ void CompileLines(Compilation& c) {
     if (!d.InAssemblyBody) EmitCode(c, ";; ** " + line);
     d.SourceLineText = line;
     if (FollowIncludeMarker(c, line)) continue;
+    CheckParenDepth(c, line);
     // Split once per line; again only when a statement has moved the loop on
     // to another source line (a block that reads its own lines).
     SplitStatements split = SplitIntoStatements(d.SourceLineText);
@@ -227,6 +241,7 @@ void CompileLines(Compilation& c) {
       }
       SelectStatement(c, split, index);
       d.SeparatorCount = split.separators;
+      CountStatement(c);
       BeginStatementMark(c);
       const bool goOn = CompileStatement(c);
       EndStatementMark(c);

@@ -50,6 +50,11 @@ struct DriverState {
 
   // Source labels already written, lower-cased, to refuse a second definition.
   std::unordered_set<std::string> Labels;
+  // Work done so far, held against the limits in host/limits.h.
+  std::int64_t SourceLinesWritten = 0;
+  std::int64_t StatementsCompiled = 0;
+  std::int64_t GeneratedBytes = 0;
+
   // Set once the error file is open on its channel.
   bool ErrorFileOpen = false;
 

@@ -39,7 +39,7 @@ bool IsOperatorWord(const std::string& upper) {
 class EvaluationScope {
  public:
   explicit EvaluationScope(Compilation& c)
-      : c_(c), scan_(c, "", EmptyText::kKeepsCurrentLine, ArgumentList::kSaved),
+      : c_(c), scan_(c, "", EmptyText::kIsScanned, ArgumentList::kSaved),
         slot_(std::move(c.sym.MemoryOperandSlot)) {
     c.sym.MemoryOperandSlot.clear();
   }
@@ -127,6 +127,51 @@ int WidestFloatingType(Compilation& c, const std::string& text, int depth) {
   }
   scan.End();
   return widest;
+}
+
+// The position of the ")" closing the "(" at `open`, outside double quotes,
+// for every "(" of `text` (npos when unclosed); one pass over the text.
+std::vector<std::size_t> ClosingParens(const std::string& text) {
+  std::vector<std::size_t> closing(text.size(), std::string::npos);
+  std::vector<std::size_t> open;
+  bool inQuote = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch == '"') inQuote = !inQuote;
+    if (inQuote) continue;
+    if (ch == '(') {
+      open.push_back(i);
+    } else if (ch == ')' && !open.empty()) {
+      closing[open.back()] = i;
+      open.pop_back();
+    }
+  }
+  return closing;
+}
+
+// "((x)) rest" is dissolved exactly like "(x) rest", but each redundant pair
+// would cost the hub a pass over the whole text. Keeps only the innermost
+// group of a leading chain of groups that each hold nothing but the next one.
+std::string WithoutRedundantLeadingGroups(const std::string& text) {
+  auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+  std::size_t open = 0;
+  while (open < text.size() && blank(text[open])) ++open;
+  if (open >= text.size() || text[open] != '(') return text;
+  const std::vector<std::size_t> closing = ClosingParens(text);
+  const std::size_t outerClose = closing[open];
+  if (outerClose == std::string::npos) return text;
+  std::size_t close = outerClose;
+  for (;;) {
+    std::size_t inner = open + 1;
+    while (inner < close && blank(text[inner])) ++inner;
+    std::size_t last = close;
+    while (last > inner && blank(text[last - 1])) --last;
+    if (inner >= close || text[inner] != '(' || closing[inner] != last - 1) break;
+    open = inner;
+    close = last - 1;
+  }
+  if (close == outerClose) return text;
+  return text.substr(0, text.find('(')) + text.substr(open, close - open + 1) + text.substr(outerClose + 1);
 }
 
 }  // namespace
@@ -286,6 +331,7 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
   EvaluationScope scope(c);
 
   // Dissolve leading groups: "(a + b) * c" is generated as a + b, then * c.
+  text = WithoutRedundantLeadingGroups(text);
   for (;;) {
     ScanScope scan = ScanText(c, text);
     NormalisePrecedence(c);

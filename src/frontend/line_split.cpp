@@ -1,5 +1,6 @@
 #include "frontend/line_split.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frontend/tokenizer.h"
@@ -137,6 +138,19 @@ void SelectStatement(Compilation& c, const SplitStatements& split, int index) {
     c.tok.CurrentLine = split.statements[static_cast<std::size_t>(index)];
   else
     c.tok.CurrentLine.clear();
+}
+
+int DeepestGroup(const std::string& line) {
+  int depth = 0, deepest = 0;
+  bool inQuote = false;
+  for (char ch : line) {
+    if (ch == '"') inQuote = !inQuote;
+    if (inQuote) continue;
+    if (ch == '\'') break;
+    if (ch == '(') deepest = std::max(deepest, ++depth);
+    else if (ch == ')' && depth > 0) --depth;
+  }
+  return deepest;
 }
 
 int SplitLine(Compilation& c, const std::string& line, int index) {

@@ -20,6 +20,10 @@ SplitStatements SplitIntoStatements(const std::string& line);
 // Puts statement `index` (from 0) into CurrentLine, with the cursor at its start.
 void SelectStatement(Compilation& c, const SplitStatements& split, int index);
 
+// The most parentheses open at once in `line`, outside double quotes and
+// before a ' comment.
+int DeepestGroup(const std::string& line);
+
 // SplitIntoStatements and SelectStatement in one: returns the separators.
 int SplitLine(Compilation& c, const std::string& line, int index);
 

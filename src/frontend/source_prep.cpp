@@ -1,5 +1,7 @@
 #include "frontend/source_prep.h"
 
+#include "host/limits.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -82,7 +84,12 @@ std::vector<std::string> ReadAllLines(Compilation& c, int channel, const std::st
   return lines;
 }
 
-void WriteClean(Compilation& c, std::string_view line) { c.files.WriteLine(kChCode, line); }
+void WriteClean(Compilation& c, std::string_view line) {
+  if (++c.drv.SourceLinesWritten > limits::kMaxSourceLines)
+    ReportError(c, "Program too long: more than " + NumberText(limits::kMaxSourceLines) +
+                       " lines with its included files", 0);
+  c.files.WriteLine(kChCode, line);
+}
 
 // Makes the error reporter point at line `number` of the file at `level`.
 void SetPosition(Compilation& c, int level, std::int32_t number, const std::string& text) {

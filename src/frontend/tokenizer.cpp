@@ -229,12 +229,18 @@ ScanScope::ScanScope(Compilation& c, const std::string& text, EmptyText empty, A
   if (static_cast<int>(t.Stack.size()) >= TokenizerState::kStackSize)
     ReportError(c, "Expression nested too deeply (more than 141 levels)", 0);
   if (arguments == ArgumentList::kSaved) savedArguments_.emplace(t.ArgList);
-  t.Stack.emplace_back(t.CurrentLine, t.LineCursor);
   open_ = true;
-  if (!text.empty() || empty == EmptyText::kIsScanned) {
-    t.CurrentLine = text;
-    t.LineCursor = 0;
+  if (text.empty() && empty == EmptyText::kKeepsCurrentLine) {
+    t.Stack.emplace_back(t.CurrentLine, t.LineCursor);
+    return;
   }
+  // The saved line is moved, not copied: a generator that scans every group
+  // of a long line costs the length of the group, not of the line. `text`
+  // may be the current line itself, so it is copied first.
+  std::string scanned = text;
+  t.Stack.emplace_back(std::move(t.CurrentLine), t.LineCursor);
+  t.CurrentLine = std::move(scanned);
+  t.LineCursor = 0;
 }
 
 void ScanScope::End() {

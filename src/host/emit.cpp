@@ -1,12 +1,17 @@
 #include "host/emit.h"
 
 #include "host/line_marks.h"
+#include "host/limits.h"
 
 namespace qf {
 
 namespace {
 
 void WriteGenerated(Compilation& c, int channel, std::string_view line) {
+  c.drv.GeneratedBytes += static_cast<std::int64_t>(line.size()) + 1;
+  if (c.drv.GeneratedBytes > limits::kMaxGeneratedBytes)
+    ReportError(c, "Program too large: more than " + std::to_string(limits::kMaxGeneratedBytes >> 20) +
+                       " MB of generated code and data", 0);
   if (line.empty() || line.back() != '\\') {
     c.files.WriteLine(channel, line);
     return;
