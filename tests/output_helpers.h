@@ -45,6 +45,7 @@ class OutputTest : public TestCompilation {
   std::vector<std::string> Fixup(const std::vector<std::string>& frame) {
     c->files.CloseAll();
     c->files.SetWorkText(c->work.frameFile, Join(frame));
+    c->out.FrameParts.clear();
     FixupPass(*c);
     return ReadLines(c->options.OutputFileName);
   }
@@ -63,7 +64,9 @@ class OutputTest : public TestCompilation {
     for (const auto& l : data) EmitData(*c, l);
     c->files.CloseAll();
     WriteProgramFrame(*c);
-    return WorkLines(c->files, c->work.frameFile);
+    std::vector<std::string> lines;
+    for (const std::string& part : c->out.FrameParts) Append(lines, WorkLines(c->files, part));
+    return lines;
   }
 };
 

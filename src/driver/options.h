@@ -51,6 +51,9 @@ struct WorkFileSet {
   std::string codeFile = "out.asm";
   std::string dataFile = "dat.asm";
   std::string frameFile = "tmp.asm";
+  // The frame after the code: the frame is tmp.asm, out.asm and tmpend.asm in
+  // turn, so that the code is never copied.
+  std::string frameTail = "tmpend.asm";
   std::string selectFile = "slcase.dat";
   std::string procList = "qfsubs.dat";
   std::string procMem = "submem.dat";

@@ -53,11 +53,14 @@ bool ParseNumber(std::string_view text, long long& value) {
   return ec == std::errc() && end == t.data() + t.size() && !t.empty();
 }
 
-// The lines the pass reads: the frame file, or the code of one SELECT CASE
-// expansion held in memory.
+// The lines the pass reads: the parts of the frame one after the other, or
+// the code of one SELECT CASE expansion held in memory.
 class LineSource {
  public:
-  explicit LineSource(Compilation& c, int channel) : c_(c), channel_(channel) {}
+  LineSource(Compilation& c, int channel, std::vector<std::string> parts)
+      : c_(c), channel_(channel), parts_(std::move(parts)) {
+    NextPart();
+  }
   LineSource(Compilation& c, std::vector<std::string> lines) : c_(c), lines_(std::move(lines)) {
     MatchFloatRegions();
   }
@@ -68,7 +71,11 @@ class LineSource {
       peeked_.reset();
       return true;
     }
-    if (channel_ >= 0) return c_.files.ReadLine(channel_, line);
+    if (channel_ >= 0) {
+      while (!c_.files.ReadLine(channel_, line))
+        if (!NextPart()) return false;
+      return true;
+    }
     if (next_ >= lines_.size()) return false;
     current_ = next_;
     line = lines_[next_++];
@@ -103,6 +110,12 @@ class LineSource {
   bool RegionClosedUnopened() const { return current_ < unopened_.size() && unopened_[current_]; }
 
  private:
+  bool NextPart() {
+    if (part_ >= parts_.size()) return false;
+    c_.files.OpenWork(channel_, parts_[part_++], host::OpenMode::Input);
+    return true;
+  }
+
   void MatchFloatRegions() {
     holdsInner_.assign(lines_.size(), 0);
     unopened_.assign(lines_.size(), 0);
@@ -124,6 +137,8 @@ class LineSource {
 
   Compilation& c_;
   int channel_ = -1;
+  std::vector<std::string> parts_;
+  std::size_t part_ = 0;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
   std::size_t current_ = 0;
@@ -187,7 +202,6 @@ class FixupRun {
 
   void Run() {
     Reset();
-    c_.files.OpenWork(kChFrame, c_.work.frameFile, host::OpenMode::Input);
     c_.files.Open(kChOutput, Target(), host::OpenMode::Output);
     c_.files.OpenWork(kChData, c_.work.dataFile, host::OpenMode::Output);
     if (c_.files.WorkText(c_.work.procMem)) c_.files.OpenWork(kChProcMem, c_.work.procMem, host::OpenMode::Input);
@@ -197,11 +211,14 @@ class FixupRun {
 
     if (c_.options.platform == kWin32) WriteDeclarations();
 
-    LineSource frame(c_, kChFrame);
+    std::vector<std::string> parts = o_.FrameParts;
+    if (parts.empty()) parts.push_back(c_.work.frameFile);
+    LineSource frame(c_, kChFrame, parts);
     Process(frame, 0);
 
     c_.files.Close(kChFrame);
-    if (c_.options.KeepWorkFilesDir.empty()) c_.files.RemoveWork(c_.work.frameFile);
+    if (c_.options.KeepWorkFilesDir.empty())
+      for (const std::string& part : parts) c_.files.RemoveWork(part);
     FinalMerge();
     c_.files.CloseAll();
   }

@@ -207,9 +207,12 @@ void WriteProgramFrame(Compilation& c) {
   Line(c, ";                  Here starts the program (QUILLFORGE)");
   Line(c, kStarLine);
   Line(c, "MOV EDI, [varedi]");
-  CopyWorkFile(c, c.work.codeFile, kChFrame);
-  // The frame holds the code now; only a kept copy needs it twice.
-  if (c.options.KeepWorkFilesDir.empty()) c.files.RemoveWork(c.work.codeFile);
+  // The code follows as it stands, read by the fix-up pass from its own work
+  // file: the pass keeps every line it writes apart from the next (see
+  // KeepLineApart), so the frame need not copy the code to do that.
+  c.files.Close(kChFrame);
+  c.out.FrameParts = {c.work.frameFile, c.work.codeFile, c.work.frameTail};
+  c.files.OpenWork(kChFrame, c.work.frameTail, host::OpenMode::Output);
   Line(c, kStarLine);
   Line(c, ";                  Here ends the program (QUILLFORGE)");
   Line(c, kStarLine);
