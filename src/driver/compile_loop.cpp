@@ -189,10 +189,17 @@ bool CompileStatement(Compilation& c) {
   return DispatchStatement(c, token, word, kind) && !d.EndRequested;
 }
 
+// Room set aside for the code per byte of cleaned source.
+constexpr std::size_t kCodeRoomPerSourceByte = 16;
+
 void OpenLoopFiles(Compilation& c) {
   const WorkFileSet& w = c.work;
   c.files.OpenWork(kChSource, w.cleanSource, host::OpenMode::Input);
   c.files.OpenWork(kChCode, w.codeFile, host::OpenMode::Output);
+  // Code is about ten times the size of its source: room set aside up front
+  // spares the copies of a growing text (untouched room costs no memory).
+  const std::string* clean = c.files.WorkText(w.cleanSource);
+  if (clean) c.files.Reserve(kChCode, kCodeRoomPerSourceByte * clean->size());
   c.files.OpenWork(kChData, w.dataFile, host::OpenMode::Output);
   c.files.OpenWork(kChSelect, w.selectFile, host::OpenMode::Output);
   c.files.OpenWork(kChProcList, w.procList, host::OpenMode::Output);

@@ -95,6 +95,11 @@ void Channels::OpenWork(int ch, std::string_view name, OpenMode mode) {
   slots_[ch] = std::move(channel);
 }
 
+void Channels::Reserve(int ch, std::size_t bytes) {
+  Channel& c = Get(ch, "Reserve");
+  if (c.inMemory && c.mode == OpenMode::Output) c.text->reserve(bytes);
+}
+
 const std::string* Channels::WorkText(std::string_view name) const {
   auto it = work_.find(name);
   return it == work_.end() ? nullptr : it->second.get();

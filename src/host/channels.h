@@ -35,6 +35,9 @@ class Channels {
   // run like a missing file); Output starts an empty text that replaces the
   // old one; Binary works on the text in place, creating it when missing.
   void OpenWork(int ch, std::string_view name, OpenMode mode);
+  // Sets aside room for `bytes` of text on a work file open for output (a
+  // hint: a text that grows by doubling copies itself each time).
+  void Reserve(int ch, std::size_t bytes);
   bool IsOpen(int ch) const;
   void Close(int ch);
   void CloseAll();
