@@ -5,8 +5,8 @@
 # time, NASM's time on the same output (nasm -f bin), their ratio, the time
 # `cat` takes to read source and output, qforge's peak memory against the
 # output's size, and at the end how the time grows from 10k to 40k lines.
-# Each time is the best of RUNS runs (default 3). Not a test: the figures
-# depend on the machine.
+# Each time is the CPU time (user + system) of the best of RUNS runs (default
+# 3). Not a test: the figures depend on the machine.
 #   bash bench/compile_ratio.sh [build-dir] [sizes...]
 # Targets: qforge <= 0.10 x NASM at 20k lines, 40k/10k <= 4.4, peak memory
 # <= 3 x the output's size.
@@ -42,7 +42,20 @@ best_time() {
   echo "$best"
 }
 
-# Wall time with more digits than /usr/bin/time gives (for the quick ones).
+# CPU seconds (user + system), best of RUNS: on a machine shared with other
+# work the wall time measures the neighbours more than the program.
+best_cpu() {
+  local best=""
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f '%U %S' -o "$work/cpu.txt" "$@" </dev/null >/dev/null 2>&1 || true
+    local t
+    t=$(tail -1 "$work/cpu.txt" | awk '{printf "%.3f", $1 + $2}')
+    if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN{exit !(a<b)}'; then best=$t; fi
+  done
+  echo "$best"
+}
+
+# Wall time with more digits than /usr/bin/time gives (for cat).
 best_fine() {
   local best=""
   for _ in $(seq "$runs"); do
@@ -56,15 +69,16 @@ best_fine() {
   echo "$best"
 }
 
+echo "times: CPU seconds (user + system), best of $runs; cat: wall seconds"
 printf '%7s %9s %8s %8s %7s %8s %9s %9s %7s\n' lines qforge_s nasm_s ratio cat_s qf/cat peak_MB out_MB mem/out
 declare -A qtime
 for n in "${sizes[@]}"; do
   python3 "$here/gen_program.py" "$n" > "P$n.BAS"
-  qf=$(best_fine "$qforge" -basfile "P$n.BAS" -outfile "P$n.ASM")
+  qf=$(best_cpu "$qforge" -basfile "P$n.BAS" -outfile "P$n.ASM")
   [ -s "P$n.ASM" ] || { "$qforge" -basfile "P$n.BAS" -outfile "P$n.ASM" </dev/null | tail -5; exit 1; }
   best_time "$qforge" -basfile "P$n.BAS" -outfile "P$n.ASM" >/dev/null
   peak=$(cat "$work/peak")
-  na=$(best_fine nasm -f bin "P$n.ASM" -o "P$n.EXE")
+  na=$(best_cpu nasm -f bin "P$n.ASM" -o "P$n.EXE")
   ct=$(best_fine cat "P$n.BAS" "P$n.ASM")
   out=$(stat -c %s "P$n.ASM")
   qtime[$n]=$qf
