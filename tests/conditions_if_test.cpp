@@ -5,6 +5,7 @@
 
 #include "expressions/string_expr.h"
 #include "flow_test_util.h"
+#include "support/error_table.h"
 
 namespace qf::test {
 namespace {
@@ -213,18 +214,12 @@ TEST(IfBlocks, SingleLineIfAsSplitIntoStatements) {
                          "CALL qfprog_work", "ELSE0label1:", "ENDIF0:"}));
 }
 
-struct ErrorCase {
-  std::vector<std::string> statements;
-  int code;
-  std::string text;  // expected in the message (code 0) or as the error text
-};
-
 TEST(IfErrors, ReportedWithTheirCodes) {
   const std::vector<ErrorCase> cases = {
-      {{"IF 1 = 1"}, 26, ""},
-      {{"IF 1 = 1 THENX"}, 26, ""},
-      {{"IF 1 = a$ THEN"}, 27, ""},
-      {{"IF \"a\" <> 2 THEN"}, 27, ""},
+      {{"IF 1 = 1"}, 26},
+      {{"IF 1 = 1 THENX"}, 26},
+      {{"IF 1 = a$ THEN"}, 27},
+      {{"IF \"a\" <> 2 THEN"}, 27},
       {{"IF 1 = THEN"}, 0, "Value missing"},
       {{"IF THEN"}, 0, "Condition expected"},
       {{"IF 1 = 1 & THEN"}, 0, "Condition expected"},
@@ -237,18 +232,7 @@ TEST(IfErrors, ReportedWithTheirCodes) {
       {{"IF 1 THEN", "DO", "END IF"}, 0, "END IF inside an unclosed DO block"},
       {{"IF 1 THEN", "DO", "ELSE"}, 0, "ELSE inside an unclosed DO block"},
   };
-  for (const ErrorCase& k : cases) {
-    TestCompilation t;
-    std::string joined;
-    for (auto& s : k.statements) joined += s + " / ";
-    int code = t.ErrorOf([&] {
-      for (auto& s : k.statements) Compile(t, {s});
-    });
-    EXPECT_EQ(code, k.code) << joined;
-    if (!k.text.empty()) {
-      EXPECT_NE(t.lastError.find(k.text), std::string::npos) << joined << ": " << t.lastError;
-    }
-  }
+  ExpectErrors<TestCompilation>(cases, [](TestCompilation& t, const std::string& s) { Compile(t, {s}); });
 }
 
 TEST(IfErrors, BareValueWithEmptyIfLineOff) {

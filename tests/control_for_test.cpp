@@ -5,6 +5,7 @@
 
 #include "control/for_next.h"
 #include "flow_test_util.h"
+#include "support/error_table.h"
 #include "symbols/dim.h"
 
 namespace qf::test {
@@ -255,22 +256,17 @@ TEST(ForNext, NextWithNamesClosesOneLoopPerName) {
 }
 
 TEST(ForNext, Errors) {
-  struct Case {
-    std::vector<std::string> statements;
-    int code;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      {{"FOR A(1) = 1 TO 5"}, 28, ""},
-      {{"FOR I 1 TO 5"}, 28, ""},
-      {{"FOR"}, 28, ""},
-      {{"FOR s$ = 1 TO 5"}, 28, ""},
-      {{"FOR I = 1"}, 29, ""},
-      {{"FOR I = 1 TO"}, 29, ""},
-      {{"FOR I = \" TO \""}, 29, ""},
-      {{"FOR I = 1 STEP 2 TO 5"}, 29, ""},
-      {{"FOR I = TO 5"}, 29, ""},
-      {{"FOR I = 1 TO 5 STEP"}, 29, ""},
+  const std::vector<ErrorCase> cases = {
+      {{"FOR A(1) = 1 TO 5"}, 28},
+      {{"FOR I 1 TO 5"}, 28},
+      {{"FOR"}, 28},
+      {{"FOR s$ = 1 TO 5"}, 28},
+      {{"FOR I = 1"}, 29},
+      {{"FOR I = 1 TO"}, 29},
+      {{"FOR I = \" TO \""}, 29},
+      {{"FOR I = 1 STEP 2 TO 5"}, 29},
+      {{"FOR I = TO 5"}, 29},
+      {{"FOR I = 1 TO 5 STEP"}, 29},
       {{"NEXT"}, 0, "NEXT without FOR"},
       {{"FOR i = 1 TO 2", "NEXT i, j"}, 0, "NEXT without FOR"},
       {{"FOR i = 1 TO 2", "FOR j = 1 TO 2", "NEXT i"}, 0, "NEXT i does not close the innermost FOR loop"},
@@ -280,18 +276,7 @@ TEST(ForNext, Errors) {
       {{"DO", "FOR i = 1 TO 2", "LOOP"}, 0, "LOOP inside an unclosed FOR loop"},
       {{"IF 1 THEN", "FOR i = 1 TO 2", "END IF"}, 0, "END IF inside an unclosed"},
   };
-  for (const Case& k : cases) {
-    TestCompilation t;
-    std::string joined;
-    for (auto& s : k.statements) joined += s + " / ";
-    int code = t.ErrorOf([&] {
-      for (auto& s : k.statements) CompileAll(t, {s});
-    });
-    EXPECT_EQ(code, k.code) << joined;
-    if (!k.text.empty()) {
-      EXPECT_NE(t.lastError.find(k.text), std::string::npos) << joined << ": " << t.lastError;
-    }
-  }
+  ExpectErrors<TestCompilation>(cases, [](TestCompilation& t, const std::string& s) { CompileAll(t, {s}); });
 }
 
 // A TO or STEP inside a string literal is part of the expression.

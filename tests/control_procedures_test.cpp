@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "host/host.h"
 #include "host/paths.h"
+#include "support/error_table.h"
 #include "support/harness.h"
 #include "symbols/variables.h"
 
@@ -274,11 +275,7 @@ TEST(ProcedureCall, ParenthesisedArgumentsOfAStatementCall) {
 }
 
 TEST(ProcedureCall, Errors) {
-  struct Case {
-    std::initializer_list<std::string> statements;
-    int code;
-  };
-  const Case cases[] = {
+  const std::vector<ErrorCase> cases = {
       {{"DECLARE SUB Two(a&, b&)", "Two 1"}, 37},
       {{"DECLARE SUB Two(a&, b&)", "Two 1, 2, 3"}, 37},
       {{"DECLARE SUB None", "None 5"}, 37},
@@ -286,10 +283,7 @@ TEST(ProcedureCall, Errors) {
       {{"Missing 1, 2"}, 16},
       {{"DECLARE SUB Two(a&, b&)", "Two = 5"}, 0},
   };
-  for (const Case& k : cases) {
-    Procedures p;
-    EXPECT_EQ(p.ErrorOf(k.statements), k.code) << *(k.statements.end() - 1);
-  }
+  ExpectErrors<Procedures>(cases, [](Procedures& p, const std::string& s) { p.Run({s}); });
 }
 
 TEST(ProcedureDefinition, HeaderMustAgreeWithItsDeclaration) {

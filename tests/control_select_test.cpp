@@ -8,6 +8,7 @@
 #include "expressions/string_expr.h"
 #include "driver_support.h"
 #include "flow_test_util.h"
+#include "support/error_table.h"
 #include "symbols/variables.h"
 
 namespace qf::test {
@@ -237,11 +238,7 @@ TEST(SelectCase, NestedBlocks) {
 }
 
 TEST(SelectCase, Errors) {
-  struct Case {
-    std::vector<std::string> statements;
-    int code;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ErrorCase> cases = {
       {{"SELECT a"}, 16},
       {{"CASE 1"}, 33},
       {{"SELECT CASE a", "END SELECT", "CASE 1"}, 33},
@@ -256,11 +253,7 @@ TEST(SelectCase, Errors) {
       {{"SELECT CASE a", "DO", "END SELECT"}, 0},  // DO still open
       {{"SELECT CASE a", "IF a > 1 THEN", "CASE 2"}, 0},
   };
-  for (const Case& k : cases) {
-    SelectTest t;
-    EXPECT_EQ(t.ErrorOf([&] { t.Run(k.statements); }), k.code) << k.statements.front() << " ... "
-                                                               << k.statements.back();
-  }
+  ExpectErrors<SelectTest>(cases, [](SelectTest& t, const std::string& s) { t.Run({s}); });
   // Items are compiled after the procedure's variables are gone.
   SelectTest p;
   p.c->sym.InsideProcedure = 1;

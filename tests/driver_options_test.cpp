@@ -29,8 +29,11 @@ TEST(DriverOptions, DefaultsAndAcceptedValues) {
   EXPECT_EQ(o.ignorestep, 1);
   EXPECT_EQ(o.platform, kDos);
   EXPECT_EQ(o.maketextwindow, 0);
+  EXPECT_EQ(o.checkbounds, 0);
+  EXPECT_EQ(o.linenumbers, 0);
 
   EXPECT_EQ(Parse(t, "  -autoaddvars False -emptyifline FALSE -ignorestep false -maketextwindow TRUE "
+                     "-checkbounds True -LINENUMBERS true "
                      "-fpuworkmethod Extended -tempstringsize 12 -stringsize 500 -stringblocksize 100 "
                      "-STRINGFORMAT FixedLenght -platform Win32 -basfile test.bas -outfile test.asm"),
             -1);
@@ -38,6 +41,8 @@ TEST(DriverOptions, DefaultsAndAcceptedValues) {
   EXPECT_EQ(o.emptyifline, 0);
   EXPECT_EQ(o.ignorestep, 0);
   EXPECT_EQ(o.maketextwindow, 1);
+  EXPECT_EQ(o.checkbounds, 1);
+  EXPECT_EQ(o.linenumbers, 1);
   EXPECT_EQ(o.fpuworkmethod, 6);
   EXPECT_EQ(o.tempstringsize, 12);
   EXPECT_EQ(o.stringsize, 500);
@@ -68,6 +73,8 @@ TEST(DriverOptions, BadCommandsShowTheUsageScreen) {
       {"-platform", "Bad command -PLATFORM eof"},
       {"-platform linux -basfile a -outfile b", "Bad command -PLATFORM linux"},
       {"-autoaddvars yes", "Bad command -AUTOADDVARS yes"},
+      {"-checkbounds on", "Bad command -CHECKBOUNDS on"},
+      {"-linenumbers 1", "Bad command -LINENUMBERS 1"},
       {"-fpuworkmethod single", "Bad command -FPUWORKMETHOD single"},
       {"-stringformat vlstring", "Bad command -STRINGFORMAT vlstring"},
       {"-tempstringsize 12.5", "Bad command -TEMPSTRINGSIZE 12.5"},
@@ -165,7 +172,8 @@ TEST_F(DriverProjectFile, KeysThenParametersOverride) {
       "(odd) line\n"
       "\"\" empty key\n"
       "asmfile:\n"
-      "parameters: \"-platform win32 -stringformat fixedlenght -outfile Final.asm\"\n");
+      "parameters: \"-platform win32 -stringformat fixedlenght -outfile Final.asm -checkbounds true "
+      "-linenumbers true\"\n");
   EXPECT_EQ(Parse(t, "-makefile " + path + " -platform dos"), -1);
   const Options& o = t.c->options;
   EXPECT_EQ(o.SourceFileName, "Main.bas");  // the project file keeps its case
@@ -174,6 +182,8 @@ TEST_F(DriverProjectFile, KeysThenParametersOverride) {
   EXPECT_EQ(o.CompletionFileName, "done.txt");
   EXPECT_EQ(o.platform, kWin32);  // the rest of the command line is not read
   EXPECT_EQ(o.stringformat, kFixedLength);
+  EXPECT_EQ(o.checkbounds, 1);
+  EXPECT_EQ(o.linenumbers, 1);
   EXPECT_NE(t.console.text.find("Compiling...."), std::string::npos);
 }
 

@@ -1,6 +1,6 @@
 // Whole runs of the built compiler: the sample program compiles for both
-// targets, NASM accepts the output without a warning, and the DOS32
-// executable runs in the test machine.
+// targets and NASM accepts the output without a warning (what it prints is
+// checked with the other examples).
 #include <gtest/gtest.h>
 
 #include "support/e2e.h"
@@ -27,29 +27,6 @@ TEST(EndToEnd, SampleProgramAssemblesForBothTargets) {
     EXPECT_EQ(assembled.output, "") << "NASM warned";
   }
 }
-
-TEST(EndToEnd, BlocksLeftOpenAtTheEndOfTheSourceAreReported) {
-  for (const char* source : {"IF 1 = 1 THEN\nCLS\n", "DO\nCLS\n"}) {
-    Program p(source);
-    RunResult compiled = p.Compile();
-    EXPECT_EQ(compiled.status, 1) << source;
-    EXPECT_NE(compiled.output.find(" without "), std::string::npos) << compiled.output;
-    EXPECT_EQ(compiled.output.find("File created !"), std::string::npos);
-  }
-}
-
-#ifdef QF_QFRUN_EXE
-TEST(EndToEnd, SampleProgramRunsInTheTestMachine) {
-  Program p(ReadAll(std::string(QF_SOURCE_DIR) + "/examples/hello.bas"));
-  ASSERT_EQ(p.Compile().status, 0);
-  ASSERT_EQ(p.Assemble().status, 0);
-  RunResult run = p.Run();
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output,
-            "Hello from Quillforge!\nThe sum of 1 to 10 is 55\nSquares: 1 9 25\n10! = 3628800\n"
-            "One eighth is .125\nA big sum.\nBye.\n");
-}
-#endif
 
 }  // namespace
 }  // namespace qf::test

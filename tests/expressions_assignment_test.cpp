@@ -5,6 +5,7 @@
 
 #include "expressions/assignment.h"
 #include "frontend/tokenizer.h"
+#include "support/error_table.h"
 #include "support/harness.h"
 #include "symbols/dim.h"
 #include "symbols/variables.h"
@@ -12,7 +13,9 @@
 namespace qf {
 namespace {
 
+using test::ExpectErrors;
 using test::TestCompilation;
+using test::TextCheck;
 using Lines = std::vector<std::string>;
 
 void Declare(TestCompilation& t, const Lines& items) {
@@ -113,26 +116,23 @@ TEST(Assignment, ArrayElementsInsideOperands) {
                    "MOV [EDI], EAX"}));
 }
 
+// A compilation with x declared AS LONG.
+struct WithX : TestCompilation {
+  WithX() { Declare(*this, {"x AS LONG"}); }
+};
+
 TEST(Assignment, Errors) {
-  struct Case {
-    const char* statement;
-    int code;
-    const char* text;
-  } cases[] = {
-      {"x(3) = 5", 18, "x"},  // x is a scalar
-      {"q(3) = 5", 18, "q"},  // q is unknown: not created as a scalar
-      {"Foo 5", 16, "Foo"},
-      {"x 5", 16, "x"},
-      {"x.y = 5", 13, "x.y"},  // a field of something that is no record
-      {"1x = 5", 15, "1x"},
-      {"x =", 0, "Expression expected after = in: x ="},
-  };
-  for (const auto& k : cases) {
-    TestCompilation t;
-    Declare(t, {"x AS LONG"});
-    EXPECT_EQ(t.ErrorOf([&] { Assign(t, k.statement); }), k.code) << k.statement;
-    EXPECT_EQ(t.lastError, k.text) << k.statement;
-  }
+  ExpectErrors<WithX>(
+      {
+          {{"x(3) = 5"}, 18, "x"},  // x is a scalar
+          {{"q(3) = 5"}, 18, "q"},  // q is unknown: not created as a scalar
+          {{"Foo 5"}, 16, "Foo"},
+          {{"x 5"}, 16, "x"},
+          {{"x.y = 5"}, 13, "x.y"},  // a field of something that is no record
+          {{"1x = 5"}, 15, "1x"},
+          {{"x ="}, 0, "Expression expected after = in: x ="},
+      },
+      [](WithX& t, const std::string& s) { Assign(t, s); }, TextCheck::kEquals);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow_test_util.h"
+#include "support/error_table.h"
 
 namespace qf::test {
 namespace {
@@ -133,22 +134,17 @@ TEST(GotoGosub, LabelsLowerCasedAsTheCompileLoopWritesThem) {
 }
 
 TEST(LoopErrors, ReportedWithTheirCodes) {
-  struct Case {
-    std::vector<std::string> statements;
-    int code;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      {{"GOTO"}, 29, ""},
-      {{"GOSUB ' comment"}, 29, ""},
-      {{"GOTO 1.5"}, 29, ""},
-      {{"GOTO \"x\""}, 29, ""},
-      {{"GOTO ,"}, 29, ""},
+  const std::vector<ErrorCase> cases = {
+      {{"GOTO"}, 29},
+      {{"GOSUB ' comment"}, 29},
+      {{"GOTO 1.5"}, 29},
+      {{"GOTO \"x\""}, 29},
+      {{"GOTO ,"}, 29},
       {{"GOTO a-b"}, 0, "Invalid label name: a-b"},
       {{"GOSUB -5"}, 0, "Invalid label name: -5"},
       {{"GOTO <<"}, 0, "Invalid label name: <<"},
-      {{"EXIT WHILE"}, 34, ""},
-      {{"EXIT"}, 34, ""},
+      {{"EXIT WHILE"}, 34},
+      {{"EXIT"}, 34},
       {{"EXIT DO"}, 0, "EXIT DO outside a DO block"},
       {{"EXIT FOR"}, 0, "EXIT FOR outside a FOR loop"},
       {{"EXIT SUB"}, 0, "EXIT SUB outside a SUB or FUNCTION"},
@@ -156,20 +152,9 @@ TEST(LoopErrors, ReportedWithTheirCodes) {
       {{"DO", "LOOP", "LOOP"}, 0, "LOOP without DO"},
       {{"DO", "IF 1 THEN", "LOOP"}, 0, "LOOP inside an unclosed IF block"},
       {{"DO WHILE"}, 0, "Condition expected"},
-      {{"DO UNTIL 1 = \"a\""}, 27, ""},
+      {{"DO UNTIL 1 = \"a\""}, 27},
   };
-  for (const Case& k : cases) {
-    TestCompilation t;
-    std::string joined;
-    for (auto& s : k.statements) joined += s + " / ";
-    int code = t.ErrorOf([&] {
-      for (auto& s : k.statements) Compile(t, {s});
-    });
-    EXPECT_EQ(code, k.code) << joined;
-    if (!k.text.empty()) {
-      EXPECT_NE(t.lastError.find(k.text), std::string::npos) << joined << ": " << t.lastError;
-    }
-  }
+  ExpectErrors<TestCompilation>(cases, [](TestCompilation& t, const std::string& s) { Compile(t, {s}); });
 }
 
 TEST(LoopErrors, NestingDeeperThanTheBlockStack) {

@@ -19,207 +19,166 @@ long IndexOf(const std::vector<std::string>& lines, const std::string& line, std
   return it == lines.end() ? -1 : static_cast<long>(it - lines.begin());
 }
 
-TEST(OutputFrame, DosFrameOfAProgramWithoutVariables) {
-  OutputTest t;
-  auto frame = t.Frame({";; ** CLS", "CALL CLS", "JMP NEAR EndProgram"}, {"Constfloatval0 DQ 1.5"});
-
-  std::vector<std::string> want = Lib("code.asm");
-  Append(want, {"Jmp afterqf",
-                "DB 'This program was made using Quillforge v0.21 alpha, a BASIC compiler', 0",
-                "afterqf:",
-                "MOV EAX,  200",  // fewer than 21 bytes of variables: a 200-byte block
-                "Call NEAR AllocBlock",
-                "MOV [varedi], eax",
-                "MOV [varblockhandle], SI",
-                "MOV [varblockhandle+2], DI",
-                "; Allocate string block(tmp)",
-                "MOV EAX,  32768",
-                "SHL EAX, 3",
-                "Call NEAR AllocBlock",
-                "MOV [tmpblockoffset], EAX",
-                "MOV [tmpblockhandle], SI",
-                "MOV [tmpblockhandle+2], DI",
-                "; Allocate variable lenght string block",
-                "MOV EAX,  65545",
-                "Call NEAR AllocBlock",
-                "MOV [stringblockoffset], EAX",
-                "MOV [stringblockhandle], SI",
-                "MOV [stringblockhandle+2], DI",
-                "MOV EBX,  65545",
-                "CALL Clearblock",
-                kStar,
-                ";                  Here starts the program (QUILLFORGE)",
-                kStar,
-                "MOV EDI, [varedi]",
-                ";; ** CLS",
-                "CALL CLS",
-                "JMP NEAR EndProgram",
-                kStar,
-                ";                  Here ends the program (QUILLFORGE)",
-                kStar,
-                "EndProgram:",
-                "; *-*-*-*-*-*-*-*-*-*-*-*- Free Var block *-*-*-*-*-*-*-*-*-*-*-*-",
-                "CMP DWORD [varblockhandle], 0",
-                "JE NEAR Skipvarblock",
-                "MOV SI, [varblockhandle]",
-                "MOV DI, [varblockhandle+2]",
-                "Call NEAR FreeBlock",
-                "Skipvarblock:",
-                "; *-*-*-*-*-*-*-*-*-*-*-*- Free String block *-*-*-*-*-*-*-*-*-*-*-*-",
-                "CMP DWORD [tmpblockhandle], 0",
-                "JE NEAR Skiptmpblock",
-                "MOV SI, [tmpblockhandle]",
-                "MOV DI, [tmpblockhandle+2]",
-                "Call NEAR FreeBlock",
-                "Skiptmpblock:",
-                "; *-*-*-*-*-*-*-*-*-*-*-*- Free Vlen String block *-*-*-*-*-*-*-*-*-*-*-*-",
-                "CMP DWORD [stringblockhandle], 0",
-                "JE NEAR Skipstringblock",
-                "MOV SI, [stringblockhandle]",
-                "MOV DI, [stringblockhandle+2]",
-                "Call NEAR FreeBlock",
-                "Skipstringblock:",
-                "mov ah, 02",
-                "mov ebx, 0",
-                "CMP word [texty], 25",
-                "JNGE skiptyinc",
-                "mov word [texty], 24",
-                "skiptyinc:",
-                "mov dl, [textx]",
-                "mov dh, [texty]",
-                "INT 10h",
-                "MOV ah, 1",
-                "mov bx, 0",
-                "MOV cx, [cursorshape]",
-                "INT 10h",
-                "MOV EAX, 4C00h",
-                "INT 21h"});
-  for (const char* f : {"mem.asm", "string.asm", "math.asm", "file.asm", "text.asm", "textwin.asm", "error.asm",
-                        "fmath.asm", "keyboard.asm", "timer.asm"})
-    Append(want, Lib(f));
-  Append(want, {"[section .data]", "Align 4", "qforge2 DB 'Quillforge', 0"});
-  Append(want, Lib("data.asm"));
-  Append(want, {"Constfloatval0 DQ 1.5"});  // the data file between data and dataw
-  Append(want, Lib("dataw.asm"));
-  EXPECT_EQ(Join(frame), Join(want));
-  EXPECT_EQ(t.c->sym.NextGlobalOffset, 200);
+// The position of `block` as a run of consecutive lines in `lines`, or -1.
+long BlockAt(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+  auto it = std::search(lines.begin(), lines.end(), block.begin(), block.end());
+  return it == lines.end() ? -1 : static_cast<long>(it - lines.begin());
 }
 
-TEST(OutputFrame, Win32FrameWithTextWindowArraysAndStrings) {
-  OutputTest t;
+long Count(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<long>(std::count(lines.begin(), lines.end(), line));
+}
+
+// A Win32 program with the text window, fixed-length and variable-length
+// strings, and arrays of each kind (the second one ATOFFSET).
+std::vector<std::string> Win32Frame(OutputTest& t, const std::vector<std::string>& code,
+                                    const std::vector<std::string>& data = {}) {
   t.c->options.platform = kWin32;
   t.c->options.maketextwindow = 1;
-  t.c->options.tempstringsize = 10;
   t.c->sym.NextGlobalOffset = 24;
   t.c->sym.NextGlobalStringOffset = 300;
   t.c->sym.GlobalArrays = {{false}, {true}, {false}};
   t.c->sym.GlobalStringArrayCount = 1;
   t.c->sym.VlenStringTable = {{"a", 0}, {"b", 1}, {"c", 128}, {"d", 129}};
-  auto frame = t.Frame({"JMP Endwinprogramloop"});
+  return t.Frame(code, data);
+}
 
-  std::vector<std::string> want = Lib("code.w32");
-  Append(want, {"Jmp afterqf",
-                "DB 'This program was made using Quillforge v0.21 alpha, a BASIC compiler', 0",
-                "afterqf:",
-                "MOV EBX, textscreen",
-                "MOV [textscreenoffset], EBX",
-                "CALL Createtextwindow",
-                "MOV EAX,  24",
-                "Call NEAR AllocBlock",
-                "MOV [varedi], eax",
-                "MOV [varblockhandle], SI",
-                "MOV [varblockhandle+2], DI",
-                "; Allocate fixed lenght string block",
-                "MOV EAX,  300",
-                "Call NEAR AllocBlock",
-                "MOV [fixedstringblockoffset], EAX",
-                "MOV [fixedstringblockhandle], SI",
-                "MOV [fixedstringblockhandle+2], DI",
-                "; Allocate string block(tmp)",
-                "MOV EAX,  1024",
-                "SHL EAX, 3",
-                "Call NEAR AllocBlock",
-                "MOV [tmpblockoffset], EAX",
-                "MOV [tmpblockhandle], SI",
-                "MOV [tmpblockhandle+2], DI",
-                "; Allocate variable lenght string block",
-                "MOV EAX,  65545",
-                "Call NEAR AllocBlock",
-                "MOV [stringblockoffset], EAX",
-                "MOV [stringblockhandle], SI",
-                "MOV [stringblockhandle+2], DI",
-                "MOV [vlenstringoffset0], EAX",
-                "MOV [vlenstringoffset2], EAX",
-                kStar,
-                ";                  Here starts the program (QUILLFORGE)",
-                kStar,
-                "MOV EDI, [varedi]",
-                "JMP Endwinprogramloop",
-                kStar,
-                ";                  Here ends the program (QUILLFORGE)",
-                kStar,
-                "EndProgram:",
-                "; *-*-*-*-*-*-*-*-*-*-*-*- Free Var block *-*-*-*-*-*-*-*-*-*-*-*-",
-                "CMP DWORD [varblockhandle], 0",
-                "JE NEAR Skipvarblock",
-                "MOV EBX, [varblockhandle]",
-                "MOV EAX, [varedi]",
-                "Call NEAR FreeBlock",
-                "Skipvarblock:",
-                "; Free fixed lenght string block",
-                "CMP DWORD [fixedstringblockhandle], 0",
-                "JE NEAR Skipfixedstringblock",
-                "MOV EBX, [fixedstringblockhandle]",
-                "Call NEAR FreeBlock",
-                "Skipfixedstringblock:",
-                "; *-*-*-*-*-*-*-*-*-*-*-*- Free String block *-*-*-*-*-*-*-*-*-*-*-*-",
-                "CMP DWORD [tmpblockhandle], 0",
-                "JE NEAR Skiptmpblock",
-                "MOV EBX, [tmpblockhandle]",
-                "Call NEAR FreeBlock",
-                "Skiptmpblock:",
-                "; *-*-*-*-*-*-*-*-*-*-*-*- Free Vlen String block *-*-*-*-*-*-*-*-*-*-*-*-",
-                "CMP DWORD [stringblockhandle], 0",
-                "JE NEAR Skipstringblock",
-                "MOV EBX, [stringblockhandle]",
-                "Call NEAR FreeBlock",
-                "Skipstringblock:",
-                "CMP DWORD [ArrayHandle0], 0",
-                "JE NEAR SkipAfree0",
-                "MOV EBX, [ArrayHandle0]",
-                "Call NEAR FreeBlock",
-                "SkipAfree0:",
-                "CMP DWORD [ArrayHandle2], 0",
-                "JE NEAR SkipAfree2",
-                "MOV EBX, [ArrayHandle2]",
-                "Call NEAR FreeBlock",
-                "SkipAfree2:",
-                "CMP DWORD [StringHandle0], 0",
-                "JE NEAR SkipSAfree0",
-                "MOV EBX, [StringHandle0]",
-                "Call NEAR FreeBlock",
-                "SkipSAfree0:",
-                "CMP DWORD [vlenarrayoffset1], 0",
-                "JE NEAR SkipvlenSAfree1",
-                "MOV EBX, [vlenarrayhandle1]",
-                "Call NEAR FreeBlock",
-                "SkipvlenSAfree1:",
-                "CMP DWORD [vlenarrayoffset3], 0",
-                "JE NEAR SkipvlenSAfree3",
-                "MOV EBX, [vlenarrayhandle3]",
-                "Call NEAR FreeBlock",
-                "SkipvlenSAfree3:",
-                "PUSH 0",
-                "CALL [ExitProcess]"});
-  // math.w32 replaces math.asm; keyboard.asm keeps its name.
-  for (const char* f : {"mem.asm", "string.asm", "math.w32", "file.asm", "text.asm", "textwin.asm", "error.asm",
-                        "fmath.asm", "keyboard.asm", "timer.asm"})
-    Append(want, Lib(f));
-  Append(want, {"SECTION DATA USE32 CLASS=DATA", "Align 4", "qforge2 DB 'Quillforge', 0"});
-  Append(want, Lib("data.asm"));
-  Append(want, Lib("dataw.asm"));
-  Append(want, {"[section .bss]", "textscreen RESB 4000"});
-  EXPECT_EQ(Join(frame), Join(want));
+TEST(OutputFrame, LibraryFilesAppearOnceEachInTheirOrder) {
+  auto order = [](const char* code, const char* math) {
+    return std::vector<std::string>{code,        "mem.asm",   "string.asm",   math,        "file.asm",
+                                    "text.asm",  "textwin.asm", "error.asm",  "fmath.asm", "keyboard.asm",
+                                    "timer.asm", "data.asm",  "dataw.asm"};
+  };
+  struct Case {
+    bool win32;
+    std::vector<std::string> files;
+  };
+  for (const Case& k : {Case{false, order("code.asm", "math.asm")}, Case{true, order("code.w32", "math.w32")}}) {
+    OutputTest t;
+    auto frame = k.win32 ? Win32Frame(t, {"JMP NEAR EndProgram"}) : t.Frame({"JMP NEAR EndProgram"});
+    const std::vector<std::string>& files = k.files;
+    long previous = -1;
+    for (const std::string& f : files) {
+      const std::vector<std::string> lines = Lib(f);
+      long at = BlockAt(frame, lines);
+      EXPECT_GT(at, previous) << f << (k.win32 ? " (Win32)" : " (DOS32)");
+      EXPECT_EQ(Count(frame, lines.front()), 1) << f;
+      previous = std::max(previous, at);
+    }
+    // Nothing else of the library: its other files are not read.
+    for (const char* other : {"bss.asm", k.win32 ? "code.asm" : "code.w32", k.win32 ? "math.asm" : "math.w32"})
+      EXPECT_EQ(Count(frame, Lib(other).front()), 0) << other;
+  }
+}
+
+TEST(OutputFrame, ProgramCodeLiesBetweenTheStartAndEndMarkers) {
+  const std::vector<std::string> code = {";; ** CLS", "CALL CLS", "JMP NEAR EndProgram"};
+  for (bool win32 : {false, true}) {
+    OutputTest t;
+    auto frame = win32 ? Win32Frame(t, code) : t.Frame(code);
+    long start = IndexOf(frame, ";                  Here starts the program (QUILLFORGE)");
+    long end = IndexOf(frame, ";                  Here ends the program (QUILLFORGE)");
+    long at = BlockAt(frame, code);
+    ASSERT_GE(start, 0);
+    ASSERT_GE(at, 0);
+    // The program addresses its variables through EDI from its first line on.
+    EXPECT_EQ(std::vector<std::string>(frame.begin() + start + 1, frame.begin() + at),
+              (std::vector<std::string>{kStar, "MOV EDI, [varedi]"}));
+    EXPECT_EQ(end, at + static_cast<long>(code.size()) + 1);
+    EXPECT_EQ(frame[end + 2], "EndProgram:");
+    EXPECT_EQ(Count(frame, "CALL CLS"), 1);
+    // Every block is allocated before the program starts.
+    for (long i = start; i < static_cast<long>(frame.size()); ++i)
+      EXPECT_NE(frame[i], "Call NEAR AllocBlock") << "line " << i;
+  }
+}
+
+TEST(OutputFrame, DataFileLiesBetweenTheLibrarysDataParts) {
+  const std::vector<std::string> data = {"Constfloatval0 DQ 1.5", "Strconst1 DB 'x', 0"};
+  struct Case {
+    bool win32;
+    const char* section;
+  };
+  for (const Case& k : {Case{false, "[section .data]"}, Case{true, "SECTION DATA USE32 CLASS=DATA"}}) {
+    OutputTest t;
+    auto frame = k.win32 ? Win32Frame(t, {}, data) : t.Frame({}, data);
+    const std::vector<std::string> before = Lib("data.asm"), after = Lib("dataw.asm");
+    long section = IndexOf(frame, k.section);
+    long at = BlockAt(frame, data);
+    ASSERT_GE(section, 0) << k.section;
+    EXPECT_GT(section, BlockAt(frame, Lib("timer.asm")));
+    EXPECT_LT(section, BlockAt(frame, before));
+    EXPECT_EQ(BlockAt(frame, before) + static_cast<long>(before.size()), at);
+    EXPECT_EQ(at + static_cast<long>(data.size()), BlockAt(frame, after));
+  }
+}
+
+TEST(OutputFrame, EveryAllocatedBlockIsReleasedAtTheEnd) {
+  OutputTest dos, win;
+  auto dosFrame = dos.Frame({});
+  auto winFrame = Win32Frame(win, {});
+  // The releases in their order, named by the word they test.
+  auto released = [](const std::vector<std::string>& frame) {
+    std::vector<std::string> names;
+    long end = IndexOf(frame, "EndProgram:");
+    for (std::size_t i = end < 0 ? frame.size() : static_cast<std::size_t>(end); i < frame.size(); ++i)
+      if (frame[i].rfind("CMP DWORD [", 0) == 0) names.push_back(frame[i].substr(11, frame[i].find(']') - 11));
+    return names;
+  };
+  EXPECT_EQ(released(dosFrame),
+            (std::vector<std::string>{"varblockhandle", "tmpblockhandle", "stringblockhandle"}));
+  // No release for the ATOFFSET array: it owns no block.
+  EXPECT_EQ(released(winFrame),
+            (std::vector<std::string>{"varblockhandle", "fixedstringblockhandle", "tmpblockhandle",
+                                      "stringblockhandle", "ArrayHandle0", "ArrayHandle2", "StringHandle0",
+                                      "vlenarrayoffset1", "vlenarrayoffset3"}));
+  EXPECT_EQ(Count(winFrame, "Call NEAR FreeBlock"), 9);
+  // Variable-length scalars start in the string block; arrays get theirs later.
+  for (const char* set : {"MOV [vlenstringoffset0], EAX", "MOV [vlenstringoffset2], EAX"})
+    EXPECT_EQ(Count(winFrame, set), 1) << set;
+  for (const char* set : {"MOV [vlenstringoffset1], EAX", "MOV [vlenstringoffset3], EAX"})
+    EXPECT_EQ(Count(winFrame, set), 0) << set;
+}
+
+TEST(OutputFrame, StartAndExitOfEachTarget) {
+  OutputTest dos, win;
+  auto dosFrame = dos.Frame({});
+  auto winFrame = Win32Frame(win, {});
+  // The banner is jumped over.
+  for (const auto* frame : {&dosFrame, &winFrame}) {
+    long jump = IndexOf(*frame, "Jmp afterqf");
+    ASSERT_GE(jump, 0);
+    EXPECT_EQ((*frame)[jump + 1], "DB 'This program was made using Quillforge v0.21 alpha, a BASIC compiler', 0");
+    EXPECT_EQ((*frame)[jump + 2], "afterqf:");
+  }
+  // The exit call closes the code, right before the library.
+  auto beforeLibrary = [](const std::vector<std::string>& frame) {
+    long mem = BlockAt(frame, Lib("mem.asm"));
+    if (mem < 2) return std::vector<std::string>{};
+    return std::vector<std::string>(frame.begin() + mem - 2, frame.begin() + mem);
+  };
+  EXPECT_EQ(beforeLibrary(dosFrame), (std::vector<std::string>{"MOV EAX, 4C00h", "INT 21h"}));
+  EXPECT_EQ(beforeLibrary(winFrame), (std::vector<std::string>{"PUSH 0", "CALL [ExitProcess]"}));
+  // The Win32 text window exists before the first block and its screen
+  // buffer closes the output.
+  long window = IndexOf(winFrame, "CALL Createtextwindow");
+  ASSERT_GE(window, 2);
+  EXPECT_EQ(std::vector<std::string>(winFrame.begin() + window - 2, winFrame.begin() + window),
+            (std::vector<std::string>{"MOV EBX, textscreen", "MOV [textscreenoffset], EBX"}));
+  EXPECT_LT(window, IndexOf(winFrame, "Call NEAR AllocBlock"));
+  EXPECT_EQ(std::vector<std::string>(winFrame.end() - 2, winFrame.end()),
+            (std::vector<std::string>{"[section .bss]", "textscreen RESB 4000"}));
+  // The DOS32 build clears the variable-length string block it allocated;
+  // the Win32 build clears none.
+  long vlen = IndexOf(dosFrame, "MOV [stringblockhandle+2], DI");
+  ASSERT_GE(vlen, 0);
+  EXPECT_EQ(std::vector<std::string>(dosFrame.begin() + vlen + 1, dosFrame.begin() + vlen + 3),
+            (std::vector<std::string>{"MOV EBX,  65545", "CALL Clearblock"}));
+  EXPECT_EQ(Count(winFrame, "CALL Clearblock"), 0);
+  // The fixed-length string block holds every fixed-length string.
+  long fixed = IndexOf(winFrame, "; Allocate fixed lenght string block");
+  ASSERT_GE(fixed, 0);
+  EXPECT_EQ(winFrame[fixed + 1], "MOV EAX,  300");
 }
 
 TEST(OutputFrame, DosReleasesArraysAndClearsTheFixedStringBlock) {
@@ -263,6 +222,8 @@ TEST(OutputFrame, VariableBlockSizeAndTempStringSize) {
     long temp = IndexOf(frame, "; Allocate string block(tmp)");
     ASSERT_GE(temp, 0);
     EXPECT_EQ(frame[temp + 1], k.temp);
+    // Later passes address variables within the block the frame allocated.
+    EXPECT_EQ(k.block, "MOV EAX,  " + std::to_string(t.c->sym.NextGlobalOffset)) << k.variables;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "expressions/string_expr.h"
+#include "support/error_table.h"
 #include "support/harness.h"
 #include "symbols/variables.h"
 
@@ -121,27 +122,24 @@ TEST(StringExpression, StrConvertsAsTheExpressionsType) {
   }
 }
 
+// A compilation with the string variable a$.
+struct WithA : TestCompilation {
+  WithA() { AddStringVariable(*c, "a$", 0, 1, ""); }
+};
+
 TEST(StringExpression, Errors) {
-  const struct {
-    const char* text;
-    int code;
-    const char* error;
-  } cases[] = {
-      {"a$ b$", 20, "b$"},
-      {"a$ + 5", 21, "5"},
-      {"a$ + nothere", 15, "nothere"},
-      {"STRING$(3)", 37, ""},
-      {"MID$(a$, 1)", 37, ""},
-      {"a$ +", 0, "String operand expected after \"+\": a$ +"},
-      {"UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(a$))))))))", 0,
-       "String expression nested too deeply (more than 8 string temporaries): a$"},
-  };
-  for (const auto& k : cases) {
-    TestCompilation t;
-    AddStringVariable(*t.c, "a$", 0, 1, "");
-    EXPECT_EQ(t.ErrorOf([&] { StringExpression(*t.c, k.text); }), k.code) << k.text;
-    EXPECT_EQ(t.lastError, k.error) << k.text;
-  }
+  ExpectErrors<WithA>(
+      {
+          {{"a$ b$"}, 20, "b$"},
+          {{"a$ + 5"}, 21, "5"},
+          {{"a$ + nothere"}, 15, "nothere"},
+          {{"STRING$(3)"}, 37, ""},
+          {{"MID$(a$, 1)"}, 37, ""},
+          {{"a$ +"}, 0, "String operand expected after \"+\": a$ +"},
+          {{"UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(a$))))))))"}, 0,
+           "String expression nested too deeply (more than 8 string temporaries): a$"},
+      },
+      [](WithA& t, const std::string& text) { StringExpression(*t.c, text); }, TextCheck::kEquals);
   TestCompilation t;
   t.c->options.tempstringsize = 4;  // 16-byte blocks
   EXPECT_EQ(t.ErrorOf([&] { StringExpression(*t.c, "\"0123456789AB\""); }), 0);

@@ -4,13 +4,16 @@
 #include <cstring>
 
 #include "driver/options.h"
+#include "support/error_table.h"
 #include "support/harness.h"
 #include "symbols/constants.h"
 
 namespace qf {
 namespace {
 
+using test::ExpectErrors;
 using test::TestCompilation;
+using test::TextCheck;
 using Lines = std::vector<std::string>;
 
 // A compilation fed CONST statements and %%IF conditions.
@@ -118,34 +121,25 @@ TEST(Constants, ValueDirectlyAfterTheEqualsSign) {
 }
 
 TEST(Constants, Errors) {
-  struct Case {
-    const char* definitions;
-    int code;
-    const char* text;
-  } cases[] = {
-      {"x = 1, X = 2", 12, "X"},
-      {"DOS = 1", 12, "DOS"},
-      {"a 5", 40, "="},
-      {"a", 40, "="},
-      {"a =", 40, "The value of a"},
-      {"a = b + 1", 15, "b"},
-      {"a = 2 MOD c", 15, "c"},
-      {"a = 2*3", 42, "2*3"},
-      {"a = 2 % 3", 15, "%"},
-      {"s = \"a\" - \"b\"", 42, "-"},
-      {"s = \"a\" + 5", 42, "5"},
-      {"n = 1, m = \"a\" + n", 42, "n"},  // a number in a string expression
-      {"a = 1 / 0", 0, nullptr},
-      {"a = 5 MOD 0", 0, nullptr},
-      {"a = 2147483647 * 4", 0, nullptr},
-  };
-  for (const Case& k : cases) {
-    ConstFixture f;
-    EXPECT_EQ(f.ConstError(k.definitions), k.code) << k.definitions;
-    if (k.text) {
-      EXPECT_EQ(f.t.lastError, k.text) << k.definitions;
-    }
-  }
+  ExpectErrors<ConstFixture>(
+      {
+          {{"x = 1, X = 2"}, 12, "X"},
+          {{"DOS = 1"}, 12, "DOS"},
+          {{"a 5"}, 40, "="},
+          {{"a"}, 40, "="},
+          {{"a ="}, 40, "The value of a"},
+          {{"a = b + 1"}, 15, "b"},
+          {{"a = 2 MOD c"}, 15, "c"},
+          {{"a = 2*3"}, 42, "2*3"},
+          {{"a = 2 % 3"}, 15, "%"},
+          {{"s = \"a\" - \"b\""}, 42, "-"},
+          {{"s = \"a\" + 5"}, 42, "5"},
+          {{"n = 1, m = \"a\" + n"}, 42, "n"},  // a number in a string expression
+          {{"a = 1 / 0"}, 0},
+          {{"a = 5 MOD 0"}, 0},
+          {{"a = 2147483647 * 4"}, 0},
+      },
+      [](ConstFixture& f, const std::string& definitions) { f.Const(definitions); }, TextCheck::kEquals);
 }
 
 TEST(Constants, BuiltInNamesFollowThePlatform) {

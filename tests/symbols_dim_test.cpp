@@ -1,6 +1,7 @@
 // DIM of scalars: AS, suffixes, SHARED, block strings and the errors.
 #include <gtest/gtest.h>
 
+#include "support/error_table.h"
 #include "support/harness.h"
 #include "symbols/dim.h"
 #include "symbols/variables.h"
@@ -8,7 +9,9 @@
 namespace qf {
 namespace {
 
+using test::ExpectErrors;
 using test::TestCompilation;
+using test::TextCheck;
 
 struct Declared {
   const char* name;
@@ -112,33 +115,29 @@ TEST(Dim, BlockStrings) {
 }
 
 TEST(Dim, Errors) {
-  struct Case {
-    const char* line;
-    int code;
-    const char* text;
-  } cases[] = {
-      {"DIM a, b, A", 12, "A"},
-      {"DIM x AS STRING 10", 5, ""},
-      {"DIM x AS STRING * n", 6, ""},
-      {"DIM x AS STRING * 2.5", 6, ""},
-      {"DIM x AS STRING * 0", 22, "0"},
-      {"DIM x AS STRING", 5, ""},
-      {"DIM", 3, "EOF"},
-      {"DIM 5", 3, "5"},
-      {"DIM a,", 3, "EOF"},
-      {"DIM a AS", 3, "EOF"},
-      {"DIM a = 5", 3, "="},
-      {"DIM a b", 3, "b"},
-      {"DIM a AS INTEGER junk", 3, "junk"},
-      {"DIM a ATOFFSET", 3, "ATOFFSET"},
-      {"DIM r AS point", 22, "point"},
-  };
-  for (auto& k : cases) {
-    TestCompilation t;
-    t.SetLine(k.line, 1);
-    EXPECT_EQ(t.ErrorOf([&] { DimStatement(*t.c); }), k.code) << k.line;
-    EXPECT_EQ(t.lastError, k.text) << k.line;
-  }
+  ExpectErrors<TestCompilation>(
+      {
+          {{"DIM a, b, A"}, 12, "A"},
+          {{"DIM x AS STRING 10"}, 5, ""},
+          {{"DIM x AS STRING * n"}, 6, ""},
+          {{"DIM x AS STRING * 2.5"}, 6, ""},
+          {{"DIM x AS STRING * 0"}, 22, "0"},
+          {{"DIM x AS STRING"}, 5, ""},
+          {{"DIM"}, 3, "EOF"},
+          {{"DIM 5"}, 3, "5"},
+          {{"DIM a,"}, 3, "EOF"},
+          {{"DIM a AS"}, 3, "EOF"},
+          {{"DIM a = 5"}, 3, "="},
+          {{"DIM a b"}, 3, "b"},
+          {{"DIM a AS INTEGER junk"}, 3, "junk"},
+          {{"DIM a ATOFFSET"}, 3, "ATOFFSET"},
+          {{"DIM r AS point"}, 22, "point"},
+      },
+      [](TestCompilation& t, const std::string& line) {
+        t.SetLine(line, 1);
+        DimStatement(*t.c);
+      },
+      TextCheck::kEquals);
 }
 
 TEST(Dim, StringFormatsWithoutBlockStrings) {

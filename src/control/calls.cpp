@@ -5,6 +5,7 @@
 #include "control/procedures.h"
 #include "control/procedures_internal.h"
 #include "driver/emit.h"
+#include "driver/line_marks.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
@@ -199,6 +200,7 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   for (std::size_t j = args.size(); j-- > 0;) temporaries += PushArgument(c, args[j], decl.kinds[j]);
 
   EmitCode(c, "CALL " + target);
+  if (!decl.dll) RestoreStatementMark(c);
   if (secStack) {
     EmitCode(c, "MOV ESP, [tmp]");
     if (inside) EmitCode(c, "MOV ESI, [tmp+4]");

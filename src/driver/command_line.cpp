@@ -125,6 +125,10 @@ void ParseCommandLine(Compilation& c) {
       BooleanOption(c, token, o.ignorestep);
     } else if (option == "-maketextwindow") {
       BooleanOption(c, token, o.maketextwindow);
+    } else if (option == "-checkbounds") {
+      BooleanOption(c, token, o.checkbounds);
+    } else if (option == "-linenumbers") {
+      BooleanOption(c, token, o.linenumbers);
     } else if (option == "-fpuworkmethod") {
       std::string value = Lower(NextToken(c, kind));
       if (value == "extended")

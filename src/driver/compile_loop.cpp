@@ -8,6 +8,7 @@
 #include "driver/driver.h"
 #include "driver/emit.h"
 #include "driver/executable.h"
+#include "driver/line_marks.h"
 #include "frontend/line_split.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
@@ -239,7 +240,10 @@ void CompileLines(Compilation& c) {
       }
       SelectStatement(c, split, index);
       d.SeparatorCount = split.separators;
-      if (!CompileStatement(c) || d.EndRequested) break;
+      BeginStatementMark(c);
+      const bool goOn = CompileStatement(c);
+      EndStatementMark(c);
+      if (!goOn || d.EndRequested) break;
       if (index >= d.SeparatorCount) break;
     }
   }

@@ -1,5 +1,7 @@
 #include "driver/emit.h"
 
+#include "driver/line_marks.h"
+
 namespace qf {
 
 namespace {
@@ -19,7 +21,10 @@ void WriteGenerated(Compilation& c, int channel, std::string_view line) {
 
 }  // namespace
 
-void EmitCode(Compilation& c, std::string_view line) { WriteGenerated(c, kChCode, line); }
+void EmitCode(Compilation& c, std::string_view line) {
+  if (c.drv.Marks.pending) WritePendingMark(c, line);
+  WriteGenerated(c, kChCode, line);
+}
 
 void EmitData(Compilation& c, std::string_view line) { WriteGenerated(c, kChData, line); }
 

@@ -20,6 +20,8 @@ struct Options {
   int ignorestep = 1;
   int platform = kDos;
   int maketextwindow = 0;
+  int checkbounds = 0;   // every array subscript is checked against its bound
+  int linenumbers = 0;   // run-time errors name the BASIC file and line
   std::string SourceFileName;
   std::string OutputFileName;
   std::string ExecutableFileName;  // "" when no executable is to be made

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "driver/line_marks.h"
+
 namespace qf {
 
 struct DriverState {
@@ -55,6 +57,8 @@ struct DriverState {
   std::string TypedCommandLine;
   // ParseCommandLine is reading the parameters of a project file.
   bool InProjectFile = false;
+  // -linenumbers: the marks of the statements compiled so far.
+  LineMarkState Marks;
 };
 
 }  // namespace qf

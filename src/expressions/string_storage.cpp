@@ -10,6 +10,7 @@
 #include "expressions/expression.h"
 #include "frontend/tokenizer.h"
 #include "symbols/addressing.h"
+#include "symbols/bounds.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
 
@@ -187,6 +188,8 @@ void BlockElementAddress(Compilation& c, const StringRef& ref, const std::string
 void VlenElementAddress(Compilation& c, const StringRef& ref, const std::string& index) {
   std::string subscript = index;
   EvaluateExpression(c, subscript, kFormEax, 0);
+  // Elements 0 to the declared bound: the array holds bound + 1 descriptors.
+  if (CheckingBounds(c)) EmitSubscriptCheck(c, "vlenarraysize" + ref.words);
   EmitCode(c, "LEA EAX, [EAX+EAX*2]");
   EmitCode(c, "SHL EAX, 2");
   EmitCode(c, "ADD EAX, [vlenarrayoffset" + ref.words + "]");

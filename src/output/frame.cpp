@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "driver/line_marks.h"
 #include "expressions/strings_storage.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
@@ -92,6 +93,29 @@ void Release(Compilation& c, const std::string& handle, const std::string& skip,
 
 bool IsVlenArray(const VlenStringEntry& e) { return (e.kind & ~128) == 1; }
 
+bool LineNumbers(const Compilation& c) { return c.options.linenumbers == 1; }
+bool RunTimeChecks(const Compilation& c) { return c.options.checkbounds == 1 || LineNumbers(c); }
+
+// With -linenumbers the error routine's calls of Print and CloseAll reach
+// checks.asm first, which adds the place of the error to the message.
+void RenameErrorOutput(Compilation& c, bool on) {
+  if (!LineNumbers(c)) return;
+  if (on) {
+    Line(c, "%define Print qf_err_print");
+    Line(c, "%define CloseAll qf_err_closeall");
+  } else {
+    Line(c, "%undef Print");
+    Line(c, "%undef CloseAll");
+  }
+}
+
+// The library parts of the run-time checks are assembled only when asked
+// for: without the options the output is what it always was.
+void WriteCheckDefines(Compilation& c) {
+  if (c.options.checkbounds == 1) Line(c, "%define QF_CHECKBOUNDS");
+  if (LineNumbers(c)) Line(c, "%define QF_LINENUMBERS");
+}
+
 }  // namespace
 
 void KeepLineApart(std::string& line) {
@@ -151,6 +175,7 @@ void WriteProgramFrame(Compilation& c) {
   c.files.OpenWork(kChFrame, c.work.frameFile, host::OpenMode::Output);
   if (s.NextGlobalOffset <= 20) s.NextGlobalOffset = 200;
 
+  WriteCheckDefines(c);
   IncludeLibraryFile(c, "ainclude\\code");
   Line(c, "Jmp afterqf");
   Line(c, "DB 'This program was made using Quillforge " + c.drv.VersionText + ", a BASIC compiler', 0");
@@ -207,12 +232,18 @@ void WriteProgramFrame(Compilation& c) {
   Line(c, ";                  Here starts the program (QUILLFORGE)");
   Line(c, kStarLine);
   Line(c, "MOV EDI, [varedi]");
+  // A CPU fault between these labels happened in the program's own code.
+  if (LineNumbers(c)) {
+    Line(c, "CALL qf_lines_install");
+    Line(c, "qf_progcode:");
+  }
   // The code follows as it stands, read by the fix-up pass from its own work
   // file: the pass keeps every line it writes apart from the next (see
   // KeepLineApart), so the frame need not copy the code to do that.
   c.files.Close(kChFrame);
   c.out.FrameParts = {c.work.frameFile, c.work.codeFile, c.work.frameTail};
   c.files.OpenWork(kChFrame, c.work.frameTail, host::OpenMode::Output);
+  if (LineNumbers(c)) Line(c, "qf_progcode_end:");
   Line(c, kStarLine);
   Line(c, ";                  Here ends the program (QUILLFORGE)");
   Line(c, kStarLine);
@@ -272,14 +303,20 @@ void WriteProgramFrame(Compilation& c) {
 
   for (const char* lib : {"ainclude\\mem", "ainclude\\string", "ainclude\\math", "ainclude\\file", "ainclude\\text",
                           "ainclude\\textwin", "ainclude\\error", "ainclude\\fmath", "ainclude\\keyboard.asm",
-                          "ainclude\\timer"})
+                          "ainclude\\timer"}) {
+    const bool errors = std::string(lib) == "ainclude\\error";
+    if (errors) RenameErrorOutput(c, true);
     IncludeLibraryFile(c, lib);
+    if (errors) RenameErrorOutput(c, false);
+  }
+  if (RunTimeChecks(c)) IncludeLibraryFile(c, "ainclude\\checks.asm");
 
   Line(c, dos ? "[section .data]" : "SECTION DATA USE32 CLASS=DATA");
   Line(c, "Align 4");
   Line(c, "qforge2 DB 'Quillforge', 0");
   IncludeLibraryFile(c, "ainclude\\data");
   CopyWorkFile(c, c.work.dataFile, kChFrame);
+  for (const std::string& line : LineTableData(c)) Line(c, line);
   IncludeLibraryFile(c, "ainclude\\dataw");
 
   if (!dos) {

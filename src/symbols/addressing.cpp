@@ -1,11 +1,13 @@
 #include "symbols/addressing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "driver/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_storage.h"
+#include "symbols/bounds.h"
 #include "frontend/tokenizer.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
@@ -55,9 +57,11 @@ void EvaluateInto(Compilation& c, const std::string& text) {
 // with the multiplier of bound j-1 read from `multiplier(j)`. The partial
 // index waits on the machine stack, so a subscript may itself index a
 // multi-dimensional array.
-template <typename Multiplier>
-void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multiplier, int expectedCount,
-                 const std::string& arrayName) {
+// `bound(j, count)` names the word holding bound j, or "" when the access
+// is not checked.
+template <typename Multiplier, typename Bound>
+void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multiplier, Bound bound,
+                 int expectedCount, const std::string& arrayName) {
   MemoryOperandGuard guard(c);
   if (TrimText(subscripts).empty()) {
     EmitCode(c, "MOV EAX, 0");
@@ -65,8 +69,13 @@ void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multi
   }
   std::vector<std::string> pieces = SplitSubscripts(c, subscripts);
   int count = static_cast<int>(pieces.size());
+  auto check = [&](int j) {
+    const std::string word = bound(j, count < 1 ? 1 : count);
+    if (!word.empty()) EmitSubscriptCheck(c, word);
+  };
   if (count <= 1) {
     EvaluateInto(c, subscripts);
+    check(1);
     return;
   }
   if (expectedCount > 0 && count != expectedCount)
@@ -76,6 +85,7 @@ void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multi
   for (int j = count; j >= 1; --j) {
     if (j < count) EmitCode(c, "PUSH EAX");
     EvaluateInto(c, pieces[static_cast<std::size_t>(j - 1)]);
+    check(j);
     if (j < count) {
       EmitCode(c, "POP EBX");
       EmitCode(c, "ADD EAX, EBX");
@@ -307,6 +317,12 @@ void ElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber
         return global ? "array" + NumberText(arrayNumber) + "Dim" + NumberText(j)
                       : "ESI+" + NumberText(slot - 4 * (count - j + 1));
       },
+      [&](int j, int count) {
+        // Arrays placed with ATOFFSET and array parameters carry no bounds.
+        const int dims = std::max<int>(entry.dimCount, 1);
+        if (!CheckingBounds(c) || !entry.ownsBlock || count > dims) return std::string();
+        return BoundWord("array", global, arrayNumber, dims, slot, j);
+      },
       expected, name);
 }
 
@@ -316,13 +332,21 @@ void StringElementIndex(Compilation& c, const std::string& subscripts, int array
     ReportError(c, "Unknown string array number " + NumberText(arrayNumber), 0);
   const StringArrayEntry& entry = table[static_cast<std::size_t>(arrayNumber)];
   const long long slot = std::llabs(static_cast<long long>(entry.slot));
+  // A checked access must have the declared number of subscripts: its bound
+  // words exist for those only.
+  const bool checked = CheckingBounds(c) && entry.ownsBlock;
   LinearIndex(
       c, subscripts,
       [&](int j, int count) {
         return global ? "stringarray" + NumberText(arrayNumber) + "Dim" + NumberText(j)
                       : "ESI+" + NumberText(slot - 4LL * (count - j + 1));
       },
-      0, EntryName(entry.text));
+      [&](int j, int count) {
+        const int dims = std::max(entry.dimCount, 1);
+        if (!checked || count > dims) return std::string();
+        return BoundWord("stringarray", global, arrayNumber, dims, static_cast<int>(slot), j);
+      },
+      checked ? entry.dimCount : 0, EntryName(entry.text));
 }
 
 int VarPtr(Compilation& c, const std::string& argument) {

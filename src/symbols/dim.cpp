@@ -1,5 +1,6 @@
 #include "symbols/dim.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "expressions/expression.h"
 #include "frontend/tokenizer.h"
 #include "symbols/addressing.h"
+#include "symbols/bounds.h"
 #include "symbols/records.h"
 #include "symbols/string_decl.h"
 #include "symbols/variables.h"
@@ -216,12 +218,18 @@ std::int32_t ElementBytes(Compilation& c, int type, const std::string& recordTyp
   return RecordSize(c, recordType, index);
 }
 
+// With subscript checks, the last bound (in EAX) goes into its own word.
+void KeepLastBound(Compilation& c, const std::string& word) {
+  if (!word.empty()) EmitCode(c, "MOV [" + word + "], EAX");
+}
+
 // Leaves the element count in EAX: the last bound times every multiplier
 // word (bounds 1 .. c-1), stopping the program when the product does not
 // fit in 32 bits.
 void CheckedElementCount(Compilation& c, const std::vector<std::string>& pieces,
-                         const std::vector<std::string>& multiplierWords) {
+                         const std::vector<std::string>& multiplierWords, const std::string& lastBoundWord) {
   Evaluate(c, pieces.back());
+  KeepLastBound(c, lastBoundWord);
   for (auto it = multiplierWords.rbegin(); it != multiplierWords.rend(); ++it) {
     EmitCode(c, "MUL DWORD [" + *it + "]");
     EmitCode(c, kOverflowJump);
@@ -285,12 +293,12 @@ std::vector<std::string> WriteMultipliers(Compilation& c, std::string& bounds, i
 // New bounds for an existing array: the multiplier words (bound 1 first) are
 // rewritten and the new element count is left in EAX.
 void NewElementCount(Compilation& c, const std::vector<std::string>& pieces,
-                     const std::vector<std::string>& multiplierWords) {
+                     const std::vector<std::string>& multiplierWords, const std::string& lastBoundWord) {
   for (std::size_t k = 0; k < multiplierWords.size(); ++k) {
     Evaluate(c, pieces[k]);
     EmitCode(c, "MOV [" + multiplierWords[k] + "], EAX");
   }
-  CheckedElementCount(c, pieces, multiplierWords);
+  CheckedElementCount(c, pieces, multiplierWords, lastBoundWord);
 }
 
 // The multiplier words of an existing array with `count` subscripts: global
@@ -350,8 +358,10 @@ void RedimNumericArray(Compilation& c, const std::string& name, const LookupResu
   if (static_cast<int>(pieces.size()) != expected)
     ReportError(c, "REDIM keeps the number of subscripts: " + name + " has " + NumberText(expected), 0);
   const int slot = entry.slot;
-  NewElementCount(c, pieces,
-                  ExistingMultipliers(expected, global, "array" + NumberText(r.index) + "Dim", slot));
+  const std::string lastBound =
+      CheckingBounds(c) ? BoundWord("array", global, r.index, expected, slot, expected) : std::string();
+  NewElementCount(c, pieces, ExistingMultipliers(expected, global, "array" + NumberText(r.index) + "Dim", slot),
+                  lastBound);
   ScaleToBytes(c, type, r.recordType);
   if (global) {
     const std::string n = NumberText(r.index);
@@ -371,9 +381,12 @@ void RedimStringArrays(Compilation& c, const std::string& name, const std::strin
     std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
     const int count = static_cast<int>(pieces.size());
     const int slot = static_cast<int>(entry.slot);
-    NewElementCount(c, pieces,
-                    ExistingMultipliers(count, !inside, "stringarray" + NumberText(static_cast<long long>(i)) + "Dim",
-                                        slot));
+    const int number = static_cast<int>(i);
+    const std::string lastBound = CheckingBounds(c) && entry.ownsBlock && count == std::max(entry.dimCount, 1)
+                                      ? BoundWord("stringarray", !inside, number, count, slot, count)
+                                      : std::string();
+    NewElementCount(c, pieces, ExistingMultipliers(count, !inside, "stringarray" + NumberText(number) + "Dim", slot),
+                    lastBound);
     EmitCode(c, "MOV EBX, " + SignedText(entry.elementSize));
     EmitCode(c, "MUL EBX");
     EmitCode(c, kOverflowJump);
@@ -424,8 +437,10 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
 
   std::string base, skip;
   std::int32_t slot = 0;
+  const bool checked = CheckingBounds(c) && s.AtOffsetPending != 1;
   if (inside) {
     slot = TakeFrameBytes(c, 8);
+    if (checked) TakeFrameBytes(c, kLocalBoundBytes);
     base = "ESI +" + SignedText(slot);
     skip = "sub" + NumberText(c.ctl.CurrentProcedureNumber) + "Arrayskip" + NumberText(n);
   } else {
@@ -442,13 +457,20 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
     return;
   }
 
+  std::string lastBound;
+  if (checked) {
+    lastBound = BoundWord("array", !inside, n, dims, slot, std::max(dims, 1));
+    if (!inside) EmitData(c, lastBound + " DD 0");
+  }
   WriteComment(c, count);
   EmitCode(c, "CMP DWORD [" + base + "], 0");
   EmitCode(c, "JNE " + skip);
-  if (multipliers.empty())
+  if (multipliers.empty()) {
     Evaluate(c, count);
-  else
-    CheckedElementCount(c, pieces, multipliers);
+    KeepLastBound(c, lastBound);
+  } else {
+    CheckedElementCount(c, pieces, multipliers, lastBound);
+  }
   ScaleToBytes(c, type, recordType);
   if (dos) EmitCode(c, "MOV [push1], EAX");
   if (inside) EmitCode(c, "PUSH ESI");

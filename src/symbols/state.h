@@ -46,6 +46,7 @@ struct StringArrayEntry {
   std::int32_t elementSize = 0;
   std::int32_t slot = 0;  // local arrays only
   bool ownsBlock = false;  // allocated by DIM (not a parameter): freed at the end
+  int dimCount = 0;        // number of subscripts (set by DIM)
 };
 
 // Upper-cased name -> indices of the entries with that name, ascending, so

@@ -2,6 +2,7 @@
 // allocates block string arrays and variable-length string arrays.
 #include "symbols/string_decl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "driver/emit.h"
 #include "expressions/expression.h"
 #include "frontend/tokenizer.h"
+#include "symbols/bounds.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -95,8 +97,10 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   StringArrayEntry entry;
   entry.text = std::string(1, static_cast<char>((kind + (shared == 1 ? kSharedFlag : 0)) & 0xFF)) + name;
   std::string handle, address, skip;
+  const bool checked = CheckingBounds(c);
   if (inside) {
     entry.slot = TakeLocalBytes(c, 8);
+    if (checked) TakeLocalBytes(c, kLocalBoundBytes);
     handle = "ESI+" + NumberText(entry.slot + 4);
     address = "ESI+" + NumberText(entry.slot);
     skip = "substringskip" + NumberText(c.expr.StringLabelCounter++);
@@ -104,6 +108,14 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
     handle = "StringHandle" + NumberText(i);
     address = "StringOffset" + NumberText(i);
     skip = "stringskip" + NumberText(i);
+  }
+  PushLine(c, bounds);
+  entry.dimCount = std::max(SplitArguments(c), 1);
+  PopLine(c);
+  std::string lastBound;
+  if (checked) {
+    lastBound = BoundWord("stringarray", !inside, i, entry.dimCount, entry.slot, entry.dimCount);
+    if (!inside) EmitData(c, lastBound + " DD 0");
   }
   EmitCode(c, "CMP DWORD [" + handle + "], 0");
   EmitCode(c, "JNE " + skip);
@@ -114,6 +126,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   std::string last = pieces > 1 ? c.tok.ArgList[static_cast<std::size_t>(pieces)] : count;
   PopLine(c);
   EvaluateExpression(c, last, kFormEax, 0);
+  if (!lastBound.empty()) EmitCode(c, "MOV [" + lastBound + "], EAX");
   for (int k = pieces; k >= 2; --k) {
     const std::string word = inside ? "ESI+" + NumberText(firstMultiplier + 4 * (k - 2))
                                     : "stringarray" + NumberText(i) + "Dim" + NumberText(k);

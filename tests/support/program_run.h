@@ -4,7 +4,8 @@
 // output must also assemble with `nasm -f obj` without a message. NAME.dir is
 // copied in (files the program reads); NAME.files lists "file expected" pairs
 // of files the program must leave behind. The header lines of
-// program_settings.h give options and the few differences between targets.
+// program_settings.h give options, the few differences between targets and
+// further runs of the same program under other options.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -49,17 +50,18 @@ inline void CopyProgramData(const std::filesystem::path& program, const std::str
   if (std::filesystem::is_directory(data)) std::filesystem::copy(data, dir, std::filesystem::copy_options::recursive);
 }
 
-// `machine` is added to the test-machine options of both runs.
-inline void ExpectProgramRunsOnBothTargets(const std::filesystem::path& program, const std::string& machine = "") {
-  const std::string source = ReadText(program);
-  const ProgramSettings set = ReadProgramSettings(source);
-  const std::string expected = program.stem().string() + ".out";
+// One run of a program's source on both targets: `options` are the compiler
+// options beyond the target's own, `expected` the screen file of both builds
+// unless the program names another for Win32.
+inline void ExpectRunsOnBothTargets(const std::filesystem::path& program, const std::string& source,
+                                    const ProgramSettings& set, const std::string& options,
+                                    const std::string& expected, const std::string& machine) {
   ASSERT_TRUE(std::filesystem::exists(program.parent_path() / expected)) << expected << " is missing";
   {
     SCOPED_TRACE("DOS32");
     Program p(source, "PROG");
     CopyProgramData(program, p.dir);
-    RunResult compile = p.Compile(set.compiler + " -exefile PROG.EXE");
+    RunResult compile = p.Compile(options + " -exefile PROG.EXE");
     ASSERT_EQ(compile.status, 0) << compile.output;
     ExpectRun(program, p.dir, machine + set.machine, expected, set.exit);
   }
@@ -68,13 +70,31 @@ inline void ExpectProgramRunsOnBothTargets(const std::filesystem::path& program,
   SCOPED_TRACE("Win32");
   Program w(source, "PROG");
   CopyProgramData(program, w.dir);
-  RunResult compile = w.Compile("-platform win32 -maketextwindow true -exefile PROG.EXE" + set.compiler);
+  RunResult compile = w.Compile("-platform win32 -maketextwindow true -exefile PROG.EXE" + options);
   ASSERT_EQ(compile.status, 0) << compile.output;
   RunResult omf = w.Assemble(true);
   EXPECT_EQ(omf.status, 0) << omf.output;
   EXPECT_EQ(omf.output, "") << "NASM warned (Win32, -f obj)";
   ExpectRun(program, w.dir, machine + set.machine, set.win32Output.empty() ? expected : set.win32Output,
             set.win32Exit >= 0 ? set.win32Exit : set.exit);
+}
+
+// `machine` is added to the test-machine options of every run. The program
+// runs with its own options and then once per ' ALSO QFORGE: line.
+inline void ExpectProgramRunsOnBothTargets(const std::filesystem::path& program, const std::string& machine = "") {
+  const std::string source = ReadText(program);
+  const ProgramSettings set = ReadProgramSettings(source);
+  ASSERT_EQ(set.problem, "");
+  const std::string expected = program.stem().string() + ".out";
+  ExpectRunsOnBothTargets(program, source, set, set.compiler, expected, machine);
+  for (const ExtraRun& extra : set.extraRuns) {
+    SCOPED_TRACE("also with options" + extra.compiler);
+    ProgramSettings again = set;
+    // A screen of its own replaces the usual one on both targets.
+    if (!extra.output.empty()) again.win32Output.clear();
+    ExpectRunsOnBothTargets(program, source, again, set.compiler + extra.compiler,
+                            extra.output.empty() ? expected : extra.output, machine);
+  }
 }
 
 }  // namespace qf::test

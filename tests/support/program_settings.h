@@ -6,13 +6,25 @@
 //   ' DOS32 ONLY        no Win32 build (the program uses DOS services)
 //   ' WIN32 OUT: FILE   the Win32 build prints FILE (beside the program) instead
 //   ' WIN32 EXIT: n     the Win32 build's exit status, when it differs
+//   ' ALSO QFORGE: options
+//                       run the program once more on both targets with these
+//                       options added; repeat the line for more runs
+//   ' ALSO OUT: FILE    that run (the ALSO QFORGE line above it) prints FILE
+//                       (beside the program) instead of the usual screen
 #pragma once
 
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace qf::test {
+
+// A further run of the same program under more options.
+struct ExtraRun {
+  std::string compiler;  // added to the program's own options
+  std::string output;    // expected screen file, when it differs from the usual one
+};
 
 struct ProgramSettings {
   std::string compiler, machine;
@@ -21,6 +33,8 @@ struct ProgramSettings {
   bool dosOnly = false;
   std::string win32Output;  // expected screen file of the Win32 build, when it differs
   int win32Exit = -1;       // its exit status, when it differs
+  std::vector<ExtraRun> extraRuns;
+  std::string problem;  // a header line the runner cannot follow
 };
 
 inline ProgramSettings ReadProgramSettings(const std::string& source) {
@@ -42,6 +56,13 @@ inline ProgramSettings ReadProgramSettings(const std::string& source) {
     if (value("DOS32 ONLY")) s.dosOnly = true;
     if (const char* v = value("WIN32 OUT:")) std::istringstream(v) >> s.win32Output;
     if (const char* v = value("WIN32 EXIT:")) s.win32Exit = std::atoi(v);
+    if (const char* v = value("ALSO QFORGE:")) s.extraRuns.push_back({std::string(" ") + v, ""});
+    if (const char* v = value("ALSO OUT:")) {
+      if (s.extraRuns.empty())
+        s.problem = "' ALSO OUT: needs an ' ALSO QFORGE: line above it";
+      else
+        std::istringstream(v) >> s.extraRuns.back().output;
+    }
   }
   return s;
 }

@@ -255,8 +255,9 @@ def case_items(label, pairs):
     return out + ['PRINT "%s:" + STR$(n&)' % label]
 
 
-def program(title, body, options=None):
-    head = ["' QFORGE: " + options] if options else []
+def program(title, body, also=None):
+    """`also`: options of a second run of the same program (same screen)."""
+    head = ["' ALSO QFORGE: " + also] if also else []
     head += ["' " + line for line in title]
     head += ["' Written by generate.py: change that script, not this file."]
     return head + PRELUDE.rstrip("\n").split("\n") + body
@@ -275,7 +276,8 @@ def programs():
          "comparison in IF (...), ELSEIF and as SELECT CASE selector and IS item."],
         comparisons("IF ()", ctx["IF ()"], partner_pairs(numbers))
         + comparisons("ELSEIF", ctx["ELSEIF"], partner_pairs(numbers))
-        + comparisons("SELECT CASE IS", ctx["SELECT CASE IS"], partner_pairs(numbers)))
+        + comparisons("SELECT CASE IS", ctx["SELECT CASE IS"], partner_pairs(numbers)),
+        also="-fpuworkmethod extended")
     files["numbers_loops"] = program(
         ["Integer and floating operands of every form on both sides of every",
          "comparison in the conditions of DO and LOOP."],
@@ -286,12 +288,6 @@ def programs():
          "every statement that tests a condition."],
         comparisons("IF", ctx["IF"], full_pairs(STRINGS))
         + sum((comparisons(name, fn, partner_pairs(STRINGS)) for name, fn in CONTEXTS[1:]), []))
-    files["floats_extended"] = program(
-        ["Integer and floating operands of every form in IF and SELECT CASE,",
-         "worked out in extended precision."],
-        comparisons("IF", ctx["IF"], partner_pairs(numbers))
-        + comparisons("SELECT CASE IS", ctx["SELECT CASE IS"], partner_pairs(numbers)),
-        options="-fpuworkmethod extended")
     files["select_items"] = program(
         ["SELECT CASE selectors of every form against plain items, lists and",
          "ranges of every form."],

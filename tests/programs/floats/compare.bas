@@ -1,5 +1,8 @@
+' ALSO QFORGE: -fpuworkmethod extended
+' ALSO OUT: compare.extended.out
 ' Comparisons of floating values with each other and with integers, in
-' both working widths of the FPU.
+' both working widths of the FPU (with EXTENDED literals 0.1 + 0.2 rounds to
+' the DOUBLE just below 0.3).
 a# = 0.1 + 0.2
 b! = 0.5
 c% = 1

@@ -1,3 +1,4 @@
+' ALSO QFORGE: -fpuworkmethod extended
 ' Floating selectors: equality, every IS comparison, ranges, nested floating
 ' blocks in a loop, and an integer selector meeting floating values.
 x# = 2.5

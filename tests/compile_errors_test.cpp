@@ -1,0 +1,35 @@
+// Whole sources the built compiler refuses: it exits with status 1, names
+// the fault and writes no output.
+#include <gtest/gtest.h>
+
+#include "support/error_table.h"
+
+namespace qf::test {
+namespace {
+
+TEST(CompilerErrors, ExpressionsNameTheirFault) {
+  ExpectCompilerErrors({
+      {"x = 1\nx(2) = 5\n", "Array not defined: x"},
+      {"y = 2 ^ 3\n", "Invalid operation: ^"},
+      {"y = 12abc\n", "Only integer number accepted: 12abc"},
+      {"y = FOO(1)\n", "Array not defined: FOO"},
+  });
+}
+
+TEST(CompilerErrors, DeclarationsNameTheirFault) {
+  ExpectCompilerErrors({
+      {"DIM a\nDIM b, A\n", "Variable/Constant already defined"},
+      {"DEFINT A-[\n", "Invalid DEF parameters"},
+      {"DIM s AS STRING 10\n", "* before string size"},
+  });
+}
+
+TEST(CompilerErrors, BlocksLeftOpenAtTheEndOfTheSource) {
+  ExpectCompilerErrors({
+      {"IF 1 = 1 THEN\nCLS\n", "IF without END IF"},
+      {"DO\nCLS\n", "DO without LOOP"},
+  });
+}
+
+}  // namespace
+}  // namespace qf::test
