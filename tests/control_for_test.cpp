@@ -28,7 +28,7 @@ void CompileAll(TestCompilation& t, std::initializer_list<std::string> statement
 void Declare(TestCompilation& t, std::initializer_list<std::string> dims) {
   for (const std::string& d : dims) CompileAll(t, {"DIM " + d});
   t.Code();
-  t.c->files.Open(kChCode, t.c->work.codeFile, host::OpenMode::Output);
+  t.c->files.OpenWork(kChCode, t.c->work.codeFile, host::OpenMode::Output);
 }
 
 // The lines from the first one equal to `from` on.

@@ -26,10 +26,8 @@ struct Procedures {
   Compilation& c = *t.c;
 
   Procedures() {
-    c.work.procList = t.dir + "/qfsubs.dat";
-    c.work.procMem = t.dir + "/submem.dat";
-    c.files.Open(kChProcList, c.work.procList, host::OpenMode::Output);
-    c.files.Open(kChProcMem, c.work.procMem, host::OpenMode::Output);
+    c.files.OpenWork(kChProcList, c.work.procList, host::OpenMode::Output);
+    c.files.OpenWork(kChProcMem, c.work.procMem, host::OpenMode::Output);
   }
   void Run(std::initializer_list<std::string> statements) {
     for (const std::string& s : statements) {
@@ -42,13 +40,13 @@ struct Procedures {
   }
   Lines ProcList() {
     c.files.Close(kChProcList);
-    return ReadLines(c.work.procList);
+    return WorkLines(c.files, c.work.procList);
   }
   Lines ProcMem() {
     c.files.Close(kChProcMem);
-    return ReadLines(c.work.procMem);
+    return WorkLines(c.files, c.work.procMem);
   }
-  Lines DeclFile(int k) { return ReadLines(host::ResolvePath(c.drv.TempDirectoryBare + "\\subd." + std::to_string(k))); }
+  Lines DeclFile(int k) { return WorkLines(c.files, DeclarationFileName(k)); }
   // The instructions without the ";" comment lines and the end jump the
   // first header writes.
   Lines Code() {

@@ -17,8 +17,7 @@ namespace {
 // A compilation with slcase.dat open for output, as the compile loop has it.
 struct SelectTest : TestCompilation {
   SelectTest() {
-    c->work.selectFile = dir + "/slcase.dat";
-    c->files.Open(kChSelect, c->work.selectFile, host::OpenMode::Output);
+    c->files.OpenWork(kChSelect, c->work.selectFile, host::OpenMode::Output);
   }
   // Statements as the compile loop hands them over: the keyword read.
   void Run(const std::vector<std::string>& statements) {
@@ -33,7 +32,7 @@ struct SelectTest : TestCompilation {
   }
   Lines Record() {
     c->files.Close(kChSelect);
-    return ReadLines(c->work.selectFile);
+    return WorkLines(c->files, c->work.selectFile);
   }
 };
 

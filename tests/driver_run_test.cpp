@@ -1,4 +1,5 @@
 // Whole runs of the compiler, from the command line to the output file.
+#include <algorithm>
 #include <filesystem>
 
 #include "driver_support.h"
@@ -100,6 +101,35 @@ TEST_F(DriverRun, AMissingSourceFileIsNamed) {
   if (StoppedAtMissingStage(r)) GTEST_SKIP() << "needs the source preparation:\n" << r.text;
   EXPECT_NE(r.text.find("ABSENT.BAS"), std::string::npos) << r.text;
   EXPECT_FALSE(fs::exists(dir + "/prog.asm"));
+}
+
+// The work files live in memory: no temporary directory is needed, the run
+// leaves nothing but its output, and -keepworkfiles writes the texts out.
+TEST_F(DriverRun, WorkFilesNeedNoDirectoryAndAreKeptOnRequest) {
+  auto listing = [&] {
+    std::vector<std::string> names;
+    for (auto& e : fs::recursive_directory_iterator(dir)) names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  std::vector<std::string> before = listing();
+  std::map<std::string, std::string> missingTemp{{"TEMP", dir + "/absent"}, {"TMP", dir + "/absent"}};
+  QforgeRun r = RunQforge("-basfile main.bas -outfile main.asm", missingTemp);
+  ASSERT_EQ(r.status, 0) << r.text;
+  before.push_back(dir + "/main.asm");
+  std::sort(before.begin(), before.end());
+  EXPECT_EQ(listing(), before);
+
+  r = RunQforge("-basfile main.bas -outfile again.asm -keepworkfiles Kept/Work", missingTemp);
+  ASSERT_EQ(r.status, 0) << r.text;
+  EXPECT_EQ(Join(ReadLines(dir + "/again.asm")), Join(ReadLines(dir + "/main.asm")));
+  const std::string kept = dir + "/Kept/Work/";  // the name as typed
+  EXPECT_EQ(ReadLines(kept + "cleanbas.tmp").at(0), "MAIN.BAS");
+  EXPECT_EQ(ReadLines(kept + "out.asm").at(0), "FINIT");
+  std::vector<std::string> frame = ReadLines(kept + "tmp.asm");
+  EXPECT_NE(std::find(frame.begin(), frame.end(), "Jmp afterqf"), frame.end());
+  for (const char* name : {"tmpend.asm", "dat.asm", "qfsubs.dat", "submem.dat", "slcase.dat", "float.dat"})
+    EXPECT_TRUE(fs::exists(kept + name)) << name;
 }
 
 }  // namespace

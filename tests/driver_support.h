@@ -47,9 +47,8 @@ inline bool StoppedAtMissingStage(const QforgeRun& r) {
 class LoopCompilation : public TestCompilation {
  public:
   explicit LoopCompilation(const std::string& cleanSource) {
-    c->work.cleanSource = dir + "/cleanbas.tmp";
-    WriteFile(c->work.cleanSource, cleanSource);
-    c->files.Open(kChSource, c->work.cleanSource, host::OpenMode::Input);
+    c->files.SetWorkText(c->work.cleanSource, cleanSource);
+    c->files.OpenWork(kChSource, c->work.cleanSource, host::OpenMode::Input);
   }
   // Runs the loop; returns the error code raised, or -1.
   int Compile() {

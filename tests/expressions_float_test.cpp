@@ -27,9 +27,8 @@ void Declare(TestCompilation& t) {
     DimStatement(*t.c);
   }
   t.Code();
-  t.c->files.Open(kChCode, t.c->work.codeFile, host::OpenMode::Output);
-  t.c->work.floatDat = t.dir + "/float.dat";
-  t.c->files.Open(kChFloat, t.c->work.floatDat, host::OpenMode::Binary);
+  t.c->files.OpenWork(kChCode, t.c->work.codeFile, host::OpenMode::Output);
+  t.c->files.OpenWork(kChFloat, t.c->work.floatDat, host::OpenMode::Binary);
 }
 
 // The address lines of the variable at `offset` in the global block.
@@ -60,8 +59,8 @@ FloatRun Float(const std::string& text, int method = 5, int autoaddvars = 0) {
   FloatExpression(*t.c, text, 0, saved);
   FloatRun r;
   t.c->files.Close(kChFloat);
-  std::ifstream in(t.c->work.floatDat, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string* stored = t.c->files.WorkText(t.c->work.floatDat);
+  std::string bytes = stored ? *stored : std::string();
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
     r.records.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
                                                   (static_cast<unsigned char>(bytes[i + 1]) << 8)));

@@ -20,7 +20,7 @@ void DeclareCommon(TestCompilation& t) {
     DimStatement(*t.c);
   }
   t.Code();  // drops the DIM comments
-  t.c->files.Open(kChCode, t.c->work.codeFile, host::OpenMode::Output);
+  t.c->files.OpenWork(kChCode, t.c->work.codeFile, host::OpenMode::Output);
 }
 
 Lines Generate(const std::string& text, int autoaddvars = 1) {

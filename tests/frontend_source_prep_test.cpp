@@ -39,12 +39,11 @@ struct Prepared {
 Prepared Prepare(const std::string& dir, const std::string& mainFile) {
   TestCompilation t;
   t.c->options.SourceFileName = mainFile;
-  t.c->work.cleanSource = t.dir + "/cleanbas.tmp";
   Prepared p;
   ScopedCwd cwd(dir);
   try {
     PrepareSource(*t.c);
-    p.clean = ReadLines(t.c->work.cleanSource);
+    p.clean = test::WorkLines(t.c->files, t.c->work.cleanSource);
   } catch (const CompileError& e) {
     p.code = e.code;
     p.text = e.text;

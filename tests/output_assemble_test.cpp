@@ -17,9 +17,9 @@ namespace {
 
 
 void BuildProgram(OutputTest& t) {
-  WriteFile(t.c->work.procList, "___SUB\n__QF\nShow\n 0 \n_Par\n 3 \n");
-  WriteFile(t.c->work.procMem, " 8 \n 16 \n 0 \n");
-  WriteFile(t.c->work.selectFile,
+  t.c->files.SetWorkText(t.c->work.procList, "___SUB\n__QF\nShow\n 0 \n_Par\n 3 \n");
+  t.c->files.SetWorkText(t.c->work.procMem, " 8 \n 16 \n 0 \n");
+  t.c->files.SetWorkText(t.c->work.selectFile,
             "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\nCASE 1\n"
             "; SELECT CASE START\n 3 \n; SAVE cmpreg\nCASE 2\n; SELECT CASE END\n; SELECT CASE END\n");
   t.WriteFloatDat({0, 1, 1, 0});
@@ -61,8 +61,8 @@ TEST(OutputAssemble, Win32OutputAssemblesWithNasmObj) {
   OutputTest t;
   t.c->options.platform = kWin32;
   t.c->options.maketextwindow = 1;
-  WriteFile(t.c->drv.TempDirectoryBare + "/subd.0", "__SUB\nShow\n_export\nShowIt\n_Par\n 3 \n_End\n");
-  WriteFile(t.c->drv.TempDirectoryBare + "/subd.1", "__SUB\nBeep\n_dll\nuser32.dll\nMessageBeep\n_Par\n 3 \n_End\n");
+  t.c->files.SetWorkText(DeclarationFileName(0), "__SUB\nShow\n_export\nShowIt\n_Par\n 3 \n_End\n");
+  t.c->files.SetWorkText(DeclarationFileName(1), "__SUB\nBeep\n_dll\nuser32.dll\nMessageBeep\n_Par\n 3 \n_End\n");
   t.c->ctl.ProcedureDeclarationFiles = 2;
   BuildProgram(t);
   RunResult r = RunCommand("nasm -w+all -f obj " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("prog.obj")));

@@ -74,7 +74,7 @@ TEST(OutputFixup, ZeroRegisterRewrite) {
 
 TEST(OutputFixup, ProcedurePointersAndCallsGetTheirNumbers) {
   OutputTest t;
-  WriteFile(t.c->work.procList, ProcedureList({"Main", "Show", "helper", "SHOW"}));
+  t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"Main", "Show", "helper", "SHOW"}));
   Lines out = t.FixupBody({"___Pointer qfsub", "Helper", "", "___Call qfsub", "show", "PUSH ESI", "___Call qfsub",
                            "HELPER", "CALL [<_calling_and_qforge_sub>]", "PUSH EAX",
                            "CALL [<_calling_and_qforge_sub>]", "POP ESI"});
@@ -84,16 +84,16 @@ TEST(OutputFixup, ProcedurePointersAndCallsGetTheirNumbers) {
 
 TEST(OutputFixup, ProcedureLookupReadsTheListOnce) {
   OutputTest t;
-  WriteFile(t.c->work.procList, ProcedureList({"a", "b", "A"}));
+  t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"a", "b", "A"}));
   EXPECT_EQ(LookupProcedureNumber(*t.c, "B"), 1);
-  std::filesystem::remove(t.c->work.procList);
+  t.c->files.RemoveWork(t.c->work.procList);
   EXPECT_EQ(LookupProcedureNumber(*t.c, "a"), 0);  // first match
   EXPECT_EQ(LookupProcedureNumber(*t.c, "c"), 3);  // not there: the number of records
 }
 
 TEST(OutputFixup, ProcedureMarkerFaults) {
   OutputTest t;
-  WriteFile(t.c->work.procList, ProcedureList({"Show"}));
+  t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"Show"}));
   EXPECT_EQ(t.ErrorOf([&] { t.Fixup({"___Call qfsub", "Missing", "CALL [<_calling_and_qforge_sub>]"}); }), 16);
   EXPECT_EQ(t.lastError, "Missing");
   EXPECT_EQ(t.ErrorOf([&] { t.Fixup({"___Pointer qfsub", "Nothing"}); }), 16);
@@ -123,7 +123,7 @@ TEST(OutputFixup, FloatSaveRegionsSaveOnlyAroundInnerRegions) {
 
 TEST(OutputFixup, ProcedurePrologueFramesAndDisplacements) {
   OutputTest t;
-  WriteFile(t.c->work.procMem, " 100 \n 16 \n 8 \n 6 \n 0 \n 0 \n 0 \n 0 \n 0 \n 0 \n 12 \n 0 \n");
+  t.c->files.SetWorkText(t.c->work.procMem, " 100 \n 16 \n 8 \n 6 \n 0 \n 0 \n 0 \n 0 \n 0 \n 0 \n 12 \n 0 \n");
   Lines out = t.FixupBody({"qf_sub0:", "_SUB START_", "_CLEAR STACK_", "MOV ESI, ESP", "___STACKEDIT1___",
                            "MOV [ESI+-8], EAX", "___STACKEDIT1___", "MOV EAX, [ESI+-12+4]", "___STACKEDIT1___",
                            "ADD EAX, -", "_END SUB_", "RETN 8",
@@ -179,7 +179,7 @@ TEST(OutputFixup, ProcedurePrologueFramesAndDisplacements) {
 TEST(OutputFixup, Win32PrologueHasNoClearblockAndMissingRecordStops) {
   OutputTest t;
   t.c->options.platform = kWin32;
-  WriteFile(t.c->work.procMem, " 0 \n 20 \n 4 \n");
+  t.c->files.SetWorkText(t.c->work.procMem, " 0 \n 20 \n 4 \n");
   Lines out = t.FixupBody({"_SUB START_", "_DONT CLEAR STACK_"});
   EXPECT_EQ(Join(out), Join({"; Allocate sub fixed lenght string block", "MOV EAX,  20", "Call NEAR AllocBlock",
                              "MOV [ESP +4], EAX", "MOV [ESP +4+4], SI", "MOV [ESP +4+6], DI",
@@ -200,7 +200,7 @@ std::string SelectFile(int innerKind) {
 
 TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
   OutputTest t;
-  WriteFile(t.c->work.selectFile, SelectFile(3));
+  t.c->files.SetWorkText(t.c->work.selectFile, SelectFile(3));
   Lines frame = {"MOV [selectcmp], EAX", ";----- SELECT CASE START -----", "JMP select0end", "select0case0:",
                  "FSTP QWORD [selectcmp]", ";----- SELECT CASE START -----", "JMP select1end", "select1case0:",
                  ";----- SELECT CASE END -----", "select1end:", "JMP select0end", "select0case1:",
@@ -235,7 +235,7 @@ TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
 TEST(OutputFixup, SelectCaseWithoutItsRecordIsError31) {
   OutputTest t;
   EXPECT_EQ(t.ErrorOf([&] { t.Fixup({";----- SELECT CASE START -----"}); }), 31);  // no slcase.dat
-  WriteFile(t.c->work.selectFile, "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\n; SELECT CASE END\n");
+  t.c->files.SetWorkText(t.c->work.selectFile, "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\n; SELECT CASE END\n");
   EXPECT_EQ(t.ErrorOf([&] {
               t.Fixup({";----- SELECT CASE START -----", ";----- SELECT CASE START -----"});
             }),
@@ -247,9 +247,9 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
   for (int platform : {kDos, kWin32}) {
     OutputTest t;
     t.c->options.platform = platform;
-    WriteFile(t.c->work.selectFile, "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\nCASE 1\n; SELECT CASE END\n");
-    WriteFile(t.c->work.procList, ProcedureList({"f"}));
-    WriteFile(t.c->work.procMem, " 40 \n 0 \n 0 \n");
+    t.c->files.SetWorkText(t.c->work.selectFile, "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\nCASE 1\n; SELECT CASE END\n");
+    t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"f"}));
+    t.c->files.SetWorkText(t.c->work.procMem, " 40 \n 0 \n 0 \n");
     std::string caseLine;
     t.c->out.SelectExpander = [&](Compilation& c, int) {
       c.files.ReadLine(kChSelect, caseLine);  // positioned on the block's clauses
@@ -286,11 +286,10 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
 
 TEST(OutputFixup, Win32DeclarationsComeFirst) {
   OutputTest t;
-  const std::string base = t.c->drv.TempDirectoryBare + "/subd.";
-  WriteFile(base + "0", "__FUNCTION\n 3 \nMsgBox\n_dll\nuser32.dll\nMessageBoxA\n_Par\n 8 \n_End\n");
-  WriteFile(base + "1", "__SUB\nShow\n_export\nShowIt\nNo args\n");
-  WriteFile(base + "2", "__SUB\nPlain\nNo args\n");
-  WriteFile(base + "3", "__SUB\nGetTick\n_dll\nkernel32.dll\nGetTickCount\nNo args\n");
+  t.c->files.SetWorkText(DeclarationFileName(0), "__FUNCTION\n 3 \nMsgBox\n_dll\nuser32.dll\nMessageBoxA\n_Par\n 8 \n_End\n");
+  t.c->files.SetWorkText(DeclarationFileName(1), "__SUB\nShow\n_export\nShowIt\nNo args\n");
+  t.c->files.SetWorkText(DeclarationFileName(2), "__SUB\nPlain\nNo args\n");
+  t.c->files.SetWorkText(DeclarationFileName(3), "__SUB\nGetTick\n_dll\nkernel32.dll\nGetTickCount\nNo args\n");
   t.c->ctl.ProcedureDeclarationFiles = 4;
   Lines want = {"EXTERN MessageBoxA", "IMPORT MessageBoxA user32.dll", "GLOBAL Show", "EXPORT Show ShowIt",
                 "EXTERN GetTickCount", "IMPORT GetTickCount kernel32.dll", "RET"};

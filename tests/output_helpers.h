@@ -1,5 +1,5 @@
-// Shared set-up of the frame and fix-up tests: a compilation with every work
-// file named in its private directory and the small fixture library.
+// Shared set-up of the frame and fix-up tests: a compilation with the small
+// fixture library, writing its output into its private directory.
 #pragma once
 
 #include <cstdint>
@@ -26,15 +26,6 @@ inline void Append(std::vector<std::string>& to, const std::vector<std::string>&
 class OutputTest : public TestCompilation {
  public:
   OutputTest() {
-    WorkFileSet& w = c->work;
-    w.floatDat = dir + "/float.dat";
-    w.constDef = dir + "/const.def";
-    w.constDat = dir + "/const.dat";
-    w.frameFile = dir + "/tmp.asm";
-    w.selectFile = dir + "/slcase.dat";
-    w.procList = dir + "/qfsubs.dat";
-    w.procMem = dir + "/submem.dat";
-    w.cleanSource = dir + "/cleanbas.tmp";
     c->drv.LibraryDir = FixtureLibrary();
     c->options.OutputFileName = dir + "/prog.asm";
   }
@@ -48,13 +39,14 @@ class OutputTest : public TestCompilation {
       bytes += static_cast<char>(u & 0xFF);
       bytes += static_cast<char>(u >> 8);
     }
-    WriteFile(c->work.floatDat, bytes);
+    c->files.SetWorkText(c->work.floatDat, bytes);
   }
 
   // Runs the fix-up pass over `frame` and returns the output file's lines.
   std::vector<std::string> Fixup(const std::vector<std::string>& frame) {
     c->files.CloseAll();
-    WriteFile(c->work.frameFile, Join(frame));
+    c->files.SetWorkText(c->work.frameFile, Join(frame));
+    c->out.FrameParts.clear();
     FixupPass(*c);
     return ReadLines(c->options.OutputFileName);
   }
@@ -73,7 +65,9 @@ class OutputTest : public TestCompilation {
     for (const auto& l : data) EmitData(*c, l);
     c->files.CloseAll();
     WriteProgramFrame(*c);
-    return ReadLines(c->work.frameFile);
+    std::vector<std::string> lines;
+    for (const std::string& part : c->out.FrameParts) Append(lines, WorkLines(c->files, part));
+    return lines;
   }
 };
 

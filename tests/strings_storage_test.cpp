@@ -139,7 +139,7 @@ TEST(StringStorage, LoadAndStoreLines) {
       TestCompilation t;
       k.declare(*t.c);
       t.Instructions();  // the declaration's own lines are not wanted here
-      t.c->files.Open(kChCode, t.c->work.codeFile, host::OpenMode::Output);
+      t.c->files.OpenWork(kChCode, t.c->work.codeFile, host::OpenMode::Output);
       if (store)
         StoreString(*t.c, k.name, k.index);
       else

@@ -110,7 +110,7 @@ TEST(Arrays, MultipliersMeetElementIndex) {
   TestCompilation u;
   Dim(u, "DIM x(2), m(4, 5, 6) AS INTEGER");
   u.c->files.Close(kChCode);
-  u.c->files.Open(kChCode, u.c->work.codeFile, host::OpenMode::Output);
+  u.c->files.OpenWork(kChCode, u.c->work.codeFile, host::OpenMode::Output);
   ElementIndex(*u.c, "1, 2, 3", 1, true);
   EXPECT_EQ(Join(u.Instructions()),
             Join(Lines({"MOV EAX, 3", "MOV EBX, [array1Dim3]", "MUL EBX", "PUSH EAX", "MOV EAX, 2", "POP EBX",
@@ -182,7 +182,7 @@ TEST(Arrays, LocalArrayUsesFrameSlotBelowItsMultipliers) {
   ClearLocalTables(d);
   Dim(u, "DIM g(5, 6) AS INTEGER");
   d.files.Close(kChCode);
-  d.files.Open(kChCode, d.work.codeFile, host::OpenMode::Output);
+  d.files.OpenWork(kChCode, d.work.codeFile, host::OpenMode::Output);
   ElementIndex(d, "1, 2", 0, false);
   EXPECT_TRUE(Has(u.Instructions(), "MOV EBX, [ESI+0]"));
 }
@@ -211,7 +211,7 @@ TEST(Arrays, Redim) {
   Compilation& c = *t.c;
   Dim(t, "DIM a(10) AS DOUBLE, m(2, 3) AS INTEGER");
   c.files.Close(kChCode);
-  c.files.Open(kChCode, c.work.codeFile, host::OpenMode::Output);
+  c.files.OpenWork(kChCode, c.work.codeFile, host::OpenMode::Output);
   t.SetLine("REDIM PRESERVE a(12)", 1);
   RedimStatement(c);
   t.SetLine("REDIM m(2, 9)", 1);
@@ -238,7 +238,7 @@ TEST(Arrays, RedimOfLocalArrayKeepsTheFrameBase) {
   ClearLocalTables(c);
   Dim(t, "DIM a(4) AS LONG");
   c.files.Close(kChCode);
-  c.files.Open(kChCode, c.work.codeFile, host::OpenMode::Output);
+  c.files.OpenWork(kChCode, c.work.codeFile, host::OpenMode::Output);
   t.SetLine("REDIM PRESERVE a(8)", 1);
   RedimStatement(c);
   auto code = t.Instructions();
@@ -253,7 +253,7 @@ TEST(Arrays, SetNewOffset) {
   Compilation& c = *t.c;
   Dim(t, "DIM a(10) AS LONG, p AS INTEGER ATOFFSET(0)");
   c.files.Close(kChCode);
-  c.files.Open(kChCode, c.work.codeFile, host::OpenMode::Output);
+  c.files.OpenWork(kChCode, c.work.codeFile, host::OpenMode::Output);
   t.SetLine("SETNEWOFFSET a, 4096", 1);
   SetNewOffsetStatement(c);
   t.SetLine("SETNEWOFFSET p, 64", 1);

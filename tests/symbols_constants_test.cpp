@@ -16,29 +16,17 @@ using test::TestCompilation;
 using test::TextCheck;
 using Lines = std::vector<std::string>;
 
-// A compilation with the two constant work files open, as the compile loop
-// opens them.
+// A compilation fed CONST statements and %%IF conditions.
 struct ConstFixture {
   TestCompilation t;
   Compilation& c = *t.c;
 
-  ConstFixture() {
-    c.work.constDef = t.dir + "/const.def";
-    c.work.constDat = t.dir + "/const.dat";
-    c.files.Open(kChConstDef, c.work.constDef, host::OpenMode::Binary);
-    c.files.Open(kChConstDat, c.work.constDat, host::OpenMode::Binary);
-  }
   void Const(const std::string& definitions) {
     t.SetLine("CONST " + definitions, 1);
     ConstStatement(c);
   }
   int ConstError(const std::string& definitions) {
     return t.ErrorOf([&] { Const(definitions); });
-  }
-  std::string FileBytes(const std::string& path) {
-    c.files.CloseAll();
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   int Condition(const std::string& rest) {
     t.SetLine("%%IF " + rest, 1);
@@ -59,20 +47,14 @@ Found Lookup(Compilation& c, const std::string& name) {
   return f;
 }
 
-TEST(Constants, IntegerConstantsWriteTheWorkFilesAndNoData) {
+TEST(Constants, IntegerConstantsWriteNoData) {
   ConstFixture f;
   f.Const("a = 5, b = a + 1");
   Found b = Lookup(f.c, "B");
   EXPECT_EQ(b.kind, kConstInteger);
   EXPECT_EQ(b.integer, 6);
+  EXPECT_EQ(Lookup(f.c, "a").integer, 5);
   EXPECT_TRUE(f.t.Data().empty());
-
-  std::string def = f.FileBytes(f.c.work.constDef);
-  std::string dat = f.FileBytes(f.c.work.constDat);
-  std::string recordB = "b" + std::string(39, ' ') + std::string("\x02\x00\x00\x00\x05\x00\x00\x00", 8);
-  ASSERT_EQ(def.size(), 96u);
-  EXPECT_EQ(def.substr(48), recordB);
-  EXPECT_EQ(dat, std::string("\x05\0\0\0\x06\0\0\0", 8));
 }
 
 TEST(Constants, FloatAndStringConstantsGetDataLines) {
@@ -96,18 +78,10 @@ TEST(Constants, FloatAndStringConstantsGetDataLines) {
   EXPECT_EQ(g2.kind, kConstString);
   EXPECT_EQ(g2.text, "Hi there");
   EXPECT_EQ(g2.integer, 1);  // its label number
-
-  // const.dat: pi (8 bytes), big (8), the two strings, "it's", tiny (8).
-  std::string dat = f.FileBytes(f.c.work.constDat);
-  ASSERT_EQ(dat.size(), 8u + 8u + 8u + 8u + 4u + 8u);
-  double pi = 0;
-  std::memcpy(&pi, dat.data(), 8);
-  EXPECT_EQ(pi, 3.14159);
-  EXPECT_EQ(dat.substr(16, 20), "Hi thereHi thereit's");
-  std::string def = f.FileBytes(f.c.work.constDef);
-  ASSERT_EQ(def.size(), 6u * 48u);
-  // "greeting": kind 1, label 0, position 17.
-  EXPECT_EQ(def.substr(2 * 48 + 40, 8), std::string("\x01\x00\x00\x00\x11\x00\x00\x00", 8));
+  EXPECT_EQ(Lookup(f.c, "PI").real, 3.14159);
+  Found q = Lookup(f.c, "q");
+  EXPECT_EQ(q.text, "it's");
+  EXPECT_EQ(q.integer, 2);
 }
 
 TEST(Constants, NumericExpressionsReadLeftToRight) {
@@ -134,7 +108,6 @@ TEST(Constants, NameLengthLimit) {
   std::string forty(40, 'N');
   f.Const(forty + " = 1");
   EXPECT_EQ(Lookup(f.c, forty).integer, 1);
-  EXPECT_EQ(f.FileBytes(f.c.work.constDef).substr(0, 40), forty);
   ConstFixture g;
   EXPECT_EQ(g.ConstError(forty + "X = 1"), 41);
   EXPECT_EQ(g.t.lastError, forty + "X");

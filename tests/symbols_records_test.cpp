@@ -23,7 +23,7 @@ void CompileType(TestCompilation& t, const std::string& first, const std::string
 
 // The items of type file `n`, one a line.
 std::string TypeFile(TestCompilation& t, int n) {
-  auto lines = test::ReadLines(t.dir + "/tf" + std::to_string(n) + ".typ");
+  auto lines = test::WorkLines(t.c->files, TypeFileName(n));
   for (auto& l : lines)
     if (!l.empty() && l.back() == '\r') l.pop_back();
   return Join(lines);

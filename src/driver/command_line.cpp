@@ -92,14 +92,6 @@ bool ParseIntegerText(const std::string& text, long long& value) {
   return true;
 }
 
-std::string FindTempDirectory(Compilation& c) {
-  std::string t = c.host.getEnv ? c.host.getEnv("TEMP") : std::string();
-  if (t.empty() && c.host.getEnv) t = c.host.getEnv("TMP");
-  if (t.empty()) return "TMP\\";
-  if (t.back() != '\\') t += '\\';
-  return t;
-}
-
 std::string TrimCommandLine(const std::string& arguments) {
   std::size_t start = arguments.find_first_not_of(' ');
   std::string line = start == std::string::npos ? std::string() : arguments.substr(start);
@@ -170,7 +162,7 @@ void ParseCommandLine(Compilation& c) {
         o.platform = kDos;
       else
         BadCommand(c, token, value);
-    } else if (option == "-basfile" || option == "-outfile" || option == "-exefile") {
+    } else if (option == "-basfile" || option == "-outfile" || option == "-exefile" || option == "-keepworkfiles") {
       int before = c.tok.LineCursor;
       std::string value = NextToken(c, kind);
       if (IsEnd(kind, value)) BadCommand(c, token, value);
@@ -178,6 +170,8 @@ void ParseCommandLine(Compilation& c) {
         o.SourceFileName = value;
       else if (option == "-outfile")
         o.OutputFileName = AsTyped(c, before, value);
+      else if (option == "-keepworkfiles")
+        o.KeepWorkFilesDir = AsTyped(c, before, value);
       else
         o.ExecutableFileName = AsTyped(c, before, value);
     }

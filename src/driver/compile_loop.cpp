@@ -195,19 +195,24 @@ bool CompileStatement(Compilation& c) {
   return DispatchStatement(c, token, word, kind) && !d.EndRequested;
 }
 
+// Room set aside for the code per byte of cleaned source.
+constexpr std::size_t kCodeRoomPerSourceByte = 16;
+
 void OpenLoopFiles(Compilation& c) {
   const WorkFileSet& w = c.work;
-  c.files.Open(kChSource, w.cleanSource, host::OpenMode::Input);
-  c.files.Open(kChCode, w.codeFile, host::OpenMode::Output);
-  c.files.Open(kChData, w.dataFile, host::OpenMode::Output);
-  c.files.Open(kChSelect, w.selectFile, host::OpenMode::Output);
-  c.files.Open(kChProcList, w.procList, host::OpenMode::Output);
-  c.files.Open(kChProcMem, w.procMem, host::OpenMode::Output);
-  // The binary files hold only what this compilation writes.
-  for (auto [ch, name] : {std::pair{kChConstDef, &w.constDef}, {kChConstDat, &w.constDat}, {kChFloat, &w.floatDat}}) {
-    std::remove(host::ResolvePath(*name).c_str());
-    c.files.Open(ch, *name, host::OpenMode::Binary);
-  }
+  c.files.OpenWork(kChSource, w.cleanSource, host::OpenMode::Input);
+  c.files.OpenWork(kChCode, w.codeFile, host::OpenMode::Output);
+  // Code is about ten times the size of its source: room set aside up front
+  // spares the copies of a growing text (untouched room costs no memory).
+  const std::string* clean = c.files.WorkText(w.cleanSource);
+  if (clean) c.files.Reserve(kChCode, kCodeRoomPerSourceByte * clean->size());
+  c.files.OpenWork(kChData, w.dataFile, host::OpenMode::Output);
+  c.files.OpenWork(kChSelect, w.selectFile, host::OpenMode::Output);
+  c.files.OpenWork(kChProcList, w.procList, host::OpenMode::Output);
+  c.files.OpenWork(kChProcMem, w.procMem, host::OpenMode::Output);
+  // The float-save records hold only what this compilation writes.
+  c.files.RemoveWork(w.floatDat);
+  c.files.OpenWork(kChFloat, w.floatDat, host::OpenMode::Binary);
   if (!c.options.ErrorFileName.empty() && !c.drv.ErrorFileOpen) {
     c.files.Open(kChError, c.options.ErrorFileName, host::OpenMode::Output);
     c.drv.ErrorFileOpen = true;

@@ -22,9 +22,6 @@ constexpr int kInterruptedStatusBase = 128;
 void StartUp(Compilation& c, const std::string& commandLine) {
   DriverState& d = c.drv;
   // Tables and options start at their defaults with the compilation itself.
-  d.TempDirectory = FindTempDirectory(c);
-  d.TempDirectoryBare = d.TempDirectory.substr(0, d.TempDirectory.size() - 1);
-
   d.ReportLocation = false;
   d.TypedCommandLine = TrimCommandLine(commandLine);
   c.tok.CurrentLine = PrepareCommandLine(commandLine);
@@ -32,7 +29,6 @@ void StartUp(Compilation& c, const std::string& commandLine) {
   ParseCommandLine(c);
 
   d.LibraryDir = FindLibraryDirectory(c.host);
-  SetUpWorkFiles(c);
 
   c.console().ClearScreen();
   d.ReportLocation = true;
@@ -100,7 +96,7 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
   // those of an earlier run, which a script would take for this program's.
   if (status == 1 || status > kInterruptedStatusBase) RemoveStaleFile(c, c.options.OutputFileName);
   if (status == 1 || status == kToolFailureStatus) RemoveStaleFile(c, c.options.ExecutableFileName);
-  RemoveWorkDirectory(c);
+  KeepWorkFiles(c);
   return status;
 }
 

@@ -14,8 +14,6 @@ int RunCompiler(host::Host& host, const std::string& commandLine);
 
 // The parts of a run, for tests.
 
-// The temporary directory from TEMP, then TMP, else "TMP\"; ends in "\".
-std::string FindTempDirectory(Compilation& c);
 // The command line as the option reader sees it: leading blanks removed, cut
 // at the first NUL or CR, letters in capitals.
 std::string PrepareCommandLine(const std::string& arguments);
@@ -29,10 +27,10 @@ void PrintColoured(Compilation& c, const std::string& text);
 // Decimal text, or hexadecimal with "h" / binary with "b" at the end.
 bool ParseIntegerText(const std::string& text, long long& value);
 
-// Creates this run's private work directory inside the temporary directory
-// and names the work files in it.
-void SetUpWorkFiles(Compilation& c);
-void RemoveWorkDirectory(Compilation& c);
+// Writes every work file into the -keepworkfiles directory (when one was
+// given), creating it; a failure is reported on the console, not as an error
+// of the compilation.
+void KeepWorkFiles(Compilation& c);
 // The directory of the run-time library files.
 std::string FindLibraryDirectory(const host::Host& host);
 

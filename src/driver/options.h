@@ -27,6 +27,8 @@ struct Options {
   std::string ExecutableFileName;  // "" when no executable is to be made
   std::string ErrorFileName;
   std::string CompletionFileName;
+  // Where the work files are written after the compilation ("" for nowhere).
+  std::string KeepWorkFilesDir;
 };
 
 // Fixed channel numbers of the work files.
@@ -37,8 +39,6 @@ enum Channel : int {
   kChSelect = 5,      // slcase.dat
   kChProcList = 6,    // qfsubs.dat
   kChProcMem = 7,     // submem.dat
-  kChConstDef = 8,    // const.def (binary)
-  kChConstDat = 9,    // const.dat (binary)
   kChFloat = 10,      // float.dat (binary)
   kChError = 11,      // the error file
   kChTypeA = 100,     // type files
@@ -46,10 +46,27 @@ enum Channel : int {
   kChDeclare = 108,   // procedure declaration files
 };
 
-// Full names of the work files, each the temporary directory and a fixed name.
+// Names of the work files. They are texts held in memory for one compilation
+// (host::Channels::OpenWork); -keepworkfiles writes them under these names.
 struct WorkFileSet {
-  std::string floatDat, constDef, constDat, codeFile, dataFile, frameFile, selectFile, procList, procMem,
-      cleanSource;
+  std::string floatDat = "float.dat";
+  std::string codeFile = "out.asm";
+  std::string dataFile = "dat.asm";
+  std::string frameFile = "tmp.asm";
+  // The frame after the code: the frame is tmp.asm, out.asm and tmpend.asm in
+  // turn, so that the code is never copied.
+  std::string frameTail = "tmpend.asm";
+  std::string selectFile = "slcase.dat";
+  std::string procList = "qfsubs.dat";
+  std::string procMem = "submem.dat";
+  std::string cleanSource = "cleanbas.tmp";
+  // One SELECT CASE block's record, and the code its expansion writes.
+  std::string selectBlock = "slblock.dat";
+  std::string selectExpansion = "slexpand.asm";
 };
+
+// The work file of TYPE number `t`, and of procedure declaration `n`.
+inline std::string TypeFileName(int t) { return "tf" + std::to_string(t) + ".typ"; }
+inline std::string DeclarationFileName(int n) { return "subd." + std::to_string(n); }
 
 }  // namespace qf

@@ -16,9 +16,6 @@ struct DriverState {
   static constexpr int kBlockStackSize = 101;
 
   std::string VersionText = "v0.21 alpha";
-  std::string TempDirectory;      // DOS-style, ends in "\"
-  std::string TempDirectoryBare;  // the same without its last character
-  std::string PrivateDir;         // host path of this run's private work directory ("" if none)
   std::string LibraryDir;         // host path of the run-time library directory
 
   int IncludeLevel = 0;

@@ -179,7 +179,7 @@ void PrepareSource(Compilation& c) {
   c.drv.FileNameTable[0] = source;
 
   std::vector<std::string> lines = ReadAllLines(c, kChSource, source);
-  c.files.Open(kChCode, c.work.cleanSource, host::OpenMode::Output);
+  c.files.OpenWork(kChCode, c.work.cleanSource, host::OpenMode::Output);
   WriteClean(c, source);
 
   c.prep.IncludeChain.push_back(FileIdentity(source));

@@ -1,5 +1,6 @@
 #include "host/channels.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -14,10 +15,12 @@ namespace qf::host {
 struct Channels::Channel {
   OpenMode mode = OpenMode::Input;
   std::string path;
-  // Input: the whole file, read once, and the read position.
-  std::string text;
+  // Input: the whole file, read once (or the work file's text), and the read
+  // position. A work file in any mode: its text, shared with the store.
+  std::shared_ptr<std::string> text = std::make_shared<std::string>();
   std::size_t pos = 0;
-  // Output and binary.
+  bool inMemory = false;
+  // Output and binary on a host file.
   std::FILE* file = nullptr;
   std::int64_t cursor = -1;  // binary: the position the stream is known to be at
 
@@ -49,7 +52,7 @@ void Channels::Open(int ch, std::string_view name, OpenMode mode) {
   channel->path = ResolvePath(name);
   switch (mode) {
     case OpenMode::Input:
-      if (!ReadTextFile(channel->path, channel->text))
+      if (!ReadTextFile(channel->path, *channel->text))
         ReportHostFailure("Can't open file: " + std::string(name) + " (" + std::strerror(errno) + ")");
       break;
     case OpenMode::Output:
@@ -65,6 +68,50 @@ void Channels::Open(int ch, std::string_view name, OpenMode mode) {
       break;
   }
   slots_[ch] = std::move(channel);
+}
+
+void Channels::OpenWork(int ch, std::string_view name, OpenMode mode) {
+  if (ch < 0 || ch >= kCount) ReportHostFailure("Invalid file channel " + std::to_string(ch));
+  slots_[ch].reset();
+  auto channel = std::make_unique<Channel>();
+  channel->mode = mode;
+  channel->path = std::string(name);
+  channel->inMemory = true;
+  auto it = work_.find(name);
+  switch (mode) {
+    case OpenMode::Input:
+      if (it == work_.end()) ReportHostFailure("Can't open file: " + std::string(name) + " (no such work file)");
+      channel->text = it->second;
+      break;
+    case OpenMode::Output:
+      // A new text: a channel still reading the old one keeps it.
+      work_.insert_or_assign(std::string(name), channel->text);
+      break;
+    case OpenMode::Binary:
+      if (it == work_.end()) it = work_.emplace(std::string(name), channel->text).first;
+      channel->text = it->second;
+      break;
+  }
+  slots_[ch] = std::move(channel);
+}
+
+void Channels::Reserve(int ch, std::size_t bytes) {
+  Channel& c = Get(ch, "Reserve");
+  if (c.inMemory && c.mode == OpenMode::Output) c.text->reserve(bytes);
+}
+
+const std::string* Channels::WorkText(std::string_view name) const {
+  auto it = work_.find(name);
+  return it == work_.end() ? nullptr : it->second.get();
+}
+
+void Channels::SetWorkText(std::string_view name, std::string text) {
+  work_.insert_or_assign(std::string(name), std::make_shared<std::string>(std::move(text)));
+}
+
+void Channels::RemoveWork(std::string_view name) {
+  auto it = work_.find(name);
+  if (it != work_.end()) work_.erase(it);
 }
 
 bool Channels::IsOpen(int ch) const { return ch >= 0 && ch < kCount && slots_[ch] != nullptr; }
@@ -103,27 +150,28 @@ Channels::Channel& Channels::Get(int ch, const char* what) {
 bool Channels::ReadLine(int ch, std::string& line) {
   Channel& c = Get(ch, "Read");
   if (c.mode != OpenMode::Input) ReportHostFailure("Read from an output channel " + std::to_string(ch));
-  if (c.pos >= c.text.size()) return false;
-  std::size_t end = c.text.find_first_of("\r\n", c.pos);
+  const std::string& t = *c.text;
+  if (c.pos >= t.size()) return false;
+  std::size_t end = t.find_first_of("\r\n", c.pos);
   if (end == std::string::npos) {
-    line.assign(c.text, c.pos, std::string::npos);
-    c.pos = c.text.size();
+    line.assign(t, c.pos, std::string::npos);
+    c.pos = t.size();
     return true;
   }
-  line.assign(c.text, c.pos, end - c.pos);
+  line.assign(t, c.pos, end - c.pos);
   c.pos = end + 1;
-  if (c.text[end] == '\r' && c.pos < c.text.size() && c.text[c.pos] == '\n') ++c.pos;
+  if (t[end] == '\r' && c.pos < t.size() && t[c.pos] == '\n') ++c.pos;
   return true;
 }
 
 bool Channels::AtEnd(int ch) {
   Channel& c = Get(ch, "Read");
-  return c.pos >= c.text.size();
+  return c.pos >= c.text->size();
 }
 
 bool Channels::ReadItem(int ch, std::string& item) {
   Channel& c = Get(ch, "Read");
-  const std::string& t = c.text;
+  const std::string& t = *c.text;
   // Skip separators left from the previous item.
   while (c.pos < t.size() && (t[c.pos] == ' ' || t[c.pos] == '\t' || t[c.pos] == '\r' || t[c.pos] == '\n')) ++c.pos;
   if (c.pos >= t.size()) return false;
@@ -144,6 +192,11 @@ bool Channels::ReadItem(int ch, std::string& item) {
 void Channels::WriteLine(int ch, std::string_view text) {
   Channel& c = Get(ch, "Write");
   if (c.mode != OpenMode::Output) ReportHostFailure("Write to an input channel " + std::to_string(ch));
+  if (c.inMemory) {
+    c.text->append(text);
+    c.text->push_back('\n');
+    return;
+  }
   std::fwrite(text.data(), 1, text.size(), c.file);
   std::fputc('\n', c.file);
 }
@@ -151,6 +204,13 @@ void Channels::WriteLine(int ch, std::string_view text) {
 void Channels::WriteAt(int ch, std::int64_t pos, const void* data, std::size_t size) {
   Channel& c = Get(ch, "Write");
   if (c.mode != OpenMode::Binary) ReportHostFailure("Positioned write on a text channel " + std::to_string(ch));
+  if (c.inMemory) {
+    std::string& t = *c.text;
+    auto at = static_cast<std::size_t>(pos);
+    if (t.size() < at + size) t.resize(at + size, '\0');
+    std::memcpy(t.data() + at, data, size);
+    return;
+  }
   if (c.cursor != pos) std::fseek(c.file, static_cast<long>(pos), SEEK_SET);
   std::fwrite(data, 1, size, c.file);
   std::fflush(c.file);
@@ -160,6 +220,14 @@ void Channels::WriteAt(int ch, std::int64_t pos, const void* data, std::size_t s
 std::size_t Channels::ReadAt(int ch, std::int64_t pos, void* data, std::size_t size) {
   Channel& c = Get(ch, "Read");
   if (c.mode != OpenMode::Binary) ReportHostFailure("Positioned read on a text channel " + std::to_string(ch));
+  if (c.inMemory) {
+    const std::string& t = *c.text;
+    auto at = static_cast<std::size_t>(pos);
+    std::size_t n = at < t.size() ? std::min(size, t.size() - at) : 0;
+    if (n > 0) std::memcpy(data, t.data() + at, n);
+    if (n < size) std::memset(static_cast<char*>(data) + n, 0, size - n);
+    return n;
+  }
   std::fseek(c.file, static_cast<long>(pos), SEEK_SET);
   std::size_t n = std::fread(data, 1, size, c.file);
   if (n < size) std::memset(static_cast<char*>(data) + n, 0, size - n);
@@ -169,7 +237,7 @@ std::size_t Channels::ReadAt(int ch, std::int64_t pos, void* data, std::size_t s
 
 std::int64_t Channels::Size(int ch) {
   Channel& c = Get(ch, "Size");
-  if (c.mode == OpenMode::Input) return static_cast<std::int64_t>(c.text.size());
+  if (c.mode == OpenMode::Input || c.inMemory) return static_cast<std::int64_t>(c.text->size());
   std::fflush(c.file);
   std::fseek(c.file, 0, SEEK_END);
   c.cursor = -1;

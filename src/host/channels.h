@@ -1,10 +1,13 @@
 // Numbered file channels, as the compiler's phases use them: a channel is
 // opened on a file for line input, line output or positioned binary access,
-// and closed before it is reused.
+// and closed before it is reused. A channel opened on a work file works on a
+// text held in memory for the length of the compilation: the passes hand
+// their intermediate texts to each other without touching the file system.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +30,14 @@ class Channels {
   // file; Binary opens it for reading and writing, creating it when missing.
   // A file that cannot be opened stops the run with a message naming it.
   void Open(int ch, std::string_view name, OpenMode mode);
+  // Opens the work file `name` on channel `ch`, with the same modes. Input
+  // reads the text as it stands when opened (a missing work file stops the
+  // run like a missing file); Output starts an empty text that replaces the
+  // old one; Binary works on the text in place, creating it when missing.
+  void OpenWork(int ch, std::string_view name, OpenMode mode);
+  // Sets aside room for `bytes` of text on a work file open for output (a
+  // hint: a text that grows by doubling copies itself each time).
+  void Reserve(int ch, std::size_t bytes);
   bool IsOpen(int ch) const;
   void Close(int ch);
   void CloseAll();
@@ -48,10 +59,21 @@ class Channels {
   std::size_t ReadAt(int ch, std::int64_t pos, void* data, std::size_t size);
   std::int64_t Size(int ch);
 
+  // The work files by name: their texts as written so far (an open output
+  // channel's text included), for the pass that reads what another wrote.
+  using WorkTexts = std::map<std::string, std::shared_ptr<std::string>, std::less<>>;
+  // The text of a work file, or nullptr when there is none.
+  const std::string* WorkText(std::string_view name) const;
+  // Puts a whole work file in place (tests, and passes that build a text at once).
+  void SetWorkText(std::string_view name, std::string text);
+  void RemoveWork(std::string_view name);
+  const WorkTexts& WorkFiles() const { return work_; }
+
  private:
   struct Channel;
   Channel& Get(int ch, const char* what);
   std::unique_ptr<Channel> slots_[kCount];
+  WorkTexts work_;
 };
 
 // Reads a whole text file into lines (same line-end rules as ReadLine).

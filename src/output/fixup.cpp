@@ -49,11 +49,14 @@ bool ParseNumber(std::string_view text, long long& value) {
   return ec == std::errc() && end == t.data() + t.size() && !t.empty();
 }
 
-// The lines the pass reads: the frame file, or the code of one SELECT CASE
-// expansion held in memory.
+// The lines the pass reads: the parts of the frame one after the other, or
+// the code of one SELECT CASE expansion held in memory.
 class LineSource {
  public:
-  explicit LineSource(Compilation& c, int channel) : c_(c), channel_(channel) {}
+  LineSource(Compilation& c, int channel, std::vector<std::string> parts)
+      : c_(c), channel_(channel), parts_(std::move(parts)) {
+    NextPart();
+  }
   LineSource(Compilation& c, std::vector<std::string> lines) : c_(c), lines_(std::move(lines)) {
     MatchFloatRegions();
   }
@@ -64,7 +67,11 @@ class LineSource {
       peeked_.reset();
       return true;
     }
-    if (channel_ >= 0) return c_.files.ReadLine(channel_, line);
+    if (channel_ >= 0) {
+      while (!c_.files.ReadLine(channel_, line))
+        if (!NextPart()) return false;
+      return true;
+    }
     if (next_ >= lines_.size()) return false;
     current_ = next_;
     line = lines_[next_++];
@@ -99,6 +106,12 @@ class LineSource {
   bool RegionClosedUnopened() const { return current_ < unopened_.size() && unopened_[current_]; }
 
  private:
+  bool NextPart() {
+    if (part_ >= parts_.size()) return false;
+    c_.files.OpenWork(channel_, parts_[part_++], host::OpenMode::Input);
+    return true;
+  }
+
   void MatchFloatRegions() {
     holdsInner_.assign(lines_.size(), 0);
     unopened_.assign(lines_.size(), 0);
@@ -120,6 +133,8 @@ class LineSource {
 
   Compilation& c_;
   int channel_ = -1;
+  std::vector<std::string> parts_;
+  std::size_t part_ = 0;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
   std::size_t current_ = 0;
@@ -133,8 +148,9 @@ void LoadProcedureList(Compilation& c) {
   o.ProcedureNumbers.clear();
   o.ProcedureRecordCount = 0;
   o.ProcedureListLoaded = true;
-  std::string text;
-  if (!host::ReadTextFile(host::ResolvePath(c.work.procList), text)) return;
+  const std::string* list = c.files.WorkText(c.work.procList);
+  if (!list) return;
+  const std::string& text = *list;
   // Each record: the record marker, one line, then the name.
   std::vector<std::string_view> lines;
   std::size_t pos = 0;
@@ -157,8 +173,9 @@ void LoadFloatRegions(Compilation& c) {
   OutputState& o = c.out;
   o.RegionHoldsInner.assign(65536, 0);
   o.FloatRegionsLoaded = true;
-  std::string bytes;
-  if (!host::ReadTextFile(host::ResolvePath(c.work.floatDat), bytes)) return;
+  const std::string* records = c.files.WorkText(c.work.floatDat);
+  if (!records) return;
+  const std::string& bytes = *records;
   std::size_t count = bytes.size() / 2;
   auto number = [&](std::size_t i) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[2 * i]) |
@@ -181,23 +198,25 @@ class FixupRun {
 
   void Run() {
     Reset();
-    c_.files.Open(kChFrame, c_.work.frameFile, host::OpenMode::Input);
     c_.files.Open(kChOutput, Target(), host::OpenMode::Output);
-    c_.files.Open(kChData, c_.work.dataFile, host::OpenMode::Output);
-    if (host::FileExists(c_.work.procMem)) c_.files.Open(kChProcMem, c_.work.procMem, host::OpenMode::Input);
-    c_.files.Open(kChConstDef, c_.work.constDef, host::OpenMode::Binary);
-    c_.files.Open(kChConstDat, c_.work.constDat, host::OpenMode::Binary);
+    c_.files.OpenWork(kChData, c_.work.dataFile, host::OpenMode::Output);
+    if (c_.files.WorkText(c_.work.procMem)) c_.files.OpenWork(kChProcMem, c_.work.procMem, host::OpenMode::Input);
     // Open for the expression generators that a SELECT CASE expansion runs;
     // the pass itself has read the float-save records once, in Reset.
-    c_.files.Open(kChFloat, c_.work.floatDat, host::OpenMode::Binary);
+    c_.files.OpenWork(kChFloat, c_.work.floatDat, host::OpenMode::Binary);
 
     if (c_.options.platform == kWin32) WriteDeclarations();
 
-    LineSource frame(c_, kChFrame);
+    std::vector<std::string> parts = o_.FrameParts;
+    if (parts.empty()) parts.push_back(c_.work.frameFile);
+    LineSource frame(c_, kChFrame, parts);
     Process(frame, 0);
 
-    c_.files.CloseAll();
+    c_.files.Close(kChFrame);
+    if (c_.options.KeepWorkFilesDir.empty())
+      for (const std::string& part : parts) c_.files.RemoveWork(part);
     FinalMerge();
+    c_.files.CloseAll();
   }
 
  private:
@@ -229,8 +248,7 @@ class FixupRun {
   // declaration files.
   void WriteDeclarations() {
     for (int n = 0; n < c_.ctl.ProcedureDeclarationFiles; ++n) {
-      std::string name = c_.drv.TempDirectoryBare + "\\subd." + NumberText(n);
-      c_.files.Open(kChDeclare, name, host::OpenMode::Input);
+      c_.files.OpenWork(kChDeclare, DeclarationFileName(n), host::OpenMode::Input);
       std::string kind, procedure, t;
       c_.files.ReadItem(kChDeclare, kind);
       if (kind == "__FUNCTION") {
@@ -469,8 +487,8 @@ class FixupRun {
     long long kind = 0;
     if (head + 2 >= lines.size() || !ParseNumber(lines[head + 1].substr(0, lines[head + 1].find(',')), kind))
       ReportError(c_, "", 31);
-    std::string recordFile = c_.drv.TempDirectory + "slblock.dat";
-    c_.files.Open(kChSelect, recordFile, host::OpenMode::Output);
+    const std::string& recordFile = c_.work.selectBlock;
+    c_.files.OpenWork(kChSelect, recordFile, host::OpenMode::Output);
     for (std::size_t i = head + 3, nesting = 0; i < lines.size(); ++i) {
       c_.files.WriteLine(kChSelect, lines[i]);
       if (lines[i] == marker::kSelectRecordStart) {
@@ -481,7 +499,7 @@ class FixupRun {
       }
     }
     c_.files.Close(kChSelect);
-    c_.files.Open(kChSelect, recordFile, host::OpenMode::Input);
+    c_.files.OpenWork(kChSelect, recordFile, host::OpenMode::Input);
     std::string line;
 
     // A block nested in a clause body keeps the machine stack as it is: the
@@ -494,8 +512,8 @@ class FixupRun {
     Write("");
     Write("");
 
-    std::string expansionFile = c_.drv.TempDirectory + "slexpand.asm";
-    c_.files.Open(kChExpansion, expansionFile, host::OpenMode::Output);
+    const std::string& expansionFile = c_.work.selectExpansion;
+    c_.files.OpenWork(kChExpansion, expansionFile, host::OpenMode::Output);
     c_.tok.RawWordMode = 0;
     if (o_.SelectExpander)
       o_.SelectExpander(c_, static_cast<int>(kind));
@@ -505,7 +523,7 @@ class FixupRun {
     c_.files.Close(kChExpansion);
     c_.files.Close(kChSelect);
 
-    c_.files.Open(kChExpansion, expansionFile, host::OpenMode::Input);
+    c_.files.OpenWork(kChExpansion, expansionFile, host::OpenMode::Input);
     std::vector<std::string> code;
     while (c_.files.ReadLine(kChExpansion, line)) code.push_back(line);
     c_.files.Close(kChExpansion);
@@ -521,8 +539,8 @@ class FixupRun {
     o_.SelectFileLoaded = true;
     o_.SelectFileLines.clear();
     o_.SelectRecordStarts.clear();
-    if (!host::FileExists(c_.work.selectFile)) return;
-    c_.files.Open(kChSelect, c_.work.selectFile, host::OpenMode::Input);
+    if (!c_.files.WorkText(c_.work.selectFile)) return;
+    c_.files.OpenWork(kChSelect, c_.work.selectFile, host::OpenMode::Input);
     std::string line;
     while (c_.files.ReadLine(kChSelect, line)) {
       if (line == marker::kSelectRecordStart) o_.SelectRecordStarts.push_back(o_.SelectFileLines.size());
@@ -571,22 +589,17 @@ class FixupRun {
     return rest.empty() || rest[0] == ';';
   }
 
+  // After the fixed-up frame: the data lines of the SELECT CASE expansions,
+  // back in the data section (on WIN32 the frame ends in the
+  // uninitialised-data section), then the library's bss file.
   void FinalMerge() {
-    c_.files.Open(kChFrame, c_.work.frameFile, host::OpenMode::Output);
-    CopyTextFile(c_, Target());
-    // Data lines of the SELECT CASE expansions: back into the data section
-    // (on WIN32 the frame ends in the uninitialised-data section).
-    std::string dataText;
-    if (host::ReadTextFile(host::ResolvePath(c_.work.dataFile), dataText) && !dataText.empty()) {
-      c_.files.WriteLine(kChFrame, c_.options.platform == kWin32 ? "SECTION DATA" : "[section .data]");
-      CopyTextFile(c_, c_.work.dataFile);
+    c_.files.Close(kChData);
+    const std::string* dataText = c_.files.WorkText(c_.work.dataFile);
+    if (dataText && !dataText->empty()) {
+      c_.files.WriteLine(kChOutput, c_.options.platform == kWin32 ? "SECTION DATA" : "[section .data]");
+      CopyWorkFile(c_, c_.work.dataFile, kChOutput);
     }
-    IncludeLibraryFile(c_, "ainclude\\bss.asm");
-    c_.files.CloseAll();
-
-    c_.files.Open(kChFrame, Target(), host::OpenMode::Output);
-    CopyTextFile(c_, c_.work.frameFile);
-    c_.files.CloseAll();
+    IncludeLibraryFile(c_, "ainclude\\bss.asm", kChOutput);
   }
 
   const std::string& Target() const { return o_.OutputPath.empty() ? c_.options.OutputFileName : o_.OutputPath; }

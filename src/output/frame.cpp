@@ -13,7 +13,6 @@ namespace qf {
 namespace {
 
 constexpr int kChFrame = kChSource;  // the frame file while it is written
-constexpr int kChCopy = kChCode;     // the file being copied into it
 
 const std::string kStarLine = "; *-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*";
 const std::string kLibraryPrefix = "ainclude\\";
@@ -22,10 +21,26 @@ const std::string kLibraryPrefix = "ainclude\\";
 // signed 32-bit size.
 constexpr int kMaxTempStringShift = 27;
 
-void Line(Compilation& c, const std::string& text) {
-  std::string line = text;
-  KeepLineApart(line, TrailingBackslash::kCommentGetsBlank);
-  c.files.WriteLine(kChFrame, line);
+void Line(Compilation& c, std::string_view text, int channel = kChFrame) {
+  if (!text.empty() && text.back() == '\\') {
+    std::string line(text);
+    KeepLineApart(line, TrailingBackslash::kCommentGetsBlank);
+    c.files.WriteLine(channel, line);
+    return;
+  }
+  c.files.WriteLine(channel, text);
+}
+
+// Writes every line of `text` (lines end in LF, CR LF or a lone CR).
+void CopyLines(Compilation& c, const std::string& text, int channel) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string::npos) end = text.size();
+    Line(c, std::string_view(text).substr(pos, end - pos), channel);
+    pos = end + 1;
+    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+  }
 }
 
 bool IsDos(const Compilation& c) { return c.options.platform != kWin32; }
@@ -51,17 +66,15 @@ std::string Located(const Compilation& c, const std::string& name) {
   return name;
 }
 
-void CopyHostFile(Compilation& c, const std::string& path, const std::string& shownName) {
-  if (!host::FileExists(path)) {
+void CopyHostFile(Compilation& c, const std::string& path, const std::string& shownName, int channel) {
+  std::string text;
+  if (!host::FileExists(path) || !host::ReadTextFile(path, text)) {
     std::string where = StartsWithLibraryPrefix(shownName) && !c.drv.LibraryDir.empty()
                             ? " (run-time library directory " + c.drv.LibraryDir + ")"
                             : "";
     ReportError(c, "Can't open file to copy into the output: " + shownName + where, 0);
   }
-  c.files.Open(kChCopy, path, host::OpenMode::Input);
-  std::string line;
-  while (c.files.ReadLine(kChCopy, line)) Line(c, line);
-  c.files.Close(kChCopy);
+  CopyLines(c, text, channel);
 }
 
 // One block release: the handle test, the load of the handle, the call.
@@ -113,14 +126,26 @@ std::string LibraryFilePath(Compilation& c, const std::string& name) {
   return host::ResolvePath(path + ".asm");
 }
 
-void IncludeLibraryFile(Compilation& c, const std::string& name) {
+void IncludeLibraryFile(Compilation& c, const std::string& name, int channel) {
   std::string path = LibraryFilePath(c, name);
   std::string shown = name;
   if (name.find('.', LastComponent(name)) == std::string::npos) shown += path.substr(path.find_last_of('.'));
-  CopyHostFile(c, path, shown);
+  CopyHostFile(c, path, shown, channel);
 }
 
-void CopyTextFile(Compilation& c, const std::string& name) { CopyHostFile(c, host::ResolvePath(name), name); }
+void IncludeLibraryFile(Compilation& c, const std::string& name) { IncludeLibraryFile(c, name, kChFrame); }
+
+void CopyTextFile(Compilation& c, const std::string& name) {
+  CopyHostFile(c, host::ResolvePath(name), name, kChFrame);
+}
+
+void CopyWorkFile(Compilation& c, const std::string& name, int channel) {
+  const std::string* text = c.files.WorkText(name);
+  if (!text) ReportError(c, "Can't open file to copy into the output: " + name, 0);
+  CopyLines(c, *text, channel);
+}
+
+void WriteFrameLine(Compilation& c, std::string_view line, int channel) { Line(c, line, channel); }
 
 void WriteProgramFrame(Compilation& c) {
   SymbolState& s = c.sym;
@@ -133,7 +158,7 @@ void WriteProgramFrame(Compilation& c) {
                     NumberText(kMaxTempStringShift),
                 0);
 
-  c.files.Open(kChFrame, c.work.frameFile, host::OpenMode::Output);
+  c.files.OpenWork(kChFrame, c.work.frameFile, host::OpenMode::Output);
   if (s.NextGlobalOffset <= 20) s.NextGlobalOffset = 200;
 
   WriteCheckDefines(c);
@@ -198,7 +223,12 @@ void WriteProgramFrame(Compilation& c) {
     Line(c, "CALL qf_lines_install");
     Line(c, "qf_progcode:");
   }
-  CopyTextFile(c, c.work.codeFile);
+  // The code follows as it stands, read by the fix-up pass from its own work
+  // file: the pass keeps every line it writes apart from the next (see
+  // KeepLineApart), so the frame need not copy the code to do that.
+  c.files.Close(kChFrame);
+  c.out.FrameParts = {c.work.frameFile, c.work.codeFile, c.work.frameTail};
+  c.files.OpenWork(kChFrame, c.work.frameTail, host::OpenMode::Output);
   if (LineNumbers(c)) Line(c, "qf_progcode_end:");
   Line(c, kStarLine);
   Line(c, ";                  Here ends the program (QUILLFORGE)");
@@ -271,7 +301,7 @@ void WriteProgramFrame(Compilation& c) {
   Line(c, "Align 4");
   Line(c, "qforge2 DB 'Quillforge', 0");
   IncludeLibraryFile(c, "ainclude\\data");
-  CopyTextFile(c, c.work.dataFile);
+  CopyWorkFile(c, c.work.dataFile, kChFrame);
   for (const std::string& line : LineTableData(c)) Line(c, line);
   IncludeLibraryFile(c, "ainclude\\dataw");
 

@@ -25,6 +25,8 @@ struct OutputState {
   // The file the fix-up pass writes the output to: a temporary beside the
   // output file, renamed when complete ("" writes the output file itself).
   std::string OutputPath;
+  // The work files the frame consists of, in order (none: the frame file alone).
+  std::vector<std::string> FrameParts;
 
   int FloatSaveCounter = 0;
   std::vector<std::int16_t> PendingCallStack;

@@ -16,7 +16,6 @@ namespace qf {
 namespace {
 
 constexpr std::size_t kMaxConstantName = 40;
-constexpr std::size_t kConstantRecordSize = 48;
 constexpr int kMaxConditionParts = 41;
 
 bool IsEnd(const std::string& token, int kind) { return kind == kTokWord && token == kEndOfLine; }
@@ -92,27 +91,6 @@ std::string FloatDataText(double value) {
   return value >= 0 ? " " + text : text;
 }
 
-void PutLittleEndian(unsigned char* at, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-// Appends one constant to "const.def" and its value bytes to "const.dat"
-// (when the compilation has them open).
-void WriteConstantFiles(Compilation& c, const std::string& name, int kind, int label, const void* data,
-                        std::size_t size) {
-  SymbolState& s = c.sym;
-  if (c.files.IsOpen(kChConstDef)) {
-    std::array<unsigned char, kConstantRecordSize> record;
-    record.fill(' ');
-    std::memcpy(record.data(), name.data(), name.size());
-    PutLittleEndian(record.data() + 40, static_cast<std::uint32_t>(kind), 2);
-    PutLittleEndian(record.data() + 42, static_cast<std::uint32_t>(label), 2);
-    PutLittleEndian(record.data() + 44, static_cast<std::uint32_t>(s.ConstantDataSize + 1), 4);
-    c.files.WriteAt(kChConstDef, static_cast<std::int64_t>(s.ConstantCount) * kConstantRecordSize, record.data(),
-                    record.size());
-  }
-  if (c.files.IsOpen(kChConstDat) && size > 0) c.files.WriteAt(kChConstDat, s.ConstantDataSize, data, size);
-}
 
 // One definition "name = expression", the current line of the tokenizer.
 void DefineConstant(Compilation& c) {
@@ -148,23 +126,16 @@ void DefineConstant(Compilation& c) {
     if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)", 0);
     record.real = NumericConstantValue(c);
     record.labelNumber = s.FloatConstantCount++;
-    unsigned char bytes[8];
-    std::memcpy(bytes, &record.real, 8);
-    WriteConstantFiles(c, name, record.kind, record.labelNumber, bytes, 8);
     s.ConstantDataSize += 8;
     EmitData(c, "Constfloatval" + NumberText(record.labelNumber) + " DQ " + FloatDataText(record.real));
   } else if (record.kind == kConstInteger) {
     record.integer = ToInt32(c, std::trunc(NumericConstantValue(c)), name);
-    unsigned char bytes[4];
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(record.integer), 4);
-    WriteConstantFiles(c, name, record.kind, 0, bytes, 4);
     s.ConstantDataSize += 4;
   } else {
     if (s.StringConstantCount == INT16_MAX) ReportError(c, "Too many string constants (at most 32767)", 0);
     record.text = StringConstantValue(c);
     if (record.text.size() > 65536) ReportError(c, "String constant longer than 65536 characters: " + name, 0);
     record.labelNumber = s.StringConstantCount++;
-    WriteConstantFiles(c, name, record.kind, record.labelNumber, record.text.data(), record.text.size());
     s.ConstantDataSize += static_cast<std::int32_t>(record.text.size());
     EmitData(c, "Conststring" + NumberText(record.labelNumber) + " DB '" + QuoteForDb(record.text) + "'");
   }

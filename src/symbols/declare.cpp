@@ -29,9 +29,8 @@ std::vector<std::pair<std::string, std::string>> ReadTypeFile(Compilation& c, co
   std::vector<std::pair<std::string, std::string>> fields;
   int t = TypeIndex(c, typeName);
   if (t < 0) return fields;
-  std::string path = c.drv.TempDirectoryBare + "\\tf" + NumberText(t) + ".typ";
   if (c.files.IsOpen(kChTypeB)) ReportError(c, "Type file channel busy while reading TYPE " + typeName, 0);
-  c.files.Open(kChTypeB, path, host::OpenMode::Input);
+  c.files.OpenWork(kChTypeB, TypeFileName(t), host::OpenMode::Input);
   for (;;) {
     std::string name, offset, type;
     if (!c.files.ReadItem(kChTypeB, name) || IsWholeNumber(name)) break;
@@ -43,8 +42,7 @@ std::vector<std::pair<std::string, std::string>> ReadTypeFile(Compilation& c, co
 }
 
 void WriteProcedureFile(Compilation& c, int index, const ProcedureDeclaration& d) {
-  std::string path = c.drv.TempDirectoryBare + "\\subd." + NumberText(index);
-  c.files.Open(kChDeclare, path, host::OpenMode::Output);
+  c.files.OpenWork(kChDeclare, DeclarationFileName(index), host::OpenMode::Output);
   if (d.isFunction) {
     c.files.WriteLine(kChDeclare, "__FUNCTION");
     c.files.WriteLine(kChDeclare, NumberLine(d.resultKind));

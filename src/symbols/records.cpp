@@ -35,7 +35,7 @@ std::int64_t PositiveNumber(Compilation& c, const std::string& text, std::int64_
 class TypeFileWriter {
  public:
   TypeFileWriter(Compilation& c, int t) : c_(c) {
-    c_.files.Open(kChTypeA, c_.drv.TempDirectoryBare + "\\tf" + NumberText(t) + ".typ", host::OpenMode::Output);
+    c_.files.OpenWork(kChTypeA, TypeFileName(t), host::OpenMode::Output);
   }
   ~TypeFileWriter() { c_.files.Close(kChTypeA); }
   TypeFileWriter(const TypeFileWriter&) = delete;

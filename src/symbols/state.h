@@ -171,7 +171,7 @@ struct SymbolState {
   std::int16_t ConstantCount = 0;
   std::int16_t FloatConstantCount = 0;
   std::int16_t StringConstantCount = 0;
-  std::int32_t ConstantDataSize = 0;  // bytes written to "const.dat"
+  std::int32_t ConstantDataSize = 0;  // bytes of all constant values, for the size limit
 
   SymbolState() { DefLetters.fill(3); }
 };

@@ -1,6 +1,6 @@
-// A compilation set up for tests: a console that records, a private work
-// directory, and the code and data files open, so that a generator can be
-// called directly and its lines read back.
+// A compilation set up for tests: a console that records, a private
+// directory for files of the test, and the code and data work files open, so
+// that a generator can be called directly and its lines read back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,6 +35,17 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
+// The lines of a work file (none when there is no such work file).
+inline std::vector<std::string> WorkLines(const host::Channels& files, const std::string& name) {
+  std::vector<std::string> lines;
+  const std::string* text = files.WorkText(name);
+  if (!text) return lines;
+  std::istringstream in(*text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
 inline void WriteFile(const std::string& path, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream out(path, std::ios::binary);
@@ -53,12 +64,8 @@ class TestCompilation {
     host.getEnv = [](const std::string&) { return std::string(); };
     dir = MakeTempDir();
     c = std::make_unique<Compilation>(host);
-    c->drv.TempDirectory = dir + "/";
-    c->drv.TempDirectoryBare = dir;
-    c->work.codeFile = dir + "/out.asm";
-    c->work.dataFile = dir + "/dat.asm";
-    c->files.Open(kChCode, c->work.codeFile, host::OpenMode::Output);
-    c->files.Open(kChData, c->work.dataFile, host::OpenMode::Output);
+    c->files.OpenWork(kChCode, c->work.codeFile, host::OpenMode::Output);
+    c->files.OpenWork(kChData, c->work.dataFile, host::OpenMode::Output);
   }
   ~TestCompilation() {
     c.reset();
@@ -78,11 +85,11 @@ class TestCompilation {
   // Closes the code and data files and returns their lines.
   std::vector<std::string> Code() {
     c->files.Close(kChCode);
-    return ReadLines(c->work.codeFile);
+    return WorkLines(c->files, c->work.codeFile);
   }
   std::vector<std::string> Data() {
     c->files.Close(kChData);
-    return ReadLines(c->work.dataFile);
+    return WorkLines(c->files, c->work.dataFile);
   }
   // The code lines without comment lines (those starting with ";").
   std::vector<std::string> Instructions() {
