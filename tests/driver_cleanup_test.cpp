@@ -50,16 +50,17 @@ TEST(FailedRun, RejectedProjectParametersRemoveTheCompletionFile) {
 // and a second signal ends the compiler at once, by design.)
 TEST(InterruptedRun, LeavesNothingBehind) {
   std::string source;
-  for (int i = 0; i < 4000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     source += "DECLARE SUB S" + std::to_string(i) + "(a&)\n";
   }
-  for (int i = 0; i < 4000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     std::string n = std::to_string(i);
-    source += "SUB S" + n + "(a&)\nx& = a& * " + n + " + 1\nIF x& > 3 THEN x& = x& - 1\nEND SUB\n";
+    source += "SUB S" + n + "(a&)\nx& = a& * " + n + " + 1\nIF x& > 3 THEN x& = x& - 1\n";
+    source += "y& = x& * 3 + a&\nIF y& > x& THEN x& = y& - 1\nEND SUB\n";
   }
   Program p(source, "PROG");
   fs::create_directories(p.dir + "/temp");
-  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir + "/temp") + " timeout --foreground --preserve-status -s INT 0.5 " +
+  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir + "/temp") + " timeout --foreground --preserve-status -s INT 0.3 " +
                            Quote(QF_QFORGE_EXE) + " -basfile PROG.bas -outfile PROG.asm");
   if (r.status == 0) GTEST_SKIP() << "the compilation ended before the signal";
   EXPECT_EQ(r.status, 130) << r.output;
