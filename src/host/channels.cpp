@@ -12,6 +12,8 @@
 
 namespace qf::host {
 
+constexpr std::size_t kOutputBuffer = 1 << 18;
+
 struct Channels::Channel {
   OpenMode mode = OpenMode::Input;
   std::string path;
@@ -22,6 +24,8 @@ struct Channels::Channel {
   bool inMemory = false;
   // Output and binary on a host file.
   std::FILE* file = nullptr;
+  // Output: a large buffer, so a big program's output leaves in few writes.
+  std::unique_ptr<char[]> buffer;
   std::int64_t cursor = -1;  // binary: the position the stream is known to be at
 
   ~Channel() {
@@ -59,6 +63,8 @@ void Channels::Open(int ch, std::string_view name, OpenMode mode) {
       channel->file = std::fopen(channel->path.c_str(), "wb");
       if (!channel->file)
         ReportHostFailure("Can't create file: " + std::string(name) + " (" + std::strerror(errno) + ")");
+      channel->buffer = std::make_unique<char[]>(kOutputBuffer);
+      std::setvbuf(channel->file, channel->buffer.get(), _IOFBF, kOutputBuffer);
       break;
     case OpenMode::Binary:
       channel->file = std::fopen(channel->path.c_str(), "r+b");
@@ -197,8 +203,9 @@ void Channels::WriteLine(int ch, std::string_view text) {
     c.text->push_back('\n');
     return;
   }
-  std::fwrite(text.data(), 1, text.size(), c.file);
-  std::fputc('\n', c.file);
+  // Only this compilation's thread writes the stream: no locking per line.
+  fwrite_unlocked(text.data(), 1, text.size(), c.file);
+  putc_unlocked('\n', c.file);
 }
 
 void Channels::WriteAt(int ch, std::int64_t pos, const void* data, std::size_t size) {
