@@ -159,13 +159,13 @@ TEST(DriverLoop, EndCompShowsItsWordAndStops) {
 
 TEST(DriverLoop, ErrorEndCompReportsWithAnEmptyLineText) {
   LoopCompilation t("MAIN.BAS\nCLS\n%%ERRORENDCOMP Stopped\n");
-  CompileError caught(-1, "");
+  CompileError caught(Err::kMessage, "");
   try {
     CompileLines(*t.c);
   } catch (const CompileError& e) {
     caught = e;
   }
-  EXPECT_EQ(caught.code, 46);
+  EXPECT_EQ(caught.code, Err::kErrorEndComp);
   EXPECT_EQ(caught.text, "Stopped");
   EXPECT_EQ(caught.lineText, "");
   EXPECT_EQ(caught.lineNumber, 2);
@@ -209,7 +209,7 @@ std::string ErrorPlace(LoopCompilation& t) {
   try {
     CompileLines(*t.c);
   } catch (const CompileError& e) {
-    return NumberText(e.code) + " " + e.fileName + ":" + NumberText(e.lineNumber) + " " + e.lineText;
+    return NumberText(static_cast<int>(e.code)) + " " + e.fileName + ":" + NumberText(e.lineNumber) + " " + e.lineText;
   }
   return "no error";
 }

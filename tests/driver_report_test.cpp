@@ -5,7 +5,7 @@ namespace {
 
 CompileError Located(int code, const std::string& text, long line, const std::string& file,
                      const std::string& lineText) {
-  CompileError e(code, text);
+  CompileError e(static_cast<Err>(code), text);
   e.lineNumber = line;
   e.fileName = file;
   e.lineText = lineText;
@@ -36,7 +36,7 @@ TEST(DriverReport, ScreenLayouts) {
        "<c4>Error  46: <c7>%%ERRORENDCOMP processed: \nstop\n\nAt line:  4\nOf file: a.bas\n\nLine text: \n\n"},
       {Located(0, "Label already defined: a:", 2, "a.bas", "a:"),
        "<c4>Error  0: <c7>Label already defined: a:\n\nAt line:  2\nOf file: a.bas\n\nLine text: \na:\n"},
-      {CompileError(0, "Can't open file: X.BAS"), "<c4>Error  0: <c7>Can't open file: X.BAS\n"},
+      {CompileError(Err::kMessage, "Can't open file: X.BAS"), "<c4>Error  0: <c7>Can't open file: X.BAS\n"},
       {Located(99, "", 5, "a.bas", "x"), "<c4>Error  99: <c7>\nAt line:  5\nOf file: a.bas\n\nLine text: \nx\n"},
   };
   for (const Case& k : cases) {
@@ -61,7 +61,7 @@ TEST(DriverReport, ErrorFileHoldsHeadingOnItsOwnLine) {
 TEST(DriverReport, UnwritableErrorFileFallsBackToTheScreen) {
   TestCompilation t;
   t.c->options.ErrorFileName = t.dir + "/no/such/dir/errors.txt";
-  WriteErrorReport(*t.c, CompileError(0, "Something failed"));
+  WriteErrorReport(*t.c, CompileError(Err::kMessage, "Something failed"));
   EXPECT_NE(t.console.text.find("Can't create file"), std::string::npos);
   EXPECT_NE(t.console.text.find("Error  0: Something failed\n"), std::string::npos);
 }

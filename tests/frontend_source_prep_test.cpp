@@ -45,7 +45,7 @@ Prepared Prepare(const std::string& dir, const std::string& mainFile) {
     PrepareSource(*t.c);
     p.clean = test::WorkLines(t.c->files, t.c->work.cleanSource);
   } catch (const CompileError& e) {
-    p.code = e.code;
+    p.code = static_cast<int>(e.code);
     p.text = e.text;
     p.line = e.lineNumber;
     p.file = e.fileName;

@@ -107,7 +107,7 @@ TEST(Tokenizer, Errors) {
       f.Scan(tc.line);
       ADD_FAILURE() << tc.line;
     } catch (const CompileError& e) {
-      EXPECT_EQ(e.code, tc.code) << tc.line;
+      EXPECT_EQ(static_cast<int>(e.code), tc.code) << tc.line;
     }
   }
 }
@@ -184,7 +184,7 @@ TEST(Tokenizer, ScanScopeGivesTheScannerBackOnEveryWayOut) {
     ScanScope outer(*f.c, "p, q");
     ScanScope inner(*f.c, "", EmptyText::kIsScanned);
     EXPECT_EQ(NextToken(*f.c), kEndOfLine);
-    ReportError(*f.c, "leaves early", 0);
+    ReportError(*f.c, "leaves early");
   } catch (const CompileError&) {
   }
   expectStart();

@@ -60,28 +60,28 @@ void ScanForLine(Compilation& c, ForParts& parts) {
     if (inString) continue;
     if (EndsWithUpper(recent, " STEP ")) {
       // STEP before TO, or twice, leaves the loop without a complete head.
-      if (!sawTo || sawStep) ReportError(c, "", 29);
+      if (!sawTo || sawStep) ReportError(c, "", Err::kIncompleteFor);
       parts.end = TrimLeading(buffer.substr(0, buffer.size() - 5));
       buffer.clear();
       sawStep = true;
     } else if (EndsWithUpper(recent, " TO ")) {
-      if (sawTo) ReportError(c, "", 29);
+      if (sawTo) ReportError(c, "", Err::kIncompleteFor);
       parts.start = TrimLeading(buffer.substr(0, buffer.size() - 3));
       buffer.clear();
       sawTo = true;
     }
   }
-  if (!sawTo) ReportError(c, "", 29);
+  if (!sawTo) ReportError(c, "", Err::kIncompleteFor);
   std::string last = TrimText(buffer + pending);
   // STEP at the very end has no value after it.
-  if (!sawStep && (Upper(last) == "STEP" || EndsWithUpper(last, " STEP"))) ReportError(c, "", 29);
+  if (!sawStep && (Upper(last) == "STEP" || EndsWithUpper(last, " STEP"))) ReportError(c, "", Err::kIncompleteFor);
   if (sawStep)
     parts.step = last;
   else
     parts.end = last;
   parts.start = TrimText(parts.start);
   parts.end = TrimText(parts.end);
-  if (parts.start.empty() || parts.end.empty() || (sawStep && parts.step.empty())) ReportError(c, "", 29);
+  if (parts.start.empty() || parts.end.empty() || (sawStep && parts.step.empty())) ReportError(c, "", Err::kIncompleteFor);
 }
 
 // The single number token `text` consists of, or "" when it is anything else.
@@ -103,11 +103,11 @@ int ControlVariableType(Compilation& c, const std::string& name) {
   int type = LookupName(c, name, found);
   if (type < 0) {
     std::string upper = Upper(name);
-    if (!IsCreatableName(name) || TypeOfName(c, upper) == kTypeString) ReportError(c, "", 28);
+    if (!IsCreatableName(name) || TypeOfName(c, upper) == kTypeString) ReportError(c, "", Err::kForNeedsVariable);
     AddImplicitVariable(c, upper);
     type = LookupName(c, name, found);
   }
-  if (found.foundArray || type < kTypeByte || type > kTypeExtended) ReportError(c, "", 28);
+  if (found.foundArray || type < kTypeByte || type > kTypeExtended) ReportError(c, "", Err::kForNeedsVariable);
   return type;
 }
 
@@ -317,7 +317,7 @@ bool NamesControlVariable(Compilation& c, const std::string& name) {
 
 // Closes the innermost open loop.
 void CloseLoop(Compilation& c) {
-  if (c.ctl.OpenForLoops.empty()) ReportError(c, "NEXT without FOR", 0);
+  if (c.ctl.OpenForLoops.empty()) ReportError(c, "NEXT without FOR");
   OpenForLoop loop = c.ctl.OpenForLoops.back();
   if (c.drv.BlockDepth != loop.blockDepth) {
     const char* inner = "SELECT CASE or %%IF block";
@@ -325,7 +325,7 @@ void CloseLoop(Compilation& c) {
       inner = "IF block (END IF missing)";
     else if (!c.ctl.OpenDoBlocks.empty() && c.ctl.OpenDoBlocks.back().blockDepth > loop.blockDepth)
       inner = "DO block (LOOP missing)";
-    ReportError(c, std::string("NEXT inside an unclosed ") + inner, 0);
+    ReportError(c, std::string("NEXT inside an unclosed ") + inner);
   }
 
   WriteComment(c, "Next");
@@ -357,12 +357,12 @@ void CompileFor(Compilation& c) {
   int firstKind = 0, secondKind = 0;
   parts.variable = NextToken(c, firstKind);
   std::string equals = NextToken(c, secondKind);
-  if (equals != "=" || firstKind != kTokWord || parts.variable == kEndOfLine) ReportError(c, "", 28);
+  if (equals != "=" || firstKind != kTokWord || parts.variable == kEndOfLine) ReportError(c, "", Err::kForNeedsVariable);
   ScanForLine(c, parts);
   const int type = ControlVariableType(c, parts.variable);
 
   if (s.ForDepth >= ControlState::kForVariableStackSize || s.ForVariableStack.size() >= ControlState::kForVariableStackSize)
-    ReportError(c, "FOR loops nested too deeply (more than " + NumberText(ControlState::kForVariableStackSize) + ")", 0);
+    ReportError(c, "FOR loops nested too deeply (more than " + NumberText(ControlState::kForVariableStackSize) + ")");
 
   int split = 0;
   bool floating = type >= kTypeSingle || ClassifyExpression(c, parts.start, split) == 3 ||
@@ -424,14 +424,14 @@ void CompileNext(Compilation& c) {
     return;
   }
   for (;;) {
-    if (kind != kTokWord || name == "," || name == kEndOfLine) ReportError(c, "Variable name expected after NEXT", 0);
-    if (c.ctl.OpenForLoops.empty()) ReportError(c, "NEXT without FOR", 0);
+    if (kind != kTokWord || name == "," || name == kEndOfLine) ReportError(c, "Variable name expected after NEXT");
+    if (c.ctl.OpenForLoops.empty()) ReportError(c, "NEXT without FOR");
     if (!NamesControlVariable(c, name))
-      ReportError(c, "NEXT " + name + " does not close the innermost FOR loop, which counts " + c.ctl.ForVariable, 0);
+      ReportError(c, "NEXT " + name + " does not close the innermost FOR loop, which counts " + c.ctl.ForVariable);
     CloseLoop(c);
     name = NextToken(c, kind);
     if (kind == kTokWord && name == kEndOfLine) return;
-    if (name != ",") ReportError(c, "Comma expected between the names after NEXT", 0);
+    if (name != ",") ReportError(c, "Comma expected between the names after NEXT");
     name = NextToken(c, kind);
   }
 }

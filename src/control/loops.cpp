@@ -54,10 +54,10 @@ void CompileJumpToLabel(Compilation& c, const char* instruction) {
   int kind = 0;
   std::string label = NextToken(c, kind);
   if (kind == kTokInteger) kind = kTokWord;  // line numbers are labels too
-  if (kind != kTokWord || label == kEndOfLine || label == ",") ReportError(c, "", 29);
+  if (kind != kTokWord || label == kEndOfLine || label == ",") ReportError(c, "", Err::kIncompleteFor);
   bool valid = true;
   for (char ch : label) valid = valid && IsLabelCharacter(ch);
-  if (!valid) ReportError(c, "Invalid label name: " + label, 0);
+  if (!valid) ReportError(c, "Invalid label name: " + label);
   EmitCode(c, std::string(instruction) + " qfprog_" + Lower(label));
 }
 
@@ -81,7 +81,7 @@ void CompileDo(Compilation& c) {
 }
 
 void CompileLoop(Compilation& c) {
-  if (c.ctl.OpenDoBlocks.empty()) ReportError(c, "LOOP without DO", 0);
+  if (c.ctl.OpenDoBlocks.empty()) ReportError(c, "LOOP without DO");
   OpenDoBlock block = c.ctl.OpenDoBlocks.back();
   if (c.drv.BlockDepth != block.blockDepth) {
     bool ifInside = !c.expr.OpenIfBlocks.empty() && c.expr.OpenIfBlocks.back().blockDepth > block.blockDepth;
@@ -90,8 +90,7 @@ void CompileLoop(Compilation& c) {
                 std::string("LOOP inside an unclosed ") +
                     (ifInside    ? "IF block (END IF missing)"
                      : forInside ? "FOR loop (NEXT missing)"
-                                 : "SELECT CASE or %%IF block"),
-                0);
+                                 : "SELECT CASE or %%IF block"));
   }
   const int n = c.ctl.CurrentDoNumber;
   LoopTest test = ReadLoopTest(c);
@@ -108,16 +107,16 @@ void CompileLoop(Compilation& c) {
 void CompileExit(Compilation& c) {
   std::string word = Upper(NextToken(c));
   if (word == "FOR") {
-    if (c.ctl.ForDepth <= 0) ReportError(c, "EXIT FOR outside a FOR loop", 0);
+    if (c.ctl.ForDepth <= 0) ReportError(c, "EXIT FOR outside a FOR loop");
     EmitCode(c, "JMP forend" + NumberText(c.ctl.CurrentForNumber));
   } else if (word == "DO") {
-    if (c.ctl.OpenDoBlocks.empty()) ReportError(c, "EXIT DO outside a DO block", 0);
+    if (c.ctl.OpenDoBlocks.empty()) ReportError(c, "EXIT DO outside a DO block");
     EmitCode(c, "JMP DO" + NumberText(c.ctl.CurrentDoNumber) + "end");
   } else if (word == "SUB" || word == "FUNCTION") {
-    if (c.sym.InsideProcedure == 0) ReportError(c, "EXIT " + word + " outside a SUB or FUNCTION", 0);
+    if (c.sym.InsideProcedure == 0) ReportError(c, "EXIT " + word + " outside a SUB or FUNCTION");
     EmitCode(c, "JMP endsub" + NumberText(c.ctl.CurrentProcedureNumber));
   } else {
-    ReportError(c, "", 34);
+    ReportError(c, "", Err::kBadExit);
   }
 }
 
@@ -126,11 +125,11 @@ void CompileGoto(Compilation& c) { CompileJumpToLabel(c, "JMP"); }
 void CompileGosub(Compilation& c) { CompileJumpToLabel(c, "CALL"); }
 
 void CheckBlocksClosed(Compilation& c) {
-  if (!c.expr.OpenIfBlocks.empty()) ReportError(c, "IF without END IF", 0);
-  if (!c.ctl.OpenDoBlocks.empty()) ReportError(c, "DO without LOOP", 0);
-  if (!c.ctl.OpenForLoops.empty()) ReportError(c, "FOR without NEXT", 0);
-  if (!c.ctl.OpenSelectCases.empty()) ReportError(c, "SELECT CASE without END SELECT", 0);
-  if (c.ctl.ProcedureOpen) ReportError(c, c.ctl.OpenProcedureName + " has no END SUB or END FUNCTION", 0);
+  if (!c.expr.OpenIfBlocks.empty()) ReportError(c, "IF without END IF");
+  if (!c.ctl.OpenDoBlocks.empty()) ReportError(c, "DO without LOOP");
+  if (!c.ctl.OpenForLoops.empty()) ReportError(c, "FOR without NEXT");
+  if (!c.ctl.OpenSelectCases.empty()) ReportError(c, "SELECT CASE without END SELECT");
+  if (c.ctl.ProcedureOpen) ReportError(c, c.ctl.OpenProcedureName + " has no END SUB or END FUNCTION");
 }
 
 }  // namespace qf

@@ -43,7 +43,7 @@ HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
   std::string head = TrimText(as == std::string::npos ? t : t.substr(0, as));
   bool array = head.find('(') != std::string::npos;
   p.name = TrimText(head.substr(0, head.find('(')));
-  if (p.name.empty()) ReportError(c, "A parameter has no name: " + TrimText(text), 0);
+  if (p.name.empty()) ReportError(c, "A parameter has no name: " + TrimText(text));
   int base = 0;
   if (as != std::string::npos) {
     std::string word = TrimText(upper.substr(as + 4));
@@ -73,7 +73,7 @@ HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
 }
 
 void AppendProcedureList(Compilation& c, std::string_view line) {
-  if (!c.files.IsOpen(kChProcList)) ReportError(c, "The procedure list is not open", 0);
+  if (!c.files.IsOpen(kChProcList)) ReportError(c, "The procedure list is not open");
   c.files.WriteLine(kChProcList, line);
 }
 
@@ -88,7 +88,7 @@ void CopyPointerToSlot(Compilation& c, const std::string& displacement, std::int
 std::int16_t NextSlot(Compilation& c, int bytes) {
   SymbolState& s = c.sym;
   if (s.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
-    ReportError(c, "Too many local variables: the procedure frame is full", 0);
+    ReportError(c, "Too many local variables: the procedure frame is full");
   auto slot = static_cast<std::int16_t>(s.NextLocalOffset);
   s.NextLocalOffset += bytes;
   return slot;
@@ -97,7 +97,7 @@ std::int16_t NextSlot(Compilation& c, int bytes) {
 void SetUpParameter(Compilation& c, const HeaderParameter& p) {
   ControlState& k = c.ctl;
   int& P = k.ParameterBytes;
-  if (P > 0x7FFF - 16) ReportError(c, "Parameters too large: more than 32 KiB", 0);
+  if (P > 0x7FFF - 16) ReportError(c, "Parameters too large: more than 32 KiB");
   const std::int32_t offset = -(P + 4);
   const std::string d = NumberText(offset);
   switch (p.kind) {
@@ -182,8 +182,8 @@ void MatchDeclaration(Compilation& c, int kind, const std::string& name, const s
   }
   const ProcedureDeclaration& d = c.ctl.DeclaredProcedureTable[static_cast<std::size_t>(index)];
   if (d.dll) return;
-  if (d.kinds.size() != kinds.size()) ReportError(c, "", 37);
-  if (d.kinds != kinds) ReportError(c, "The parameters of " + name + " differ from its DECLARE", 0);
+  if (d.kinds.size() != kinds.size()) ReportError(c, "", Err::kArgumentCount);
+  if (d.kinds != kinds) ReportError(c, "The parameters of " + name + " differ from its DECLARE");
 }
 
 void ReleaseBlock(Compilation& c, const std::string& handleLow, const std::string& handleHigh) {
@@ -202,7 +202,7 @@ void ReleaseBlock(Compilation& c, const std::string& handleLow, const std::strin
 
 void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
   ControlState& k = c.ctl;
-  if (k.ProcedureOpen) ReportError(c, k.OpenProcedureName + " has no END SUB or END FUNCTION", 0);
+  if (k.ProcedureOpen) ReportError(c, k.OpenProcedureName + " has no END SUB or END FUNCTION");
   k.ParameterBytes = 0;
   c.sym.LocalStringFrameSlot = -1;
   WriteComment(c, c.tok.CurrentLine);
@@ -211,7 +211,7 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
   std::string name = NextToken(c, nameKind);
   if (name.empty() || (nameKind != kTokWord && nameKind != kTokWordList) ||
       (nameKind == kTokWord && (name == kEndOfLine || name == ",")))
-    ReportError(c, std::string(kind == 1 ? "SUB" : "FUNCTION") + " needs a name", 0);
+    ReportError(c, std::string(kind == 1 ? "SUB" : "FUNCTION") + " needs a name");
   std::string list = c.tok.ArgText;
 
   std::string typeName;
@@ -281,7 +281,7 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
   if (!typeName.empty())
     for (auto& member : TypeMemberParameters(c, typeName)) parameters.push_back(member);
   if (static_cast<int>(parameters.size()) > ControlState::kMaxParameters)
-    ReportError(c, "Too many parameters (more than 31): " + name, 0);
+    ReportError(c, "Too many parameters (more than 31): " + name);
 
   for (const std::string& text : parameters) {
     HeaderParameter p = ReadParameter(c, text);
@@ -300,11 +300,11 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
 void EndProcedure(Compilation& c) {
   ControlState& k = c.ctl;
   SymbolState& s = c.sym;
-  if (!k.ProcedureOpen) ReportError(c, "END SUB or END FUNCTION without SUB or FUNCTION", 0);
+  if (!k.ProcedureOpen) ReportError(c, "END SUB or END FUNCTION without SUB or FUNCTION");
   const int n = k.CurrentProcedureNumber;
 
   if (s.LocalStringFrameSlot < 0) s.LocalStringFrameSlot = 0;
-  if (!c.files.IsOpen(kChProcMem)) ReportError(c, "The procedure memory file is not open", 0);
+  if (!c.files.IsOpen(kChProcMem)) ReportError(c, "The procedure memory file is not open");
   c.files.WriteLine(kChProcMem, NumberLine(s.NextLocalOffset));
   c.files.WriteLine(kChProcMem, NumberLine(s.NextLocalStringOffset));
   c.files.WriteLine(kChProcMem, NumberLine(s.LocalStringFrameSlot));
@@ -377,7 +377,7 @@ void EndProcedure(Compilation& c) {
   k.FunctionResultType = 0;
   k.ProcedureOpen = false;
   k.OpenProcedureName.clear();
-  if (n >= 32767) ReportError(c, "Too many procedures", 0);
+  if (n >= 32767) ReportError(c, "Too many procedures");
   k.CurrentProcedureNumber = n + 1;
 }
 

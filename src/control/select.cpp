@@ -82,7 +82,7 @@ void RefuseLocalNames(Compilation& c, const std::string& item) {
     bool local = (LookupName(c, name, found) != -1 && found.foundShared == 0) ||
                  (LookupStringVariable(c, name, offset, global) != -1 && !global);
     if (local)
-      ReportError(c, "A CASE item can't use a variable of its SUB or FUNCTION: " + name, 0);
+      ReportError(c, "A CASE item can't use a variable of its SUB or FUNCTION: " + name);
   }
 }
 
@@ -108,11 +108,11 @@ bool SplitRange(Compilation& c, const std::string& item, std::string& low, std::
 
 // One value of a CASE item, checked in the scope of its statement.
 void CheckCaseValue(Compilation& c, int kind, const std::string& value) {
-  if (TrimText(value).empty()) ReportError(c, "CASE needs a value", 0);
+  if (TrimText(value).empty()) ReportError(c, "CASE needs a value");
   RefuseLocalNames(c, value);
   const int valueKind = IsStringExpression(c, value) == 1 ? 1 : 2;
   if ((kind == 1) != (valueKind == 1))
-    ReportError(c, "A CASE item must be of the kind of its SELECT CASE value: " + TrimText(value), 0);
+    ReportError(c, "A CASE item must be of the kind of its SELECT CASE value: " + TrimText(value));
   if (kind != 1) {
     // Creates the variables a value names for the first time, as the global
     // variables the compare code finds later.
@@ -286,7 +286,7 @@ void ShowClauseInErrors(Compilation& c) {
 
 void CompileSelect(Compilation& c) {
   WriteComment(c, c.drv.SourceLineText);
-  if (Upper(NextToken(c)) != "CASE") ReportError(c, "SELECT", 16);
+  if (Upper(NextToken(c)) != "CASE") ReportError(c, "SELECT", Err::kSubNotFound);
   ControlState& s = c.ctl;
   PushBlockValue(c, s.CaseCount);
   PushBlockValue(c, s.SelectSavedIfBlock);
@@ -324,7 +324,7 @@ int CompileSelector(Compilation& c) {
     int kind = 0;
     std::string first = NextToken(c, kind);
     scan.End();
-    if (kind == kTokWord && first == kEndOfLine) ReportError(c, "SELECT CASE needs a value", 0);
+    if (kind == kTokWord && first == kEndOfLine) ReportError(c, "SELECT CASE needs a value");
   }
   int kind;
   if (IsStringExpression(c, expr) == 2) {
@@ -351,10 +351,10 @@ int CompileSelector(Compilation& c) {
 
 void CompileCase(Compilation& c) {
   ControlState& s = c.ctl;
-  if (s.SelectBlockNumber == -1 || s.OpenSelectCases.empty()) ReportError(c, "", 33);
+  if (s.SelectBlockNumber == -1 || s.OpenSelectCases.empty()) ReportError(c, "", Err::kCaseWithoutSelect);
   const OpenSelectCase& block = s.OpenSelectCases.back();
   if (c.drv.BlockDepth != block.blockDepth)
-    ReportError(c, "CASE inside an IF, DO, FOR or %%IF block that is still open", 0);
+    ReportError(c, "CASE inside an IF, DO, FOR or %%IF block that is still open");
   CheckCaseItems(c, block.kind);
   const int level = c.drv.IncludeLevel;
   if (level >= 0 && level < DriverState::kIncludeLevels && block.number < static_cast<int>(s.CaseOrigins.size())) {
@@ -377,11 +377,11 @@ void CompileCase(Compilation& c) {
 
 void CompileEndSelect(Compilation& c) {
   ControlState& s = c.ctl;
-  if (s.OpenSelectCases.empty()) ReportError(c, "", 30);
+  if (s.OpenSelectCases.empty()) ReportError(c, "", Err::kEndSelectWithoutSelect);
   const OpenSelectCase block = s.OpenSelectCases.back();
-  if (static_cast<int>(c.expr.OpenIfBlocks.size()) != block.ifDepth) ReportError(c, "", 30);
+  if (static_cast<int>(c.expr.OpenIfBlocks.size()) != block.ifDepth) ReportError(c, "", Err::kEndSelectWithoutSelect);
   if (c.drv.BlockDepth != block.blockDepth)
-    ReportError(c, "END SELECT inside a DO, FOR or %%IF block that is still open", 0);
+    ReportError(c, "END SELECT inside a DO, FOR or %%IF block that is still open");
   c.files.WriteLine(kChSelect, marker::kSelectRecordEnd);
   EmitCode(c, marker::kSelectCodeEnd);
   EmitCode(c, "select" + NumberText(s.SelectBlockNumber) + "end:");
@@ -407,7 +407,7 @@ std::string NextCaseLine(Compilation& c) {
       return line;
     }
   }
-  ReportError(c, "", 31);
+  ReportError(c, "", Err::kSelectError);
 }
 
 std::string NextCaseItem(Compilation& c, std::string& op, bool& end) {
@@ -428,7 +428,7 @@ std::string NextCaseItem(Compilation& c, std::string& op, bool& end) {
       start = c.tok.LineCursor;
     } else if (word == "IS") {
       op = NextToken(c, kind);
-      if (kind != kTokComparison) ReportError(c, "", 32);
+      if (kind != kTokComparison) ReportError(c, "", Err::kIsWithoutCondition);
       start = c.tok.LineCursor;
       // After a one-character operator the tokenizer has taken the next
       // character too: in IS >5 that is the operand's first digit.

@@ -29,7 +29,7 @@ constexpr int kMaxIncludeLevel = DriverState::kIncludeLevels - 1;
 std::string ReadMarkerLine(Compilation& c) {
   std::string line;
   if (!c.files.ReadLine(kChSource, line))
-    ReportError(c, "The cleaned source ends inside an include marker: " + c.work.cleanSource, 0);
+    ReportError(c, "The cleaned source ends inside an include marker: " + c.work.cleanSource);
   return line;
 }
 
@@ -45,9 +45,9 @@ bool ConstantDefined(Compilation& c, const std::string& name) {
 // What must hold where a source file ends: no ASM_SUB body and no
 // conditional block left open.
 void CheckEndOfSource(Compilation& c) {
-  if (c.drv.InAssemblyBody) ReportError(c, "END ASM_SUB or END ASM_FUNCTION is missing before the end of the file", 0);
+  if (c.drv.InAssemblyBody) ReportError(c, "END ASM_SUB or END ASM_FUNCTION is missing before the end of the file");
   if (c.drv.ConditionDepth > 0 || c.drv.SkipDepth > 0)
-    ReportError(c, "%%ENDIF is missing before the end of the file", 0);
+    ReportError(c, "%%ENDIF is missing before the end of the file");
   CheckBlocksClosed(c);
 }
 
@@ -57,7 +57,7 @@ bool FollowIncludeMarker(Compilation& c, const std::string& line) {
   if (line == kFileAddMarker) {
     --CurrentLineCounter(c);
     if (d.IncludeLevel >= kMaxIncludeLevel)
-      ReportError(c, "Included files nested too deeply (more than " + NumberText(kMaxIncludeLevel) + " levels)", 0);
+      ReportError(c, "Included files nested too deeply (more than " + NumberText(kMaxIncludeLevel) + " levels)");
     std::string name = ReadMarkerLine(c);
     ++d.IncludeLevel;
     d.FileNameTable[static_cast<std::size_t>(d.IncludeLevel)] = name;
@@ -67,7 +67,7 @@ bool FollowIncludeMarker(Compilation& c, const std::string& line) {
   }
   if (line == kFileEndMarker) {
     --CurrentLineCounter(c);
-    if (d.IncludeLevel <= 0) ReportError(c, "Include markers do not match in " + c.work.cleanSource, 0);
+    if (d.IncludeLevel <= 0) ReportError(c, "Include markers do not match in " + c.work.cleanSource);
     --d.IncludeLevel;
     return true;
   }
@@ -122,7 +122,7 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
       negate = true;
       name = NextToken(c, kind);
     }
-    if (kind == kTokWord && name == kEndOfLine) ReportError(c, "%%IFC needs the name of a constant", 0);
+    if (kind == kTokWord && name == kEndOfLine) ReportError(c, "%%IFC needs the name of a constant");
     PushBlockValue(c, d.ConditionActive ? 1 : 0);
     ++d.ConditionDepth;
     d.ConditionActive = ConstantDefined(c, name) != negate;
@@ -130,7 +130,7 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
   }
   if (word == "%%ELSE") {
     if (d.SkipDepth == 0) {
-      if (d.ConditionDepth == 0) ReportError(c, "%%ELSE without %%IF", 0);
+      if (d.ConditionDepth == 0) ReportError(c, "%%ELSE without %%IF");
       d.ConditionActive = !d.ConditionActive;
     }
     return true;
@@ -139,7 +139,7 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
     if (d.SkipDepth > 0) {
       --d.SkipDepth;
     } else {
-      if (d.ConditionDepth == 0) ReportError(c, "%%ENDIF without %%IF", 0);
+      if (d.ConditionDepth == 0) ReportError(c, "%%ENDIF without %%IF");
       --d.ConditionDepth;
       d.ConditionActive = PopBlockValue(c) != 0;
     }
@@ -156,12 +156,12 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
 // before the generators, whose work grows with depth times length, meet it.
 void CheckParenDepth(Compilation& c, const std::string& line) {
   if (DeepestGroup(line) > limits::kMaxParenDepth)
-    ReportError(c, "Parentheses nested too deeply (more than " + NumberText(limits::kMaxParenDepth) + " levels)", 0);
+    ReportError(c, "Parentheses nested too deeply (more than " + NumberText(limits::kMaxParenDepth) + " levels)");
 }
 
 void CountStatement(Compilation& c) {
   if (++c.drv.StatementsCompiled > limits::kMaxStatements)
-    ReportError(c, "Program too long: more than " + NumberText(limits::kMaxStatements) + " statements", 0);
+    ReportError(c, "Program too long: more than " + NumberText(limits::kMaxStatements) + " statements");
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ bool CompileStatement(Compilation& c) {
   std::string token = NextToken(c, kind);
   if (kind == kTokWord && token == kEndOfLine) return true;
   bool label = !token.empty() && token.back() == ':';
-  if (!label && kind != kTokWord && kind != kTokWordList) ReportError(c, token, 2);
+  if (!label && kind != kTokWord && kind != kTokWordList) ReportError(c, token, Err::kBadLineStart);
   std::string word = Upper(token);
 
   if (FollowMetaCommand(c, word)) return true;
@@ -272,7 +272,7 @@ void CompileSource(Compilation& c) {
   FixupPass(c);
   c.files.CloseAll();
   if (std::rename(host::ResolvePath(c.out.OutputPath).c_str(), host::ResolvePath(c.options.OutputFileName).c_str()))
-    ReportError(c, "Can't write the output file: " + c.options.OutputFileName, 0);
+    ReportError(c, "Can't write the output file: " + c.options.OutputFileName);
   c.out.OutputPath.clear();
   c.console().WriteLine("File created !");
   if (!c.options.ExecutableFileName.empty()) {

@@ -15,60 +15,60 @@ constexpr int kBright = 15;
 
 // The message lines of `code`; `brightFrom` receives the index of the first
 // line shown in bright white (or -1).
-std::vector<std::string> MessageLines(int code, const std::string& text, int& brightFrom) {
+std::vector<std::string> MessageLines(Err code, const std::string& text, int& brightFrom) {
   brightFrom = -1;
   switch (code) {
-    case 0: return {text};
-    case 1: return {"\" is missing"};
-    case 2: brightFrom = 1; return {"Line can't start with this text: ", text};
-    case 3: brightFrom = 1; return {"Can't use this word: ", text};
-    case 4: return {"AS expected"};
-    case 5: return {"* before string size"};
-    case 6: return {"Only a number is accepted as the string size"};
-    case 7: return {") expected"};
-    case 8: return {"Can't start with operation"};
-    case 9: return {"Can't use DIM SHARED inside a FUNCTION/SUB"};
-    case 10: return {"Can't use TYPE inside a FUNCTION/SUB"};
-    case 11: return {"Invalid DEF parameters"};
-    case 12: return {"Variable/Constant already defined: " + text};
-    case 13: return {"Invalid name object: " + text};
-    case 14: return {"Object must be BYTE/INTEGER/LONG: " + text};
-    case 15: return {"Object not found: " + text};
-    case 16: return {"SUB not found:  " + text};
-    case 17: return {"Only integer number accepted: " + text};
-    case 18: return {"Array not defined: " + text};
-    case 19: return {"Hey, it's stupid to have an empty \"\""};
-    case 20: return {"+ expected: " + text};
-    case 21: return {"Can't have numbers on a string operation: " + text};
-    case 22: return {"Type structure doesn't exist: " + text};
-    case 23: return {"Only string type object accepted: " + text};
-    case 24: return {"Invalid size: " + text};
-    case 25:
+    case Err::kMessage: return {text};
+    case Err::kQuoteMissing: return {"\" is missing"};
+    case Err::kBadLineStart: brightFrom = 1; return {"Line can't start with this text: ", text};
+    case Err::kBadWord: brightFrom = 1; return {"Can't use this word: ", text};
+    case Err::kAsExpected: return {"AS expected"};
+    case Err::kStarBeforeSize: return {"* before string size"};
+    case Err::kSizeNotNumber: return {"Only a number is accepted as the string size"};
+    case Err::kCloseParenExpected: return {") expected"};
+    case Err::kStartsWithOperation: return {"Can't start with operation"};
+    case Err::kDimSharedInProcedure: return {"Can't use DIM SHARED inside a FUNCTION/SUB"};
+    case Err::kTypeInProcedure: return {"Can't use TYPE inside a FUNCTION/SUB"};
+    case Err::kBadDefParameters: return {"Invalid DEF parameters"};
+    case Err::kAlreadyDefined: return {"Variable/Constant already defined: " + text};
+    case Err::kBadName: return {"Invalid name object: " + text};
+    case Err::kNotIntegerObject: return {"Object must be BYTE/INTEGER/LONG: " + text};
+    case Err::kNotFound: return {"Object not found: " + text};
+    case Err::kSubNotFound: return {"SUB not found:  " + text};
+    case Err::kIntegerOnly: return {"Only integer number accepted: " + text};
+    case Err::kArrayNotDefined: return {"Array not defined: " + text};
+    case Err::kEmptyString: return {"Hey, it's stupid to have an empty \"\""};
+    case Err::kPlusExpected: return {"+ expected: " + text};
+    case Err::kNumberInString: return {"Can't have numbers on a string operation: " + text};
+    case Err::kNoSuchType: return {"Type structure doesn't exist: " + text};
+    case Err::kStringOnly: return {"Only string type object accepted: " + text};
+    case Err::kBadSize: return {"Invalid size: " + text};
+    case Err::kRealVlenArray:
       return {"Real variable size arrays not avaiable in this version",
               "Use DIM " + text + " AS { STRING | VLSTRING }"};
-    case 26: return {"IF without THEN"};
-    case 27: return {"IF parameters don't match"};
-    case 28: return {"Only variables(not arrays) are accepted on FOR line"};
-    case 29: return {"Incomplete FOR line"};
-    case 30: return {"END SELECT without SELECT CASE"};
-    case 31: return {"Unkown SELECT CASE ERROR"};
-    case 32: return {"IS must be followed by a condition"};
-    case 33: return {"CASE without SELECT"};
-    case 34: return {"Wrong EXIT Parameter"};
-    case 35: return {"Output platform must be " + text + " to use this keyword"};
-    case 36: return {"Can be only used if text window enabled"};
-    case 37: return {"Argument-count mismatch"};
-    case 38: return {"Invalid file mode: " + text};
-    case 39: return {"Use DECLARE [SUB/FUNCTION]"};
-    case 40: return {text + " is missing"};
-    case 41: return {"Up to 40 chars are allowed on a constant name: " + text};
-    case 42: return {"Invalid constant/variable type: " + text};
-    case 43: return {"Invalid operation: " + text};
-    case 44: return {"Only supported for variables declared using ATOFFSET"};
-    case 45: return {"File not found: " + text};
-    case 46: return {"%%ERRORENDCOMP processed: ", text};
-    default: return {};
+    case Err::kIfWithoutThen: return {"IF without THEN"};
+    case Err::kIfMismatch: return {"IF parameters don't match"};
+    case Err::kForNeedsVariable: return {"Only variables(not arrays) are accepted on FOR line"};
+    case Err::kIncompleteFor: return {"Incomplete FOR line"};
+    case Err::kEndSelectWithoutSelect: return {"END SELECT without SELECT CASE"};
+    case Err::kSelectError: return {"Unkown SELECT CASE ERROR"};
+    case Err::kIsWithoutCondition: return {"IS must be followed by a condition"};
+    case Err::kCaseWithoutSelect: return {"CASE without SELECT"};
+    case Err::kBadExit: return {"Wrong EXIT Parameter"};
+    case Err::kWrongPlatform: return {"Output platform must be " + text + " to use this keyword"};
+    case Err::kNeedsTextWindow: return {"Can be only used if text window enabled"};
+    case Err::kArgumentCount: return {"Argument-count mismatch"};
+    case Err::kBadFileMode: return {"Invalid file mode: " + text};
+    case Err::kUseDeclare: return {"Use DECLARE [SUB/FUNCTION]"};
+    case Err::kMissing: return {text + " is missing"};
+    case Err::kConstantNameTooLong: return {"Up to 40 chars are allowed on a constant name: " + text};
+    case Err::kBadConstantType: return {"Invalid constant/variable type: " + text};
+    case Err::kBadOperation: return {"Invalid operation: " + text};
+    case Err::kNeedsAtOffset: return {"Only supported for variables declared using ATOFFSET"};
+    case Err::kFileNotFound: return {"File not found: " + text};
+    case Err::kErrorEndComp: return {"%%ERRORENDCOMP processed: ", text};
   }
+  return {};
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void WriteErrorReport(Compilation& c, const CompileError& error) {
   host::Console& con = c.console();
   bool toFile = ErrorFileReady(c);
   con.SetColor(kRed);
-  std::string heading = "Error " + SignedText(error.code) + ": ";
+  std::string heading = "Error " + SignedText(static_cast<int>(error.code)) + ": ";
   if (toFile)
     c.files.WriteLine(kChError, heading);
   else

@@ -61,11 +61,11 @@ bool InlineAssembly(Compilation& c, std::string&, std::string_view) {
   WriteComment(c, "; User ASM Routine");
   std::string line;
   for (;;) {
-    if (!ReadSourceLine(c, kChSource, line)) ReportError(c, "_ASM block without _END ASM", 0);
+    if (!ReadSourceLine(c, kChSource, line)) ReportError(c, "_ASM block without _END ASM");
     d.SourceLineText = line;
     c.tok.CurrentLine = line;
     c.tok.LineCursor = 0;
-    if (IsIncludeMarker(line)) ReportError(c, "_ASM block without _END ASM", 0);
+    if (IsIncludeMarker(line)) ReportError(c, "_ASM block without _END ASM");
     if (IsEndOfAssembly(line)) break;
     EmitCode(c, line);
   }
@@ -101,7 +101,7 @@ bool EndCompilation(Compilation& c, std::string&, std::string_view) {
 bool ErrorEndCompilation(Compilation& c, std::string&, std::string_view) {
   std::string text = NextToken(c);
   c.drv.SourceLineText.clear();
-  ReportError(c, text, 46);
+  ReportError(c, text, Err::kErrorEndComp);
 }
 
 bool Push(Compilation& c, std::string&, std::string_view) {
@@ -116,8 +116,8 @@ bool SetStringSize(Compilation& c, std::string&, std::string_view) {
   int kind;
   std::string value = NextToken(c, kind);
   long long n = 0;
-  if (kind != kTokInteger || !ParseIntegerText(value, n)) ReportError(c, "", 17);
-  if (n < 0 || n > 65535) ReportError(c, "String size out of range (0 to 65535): " + value, 0);
+  if (kind != kTokInteger || !ParseIntegerText(value, n)) ReportError(c, "", Err::kIntegerOnly);
+  if (n < 0 || n > 65535) ReportError(c, "String size out of range (0 to 65535): " + value);
   c.options.stringsize = static_cast<int>(n);
   return true;
 }
@@ -256,9 +256,9 @@ void CompileLabel(Compilation& c, const std::string& token, int kind) {
     // Show the label as it was written.
     std::size_t end = static_cast<std::size_t>(std::max(c.tok.LineCursor, 0));
     std::string written = TrimText(c.tok.CurrentLine.substr(0, std::min(end, c.tok.CurrentLine.size())));
-    ReportError(c, "Invalid label name: " + (written.empty() ? token : written), 0);
+    ReportError(c, "Invalid label name: " + (written.empty() ? token : written));
   }
-  if (!c.drv.Labels.insert(Lower(name)).second) ReportError(c, "Label already defined: " + token, 0);
+  if (!c.drv.Labels.insert(Lower(name)).second) ReportError(c, "Label already defined: " + token);
   EmitCode(c, "qfprog_" + Lower(token));
 }
 

@@ -80,7 +80,7 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
     c.console().Write(failure.report);
   } catch (const std::exception& e) {
     status = 1;
-    ReportSafely(c, CompileError(0, std::string("Internal compiler error: ") + e.what()));
+    ReportSafely(c, CompileError(Err::kMessage, std::string("Internal compiler error: ") + e.what()));
   }
   try {
     c.files.CloseAll();

@@ -33,12 +33,12 @@ void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::st
                            std::string& expression) {
   int fieldType = kTypeRecord;
   std::int32_t offset = FieldOffset(c, ref.found.recordType, ref.field, fieldType);
-  if (offset < 0 || ref.field.empty()) ReportError(c, ref.name + "." + ref.field, 13);
+  if (offset < 0 || ref.field.empty()) ReportError(c, ref.name + "." + ref.field, Err::kBadName);
   if (fieldType == kTypeString) {
     StringAssignment(c, word, index, expression);
     return;
   }
-  if (fieldType < kTypeByte || fieldType > kTypeExtended) ReportError(c, ref.name + "." + ref.field, 14);
+  if (fieldType < kTypeByte || fieldType > kTypeExtended) ReportError(c, ref.name + "." + ref.field, Err::kNotIntegerObject);
   // The field's address, for a global, shared or local record alike.
   int typeOut = 0;
   c.tok.ArgText = index;
@@ -71,9 +71,9 @@ void AssignmentStatement(Compilation& c, std::string& word) {
 
   int kind;
   std::string equals = NextToken(c, kind);
-  if (equals != "=") ReportError(c, word, 16);
+  if (equals != "=") ReportError(c, word, Err::kSubNotFound);
   std::string expression = RestOfLine(c);
-  if (TrimText(expression).empty()) ReportError(c, "Expression expected after = in: " + TrimText(c.tok.CurrentLine), 0);
+  if (TrimText(expression).empty()) ReportError(c, "Expression expected after = in: " + TrimText(c.tok.CurrentLine));
 
   VariableRef ref;
   if (!ResolveVariable(c, word, ref)) {
@@ -82,8 +82,8 @@ void AssignmentStatement(Compilation& c, std::string& word) {
       StringAssignment(c, name, index, expression);
       return;
     }
-    if (hasIndex) ReportError(c, word, 18);
-    if (!IsCreatableName(word)) ReportError(c, word, 15);
+    if (hasIndex) ReportError(c, word, Err::kArrayNotDefined);
+    if (!IsCreatableName(word)) ReportError(c, word, Err::kNotFound);
     if (TypeOfName(c, name) == kTypeString) {
       if (c.options.stringformat == 1) AddStringVariable(c, name, 0, 1, "");
       else AddVlenString(c, name, 0, 0, "");
@@ -91,12 +91,12 @@ void AssignmentStatement(Compilation& c, std::string& word) {
       return;
     }
     AddImplicitVariable(c, name);
-    if (!ResolveVariable(c, name, ref)) ReportError(c, word, 15);
+    if (!ResolveVariable(c, name, ref)) ReportError(c, word, Err::kNotFound);
   }
 
   bool element = ref.found.foundArray;
-  if (hasIndex && !element) ReportError(c, ref.name, 18);
-  if (!ref.field.empty() && ref.lookupType != kTypeRecord) ReportError(c, ref.name + "." + ref.field, 13);
+  if (hasIndex && !element) ReportError(c, ref.name, Err::kArrayNotDefined);
+  if (!ref.field.empty() && ref.lookupType != kTypeRecord) ReportError(c, ref.name + "." + ref.field, Err::kBadName);
 
   int type = ref.lookupType;
   int typeOut = 0;
@@ -122,7 +122,7 @@ void AssignmentStatement(Compilation& c, std::string& word) {
     static const char* const kStore[] = {"", "", "", "", "FSTP DWORD [EAX]", "FSTP QWORD [EAX]", "FSTP TWORD [EAX]"};
     EmitCode(c, kStore[type]);
   } else {
-    ReportError(c, word, 15);
+    ReportError(c, word, Err::kNotFound);
   }
 }
 

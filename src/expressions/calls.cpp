@@ -125,7 +125,7 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
     int k = 0;
     std::string first = NextToken(c, k);
     scan.End();
-    if (k == kTokComparison && first == "=") ReportError(c, "A SUB cannot be assigned a value: " + name, 0);
+    if (k == kTokComparison && first == "=") ReportError(c, "A SUB cannot be assigned a value: " + name);
     if (subscripts.empty() || method)
       argumentText = rest;
     else if (TrimText(rest).empty())
@@ -143,7 +143,7 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   int index = 0;
   bool found = form == 1 ? FindSub(c, name, index) == 1 : FindFunction(c, name, index) != 0;
   if (!found || index < 0 || index >= static_cast<int>(c.ctl.DeclaredProcedureTable.size()))
-    ReportError(c, name, 16);
+    ReportError(c, name, Err::kSubNotFound);
   const ProcedureDeclaration decl = c.ctl.DeclaredProcedureTable[static_cast<std::size_t>(index)];
   const std::string callName = MethodDeclarationName(c, name);
 
@@ -171,7 +171,7 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   }
 
   const std::size_t expected = decl.noArgs ? 0 : decl.kinds.size();
-  if (args.size() != expected) ReportError(c, "", 37);
+  if (args.size() != expected) ReportError(c, "", Err::kArgumentCount);
 
   std::string target;
   if (decl.dll) {

@@ -42,7 +42,7 @@ std::vector<ConditionPart> SplitCondition(Compilation& c, bool endsAtThen) {
 
   auto finishPart = [&](std::size_t end) {
     if (static_cast<int>(parts.size()) >= kMaxConditionParts)
-      ReportError(c, "Condition too long: at most 41 comparisons can be joined with & and |", 0);
+      ReportError(c, "Condition too long: at most 41 comparisons can be joined with & and |");
     current.text = TrimText(std::string_view(text).substr(partStart, end - partStart));
     parts.push_back(current);
   };
@@ -80,7 +80,7 @@ std::vector<ConditionPart> SplitCondition(Compilation& c, bool endsAtThen) {
       atPartStart = true;
     }
   }
-  if (endsAtThen) ReportError(c, "", 26);
+  if (endsAtThen) ReportError(c, "", Err::kIfWithoutThen);
   finishPart(text.size());
   c.tok.LineCursor = static_cast<int>(line.size()) + 1;
   return parts;
@@ -232,14 +232,13 @@ std::string IfLabel(const char* word, int number, const char* middle, int index)
 // The IF block that ELSEIF, ELSE or END IF (`what`) belongs to; stops when no
 // IF block is open or when a block opened inside it is still open.
 OpenIfBlock& InnermostIf(Compilation& c, const std::string& what) {
-  if (c.expr.OpenIfBlocks.empty()) ReportError(c, what + " without IF", 0);
+  if (c.expr.OpenIfBlocks.empty()) ReportError(c, what + " without IF");
   OpenIfBlock& block = c.expr.OpenIfBlocks.back();
   if (c.drv.BlockDepth != block.blockDepth) {
     bool doInside = !c.ctl.OpenDoBlocks.empty() && c.ctl.OpenDoBlocks.back().blockDepth > block.blockDepth;
     ReportError(c,
                 what + " inside an unclosed " + (doInside ? std::string("DO block (LOOP missing)")
-                                                          : std::string("FOR, SELECT CASE or %%IF block")),
-                0);
+                                                          : std::string("FOR, SELECT CASE or %%IF block")));
   }
   return block;
 }
@@ -269,7 +268,7 @@ int CompileCondition(Compilation& c, const ConditionSettings& s) {
 
   int group = 0;  // OR groups passed
   for (const ConditionPart& part : parts) {
-    if (part.text.empty()) ReportError(c, "Condition expected", 0);
+    if (part.text.empty()) ReportError(c, "Condition expected");
     std::string left, right, op;
     SplitComparison(c, WithoutGroupAround(c, part.text), left, right, op);
     left = TrimText(left);
@@ -279,7 +278,7 @@ int CompileCondition(Compilation& c, const ConditionSettings& s) {
       right = "0";
       op = "<>";
     } else if (left.empty() || right.empty()) {
-      ReportError(c, "Value missing on one side of the comparison: " + part.text, 0);
+      ReportError(c, "Value missing on one side of the comparison: " + part.text);
     }
 
     if (part.connector == 1) {
@@ -289,7 +288,7 @@ int CompileCondition(Compilation& c, const ConditionSettings& s) {
     }
 
     const int leftKind = IsStringExpression(c, left);
-    if (leftKind != IsStringExpression(c, right)) ReportError(c, "", 27);
+    if (leftKind != IsStringExpression(c, right)) ReportError(c, "", Err::kIfMismatch);
 
     const std::string target = group < orCount ? s.orLabel + NumberText(s.firstOrGroup + group) : s.failTarget;
 
@@ -330,7 +329,7 @@ void CompileIf(Compilation& c) {
 
 void CompileElseIf(Compilation& c) {
   OpenIfBlock& block = InnermostIf(c, "ELSEIF");
-  if (block.sawElse) ReportError(c, "ELSEIF after ELSE", 0);
+  if (block.sawElse) ReportError(c, "ELSEIF after ELSE");
   const int n = c.expr.CurrentIfBlock;
   EmitCode(c, "JMP ENDIF" + NumberText(n));
   EmitCode(c, IfLabel("ELSE", n, "label", c.expr.CurrentIfBranch) + ":");
@@ -340,11 +339,11 @@ void CompileElseIf(Compilation& c) {
 
 void CompileElse(Compilation& c) {
   OpenIfBlock& block = InnermostIf(c, "ELSE");
-  if (block.sawElse) ReportError(c, "ELSE after ELSE", 0);
+  if (block.sawElse) ReportError(c, "ELSE after ELSE");
   // ELSE stands alone; "ELSE IF" on one line of a block IF is no ELSEIF.
   int kind = 0;
   std::string rest = NextToken(c, kind);
-  if (!(kind == kTokWord && rest == kEndOfLine)) ReportError(c, "Nothing may follow ELSE here (ELSEIF?): " + rest, 0);
+  if (!(kind == kTokWord && rest == kEndOfLine)) ReportError(c, "Nothing may follow ELSE here (ELSEIF?): " + rest);
   block.sawElse = true;
   const int n = c.expr.CurrentIfBlock;
   EmitCode(c, "JMP ENDIF" + NumberText(n));

@@ -287,7 +287,7 @@ int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
           if (kindOfResult == 0) {
             // A string array element is no number, but no unknown array either.
             if (upper.back() == '$' || LoadStringVariable(c, upper, 0, list) != -1) continue;
-            ReportError(c, token, 18);
+            ReportError(c, token, Err::kArrayNotDefined);
           }
           if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();
           if (kindOfResult >= 1 && kindOfResult <= 3) continue;

@@ -157,7 +157,7 @@ class FloatGenerator {
 
   void Literal(const std::string& token) {
     std::string number;
-    if (!RealLiteralText(token, number)) ReportError(c_, "Not a number: " + token, 0);
+    if (!RealLiteralText(token, number)) ReportError(c_, "Not a number: " + token);
     const int n = c_.expr.FpuConstCounter;
     const bool extended = c_.options.fpuworkmethod == 6;
     EmitData(c_, "FPUVAL" + NumberText(n) + (extended ? " DT " : " DQ ") + number);
@@ -182,7 +182,7 @@ class FloatGenerator {
       case kTypeSingle: EmitCode(c_, "FLD DWORD [EAX]"); break;
       case kTypeDouble: EmitCode(c_, "FLD QWORD [EAX]"); break;
       case kTypeExtended: EmitCode(c_, "FLD TWORD [EAX]"); break;
-      default: ReportError(c_, ref.field.empty() ? ref.name : ref.name + "." + ref.field, 14);
+      default: ReportError(c_, ref.field.empty() ? ref.name : ref.name + "." + ref.field, Err::kNotIntegerObject);
     }
   }
 
@@ -233,7 +233,7 @@ class FloatGenerator {
     std::string sv;
     double dv = 0;
     const int k = LookupConstant(c_, token, iv, sv, dv);
-    if (k == kConstString) ReportError(c_, token, 42);
+    if (k == kConstString) ReportError(c_, token, Err::kBadConstantType);
     if (k == kConstInteger) {
       EmitCode(c_, "MOV DWORD [temp], " + SignedText(iv));
       EmitCode(c_, "FILD DWORD [temp]");
@@ -244,13 +244,13 @@ class FloatGenerator {
   }
 
   void CheckField(const VariableRef& ref) {
-    if (!ref.field.empty() && ref.lookupType != kTypeRecord) ReportError(c_, ref.name + "." + ref.field, 13);
+    if (!ref.field.empty() && ref.lookupType != kTypeRecord) ReportError(c_, ref.name + "." + ref.field, Err::kBadName);
   }
 
   // ---- First operand -------------------------------------------------------
 
   void FirstOperand(const std::string& token, int kind) {
-    if (kind == kTokString) ReportError(c_, "\"" + token + "\"", 42);
+    if (kind == kTokString) ReportError(c_, "\"" + token + "\"", Err::kBadConstantType);
     const std::string upper = Upper(token);
     int index = 0;
     VariableRef ref;
@@ -272,7 +272,7 @@ class FloatGenerator {
       } else if (IsIntegerValued(token + "(" + list + ")")) {
         Evaluate(token + "(" + list + ")");
       } else {
-        ReportError(c_, "", 8);
+        ReportError(c_, "", Err::kStartsWithOperation);
       }
       return;
     }
@@ -294,7 +294,7 @@ class FloatGenerator {
     } else if (CreateImplicit(token, ref)) {
       LoadVariable(ref, "");
     } else {
-      ReportError(c_, "", 8);
+      ReportError(c_, "", Err::kStartsWithOperation);
     }
   }
 
@@ -321,7 +321,7 @@ class FloatGenerator {
     pending_ = Upper(token);
     if (!IsOneOf(pending_, {"/", "\\", "*", "-", "+", "<<", "SHL", ">>", "SHR", "AND", "OR", "XOR", "ROR", "ROL",
                             "MOD", "%"}))
-      ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, 43);
+      ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
 
@@ -332,7 +332,7 @@ class FloatGenerator {
   template <typename Inner>
   void Region(const std::string& innerText, Inner inner) {
     const int k = c_.expr.FloatSaveCounter;
-    if (k >= kMaxFloatRegions) ReportError(c_, "Too many parenthesised floating-point operands in the program", 0);
+    if (k >= kMaxFloatRegions) ReportError(c_, "Too many parenthesised floating-point operands in the program");
     const bool calls = FactsOf(c_, innerText).callsProcedure;
     WriteRegionRecord(c_, static_cast<std::int16_t>(k));
     c_.expr.FloatSaveCounter = k + 1;
@@ -369,7 +369,7 @@ class FloatGenerator {
 
   void SecondOperand(const std::string& token, int kind) {
     swapped_ = false;
-    if (kind == kTokString) ReportError(c_, "\"" + token + "\"", 42);
+    if (kind == kTokString) ReportError(c_, "\"" + token + "\"", Err::kBadConstantType);
     const std::string upper = Upper(token);
     int index = 0;
     VariableRef ref;
@@ -402,7 +402,7 @@ class FloatGenerator {
       } else if (IsIntegerValued(whole)) {
         Region(whole, [&] { Evaluate(whole); });
       } else {
-        ReportError(c_, whole, 15);
+        ReportError(c_, whole, Err::kNotFound);
       }
     } else if (kind == kTokInteger || kind == kTokReal) {
       Literal(token);
@@ -427,7 +427,7 @@ class FloatGenerator {
       } else if (CreateImplicit(token, ref)) {
         LoadVariable(ref, "");
       } else {
-        ReportError(c_, token, 15);
+        ReportError(c_, token, Err::kNotFound);
       }
     }
     OperatorLines();

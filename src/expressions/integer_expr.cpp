@@ -180,7 +180,7 @@ void ValFunction(Compilation& c, const std::string& argument) {
 void LabelPointer(Compilation& c, const std::string& argument, int position) {
   std::string label = Lower(TrimText(argument));
   if (label.empty() || label.find_first_of(" \t,;[]()+-*/\"'") != std::string::npos)
-    ReportError(c, "LPTR(" + argument + ")", 43);
+    ReportError(c, "LPTR(" + argument + ")", Err::kBadOperation);
   EmitCode(c, std::string(position == 2 ? "MOV EBX, qfprog_" : "MOV EAX, qfprog_") + label);
 }
 
@@ -262,7 +262,7 @@ class IntegerGenerator {
     if (kind == kTokWordList) RereadList(tokenStart_);  // NOT(x): the group is the operand
     tokenStart_ = c_.tok.LineCursor;
     token = NextToken(c_, kind);
-    if (kind == kTokWord && token == kEndOfLine) ReportError(c_, "", position_ == 0 ? 8 : 15);
+    if (kind == kTokWord && token == kEndOfLine) ReportError(c_, "", position_ == 0 ? Err::kStartsWithOperation : Err::kNotFound);
     return true;
   }
 
@@ -417,7 +417,7 @@ class IntegerGenerator {
   // A group or an operator written directly before a parenthesis ("-(a)"):
   // the list's value, negated after "-". Other words are unknown arrays.
   void GroupOperand(const std::string& word, const std::string& list, bool second) {
-    if (!word.empty() && word != "+" && word != "-") ReportError(c_, word, 18);
+    if (!word.empty() && word != "+" && word != "-") ReportError(c_, word, Err::kArrayNotDefined);
     if (second) Framed(list);
     else Evaluate(list);
     if (word == "-") EmitCode(c_, second ? "NEG EBX" : "NEG EAX");
@@ -433,12 +433,12 @@ class IntegerGenerator {
   }
 
   void CheckField(const VariableRef& ref) {
-    if (!ref.field.empty() && ref.lookupType != kTypeRecord) ReportError(c_, ref.name + "." + ref.field, 13);
+    if (!ref.field.empty() && ref.lookupType != kTypeRecord) ReportError(c_, ref.name + "." + ref.field, Err::kBadName);
   }
 
   void FirstOperand(std::string token, int kind) {
     bool notFlag = TakeNot(token, kind);
-    if (kind == kTokString) ReportError(c_, "\"" + token + "\"", 42);
+    if (kind == kTokString) ReportError(c_, "\"" + token + "\"", Err::kBadConstantType);
     std::string upper = Upper(token);
     VariableRef ref;
     int index = 0;
@@ -455,7 +455,7 @@ class IntegerGenerator {
       }
     } else if (kind == kTokInteger || kind == kTokReal) {
       std::string value;
-      if (!IntegerLiteralText(token, value)) ReportError(c_, token, 17);
+      if (!IntegerLiteralText(token, value)) ReportError(c_, token, Err::kIntegerOnly);
       EmitCode(c_, "MOV EAX, " + value);
     } else {
       std::int32_t iv = 0;
@@ -468,14 +468,14 @@ class IntegerGenerator {
       } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kConstInteger) {
         EmitCode(c_, "MOV EAX, " + SignedText(iv));
       } else if (k == kConstString || k == kConstFloat) {
-        ReportError(c_, token, 42);
+        ReportError(c_, token, Err::kBadConstantType);
       } else if (IsIntegerFunction(FindFunction(c_, upper, index))) {
         CallFunction(upper, "", false);
       } else if (CreateImplicit(token, ref)) {
         c_.tok.ArgText.clear();
         LoadFirst(ref);
       } else {
-        ReportError(c_, "", 8);
+        ReportError(c_, "", Err::kStartsWithOperation);
       }
     }
     if (notFlag) EmitCode(c_, "NOT EAX");
@@ -502,7 +502,7 @@ class IntegerGenerator {
                                              "OR", "XOR", "ROR", "ROL", "MOD", "%"};
     bool known = false;
     for (const char* op : kOperators) known = known || pending_ == op;
-    if (!known) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, 43);
+    if (!known) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
 
@@ -515,7 +515,7 @@ class IntegerGenerator {
       Framed(c_.tok.ArgText);
     } else {
       notFlag = TakeNot(token, kind);
-      if (kind == kTokString) ReportError(c_, "\"" + token + "\"", 42);
+      if (kind == kTokString) ReportError(c_, "\"" + token + "\"", Err::kBadConstantType);
       std::string upper = Upper(token);
       if (kind == kTokWordList) {
         std::string list = c_.tok.ArgText;
@@ -530,7 +530,7 @@ class IntegerGenerator {
         }
       } else if (kind == kTokInteger || kind == kTokReal) {
         std::string value;
-        if (!IntegerLiteralText(token, value)) ReportError(c_, token, 17);
+        if (!IntegerLiteralText(token, value)) ReportError(c_, token, Err::kIntegerOnly);
         bool viaEbx = pending_ == "*" || pending_ == "/" || pending_ == "\\" || pending_ == "MOD" ||
                       pending_ == "%" || notFlag;
         if (viaEbx) EmitCode(c_, "MOV EBX, " + value);
@@ -546,14 +546,14 @@ class IntegerGenerator {
         } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kConstInteger) {
           EmitCode(c_, "MOV EBX, " + SignedText(iv));
         } else if (k == kConstString || k == kConstFloat) {
-          ReportError(c_, token, 42);
+          ReportError(c_, token, Err::kBadConstantType);
         } else if (IsIntegerFunction(FindFunction(c_, upper, index))) {
           CallFunction(upper, "", true);
         } else if (CreateImplicit(token, ref)) {
           c_.tok.ArgText.clear();
           LoadSecond(ref, notFlag);
         } else {
-          ReportError(c_, token, 15);
+          ReportError(c_, token, Err::kNotFound);
         }
       }
     }

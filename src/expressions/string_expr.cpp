@@ -206,7 +206,7 @@ void Operand(Compilation& c, const std::string& token, int kind) {
   if (kind == kTokString) {
     if (token.empty()) return;
     if (static_cast<long long>(token.size()) + 5 > TemporaryBlockSize(c))
-      ReportError(c, "String literal longer than a temporary string block: \"" + token.substr(0, 40) + "\"", 0);
+      ReportError(c, "String literal longer than a temporary string block: \"" + token.substr(0, 40) + "\"");
     const std::string label = "Inmd" + NumberText(c.expr.InlineStringCounter);
     EmitData(c, label + " DB '" + QuoteForDb(token) + "'");
     EmitCode(c, "MOV ECX, " + label);
@@ -254,10 +254,10 @@ void Operand(Compilation& c, const std::string& token, int kind) {
     EmitCode(c, "CALL NEAR copytostring");
     return;
   }
-  if (kind != kTokWord && kind != kTokWordList) ReportError(c, token, 15);
+  if (kind != kTokWord && kind != kTokWordList) ReportError(c, token, Err::kNotFound);
   std::string index = list;
   if (kind == kTokWordList && TrimText(index).empty()) index = "0";
-  if (LoadStringVariable(c, upper, 2, index) < 0) ReportError(c, token, 15);
+  if (LoadStringVariable(c, upper, 2, index) < 0) ReportError(c, token, Err::kNotFound);
   EmitCode(c, "CALL NEAR copytostring");
 }
 
@@ -270,13 +270,13 @@ struct DepthGuard {
 }  // namespace
 
 void CheckArgumentCount(Compilation& c, int count, int expected) {
-  if (count != expected) ReportError(c, "", 37);
+  if (count != expected) ReportError(c, "", Err::kArgumentCount);
 }
 
 void StringExpression(Compilation& c, const std::string& text) {
   WriteComment(c, "String Parser: " + text);
   if (c.expr.StringDepth >= kTemporaryBlocks)
-    ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + text, 0);
+    ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + text);
   DepthGuard guard(c.expr.StringDepth);
   ScanScope scan(c, text);
   EmitCode(c, "INC DWORD [curtmpblock]");
@@ -290,15 +290,15 @@ void StringExpression(Compilation& c, const std::string& text) {
     std::string token = NextToken(c, kind);
     if (kind == kTokWord && token == kEndOfLine) break;
     if (state == 1) {
-      if (kind != kTokWord || token != "+") ReportError(c, token, 20);
+      if (kind != kTokWord || token != "+") ReportError(c, token, Err::kPlusExpected);
       state = 2;
       continue;
     }
-    if (kind == kTokInteger || kind == kTokReal) ReportError(c, token, 21);
+    if (kind == kTokInteger || kind == kTokReal) ReportError(c, token, Err::kNumberInString);
     Operand(c, token, kind);
     state = 1;
   }
-  if (state == 2) ReportError(c, "String operand expected after \"+\": " + text, 0);
+  if (state == 2) ReportError(c, "String operand expected after \"+\": " + text);
   EmitCode(c, "MOV EBX, [EAX]");
   EmitCode(c, "MOV byte [EAX+EBX+4], 0");
   scan.End();

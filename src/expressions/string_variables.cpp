@@ -86,7 +86,7 @@ bool FindVlen(Compilation& c, const std::string& upper, bool array, StringRef& r
       else if (i < c.expr.LocalVlenWords.size())
         ref.words = c.expr.LocalVlenWords[i];
       else
-        ReportError(c, "Variable-length string without storage: " + e.name, 0);
+        ReportError(c, "Variable-length string without storage: " + e.name);
       return true;
     }
     return false;
@@ -103,7 +103,7 @@ bool FindRecordField(Compilation& c, const std::string& upper, StringRef& ref) {
   if (LookupName(c, baseName, r) < 0 || r.recordType.empty()) return false;
   int fieldType = kTypeRecord;
   const std::int32_t offset = FieldOffset(c, r.recordType, field, fieldType);
-  if (offset < 0) ReportError(c, r.recordType, 22);
+  if (offset < 0) ReportError(c, r.recordType, Err::kNoSuchType);
   if (fieldType != kTypeString) {
     // A numeric field (or a whole inner record) is simply no string: whoever
     // only asks whether the name is a string gets "no", and only a read that
@@ -252,7 +252,7 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
   WriteComment(c, "String search and maybe leave in MEM: " + name);
   const StringRef ref = FindString(c, name, indexText);
   if (ref.scheme == Scheme::kNone) {
-    if (mode == 2 && !ref.otherField.empty()) ReportError(c, ref.otherField, 23);
+    if (mode == 2 && !ref.otherField.empty()) ReportError(c, ref.otherField, Err::kStringOnly);
     return -1;
   }
   if (mode != 2) return ref.scheme == Scheme::kParameter ? ref.kind + kPointerFlag : ref.kind;

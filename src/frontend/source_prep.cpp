@@ -87,7 +87,7 @@ std::vector<std::string> ReadAllLines(Compilation& c, int channel, const std::st
 void WriteClean(Compilation& c, std::string_view line) {
   if (++c.drv.SourceLinesWritten > limits::kMaxSourceLines)
     ReportError(c, "Program too long: more than " + NumberText(limits::kMaxSourceLines) +
-                       " lines with its included files", 0);
+                       " lines with its included files");
   c.files.WriteLine(kChCode, line);
 }
 
@@ -101,7 +101,7 @@ void SetPosition(Compilation& c, int level, std::int32_t number, const std::stri
 // A source line that reads exactly like a marker would be taken for one by
 // the compile loop, wherever it stands (even in a switched-off region).
 void RefuseMarkerText(Compilation& c, const std::string& line) {
-  if (IsIncludeMarker(line)) ReportError(c, "This line is reserved for the compiler's include markers: " + line, 0);
+  if (IsIncludeMarker(line)) ReportError(c, "This line is reserved for the compiler's include markers: " + line);
 }
 
 // Copies the lines of one file (the main file at level 0, an included file
@@ -136,8 +136,7 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
         if (static_cast<int>(c.prep.DeferredProcedureList.size()) >= SourcePrepState::kMaxDeferred)
           ReportError(c,
                       "Too many included files with procedures (more than " +
-                          NumberText(SourcePrepState::kMaxDeferred) + "): " + name,
-                      0);
+                          NumberText(SourcePrepState::kMaxDeferred) + "): " + name);
         for (std::size_t k = i + 1; k < lines.size(); ++k) {
           SetPosition(c, level, static_cast<std::int32_t>(k + 1), lines[k]);
           RefuseMarkerText(c, lines[k]);
@@ -210,18 +209,17 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
 
   int kind = 0;
   std::string name = NextToken(c, kind);
-  if (kind != kTokString) ReportError(c, name, 23);
-  if (name.empty() || HasControlCharacter(name) || !host::FileExists(name)) ReportError(c, name, 45);
+  if (kind != kTokString) ReportError(c, name, Err::kStringOnly);
+  if (name.empty() || HasControlCharacter(name) || !host::FileExists(name)) ReportError(c, name, Err::kFileNotFound);
 
   std::string identity = FileIdentity(name);
   for (const std::string& open : c.prep.IncludeChain)
-    if (open == identity) ReportError(c, "Include cycle: " + name, 0);
+    if (open == identity) ReportError(c, "Include cycle: " + name);
   int level = c.drv.IncludeLevel < 0 ? 1 : c.drv.IncludeLevel + 1;
   if (level > SourcePrepState::kMaxIncludeLevel)
     ReportError(c,
                 "Includes nested too deeply (more than " + NumberText(SourcePrepState::kMaxIncludeLevel) +
-                    " levels): " + name,
-                0);
+                    " levels): " + name);
 
   std::vector<std::string> lines = ReadAllLines(c, kChInclude, name);
   WriteClean(c, kFileAddMarker);

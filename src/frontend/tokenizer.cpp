@@ -25,13 +25,13 @@ void ReadGroup(Compilation& c, std::string& list) {
   int depth = 0;
   for (;;) {
     ++c.tok.LineCursor;
-    if (PastEnd(c)) ReportError(c, "", 7);
+    if (PastEnd(c)) ReportError(c, "", Err::kCloseParenExpected);
     char ch = CharAt(c, c.tok.LineCursor);
     if (ch == '"') {
       list += ch;
       for (;;) {
         ++c.tok.LineCursor;
-        if (PastEnd(c)) ReportError(c, "", 1);
+        if (PastEnd(c)) ReportError(c, "", Err::kQuoteMissing);
         char q = CharAt(c, c.tok.LineCursor);
         list += q;
         if (q == '"') break;
@@ -123,7 +123,7 @@ std::string NextToken(Compilation& c, int& kind) {
         ++t.LineCursor;
         if (PastEnd(c)) {
           c.console().WriteLine("");
-          ReportError(c, "", 1);
+          ReportError(c, "", Err::kQuoteMissing);
         }
         char q = CharAt(c, t.LineCursor);
         if (q == '"') break;
@@ -227,7 +227,7 @@ std::string NextToken(Compilation& c, int& kind) {
 ScanScope::ScanScope(Compilation& c, const std::string& text, EmptyText empty, ArgumentList arguments) : c_(c) {
   TokenizerState& t = c.tok;
   if (static_cast<int>(t.Stack.size()) >= TokenizerState::kStackSize)
-    ReportError(c, "Expression nested too deeply (more than 141 levels)", 0);
+    ReportError(c, "Expression nested too deeply (more than 141 levels)");
   if (arguments == ArgumentList::kSaved) savedArguments_.emplace(t.ArgList);
   open_ = true;
   if (text.empty() && empty == EmptyText::kKeepsCurrentLine) {
@@ -275,7 +275,7 @@ int SplitArguments(Compilation& c) {
       t.ArgList[n] = piece(start, t.LineCursor);
       start = t.LineCursor + 1;
       ++n;
-      if (n > TokenizerState::kMaxArguments) ReportError(c, "Too many arguments (more than 30)", 0);
+      if (n > TokenizerState::kMaxArguments) ReportError(c, "Too many arguments (more than 30)");
     }
   }
   return n;
@@ -302,7 +302,7 @@ void SplitComparison(Compilation& c, const std::string& text, std::string& left,
         break;
       }
       scan.End();
-      ReportError(c, "", 27);
+      ReportError(c, "", Err::kIfMismatch);
     }
   }
 }
@@ -310,7 +310,7 @@ void SplitComparison(Compilation& c, const std::string& text, std::string& left,
 std::string ExpectWord(Compilation& c) {
   int kind;
   std::string tok = NextToken(c, kind);
-  if (kind != kTokWord && kind != kTokWordList) ReportError(c, tok, 3);
+  if (kind != kTokWord && kind != kTokWordList) ReportError(c, tok, Err::kBadWord);
   return tok;
 }
 

@@ -11,7 +11,7 @@ void WriteGenerated(Compilation& c, int channel, std::string_view line) {
   c.drv.GeneratedBytes += static_cast<std::int64_t>(line.size()) + 1;
   if (c.drv.GeneratedBytes > limits::kMaxGeneratedBytes)
     ReportError(c, "Program too large: more than " + std::to_string(limits::kMaxGeneratedBytes >> 20) +
-                       " MB of generated code and data", 0);
+                       " MB of generated code and data");
   if (line.empty() || line.back() != '\\') {
     c.files.WriteLine(channel, line);
     return;
@@ -47,7 +47,7 @@ void ReleaseTempString(Compilation& c) { EmitCode(c, "DEC DWORD [curtmpblock]");
 
 void PushBlockValue(Compilation& c, int value) {
   if (c.drv.BlockDepth >= DriverState::kBlockStackSize)
-    ReportError(c, "Blocks nested too deeply: more than 100 open IF, DO, FOR, SELECT or %%IF blocks", 0);
+    ReportError(c, "Blocks nested too deeply: more than 100 open IF, DO, FOR, SELECT or %%IF blocks");
   c.drv.BlockStack[c.drv.BlockDepth++] = static_cast<std::int16_t>(value);
 }
 

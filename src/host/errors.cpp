@@ -4,7 +4,7 @@
 
 namespace qf {
 
-void ReportError(Compilation& c, const std::string& text, int code) {
+void ReportError(Compilation& c, const std::string& text, Err code) {
   CompileError e(code, text);
   int level = c.drv.IncludeLevel;
   if (level >= 0 && level < DriverState::kIncludeLevels) {
@@ -16,7 +16,9 @@ void ReportError(Compilation& c, const std::string& text, int code) {
   throw e;
 }
 
-void ReportHostFailure(const std::string& message) { throw CompileError(0, message); }
+void ReportError(Compilation& c, const std::string& message) { ReportError(c, message, Err::kMessage); }
+
+void ReportHostFailure(const std::string& message) { throw CompileError(Err::kMessage, message); }
 
 bool ErrorFileReady(Compilation& c) {
   if (c.options.ErrorFileName.empty()) return false;
@@ -41,7 +43,7 @@ void WriteErrorLine(Compilation& c, const std::string& text) {
 }
 
 void RequireDos(Compilation& c) {
-  if (c.options.platform != kDos) ReportError(c, "DOS", 35);
+  if (c.options.platform != kDos) ReportError(c, "DOS", Err::kWrongPlatform);
 }
 
 }  // namespace qf

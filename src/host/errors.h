@@ -9,12 +9,63 @@ namespace qf {
 
 struct Compilation;
 
-// A numbered compile error (codes 1 to 46), or an unnumbered one (code 0)
-// whose `text` is the whole message: a file that cannot be opened, a table
+// The numbered compile errors; the number is what the report shows.
+enum class Err : int {
+  kMessage = 0,  // unnumbered: the error's text is the whole message
+  kQuoteMissing = 1,
+  kBadLineStart = 2,
+  kBadWord = 3,
+  kAsExpected = 4,
+  kStarBeforeSize = 5,
+  kSizeNotNumber = 6,
+  kCloseParenExpected = 7,
+  kStartsWithOperation = 8,
+  kDimSharedInProcedure = 9,
+  kTypeInProcedure = 10,
+  kBadDefParameters = 11,
+  kAlreadyDefined = 12,
+  kBadName = 13,
+  kNotIntegerObject = 14,
+  kNotFound = 15,
+  kSubNotFound = 16,
+  kIntegerOnly = 17,
+  kArrayNotDefined = 18,
+  kEmptyString = 19,
+  kPlusExpected = 20,
+  kNumberInString = 21,
+  kNoSuchType = 22,
+  kStringOnly = 23,
+  kBadSize = 24,
+  kRealVlenArray = 25,
+  kIfWithoutThen = 26,
+  kIfMismatch = 27,
+  kForNeedsVariable = 28,
+  kIncompleteFor = 29,
+  kEndSelectWithoutSelect = 30,
+  kSelectError = 31,
+  kIsWithoutCondition = 32,
+  kCaseWithoutSelect = 33,
+  kBadExit = 34,
+  kWrongPlatform = 35,
+  kNeedsTextWindow = 36,
+  kArgumentCount = 37,
+  kBadFileMode = 38,
+  kUseDeclare = 39,
+  kMissing = 40,
+  kConstantNameTooLong = 41,
+  kBadConstantType = 42,
+  kBadOperation = 43,
+  kNeedsAtOffset = 44,
+  kFileNotFound = 45,
+  kErrorEndComp = 46,
+};
+
+// A numbered compile error, or an unnumbered one (Err::kMessage) whose
+// `text` is the whole message: a file that cannot be opened, a table
 // that is full, a block that is not closed. `located` tells whether the
 // statement being compiled is known (line, file and line text are shown).
 struct CompileError : std::runtime_error {
-  int code = 0;
+  Err code = Err::kMessage;
   std::string text;
   // Where the error was found, captured when it was raised.
   long lineNumber = 0;
@@ -22,7 +73,7 @@ struct CompileError : std::runtime_error {
   std::string lineText;
   bool located = false;
 
-  CompileError(int code_, std::string text_)
+  CompileError(Err code_, std::string text_)
       : std::runtime_error(text_), code(code_), text(std::move(text_)) {}
 };
 
@@ -31,9 +82,11 @@ struct StopRun {
   int status = 0;
 };
 
-// Raises error `code` with `text` at the statement being compiled; code 0
-// reports `text` as the whole message. Never returns.
-[[noreturn]] void ReportError(Compilation& c, const std::string& text, int code);
+// Raises error `code` with `text` at the statement being compiled. Never
+// returns.
+[[noreturn]] void ReportError(Compilation& c, const std::string& text, Err code);
+// Raises an unnumbered error whose whole text is `message`.
+[[noreturn]] void ReportError(Compilation& c, const std::string& message);
 
 // A failure of the host (file, directory) that is not a numbered error.
 [[noreturn]] void ReportHostFailure(const std::string& message);

@@ -290,7 +290,7 @@ class FixupRun {
     if (line == marker::kCallProcedure) {
       int n = ProcedureNumber(src.NextItem());
       if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
-        ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line", 0);
+        ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line");
       o_.PendingCallStack.push_back(static_cast<std::int16_t>(n));
       return;
     }
@@ -335,7 +335,7 @@ class FixupRun {
 
   int ProcedureNumber(const std::string& name) {
     int n = LookupProcedureNumber(c_, name);
-    if (n >= o_.ProcedureRecordCount) ReportError(c_, name, 16);
+    if (n >= o_.ProcedureRecordCount) ReportError(c_, name, Err::kSubNotFound);
     return n;
   }
 
@@ -347,7 +347,7 @@ class FixupRun {
       Write(line);
     } else if (operand == marker::kCallTarget) {
       if (o_.PendingCallStack.empty())
-        ReportError(c_, "A procedure call has no procedure name: its \"" + std::string(marker::kCallProcedure) + "\" line is missing", 0);
+        ReportError(c_, "A procedure call has no procedure name: its \"" + std::string(marker::kCallProcedure) + "\" line is missing");
       int n = o_.PendingCallStack.back();
       o_.PendingCallStack.pop_back();
       Write("CALL NEAR qf_sub" + NumberText(n));
@@ -393,7 +393,7 @@ class FixupRun {
   }
 
   [[noreturn]] void UnopenedRegion() {
-    ReportError(c_, "A float-save region is closed that was never opened", 0);
+    ReportError(c_, "A float-save region is closed that was never opened");
   }
 
   // A negative frame displacement addresses the area above the procedure's
@@ -425,7 +425,7 @@ class FixupRun {
     std::string item;
     long long value = 0;
     if (!c_.files.IsOpen(kChProcMem) || !c_.files.ReadItem(kChProcMem, item) || !ParseNumber(item, value))
-      ReportError(c_, "The frame sizes of a procedure are missing from submem.dat", 0);
+      ReportError(c_, "The frame sizes of a procedure are missing from submem.dat");
     return value;
   }
 
@@ -437,7 +437,7 @@ class FixupRun {
     std::int64_t slot = NextMemoryNumber();
     if (frame < 0 || frame > INT32_MAX || strings < 0 || strings > INT32_MAX || slot < INT16_MIN ||
         slot > INT16_MAX)
-      ReportError(c_, "A procedure frame record of submem.dat is out of range", 0);
+      ReportError(c_, "A procedure frame record of submem.dat is out of range");
     o_.ProcedureFrameSize = static_cast<std::int32_t>(frame);
     o_.ProcedureStringBlockSize = static_cast<std::int32_t>(strings);
     o_.ProcedureStringBlockSlot = static_cast<int>(slot);
@@ -471,9 +471,9 @@ class FixupRun {
 
   void SelectCase(int depth) {
     if (depth >= kMaxExpansionDepth)
-      ReportError(c_, "SELECT CASE expansions nested too deeply", 0);
+      ReportError(c_, "SELECT CASE expansions nested too deeply");
     if (static_cast<int>(o_.OpenSelectBlocks.size()) >= OutputState::kSelectNesting)
-      ReportError(c_, "SELECT CASE blocks nested too deeply: more than 100", 0);
+      ReportError(c_, "SELECT CASE blocks nested too deeply: more than 100");
     const int number = o_.SelectCounter;
     c_.ctl.SelectBlockNumber = number;
 
@@ -482,11 +482,11 @@ class FixupRun {
     // once, not once per block.
     if (!o_.SelectFileLoaded) LoadSelectFile();
     const std::vector<std::string>& lines = o_.SelectFileLines;
-    if (number >= static_cast<int>(o_.SelectRecordStarts.size())) ReportError(c_, "", 31);
+    if (number >= static_cast<int>(o_.SelectRecordStarts.size())) ReportError(c_, "", Err::kSelectError);
     std::size_t head = o_.SelectRecordStarts[static_cast<std::size_t>(number)];
     long long kind = 0;
     if (head + 2 >= lines.size() || !ParseNumber(lines[head + 1].substr(0, lines[head + 1].find(',')), kind))
-      ReportError(c_, "", 31);
+      ReportError(c_, "", Err::kSelectError);
     const std::string& recordFile = c_.work.selectBlock;
     c_.files.OpenWork(kChSelect, recordFile, host::OpenMode::Output);
     for (std::size_t i = head + 3, nesting = 0; i < lines.size(); ++i) {

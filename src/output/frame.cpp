@@ -72,7 +72,7 @@ void CopyHostFile(Compilation& c, const std::string& path, const std::string& sh
     std::string where = StartsWithLibraryPrefix(shownName) && !c.drv.LibraryDir.empty()
                             ? " (run-time library directory " + c.drv.LibraryDir + ")"
                             : "";
-    ReportError(c, "Can't open file to copy into the output: " + shownName + where, 0);
+    ReportError(c, "Can't open file to copy into the output: " + shownName + where);
   }
   CopyLines(c, text, channel);
 }
@@ -141,7 +141,7 @@ void CopyTextFile(Compilation& c, const std::string& name) {
 
 void CopyWorkFile(Compilation& c, const std::string& name, int channel) {
   const std::string* text = c.files.WorkText(name);
-  if (!text) ReportError(c, "Can't open file to copy into the output: " + name, 0);
+  if (!text) ReportError(c, "Can't open file to copy into the output: " + name);
   CopyLines(c, *text, channel);
 }
 
@@ -155,8 +155,7 @@ void WriteProgramFrame(Compilation& c) {
   if (o.tempstringsize < 0 || o.tempstringsize > kMaxTempStringShift)
     ReportError(c,
                 "tempstringsize " + NumberText(o.tempstringsize) + " is out of range: use 0 to " +
-                    NumberText(kMaxTempStringShift),
-                0);
+                    NumberText(kMaxTempStringShift));
 
   c.files.OpenWork(kChFrame, c.work.frameFile, host::OpenMode::Output);
   if (s.NextGlobalOffset <= 20) s.NextGlobalOffset = 200;

@@ -36,7 +36,7 @@ void RepaintTextWindow(Compilation& c) {
 }  // namespace
 
 void RequireTextWindow(Compilation& c) {
-  if (c.options.platform == kWin32 && c.options.maketextwindow != 1) ReportError(c, "", 36);
+  if (c.options.platform == kWin32 && c.options.maketextwindow != 1) ReportError(c, "", Err::kNeedsTextWindow);
 }
 
 void CompilePrint(Compilation& c) {
@@ -59,7 +59,7 @@ void CompilePrint(Compilation& c) {
 void CompileColor(Compilation& c) {
   std::string foreground, background;
   const int n = SplitRest(c, foreground, background);
-  if (n < 1 || TrimText(foreground).empty()) ReportError(c, "", 37);
+  if (n < 1 || TrimText(foreground).empty()) ReportError(c, "", Err::kArgumentCount);
   EvaluateExpression(c, foreground, kFormEax, 0);
   if (n == 1) {
     EmitCode(c, "MOV [temp], eax");
@@ -84,7 +84,7 @@ void CompileColor(Compilation& c) {
 void CompileLocate(Compilation& c) {
   std::string row, column;
   const int n = SplitRest(c, row, column);
-  if (n != 2) ReportError(c, "", 37);
+  if (n != 2) ReportError(c, "", Err::kArgumentCount);
   EvaluateExpression(c, row, kFormEax, 0);
   EmitCode(c, "MOV [texty], ax");
   EvaluateExpression(c, column, kFormEax, 0);

@@ -24,7 +24,7 @@ std::string TrimLeft(const std::string& text) {
 // an argument missing.
 std::string FileNumberText(Compilation& c, const std::string& text) {
   std::string number = StripHash(TrimLeft(text));
-  if (TrimText(number).empty()) ReportError(c, "", 37);
+  if (TrimText(number).empty()) ReportError(c, "", Err::kArgumentCount);
   return number;
 }
 
@@ -65,7 +65,7 @@ void OpenStatement(Compilation& c) {
     std::size_t before = static_cast<std::size_t>(c.tok.LineCursor);
     int kind = 0;
     std::string token = NextToken(c, kind);
-    if (kind == kTokWord && token == kEndOfLine) ReportError(c, "", 32);
+    if (kind == kTokWord && token == kEndOfLine) ReportError(c, "", Err::kIsWithoutCondition);
     if (kind == kTokWord && Upper(token) == "FOR") {
       forAt = line.find_first_not_of(" \t", before);
       break;
@@ -77,13 +77,13 @@ void OpenStatement(Compilation& c) {
   int kept = c.tok.LineCursor;
   if (Upper(NextToken(c)) != "ACCESS") c.tok.LineCursor = kept;
   else NextToken(c);  // the access word changes nothing: files open for reading and writing
-  if (Upper(NextToken(c)) != "AS") ReportError(c, "", 4);
-  if (Upper(mode) != "BINARY") ReportError(c, mode, 38);
+  if (Upper(NextToken(c)) != "AS") ReportError(c, "", Err::kAsExpected);
+  if (Upper(mode) != "BINARY") ReportError(c, mode, Err::kBadFileMode);
   std::string rest = static_cast<std::size_t>(c.tok.LineCursor) < line.size()
                          ? line.substr(static_cast<std::size_t>(c.tok.LineCursor))
                          : std::string();
   std::string number = FileNumberText(c, rest);
-  if (name.empty()) ReportError(c, "", 37);
+  if (name.empty()) ReportError(c, "", Err::kArgumentCount);
 
   EvaluateIntoEax(c, number);
   EmitCode(c, "PUSH eax");
@@ -112,10 +112,10 @@ void CloseStatement(Compilation& c) {
 void GetPutStatement(Compilation& c, int direction) {
   WriteComment(c, "****** READ/WRITE DATA FROM FILE (GET/PUT) ******");
   std::vector<std::string> args = Arguments(c);
-  if (args.size() < 3) ReportError(c, "", 37);
+  if (args.size() < 3) ReportError(c, "", Err::kArgumentCount);
   std::string number = FileNumberText(c, args[0]);
   std::string position = TrimText(args[1]);
-  if (TrimText(args[2]).empty() || (args.size() >= 4 && TrimText(args[3]).empty())) ReportError(c, "", 37);
+  if (TrimText(args[2]).empty() || (args.size() >= 4 && TrimText(args[3]).empty())) ReportError(c, "", Err::kArgumentCount);
 
   EvaluateIntoEax(c, number);
   EmitCode(c, "MOV [filetmp], EAX");
@@ -137,7 +137,7 @@ void GetPutStatement(Compilation& c, int direction) {
       EmitCode(c, "XCHG ECX, EBX");
     } else {
       int size = TypeSize(type);
-      if (size <= 0) ReportError(c, variable, 42);
+      if (size <= 0) ReportError(c, variable, Err::kBadConstantType);
       EmitCode(c, "MOV ECX, " + NumberText(size));
       EmitCode(c, "MOV EBX, EAX");
     }
@@ -154,7 +154,7 @@ void GetPutStatement(Compilation& c, int direction) {
 
 void SeekStatement(Compilation& c) {
   std::vector<std::string> args = Arguments(c);
-  if (args.size() < 2 || TrimText(args[1]).empty()) ReportError(c, "", 37);
+  if (args.size() < 2 || TrimText(args[1]).empty()) ReportError(c, "", Err::kArgumentCount);
   EvaluateIntoEax(c, FileNumberText(c, args[0]));
   EmitCode(c, "PUSH EAX");
   EvaluateIntoEax(c, args[1]);

@@ -34,9 +34,9 @@ std::vector<std::string> SplitRest(Compilation& c) {
 
 // Error 37 unless arguments 1 to `count` are all there and not blank.
 void RequireArguments(Compilation& c, const std::vector<std::string>& args, std::size_t count) {
-  if (args.size() < count) ReportError(c, "", 37);
+  if (args.size() < count) ReportError(c, "", Err::kArgumentCount);
   for (std::size_t i = 0; i < count; ++i)
-    if (TrimText(args[i]).empty()) ReportError(c, "", 37);
+    if (TrimText(args[i]).empty()) ReportError(c, "", Err::kArgumentCount);
 }
 
 // Code that leaves argument `text` in EAX as a 32-bit integer.
@@ -84,7 +84,7 @@ void CompileOut(Compilation& c, int width) {
 
 void CompilePokes(Compilation& c) {
   const std::vector<std::string> args = SplitRest(c);
-  if (args.size() != 2 && args.size() != 3) ReportError(c, "", 37);
+  if (args.size() != 2 && args.size() != 3) ReportError(c, "", Err::kArgumentCount);
   RequireArguments(c, args, args.size());
   Evaluate(c, args[0]);
   EmitCode(c, "PUSH EAX");
@@ -226,7 +226,7 @@ void CompileSetVect(Compilation& c) {
 void CompileIncDec(Compilation& c, StepDirection direction) {
   int kind = 0;
   const std::string word = NextToken(c, kind);
-  if (kind == kTokWord && word == kEndOfLine) ReportError(c, "", 37);
+  if (kind == kTokWord && word == kEndOfLine) ReportError(c, "", Err::kArgumentCount);
   // An element's subscripts, as the name token brought them.
   const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
   VariableRef ref;
@@ -236,13 +236,13 @@ void CompileIncDec(Compilation& c, StepDirection direction) {
       EndStatement(c);
       return;
     }
-    ReportError(c, word, 15);
+    ReportError(c, word, Err::kNotFound);
   }
   const bool element = ref.found.foundArray;
   // Subscripts after a scalar would be dropped without a word.
-  if (!subscripts.empty() && !element) ReportError(c, ref.name, 18);
+  if (!subscripts.empty() && !element) ReportError(c, ref.name, Err::kArrayNotDefined);
   if (!ref.field.empty() && (ref.lookupType != kTypeRecord || ref.type < 0))
-    ReportError(c, ref.name + "." + ref.field, 13);
+    ReportError(c, ref.name + "." + ref.field, Err::kBadName);
   const int type = ref.type;
   const bool inc = direction == StepDirection::kUp;
   int typeOut = 0;

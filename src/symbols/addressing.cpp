@@ -76,8 +76,7 @@ void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multi
   }
   if (expectedCount > 0 && count != expectedCount)
     ReportError(c,
-                "Array " + arrayName + " has " + NumberText(expectedCount) + " subscripts, not " + NumberText(count),
-                0);
+                "Array " + arrayName + " has " + NumberText(expectedCount) + " subscripts, not " + NumberText(count));
   for (int j = count; j >= 1; --j) {
     if (j < count) EmitCode(c, "PUSH EAX");
     EvaluateInto(c, pieces[static_cast<std::size_t>(j - 1)]);
@@ -95,7 +94,7 @@ void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multi
 
 const ArrayEntry& ArrayAt(Compilation& c, int n, bool global) {
   const auto& table = global ? c.sym.Global.ArrayTable : c.sym.Local.ArrayTable;
-  if (n < 0 || n >= static_cast<int>(table.size())) ReportError(c, "Unknown array number " + NumberText(n), 0);
+  if (n < 0 || n >= static_cast<int>(table.size())) ReportError(c, "Unknown array number " + NumberText(n));
   return table[static_cast<std::size_t>(n)];
 }
 
@@ -217,7 +216,7 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, AccessMode mo
 void ElementAccess(Compilation& c, const std::string& name, const LookupResult& r, int type, AccessMode mode,
                    const std::string& fieldName, AccessOp op, int& typeOut, const std::string& subscripts) {
   if (op != AccessOp::kLoad && op != AccessOp::kAddress)
-    ReportError(c, "An array element cannot be stored directly: " + name, 0);
+    ReportError(c, "An array element cannot be stored directly: " + name);
   // The element's own subscripts never answer the enclosing request for a
   // memory operand; the request stays for the caller.
   MemoryOperandGuard guard(c);
@@ -236,7 +235,7 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
   int elementType = type;
   std::int32_t fieldOffset = 0;
   if (r.recordType.empty()) {
-    if (!fieldName.empty()) ReportError(c, shown, 13);
+    if (!fieldName.empty()) ReportError(c, shown, Err::kBadName);
     int size = TypeSize(type);
     if (size == 2)
       EmitCode(c, "SHL EAX, 1");
@@ -257,7 +256,7 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
     }
     elementType = kTypeRecord;
     fieldOffset = FieldOffset(c, r.recordType, fieldName, elementType);
-    if (fieldOffset < 0) ReportError(c, shown, 13);
+    if (fieldOffset < 0) ReportError(c, shown, Err::kBadName);
   }
   typeOut = elementType;
   EmitCode(c, "ADD EAX, [" + base + "]");
@@ -279,7 +278,7 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
       EmitCode(c, "MOV EBX, [EDX+4]");
       if (elementType == kTypeExtended) EmitCode(c, "MOV CX, [EDX+8]");
       break;
-    default: ReportError(c, shown, 14);
+    default: ReportError(c, shown, Err::kNotIntegerObject);
   }
   if (mode == AccessMode::kIntoEax) EmitCode(c, "MOV EAX, EBX");
   if (mode == AccessMode::kIntoEbxKeepEax) EmitCode(c, "POP EAX");
@@ -292,14 +291,14 @@ void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, co
   const std::string subscripts = c.tok.ArgText;
   LookupResult r;
   int type = LookupName(c, name, r);
-  if (type < 0) ReportError(c, name, 15);
+  if (type < 0) ReportError(c, name, Err::kNotFound);
   if (r.foundArray) {
     ElementAccess(c, name, r, type, mode, fieldName, op, typeOut, subscripts);
     return;
   }
-  if (!fieldName.empty()) ReportError(c, name + "." + fieldName, 13);
+  if (!fieldName.empty()) ReportError(c, name + "." + fieldName, Err::kBadName);
   // A subscript on a scalar would silently address the scalar itself.
-  if ((op == AccessOp::kLoad || op == AccessOp::kAddress) && !TrimText(subscripts).empty()) ReportError(c, name, 18);
+  if ((op == AccessOp::kLoad || op == AccessOp::kAddress) && !TrimText(subscripts).empty()) ReportError(c, name, Err::kArrayNotDefined);
   ScalarAccess(c, r, type, mode, op, typeOut);
 }
 
@@ -326,7 +325,7 @@ void ElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber
 void StringElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber, bool global) {
   const auto& table = global ? c.sym.Global.StringArrayTable : c.sym.Local.StringArrayTable;
   if (arrayNumber < 0 || arrayNumber >= static_cast<int>(table.size()))
-    ReportError(c, "Unknown string array number " + NumberText(arrayNumber), 0);
+    ReportError(c, "Unknown string array number " + NumberText(arrayNumber));
   const StringArrayEntry& entry = table[static_cast<std::size_t>(arrayNumber)];
   const long long slot = std::llabs(static_cast<long long>(entry.slot));
   // A checked access must have the declared number of subscripts: its bound
@@ -348,7 +347,7 @@ void StringElementIndex(Compilation& c, const std::string& subscripts, int array
 
 int VarPtr(Compilation& c, const std::string& argument) {
   WriteComment(c, "VARPTR");
-  if (TrimText(argument).empty()) ReportError(c, argument, 15);
+  if (TrimText(argument).empty()) ReportError(c, argument, Err::kNotFound);
   ScanScope scan(c, argument);
   int kind = 0;
   std::string name = NextToken(c, kind);
@@ -365,7 +364,7 @@ int VarPtr(Compilation& c, const std::string& argument) {
     name += "." + first;
     fieldForm = true;
   } else if (type >= 0) {
-    if (!r.foundArray && hadList) ReportError(c, name, 18);
+    if (!r.foundArray && hadList) ReportError(c, name, Err::kArrayNotDefined);
     c.tok.ArgText = subscripts;
     VariableAccess(c, name, AccessMode::kAddressKept, "", AccessOp::kAddress, result);
   }
@@ -387,7 +386,7 @@ int VarPtr(Compilation& c, const std::string& argument) {
   if (result < 0) {
     if (hadList && TrimText(subscripts).empty()) subscripts = "0";
     if (!IsStringName(c, name) || ReadStringVariable(c, Upper(name), 2, subscripts) < 0)
-      ReportError(c, name, 15);
+      ReportError(c, name, Err::kNotFound);
     result = kTypeString;
   }
   scan.End();

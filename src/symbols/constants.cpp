@@ -69,7 +69,7 @@ bool NumberTokenValue(const std::string& token, double& value) {
 // is -1); anything further out cannot be held and stops the compilation.
 std::int32_t ToInt32(Compilation& c, double value, const std::string& what) {
   if (!(value >= -2147483648.0 && value <= 4294967295.0))
-    ReportError(c, "Constant value out of the 32-bit range: " + what, 0);
+    ReportError(c, "Constant value out of the 32-bit range: " + what);
   if (value > 2147483647.0) value -= 4294967296.0;
   return static_cast<std::int32_t>(value);
 }
@@ -97,11 +97,10 @@ void DefineConstant(Compilation& c) {
   SymbolState& s = c.sym;
   int kind = 0;
   std::string name = NextToken(c, kind);
-  if (kind != kTokWord || name == kEndOfLine || name == ",") ReportError(c, name == kEndOfLine ? "=" : name,
-                                                                          name == kEndOfLine ? 40 : 3);
+  if (kind != kTokWord || name == kEndOfLine || name == ",") ReportError(c, name == kEndOfLine ? "=" : name, name == kEndOfLine ? Err::kMissing : Err::kBadWord);
   int eqKind = 0;
   std::string eq = NextToken(c, eqKind);
-  if (eqKind != kTokComparison || eq != "=") ReportError(c, "=", 40);
+  if (eqKind != kTokComparison || eq != "=") ReportError(c, "=", Err::kMissing);
   // The scanner consumed the character after "="; it belongs to the value
   // when it is not the blank ("a =5").
   std::string value;
@@ -109,21 +108,21 @@ void DefineConstant(Compilation& c) {
   if (c.tok.LineCursor >= 1 && static_cast<std::size_t>(c.tok.LineCursor) <= line.size())
     value = line.substr(static_cast<std::size_t>(c.tok.LineCursor - 1));
   value = TrimText(value);
-  if (value.empty()) ReportError(c, "The value of " + name, 40);
+  if (value.empty()) ReportError(c, "The value of " + name, Err::kMissing);
 
   std::int32_t iv = 0;
   std::string sv;
   double dv = 0;
-  if (LookupConstant(c, name, iv, sv, dv) != -1) ReportError(c, name, 12);
-  if (name.size() > kMaxConstantName) ReportError(c, name, 41);
-  if (s.ConstantCount == INT16_MAX) ReportError(c, "Too many constants (at most 32767)", 0);
-  if (s.ConstantDataSize > INT32_MAX - 65536) ReportError(c, "The constants take too much space", 0);
+  if (LookupConstant(c, name, iv, sv, dv) != -1) ReportError(c, name, Err::kAlreadyDefined);
+  if (name.size() > kMaxConstantName) ReportError(c, name, Err::kConstantNameTooLong);
+  if (s.ConstantCount == INT16_MAX) ReportError(c, "Too many constants (at most 32767)");
+  if (s.ConstantDataSize > INT32_MAX - 65536) ReportError(c, "The constants take too much space");
 
   SymbolState::ConstantRecord record;
   record.kind = ConstantKind(c, value);
   ScanScope scan = ScanText(c, value);
   if (record.kind == kConstFloat) {
-    if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)", 0);
+    if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)");
     record.real = NumericConstantValue(c);
     record.labelNumber = s.FloatConstantCount++;
     s.ConstantDataSize += 8;
@@ -132,9 +131,9 @@ void DefineConstant(Compilation& c) {
     record.integer = ToInt32(c, std::trunc(NumericConstantValue(c)), name);
     s.ConstantDataSize += 4;
   } else {
-    if (s.StringConstantCount == INT16_MAX) ReportError(c, "Too many string constants (at most 32767)", 0);
+    if (s.StringConstantCount == INT16_MAX) ReportError(c, "Too many string constants (at most 32767)");
     record.text = StringConstantValue(c);
-    if (record.text.size() > 65536) ReportError(c, "String constant longer than 65536 characters: " + name, 0);
+    if (record.text.size() > 65536) ReportError(c, "String constant longer than 65536 characters: " + name);
     record.labelNumber = s.StringConstantCount++;
     s.ConstantDataSize += static_cast<std::int32_t>(record.text.size());
     EmitData(c, "Conststring" + NumberText(record.labelNumber) + " DB '" + QuoteForDb(record.text) + "'");
@@ -180,7 +179,7 @@ struct ConditionPart {
 };
 
 bool PartValue(Compilation& c, const ConditionPart& part) {
-  if (part.text.empty()) ReportError(c, "", 27);
+  if (part.text.empty()) ReportError(c, "", Err::kIfMismatch);
   std::string left, right, op;
   SplitComparison(c, part.text, left, right, op);
   bool value;
@@ -192,7 +191,7 @@ bool PartValue(Compilation& c, const ConditionPart& part) {
   } else {
     ConditionSide a = SideValue(c, left);
     ConditionSide b = SideValue(c, right);
-    if (a.numeric != b.numeric) ReportError(c, "", 27);
+    if (a.numeric != b.numeric) ReportError(c, "", Err::kIfMismatch);
     value = a.numeric ? Compare(a.number, b.number, op) : Compare(a.text, b.text, op);
   }
   return value != part.negated;
@@ -269,7 +268,7 @@ int ConstantKind(Compilation& c, const std::string& text) {
     std::string sv;
     double dv = 0;
     int k = LookupConstant(c, token, iv, sv, dv);
-    if (k == -1) ReportError(c, token, 15);
+    if (k == -1) ReportError(c, token, Err::kNotFound);
     if (k != kConstInteger) {
       result = k;
       break;
@@ -295,14 +294,14 @@ double NumericConstantValue(Compilation& c) {
     }
     double operand = 0;
     if (kind == kTokInteger || kind == kTokReal) {
-      if (!NumberTokenValue(token, operand)) ReportError(c, token, 42);
+      if (!NumberTokenValue(token, operand)) ReportError(c, token, Err::kBadConstantType);
     } else {
       std::int32_t iv = 0;
       std::string sv;
       double dv = 0;
       int k = LookupConstant(c, token, iv, sv, dv);
-      if (k == -1) ReportError(c, token, 15);
-      if (k == kConstString) ReportError(c, token, 42);
+      if (k == -1) ReportError(c, token, Err::kNotFound);
+      if (k == kConstString) ReportError(c, token, Err::kBadConstantType);
       operand = k == kConstFloat ? dv : iv;
     }
     if (negate) operand = ~Rounded(c, operand, token);
@@ -321,17 +320,17 @@ double NumericConstantValue(Compilation& c) {
       value = std::pow(value, operand);
     } else if (op == "MOD" || op == "\\" || op == "AND" || op == "OR" || op == "XOR") {
       std::int64_t a = Rounded(c, value, op), b = Rounded(c, operand, token);
-      if ((op == "MOD" || op == "\\") && b == 0) ReportError(c, "Division by zero in a constant expression", 0);
+      if ((op == "MOD" || op == "\\") && b == 0) ReportError(c, "Division by zero in a constant expression");
       if (op == "MOD") value = static_cast<double>(a % b);
       else if (op == "\\") value = static_cast<double>(a / b);
       else if (op == "AND") value = static_cast<double>(static_cast<std::int32_t>(a & b));
       else if (op == "OR") value = static_cast<double>(static_cast<std::int32_t>(a | b));
       else value = static_cast<double>(static_cast<std::int32_t>(a ^ b));
     } else {
-      ReportError(c, op, 42);
+      ReportError(c, op, Err::kBadConstantType);
     }
     if (!std::isfinite(value))
-      ReportError(c, "A constant expression divides by zero or overflows at: " + token, 0);
+      ReportError(c, "A constant expression divides by zero or overflows at: " + token);
     token = NextToken(c, kind);
     if (IsEnd(token, kind)) break;
     op = Upper(token);
@@ -347,7 +346,7 @@ std::string StringConstantValue(Compilation& c) {
     std::string token = NextToken(c, kind);
     if (IsEnd(token, kind)) break;
     if (!first) {
-      if (token != "+") ReportError(c, token, 42);
+      if (token != "+") ReportError(c, token, Err::kBadConstantType);
       token = NextToken(c, kind);
       if (IsEnd(token, kind)) break;
     }
@@ -356,13 +355,13 @@ std::string StringConstantValue(Compilation& c) {
       value += token;
       continue;
     }
-    if (kind == kTokInteger || kind == kTokReal) ReportError(c, token, 42);
+    if (kind == kTokInteger || kind == kTokReal) ReportError(c, token, Err::kBadConstantType);
     std::int32_t iv = 0;
     std::string sv;
     double dv = 0;
     int k = LookupConstant(c, token, iv, sv, dv);
-    if (k == -1) ReportError(c, token, 15);
-    if (k != kConstString) ReportError(c, token, 42);
+    if (k == -1) ReportError(c, token, Err::kNotFound);
+    if (k != kConstString) ReportError(c, token, Err::kBadConstantType);
     value += sv;
   }
   return value;
@@ -379,7 +378,7 @@ int MetaCondition(Compilation& c) {
   bool inQuotes = false;
   auto store = [&](std::string text) {
     if (static_cast<int>(parts.size()) >= kMaxConditionParts)
-      ReportError(c, "Too many parts in a %%IF condition (at most " + NumberText(kMaxConditionParts) + ")", 0);
+      ReportError(c, "Too many parts in a %%IF condition (at most " + NumberText(kMaxConditionParts) + ")");
     current.text = TrimText(text);
     parts.push_back(current);
   };

@@ -29,7 +29,7 @@ std::vector<std::pair<std::string, std::string>> ReadTypeFile(Compilation& c, co
   std::vector<std::pair<std::string, std::string>> fields;
   int t = TypeIndex(c, typeName);
   if (t < 0) return fields;
-  if (c.files.IsOpen(kChTypeB)) ReportError(c, "Type file channel busy while reading TYPE " + typeName, 0);
+  if (c.files.IsOpen(kChTypeB)) ReportError(c, "Type file channel busy while reading TYPE " + typeName);
   c.files.OpenWork(kChTypeB, TypeFileName(t), host::OpenMode::Input);
   for (;;) {
     std::string name, offset, type;
@@ -114,7 +114,7 @@ int DeclareKindOf(Compilation& c, const std::string& parameter) {
     flag = 64;
     name = TrimText(name.substr(0, name.size() - 2));
   }
-  if (name.empty()) ReportError(c, "A parameter has no name: " + TrimText(parameter), 0);
+  if (name.empty()) ReportError(c, "A parameter has no name: " + TrimText(parameter));
   if (as == std::string::npos) return KindFromSuffix(c, name) + flag;
   std::string word = TrimText(upper.substr(as + 4));
   if (word == "INTEGER") return 2 + flag;
@@ -161,14 +161,14 @@ std::string MethodDeclarationName(Compilation& c, const std::string& name) {
 
 void CompileDeclare(Compilation& c) {
   std::string keyword = Upper(NextToken(c));
-  if (keyword != "SUB" && keyword != "FUNCTION") ReportError(c, "", 39);
+  if (keyword != "SUB" && keyword != "FUNCTION") ReportError(c, "", Err::kUseDeclare);
   ProcedureDeclaration d;
   d.isFunction = keyword == "FUNCTION";
 
   int kind = 0;
   std::string name = NextToken(c, kind);
   if ((kind != kTokWord && kind != kTokWordList) || name.empty() || (kind == kTokWord && name == kEndOfLine))
-    ReportError(c, "DECLARE " + keyword + " needs a procedure name", 0);
+    ReportError(c, "DECLARE " + keyword + " needs a procedure name");
   d.name = name;
 
   // A method of a TYPE gets the TYPE's fields as further parameters.
@@ -199,7 +199,7 @@ void CompileDeclare(Compilation& c) {
   if (!typeName.empty())
     for (auto& member : TypeMemberParameters(c, typeName)) parameters.push_back(member);
   if (static_cast<int>(parameters.size()) > ControlState::kMaxParameters)
-    ReportError(c, "Too many parameters (more than 31): " + name, 0);
+    ReportError(c, "Too many parameters (more than 31): " + name);
 
   if (!haveNext) {
     next = NextToken(c, nextKind);
@@ -207,22 +207,22 @@ void CompileDeclare(Compilation& c) {
   }
   if (Upper(next) == "USEDLL") {
     // A DOS program has no DLLs: the call would name a symbol nothing defines.
-    if (c.options.platform != kWin32) ReportError(c, "WIN32", 35);
+    if (c.options.platform != kWin32) ReportError(c, "WIN32", Err::kWrongPlatform);
     d.dll = true;
     d.library = TrimText(nextList);
     d.symbol = NextToken(c, nextKind);
     if (d.library.empty() || nextKind != kTokWord || d.symbol == kEndOfLine)
-      ReportError(c, "USEDLL needs the library in parentheses and the imported name: " + name, 0);
+      ReportError(c, "USEDLL needs the library in parentheses and the imported name: " + name);
     next = NextToken(c, nextKind);
   }
   if (Upper(next) == "EXPORT") {
     d.exported = true;
     d.exportName = NextToken(c, nextKind);
     if (nextKind != kTokWord || d.exportName == kEndOfLine)
-      ReportError(c, "EXPORT needs the name the procedure is exported under: " + name, 0);
+      ReportError(c, "EXPORT needs the name the procedure is exported under: " + name);
     next = NextToken(c, nextKind);
   }
-  if (!(nextKind == kTokWord && next == kEndOfLine)) ReportError(c, "Unexpected text in DECLARE: " + next, 0);
+  if (!(nextKind == kTokWord && next == kEndOfLine)) ReportError(c, "Unexpected text in DECLARE: " + next);
 
   if (d.isFunction) d.resultKind = KindFromSuffix(c, name);
   d.noArgs = parameters.empty();
@@ -233,7 +233,7 @@ void CompileDeclare(Compilation& c) {
 
 void AddDeclaration(Compilation& c, ProcedureDeclaration d) {
   int index = static_cast<int>(c.ctl.DeclaredProcedureTable.size());
-  if (index >= 32767) ReportError(c, "Too many DECLARE statements", 0);
+  if (index >= 32767) ReportError(c, "Too many DECLARE statements");
   WriteProcedureFile(c, index, d);
   c.ctl.DeclaredNameIndex[Upper(d.name)].push_back(index);
   c.ctl.DeclaredProcedureTable.push_back(std::move(d));

@@ -23,7 +23,7 @@ namespace {
 // parenthesised list.
 std::string ReadWord(Compilation& c, int& kind) {
   std::string w = NextToken(c, kind);
-  if (kind != kTokWord && kind != kTokWordList) ReportError(c, w, 3);
+  if (kind != kTokWord && kind != kTokWordList) ReportError(c, w, Err::kBadWord);
   return w;
 }
 
@@ -55,7 +55,7 @@ bool TailCheck(Compilation& c) {
     std::string group = NextToken(c, k2);
     if (k2 == kTokWordList && group.empty()) address = c.tok.ArgText;
   }
-  if (TrimText(address).empty()) ReportError(c, w, 3);
+  if (TrimText(address).empty()) ReportError(c, w, Err::kBadWord);
   c.sym.AtOffsetPending = 1;
   c.sym.AtOffsetExpression = address;
   return NextItemFollows(c);
@@ -76,9 +76,9 @@ bool DeclareSizedString(Compilation& c, const std::string& name, int shared, con
                         int stringKind) {
   int kind = 0;
   std::string star = NextToken(c, kind);
-  if (star != "*") ReportError(c, "", 5);
+  if (star != "*") ReportError(c, "", Err::kStarBeforeSize);
   std::string size = NextToken(c, kind);
-  if (kind != kTokInteger) ReportError(c, "", 6);
+  if (kind != kTokInteger) ReportError(c, "", Err::kSizeNotNumber);
   if (!bounds.empty())
     AddStringArray(c, name, bounds, stringKind, shared, size);
   else
@@ -96,8 +96,8 @@ bool DimItem(Compilation& c, int shared) {
   int kind = 0;
   std::string name = NextToken(c, kind);
   if ((kind != kTokWord && kind != kTokWordList) || name.empty() || name == kEndOfLine || name == ",")
-    ReportError(c, name, 3);
-  if (LookupName(c, name) >= 0) ReportError(c, name, 12);
+    ReportError(c, name, Err::kBadWord);
+  if (LookupName(c, name) >= 0) ReportError(c, name, Err::kAlreadyDefined);
   WriteComment(c, c.tok.CurrentLine);
   std::string bounds = kind == kTokWordList ? c.tok.ArgText : std::string();
 
@@ -107,7 +107,7 @@ bool DimItem(Compilation& c, int shared) {
   if (wordKind == kTokWord && Upper(word) == "AS") {
     int typeKind = 0;
     std::string typeWord = ReadWord(c, typeKind);
-    if (typeWord == kEndOfLine || typeWord == ",") ReportError(c, typeWord, 3);
+    if (typeWord == kEndOfLine || typeWord == ",") ReportError(c, typeWord, Err::kBadWord);
     std::string upper = Upper(typeWord);
     if (upper == "STRING" || upper == "VLSTRING")
       return DeclareSizedString(c, name, shared, bounds, upper == "STRING" ? 2 : 1);
@@ -147,7 +147,7 @@ void DimStatement(Compilation& c) {
   int kind = 0;
   std::string first = NextToken(c, kind);
   if (kind == kTokWord && Upper(first) == "SHARED") {
-    if (c.sym.InsideProcedure == 1) ReportError(c, "", 9);
+    if (c.sym.InsideProcedure == 1) ReportError(c, "", Err::kDimSharedInProcedure);
     shared = 1;
   } else {
     c.tok.LineCursor = keep;
@@ -156,7 +156,7 @@ void DimStatement(Compilation& c) {
   }
   // Nothing but a comment may follow the last item.
   std::string rest = NextToken(c, kind);
-  if (rest != kEndOfLine) ReportError(c, rest, 3);
+  if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
   c.sym.AtOffsetPending = 0;
 }
 
@@ -184,7 +184,7 @@ constexpr const char* kOverflowJump = "JC NEAR qf_err_nomem";
 // Takes `bytes` of the procedure's frame; frame slots are 16-bit offsets.
 std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
   if (c.sym.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
-    ReportError(c, "Too many local variables: the procedure frame is full", 0);
+    ReportError(c, "Too many local variables: the procedure frame is full");
   std::int32_t at = c.sym.NextLocalOffset;
   c.sym.NextLocalOffset += bytes;
   return at;
@@ -193,14 +193,14 @@ std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
 // Splits a bounds or subscript list at its top-level commas, leaving the
 // caller's tokenizer position and argument list as they were.
 std::vector<std::string> SplitBounds(Compilation& c, const std::string& bounds, const std::string& name) {
-  if (TrimText(bounds).empty()) ReportError(c, "Array bound missing: " + name + "()", 0);
+  if (TrimText(bounds).empty()) ReportError(c, "Array bound missing: " + name + "()");
   ScanScope scan(c, bounds, EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
   int n = SplitArguments(c);
   std::vector<std::string> pieces;
   for (int i = 1; i <= n; ++i) pieces.push_back(TrimText(c.tok.ArgList[static_cast<std::size_t>(i)]));
   scan.End();
   for (const std::string& p : pieces)
-    if (TrimText(p).empty()) ReportError(c, "Array bound missing: " + name + "(" + bounds + ")", 0);
+    if (TrimText(p).empty()) ReportError(c, "Array bound missing: " + name + "(" + bounds + ")");
   return pieces;
 }
 
@@ -347,14 +347,14 @@ void RedimNumericArray(Compilation& c, const std::string& name, const LookupResu
   SymbolState& s = c.sym;
   const bool global = s.InsideProcedure != 1 || r.foundShared == 1;
   const auto& table = global ? s.Global.ArrayTable : s.Local.ArrayTable;
-  if (r.index < 0 || r.index >= static_cast<int>(table.size())) ReportError(c, name, 18);
+  if (r.index < 0 || r.index >= static_cast<int>(table.size())) ReportError(c, name, Err::kArrayNotDefined);
   const ArrayEntry& entry = table[static_cast<std::size_t>(r.index)];
   const bool atOffset = global ? s.GlobalArrays[static_cast<std::size_t>(r.index)].atOffset : entry.slot < 0;
-  if (atOffset) ReportError(c, "An array placed with ATOFFSET has no block to resize: " + name, 0);
+  if (atOffset) ReportError(c, "An array placed with ATOFFSET has no block to resize: " + name);
   std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
   const int expected = entry.dimCount > 1 ? entry.dimCount : 1;
   if (static_cast<int>(pieces.size()) != expected)
-    ReportError(c, "REDIM keeps the number of subscripts: " + name + " has " + NumberText(expected), 0);
+    ReportError(c, "REDIM keeps the number of subscripts: " + name + " has " + NumberText(expected));
   const int slot = entry.slot;
   const std::string lastBound =
       CheckingBounds(c) ? BoundWord("array", global, r.index, expected, slot, expected) : std::string();
@@ -412,13 +412,13 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
   const bool dos = IsDos(c);
   SymbolTables& tables = inside ? s.Local : s.Global;
   const int n = static_cast<int>(tables.ArrayTable.size());
-  if (n >= std::numeric_limits<std::int16_t>::max()) ReportError(c, "Too many arrays", 0);
+  if (n >= std::numeric_limits<std::int16_t>::max()) ReportError(c, "Too many arrays");
 
   // A record's TYPE must be known before anything is written for it.
   std::string recordType;
   if (!s.PendingRecordType.empty()) {
     int typeNumber = TypeIndex(c, s.PendingRecordType);
-    if (typeNumber < 0) ReportError(c, s.PendingRecordType, 22);
+    if (typeNumber < 0) ReportError(c, s.PendingRecordType, Err::kNoSuchType);
     recordType = s.TypeList[static_cast<std::size_t>(typeNumber)];
   }
 
@@ -517,23 +517,23 @@ void RedimStatement(Compilation& c) {
   std::string word = NextToken(c, kind);
   std::string upper = Upper(word);
   if (kind == kTokWord && upper == "SHARED") {
-    if (s.InsideProcedure == 1) ReportError(c, "", 9);
+    if (s.InsideProcedure == 1) ReportError(c, "", Err::kDimSharedInProcedure);
   } else if (!(kind == kTokWord && upper == "PRESERVE")) {
     // Every REDIM keeps the contents, so PRESERVE changes nothing anywhere.
     c.tok.LineCursor = keep;
   }
   s.PendingRecordType.clear();
   std::string name = NextToken(c, kind);
-  if ((kind != kTokWord && kind != kTokWordList) || name.empty() || name == kEndOfLine) ReportError(c, name, 3);
+  if ((kind != kTokWord && kind != kTokWordList) || name.empty() || name == kEndOfLine) ReportError(c, name, Err::kBadWord);
   const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
   std::string rest = NextToken(c, kind);
-  if (rest != kEndOfLine) ReportError(c, rest, 3);
+  if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
 
   LookupResult r;
   const int type = LookupName(c, name, r);
-  if (type >= 0 && !r.foundArray) ReportError(c, name, 18);
+  if (type >= 0 && !r.foundArray) ReportError(c, name, Err::kArrayNotDefined);
   if (TrimText(subscripts).empty()) {
-    if (type >= 0) ReportError(c, "REDIM needs the new bounds: " + name, 0);
+    if (type >= 0) ReportError(c, "REDIM needs the new bounds: " + name);
     return;
   }
   WriteComment(c, c.tok.CurrentLine);
@@ -548,7 +548,7 @@ void SetNewOffsetStatement(Compilation& c) {
   const int count = SplitArguments(c);
   const std::string name = TrimText(count >= 1 ? c.tok.ArgList[1] : std::string());
   const std::string address = count >= 2 ? c.tok.ArgList[2] : std::string();
-  if (count != 2 || name.empty() || TrimText(address).empty()) ReportError(c, "", 37);
+  if (count != 2 || name.empty() || TrimText(address).empty()) ReportError(c, "", Err::kArgumentCount);
   LookupResult r;
   const int type = LookupName(c, name, r);
   if (type >= 0 && r.foundArray) {
@@ -556,14 +556,14 @@ void SetNewOffsetStatement(Compilation& c) {
     std::string target = "Array" + NumberText(r.index);
     if (!global) {
       const auto& table = c.sym.Local.ArrayTable;
-      if (r.index < 0 || r.index >= static_cast<int>(table.size())) ReportError(c, name, 18);
+      if (r.index < 0 || r.index >= static_cast<int>(table.size())) ReportError(c, name, Err::kArrayNotDefined);
       target = "ESI+" + NumberText(std::abs(static_cast<int>(table[static_cast<std::size_t>(r.index)].slot)));
     }
     Evaluate(c, address);
     EmitCode(c, "MOV [" + target + "], EAX");
     return;
   }
-  if (type < 0 || c.sym.FoundPointer != 1) ReportError(c, "", 44);
+  if (type < 0 || c.sym.FoundPointer != 1) ReportError(c, "", Err::kNeedsAtOffset);
   Evaluate(c, address);
   c.tok.ArgText.clear();
   int typeOut = 0;

@@ -28,7 +28,7 @@ std::int64_t PositiveNumber(Compilation& c, const std::string& text, std::int64_
   double v = std::strtod(trimmed.c_str(), &end);
   bool number = !trimmed.empty() && end != nullptr && *end == '\0' && std::isfinite(v);
   long long rounded = number && std::fabs(v) < 4e18 ? std::llround(v) : -1;
-  if (rounded < 1 || rounded > most) ReportError(c, std::string(what) + trimmed, 0);
+  if (rounded < 1 || rounded > most) ReportError(c, std::string(what) + trimmed);
   return rounded;
 }
 
@@ -89,7 +89,7 @@ int FieldIndex(const RecordLayout& layout, const std::string& field) {
 void NextBlockLine(Compilation& c, const std::string& typeName) {
   std::string line;
   if (!ReadSourceLine(c, kChSource, line) || IsIncludeMarker(line))
-    ReportError(c, "TYPE " + typeName + " has no END TYPE", 0);
+    ReportError(c, "TYPE " + typeName + " has no END TYPE");
   c.drv.SourceLineText = line;
   c.tok.CurrentLine = line;
   c.tok.LineCursor = 0;
@@ -107,7 +107,7 @@ std::int64_t FieldFactor(Compilation& c) {
   for (const std::string& item : items) {
     factor *= PositiveNumber(c, item, std::numeric_limits<std::int16_t>::max(),
                              "Only a number is accepted as a field's dimension: ");
-    if (factor > kMostRecordBytes) ReportError(c, "Field too large: " + list, 0);
+    if (factor > kMostRecordBytes) ReportError(c, "Field too large: " + list);
   }
   return factor;
 }
@@ -116,14 +116,14 @@ std::int64_t FieldFactor(Compilation& c) {
 
 void TypeStatement(Compilation& c) {
   SymbolState& s = c.sym;
-  if (s.InsideProcedure == 1) ReportError(c, "", 10);
+  if (s.InsideProcedure == 1) ReportError(c, "", Err::kTypeInProcedure);
   int nameKind = 0;
   const std::string typeName = NextToken(c, nameKind);
-  if (nameKind != kTokWord || typeName == kEndOfLine || typeName == ",") ReportError(c, typeName, 3);
-  if (TypeIndex(c, typeName) >= 0) ReportError(c, "TYPE already defined: " + typeName, 0);
+  if (nameKind != kTokWord || typeName == kEndOfLine || typeName == ",") ReportError(c, typeName, Err::kBadWord);
+  if (TypeIndex(c, typeName) >= 0) ReportError(c, "TYPE already defined: " + typeName);
   {
     std::string rest = NextToken(c);
-    if (rest != kEndOfLine) ReportError(c, rest, 3);
+    if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
   }
   const int t = static_cast<int>(s.TypeList.size());
   s.TypeList.push_back(typeName);
@@ -137,34 +137,34 @@ void TypeStatement(Compilation& c) {
     int kind = 0;
     std::string token = NextToken(c, kind);
     if (kind == kTokWord && token == kEndOfLine) continue;
-    if (kind != kTokWord && kind != kTokWordList) ReportError(c, token, 3);
+    if (kind != kTokWord && kind != kTokWordList) ReportError(c, token, Err::kBadWord);
     const std::int64_t factor = kind == kTokWordList ? FieldFactor(c) : 1;
     if (kind == kTokWord && Upper(token) == "END") {
       int keep = c.tok.LineCursor;
       if (Upper(NextToken(c)) == "TYPE") {
         std::string rest = NextToken(c);
-        if (rest != kEndOfLine) ReportError(c, rest, 3);
+        if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
         break;
       }
       c.tok.LineCursor = keep;  // a field named END
     }
-    if (Upper(ExpectWord(c)) != "AS") ReportError(c, "", 4);
+    if (Upper(ExpectWord(c)) != "AS") ReportError(c, "", Err::kAsExpected);
     const std::string fieldType = ExpectWord(c);
-    if (fieldType == kEndOfLine || fieldType == ",") ReportError(c, fieldType, 3);
+    if (fieldType == kEndOfLine || fieldType == ",") ReportError(c, fieldType, Err::kBadWord);
     const std::string upperType = Upper(fieldType);
 
     RecordField field;
     field.name = Upper(token);
     field.offset = static_cast<std::int32_t>(offset);
     if (FieldIndex(layout, field.name) >= 0)
-      ReportError(c, "Field already defined in TYPE " + typeName + ": " + token, 0);
+      ReportError(c, "Field already defined in TYPE " + typeName + ": " + token);
 
     std::int64_t size = 0;
     std::vector<RecordField> inner;
     if (upperType == "STRING") {
-      if (NextToken(c) != "*") ReportError(c, "", 5);
+      if (NextToken(c) != "*") ReportError(c, "", Err::kStarBeforeSize);
       std::string length = NextToken(c, kind);
-      if (kind != kTokInteger && kind != kTokReal) ReportError(c, "", 6);
+      if (kind != kTokInteger && kind != kTokReal) ReportError(c, "", Err::kSizeNotNumber);
       size = factor * PositiveNumber(c, length, kMostRecordBytes, "String size out of range: ");
       field.typeName = "STRING";
     } else if (SimpleFieldSize(upperType) > 0) {
@@ -173,7 +173,7 @@ void TypeStatement(Compilation& c) {
     } else {
       // A record inside the record: its fields follow, named FIELD.INNER.
       const RecordLayout* nested = LayoutOf(c, fieldType);
-      if (nested == nullptr || !nested->complete) ReportError(c, fieldType, 22);
+      if (nested == nullptr || !nested->complete) ReportError(c, fieldType, Err::kNoSuchType);
       field.typeName = upperType;
       for (const RecordField& f : nested->fields) {
         RecordField moved = f;
@@ -184,8 +184,8 @@ void TypeStatement(Compilation& c) {
       size = factor * nested->size;
     }
     std::string rest = NextToken(c);
-    if (rest != kEndOfLine) ReportError(c, rest, 3);
-    if (offset + size > kMostRecordBytes) ReportError(c, "TYPE too large: " + typeName, 0);
+    if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
+    if (offset + size > kMostRecordBytes) ReportError(c, "TYPE too large: " + typeName);
     field.size = static_cast<std::int32_t>(size);
     file.Field(field);
     layout.fields.push_back(std::move(field));
@@ -211,7 +211,7 @@ int TypeIndex(Compilation& c, const std::string& name) {
 std::int32_t RecordSize(Compilation& c, const std::string& name, int& index) {
   index = TypeIndex(c, name);
   const RecordLayout* layout = LayoutOf(c, name);
-  if (index < 0 || layout == nullptr || !layout->complete) ReportError(c, name, 22);
+  if (index < 0 || layout == nullptr || !layout->complete) ReportError(c, name, Err::kNoSuchType);
   return layout->size;
 }
 

@@ -27,15 +27,15 @@ std::int32_t DeclaredSize(Compilation& c, const std::string& sizeText) {
   const std::string trimmed = TrimText(sizeText);
   double v = std::strtod(trimmed.c_str(), nullptr);
   long long size = std::isfinite(v) && std::fabs(v) < 4e9 ? std::llround(v) : -1;
-  if (size == 0) ReportError(c, sizeText, 22);
+  if (size == 0) ReportError(c, sizeText, Err::kNoSuchType);
   if (size < 0 || size > std::numeric_limits<std::int32_t>::max() - 4)
-    ReportError(c, "String size out of range: " + trimmed, 0);
+    ReportError(c, "String size out of range: " + trimmed);
   return static_cast<std::int32_t>(size);
 }
 
 std::int32_t TakeLocalBytes(Compilation& c, std::int32_t bytes) {
   if (c.sym.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
-    ReportError(c, "Too many local variables: the procedure frame is full", 0);
+    ReportError(c, "Too many local variables: the procedure frame is full");
   std::int32_t at = c.sym.NextLocalOffset;
   c.sym.NextLocalOffset += bytes;
   return at;
@@ -71,7 +71,7 @@ void StringArrayMultipliers(Compilation& c, std::string& bounds, int i) {
 void DeclareStringItem(Compilation& c, const std::string& name, int shared, const std::string& bounds) {
   const int format = c.options.stringformat;
   if (!bounds.empty()) {
-    if (format == kRealVarLength) ReportError(c, name, 25);
+    if (format == kRealVarLength) ReportError(c, name, Err::kRealVlenArray);
     if (format == kFakedVarLength)
       AddStringArray(c, name, bounds, 1, shared, " 132");
     else
@@ -196,7 +196,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   ScanScope scan(c, bounds);
   const int pieces = SplitArguments(c);
   scan.End();
-  if (pieces != 1) ReportError(c, "A variable-length string array has one dimension: " + name, 0);
+  if (pieces != 1) ReportError(c, "A variable-length string array has one dimension: " + name);
   const std::string offset = "vlenarrayoffset" + w, handle = "vlenarrayhandle" + w;
   EmitData(c, offset + " DD 0");
   EmitData(c, handle + " DD 0");

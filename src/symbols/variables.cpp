@@ -191,7 +191,7 @@ void AddVariable(Compilation& c, const std::string& name, int& type, int shared)
   }
   std::int32_t size = TypeSize(type);
   if (counter > std::numeric_limits<std::int32_t>::max() - size)
-    ReportError(c, "Too many variables: the variable block is full", 0);
+    ReportError(c, "Too many variables: the variable block is full");
   VariableEntry e;
   e.text = std::string(1, static_cast<char>(flag & 0xFF)) + name;
   e.offset = counter;
@@ -213,9 +213,9 @@ void AddStringVariable(Compilation& c, const std::string& name, int shared, int 
     double v = std::strtod(trimmed.c_str(), nullptr);
     size = std::isfinite(v) && std::fabs(v) < 4e9 ? std::llround(v) : 0;
   }
-  if (size == 0) ReportError(c, sizeText, 22);
+  if (size == 0) ReportError(c, sizeText, Err::kNoSuchType);
   if (size < 0 || size > std::numeric_limits<std::int32_t>::max())
-    ReportError(c, "String size out of range: " + trimmed, 0);
+    ReportError(c, "String size out of range: " + trimmed);
   // A kind-1 string keeps its length word in front of its characters.
   if (kind == 1) size += 4;
   bool local = s.InsideProcedure == 1;
@@ -224,7 +224,7 @@ void AddStringVariable(Compilation& c, const std::string& name, int shared, int 
   e.text = std::string(1, static_cast<char>((kind + (shared == 1 ? kSharedFlag : 0)) & 0xFF)) + name;
   auto advance = [&](std::int32_t& counter) {
     if (counter > std::numeric_limits<std::int32_t>::max() - size)
-      ReportError(c, "Too many strings: the string block is full", 0);
+      ReportError(c, "Too many strings: the string block is full");
     e.offset = counter;
     counter += static_cast<std::int32_t>(size);
   };
@@ -236,7 +236,7 @@ void AddStringVariable(Compilation& c, const std::string& name, int shared, int 
     advance(s.NextLocalStringOffset);
     if (s.LocalStringFrameSlot < 0) {
       if (s.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - 8)
-        ReportError(c, "Too many local variables: the procedure frame is full", 0);
+        ReportError(c, "Too many local variables: the procedure frame is full");
       s.LocalStringFrameSlot = static_cast<std::int16_t>(s.NextLocalOffset);
       s.NextLocalOffset += 8;
     }
@@ -254,13 +254,13 @@ void DefineLetters(Compilation& c, int type) {
   };
   auto lastLetter = [&](void) {
     std::string w = ExpectWord(c);
-    if (w == kEndOfLine || w.size() != 1) ReportError(c, "", 11);
+    if (w == kEndOfLine || w.size() != 1) ReportError(c, "", Err::kBadDefParameters);
     return letter(w, 0);
   };
   std::vector<std::pair<char, char>> ranges;
   for (;;) {
     std::string w = ExpectWord(c);
-    if (w == kEndOfLine || w == ",") ReportError(c, "", 11);
+    if (w == kEndOfLine || w == ",") ReportError(c, "", Err::kBadDefParameters);
     char first = letter(w, 0);
     char last = first;
     if (w.size() == 1) {
@@ -277,14 +277,14 @@ void DefineLetters(Compilation& c, int type) {
     } else if (w.size() == 3 && w[1] == '-') {
       last = letter(w, 2);
     } else {
-      ReportError(c, "", 11);
+      ReportError(c, "", Err::kBadDefParameters);
     }
-    if (first < 'A' || first > 'Z' || last < 'A' || last > 'Z') ReportError(c, "", 11);
+    if (first < 'A' || first > 'Z' || last < 'A' || last > 'Z') ReportError(c, "", Err::kBadDefParameters);
     if (last < first) std::swap(first, last);
     ranges.emplace_back(first, last);
     std::string separator = ExpectWord(c);
     if (separator == kEndOfLine) break;
-    if (separator != ",") ReportError(c, "", 11);
+    if (separator != ",") ReportError(c, "", Err::kBadDefParameters);
   }
   for (auto [first, last] : ranges)
     for (char l = first; l <= last; ++l) c.sym.DefLetters[static_cast<std::size_t>(l - 'A')] = type;

@@ -43,7 +43,7 @@ void ExpectErrors(const std::vector<ErrorCase>& cases, Compile compile, TextChec
     try {
       for (const std::string& s : k.statements) compile(fixture, s);
     } catch (const CompileError& e) {
-      code = e.code;
+      code = static_cast<int>(e.code);
       text = e.text;
     }
     EXPECT_EQ(code, k.code) << text;

@@ -106,7 +106,7 @@ class TestCompilation {
       fn();
     } catch (const CompileError& e) {
       lastError = e.text;
-      return e.code;
+      return static_cast<int>(e.code);
     }
     return -1;
   }
