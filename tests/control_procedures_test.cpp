@@ -46,7 +46,18 @@ struct Procedures {
     c.files.Close(kChProcMem);
     return WorkLines(c.files, c.work.procMem);
   }
-  Lines DeclFile(int k) { return WorkLines(c.files, DeclarationFileName(k)); }
+  // Declaration `k` as items: kind (and result), name, import or export, parameter kinds.
+  Lines Declaration(std::size_t k) {
+    const ProcedureDeclaration& d = c.ctl.DeclaredProcedureTable.at(k);
+    Lines out = d.isFunction ? Lines{"__FUNCTION", NumberLine(d.resultKind)} : Lines{"__SUB"};
+    out.push_back(d.name);
+    if (d.dll) out.insert(out.end(), {"_dll", d.library, d.symbol});
+    if (d.exported) out.insert(out.end(), {"_export", d.exportName});
+    if (d.noArgs) out.push_back("No args");
+    for (int kind : d.kinds) out.insert(out.end(), {"_Par", NumberLine(kind)});
+    if (!d.noArgs) out.push_back("_End");
+    return out;
+  }
   // The instructions without the ";" comment lines and the end jump the
   // first header writes.
   Lines Code() {
@@ -155,12 +166,12 @@ TEST(ProcedureHeader, ExportLabelIsWrittenOnce) {
 TEST(ProcedureHeader, AssemblyProcedureHasNoMarkers) {
   Procedures p;
   p.t.SetLine("ASM_SUB Fast(a&, b&)", 1);
-  ProcedureHeader(p.c, 1, 3);
+  ProcedureHeader(p.c, ProcedureKind::kSub, ProcedureBody::kAssembly);
   EXPECT_EQ(p.Code(), (Lines{"qf_sub0:"}));
   EXPECT_EQ(p.ProcList(), (Lines{"___SUB", "__QF", "Fast", " 0 ", "_Par", " 3 ", "_Par", " 3 "}));
 }
 
-TEST(Declare, ProcedureFiles) {
+TEST(Declare, DeclarationsRecordKindsImportsAndExports) {
   struct Case {
     std::string statement;
     Lines file;
@@ -182,8 +193,8 @@ TEST(Declare, ProcedureFiles) {
     Procedures p;
     p.c.options.platform = kWin32;  // DLL imports exist only there
     p.Run({k.statement});
-    EXPECT_EQ(p.DeclFile(0), k.file) << k.statement;
-    EXPECT_EQ(p.c.ctl.ProcedureDeclarationFiles, 1);
+    EXPECT_EQ(p.Declaration(0), k.file) << k.statement;
+    EXPECT_EQ(p.c.ctl.DeclaredProcedureTable.size(), 1u);
   }
 }
 

@@ -61,9 +61,15 @@ TEST(OutputAssemble, Win32OutputAssemblesWithNasmObj) {
   OutputTest t;
   t.c->options.platform = kWin32;
   t.c->options.maketextwindow = 1;
-  t.c->files.SetWorkText(DeclarationFileName(0), "__SUB\nShow\n_export\nShowIt\n_Par\n 3 \n_End\n");
-  t.c->files.SetWorkText(DeclarationFileName(1), "__SUB\nBeep\n_dll\nuser32.dll\nMessageBeep\n_Par\n 3 \n_End\n");
-  t.c->ctl.ProcedureDeclarationFiles = 2;
+  ProcedureDeclaration show, beep;
+  show.name = "Show";
+  show.exported = true;
+  show.exportName = "ShowIt";
+  beep.name = "Beep";
+  beep.dll = true;
+  beep.library = "user32.dll";
+  beep.symbol = "MessageBeep";
+  t.c->ctl.DeclaredProcedureTable = {show, beep};
   BuildProgram(t);
   RunResult r = RunCommand("nasm -w+all -f obj " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("prog.obj")));
   EXPECT_EQ(r.status, 0) << r.output;

@@ -286,11 +286,19 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
 
 TEST(OutputFixup, Win32DeclarationsComeFirst) {
   OutputTest t;
-  t.c->files.SetWorkText(DeclarationFileName(0), "__FUNCTION\n 3 \nMsgBox\n_dll\nuser32.dll\nMessageBoxA\n_Par\n 8 \n_End\n");
-  t.c->files.SetWorkText(DeclarationFileName(1), "__SUB\nShow\n_export\nShowIt\nNo args\n");
-  t.c->files.SetWorkText(DeclarationFileName(2), "__SUB\nPlain\nNo args\n");
-  t.c->files.SetWorkText(DeclarationFileName(3), "__SUB\nGetTick\n_dll\nkernel32.dll\nGetTickCount\nNo args\n");
-  t.c->ctl.ProcedureDeclarationFiles = 4;
+  auto declared = [](const char* name, const char* library, const char* symbol, const char* exportName) {
+    ProcedureDeclaration d;
+    d.name = name;
+    d.dll = *library != 0;
+    d.library = library;
+    d.symbol = symbol;
+    d.exported = *exportName != 0;
+    d.exportName = exportName;
+    return d;
+  };
+  t.c->ctl.DeclaredProcedureTable = {declared("MsgBox", "user32.dll", "MessageBoxA", ""),
+                                     declared("Show", "", "", "ShowIt"), declared("Plain", "", "", ""),
+                                     declared("GetTick", "kernel32.dll", "GetTickCount", "")};
   Lines want = {"EXTERN MessageBoxA", "IMPORT MessageBoxA user32.dll", "GLOBAL Show", "EXPORT Show ShowIt",
                 "EXTERN GetTickCount", "IMPORT GetTickCount kernel32.dll", "RET"};
   t.c->options.platform = kWin32;

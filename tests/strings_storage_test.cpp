@@ -191,18 +191,18 @@ TEST(StringStorage, RecordFieldsOfOtherTypesAreNoStrings) {
 
 TEST(StringStorage, RoutinesOnlyForVariableLengthStrings) {
   TestCompilation t;
-  t.c->files.Open(kChSource, t.dir + "/frame.asm", host::OpenMode::Output);
+  t.c->files.Open(kChFrame, t.dir + "/frame.asm", host::OpenMode::Output);
   WriteVlenRoutines(*t.c);
-  t.c->files.Close(kChSource);
+  t.c->files.Close(kChFrame);
   EXPECT_TRUE(ReadLines(t.dir + "/frame.asm").empty());
 
   TestCompilation v;
   v.c->options.stringformat = kFixedLength;
   DeclareStringItem(*v.c, "a$", 0, "");
   DeclareStringItem(*v.c, "b$", 0, "2");
-  v.c->files.Open(kChSource, v.dir + "/frame.asm", host::OpenMode::Output);
+  v.c->files.Open(kChFrame, v.dir + "/frame.asm", host::OpenMode::Output);
   WriteVlenRoutines(*v.c);
-  v.c->files.Close(kChSource);
+  v.c->files.Close(kChFrame);
   Lines frame = ReadLines(v.dir + "/frame.asm");
   // Both the scalar and every element of the array are walked.
   auto has = [&](const std::string& l) { return std::find(frame.begin(), frame.end(), l) != frame.end(); };

@@ -21,15 +21,18 @@ void CompileType(TestCompilation& t, const std::string& first, const std::string
   t.c->files.Close(kChSource);
 }
 
-// The items of type file `n`, one a line.
-std::string TypeFile(TestCompilation& t, int n) {
-  auto lines = test::WorkLines(t.c->files, TypeFileName(n));
-  for (auto& l : lines)
-    if (!l.empty() && l.back() == '\r') l.pop_back();
+// The layout of TYPE `n`, one item a line: each field's name, offset and
+// type, then the record's size.
+std::string TypeFile(TestCompilation& t, std::size_t n) {
+  const RecordLayout& layout = t.c->sym.TypeLayouts.at(n);
+  std::vector<std::string> lines;
+  auto number = [](std::int32_t v) { return SignedText(v) + " "; };
+  for (const RecordField& f : layout.fields) lines.insert(lines.end(), {f.name, number(f.offset), f.typeName});
+  lines.push_back(number(layout.size));
   return Join(lines);
 }
 
-TEST(Records, TypeFileAndFieldLookups) {
+TEST(Records, LayoutAndFieldLookups) {
   TestCompilation t;
   Compilation& c = *t.c;
   CompileType(t, "TYPE point", "  x AS INTEGER\n\n  ' a comment\n  y AS integer ' the second\nEND TYPE\n");

@@ -19,11 +19,20 @@ namespace qf {
 
 namespace {
 
+// The base kind of a record parameter (beside the DeclareKinds of values).
+constexpr int kHeaderRecord = 11;
+// Added to the base kind of an array parameter in the procedure list.
+constexpr int kHeaderArray = 75;
+
+enum class Passing { kValue, kByRef, kArray };
+
 // A parameter as the header reads it.
 struct HeaderParameter {
   std::string name;      // without BYREF, parentheses and AS clause
   std::string typeName;  // the word after AS when it names no built-in type
-  int kind = 0;          // base + 0, + 64 (by reference) or + 75 (array)
+  int base = 0;          // DeclareKind of the value, or kHeaderRecord
+  Passing passing = Passing::kValue;
+  int kind = 0;          // for the procedure list: base, + kDeclareByRef, or + kHeaderArray
 };
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -47,28 +56,33 @@ HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
   int base = 0;
   if (as != std::string::npos) {
     std::string word = TrimText(upper.substr(as + 4));
-    if (word == "BYTE") base = 1;
-    else if (word == "INTEGER") base = 2;
-    else if (word == "LONG") base = 3;
-    else if (word == "SINGLE") base = 4;
-    else if (word == "DOUBLE") base = 5;
-    else if (word == "EXTENDED") base = 6;
-    else if (word == "STRING" || word == "VLSTRING") base = 7;
+    if (word == "BYTE") base = kDeclareByte;
+    else if (word == "INTEGER") base = kDeclareInteger;
+    else if (word == "LONG") base = kDeclareLong;
+    else if (word == "SINGLE") base = kDeclareSingle;
+    else if (word == "DOUBLE") base = kDeclareDouble;
+    else if (word == "EXTENDED") base = kDeclareExtended;
+    else if (word == "STRING" || word == "VLSTRING") base = kDeclareString;
     else {
-      base = 11;
+      base = kHeaderRecord;
       p.typeName = TrimText(t.substr(as + 4));
     }
   } else if (EndsWith(p.name, "$0")) {
-    base = 8;
+    base = kDeclareZString;
   } else {
     base = TypeOfName(c, p.name);
   }
-  if (base == 11)
-    p.kind = 75;  // every record parameter is passed by its address
-  else if (array)
-    p.kind = base + 75;
-  else
-    p.kind = base + (byRef ? 64 : 0);
+  p.base = base;
+  if (base == kHeaderRecord) {
+    p.passing = Passing::kArray;  // every record parameter is passed by its address
+    p.kind = kHeaderArray;
+  } else if (array) {
+    p.passing = Passing::kArray;
+    p.kind = base + kHeaderArray;
+  } else {
+    p.passing = byRef ? Passing::kByRef : Passing::kValue;
+    p.kind = base + (byRef ? kDeclareByRef : 0);
+  }
   return p;
 }
 
@@ -100,80 +114,70 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
   if (P > 0x7FFF - 16) ReportError(c, "Parameters too large: more than 32 KiB");
   const std::int32_t offset = -(P + 4);
   const std::string d = NumberText(offset);
-  switch (p.kind) {
-    case 1:  // a BYTE travels in a double word
-      AddParameterVariable(c, p.name, offset, p.kind);
-      P += 4;
+  const bool isString = p.base == kDeclareString || p.base == kDeclareZString;
+  switch (p.passing) {
+    case Passing::kValue:
+      if (isString) {
+        // The value is the caller's temporary; the procedure keeps a copy.
+        AddStringVariable(c, p.name, 0, 1, "");
+        EmitCode(c, marker::kFrameDisplacement);
+        EmitCode(c, "MOV EAX, [ESI+" + d + "]");
+        if (p.base == kDeclareZString) EmitCode(c, "SUB EAX, 4");
+        StoreString(c, p.name, "");
+        P += 4;
+      } else if (p.base >= kDeclareByte && p.base <= kDeclareExtended) {
+        // A BYTE travels in a double word.
+        static constexpr int kBytes[] = {0, 4, 2, 4, 4, 8, 10};
+        AddParameterVariable(c, p.name, offset, p.kind);
+        P += kBytes[p.base];
+      }
       break;
-    case 2: case 3: case 4: case 5: case 6: {
-      static constexpr int kBytes[] = {0, 0, 2, 4, 4, 8, 10};
-      AddParameterVariable(c, p.name, offset, p.kind);
-      P += kBytes[p.kind];
+    case Passing::kByRef:
+      if (isString) {
+        // The slot holds the address of the caller's characters; it lies
+        // above the frame like every other parameter.
+        P += 4;
+        c.sym.CurrentParameterOffset = -P;
+        AddStringVariable(c, p.name, 0, 65, "");
+      } else if (p.base >= kDeclareByte && p.base <= kDeclareExtended) {
+        AddParameterVariable(c, p.name, offset, p.kind);
+        P += 4;
+      }
       break;
-    }
-    case 65: case 66: case 67: case 68: case 69: case 70:
-      AddParameterVariable(c, p.name, offset, p.kind);
-      P += 4;
-      break;
-    case 7: case 8:
-      // The value is the caller's temporary; the procedure keeps a copy.
-      AddStringVariable(c, p.name, 0, 1, "");
-      EmitCode(c, marker::kFrameDisplacement);
-      EmitCode(c, "MOV EAX, [ESI+" + d + "]");
-      if (p.kind == 8) EmitCode(c, "SUB EAX, 4");
-      StoreString(c, p.name, "");
-      P += 4;
-      break;
-    case 71: case 72:
-      // The slot holds the address of the caller's characters; it lies
-      // above the frame like every other parameter.
-      P += 4;
-      c.sym.CurrentParameterOffset = -P;
-      AddStringVariable(c, p.name, 0, 65, "");
-      break;
-    case 75: {
+    case Passing::kArray: {
       std::int16_t slot = NextSlot(c, 4);
-      std::string text = std::string(1, '\0') + p.name + " " + p.typeName + std::string(1, '\0');
-      c.ctl.ParameterArrays.push_back(AppendArrayEntry(c, text, static_cast<std::int16_t>(-slot), 0));
-      CopyPointerToSlot(c, d, slot, false);
+      if (p.kind == kHeaderArray) {  // a record, or an array of records
+        std::string text = std::string(1, '\0') + p.name + " " + p.typeName + std::string(1, '\0');
+        c.ctl.ParameterArrays.push_back(AppendArrayEntry(c, text, static_cast<std::int16_t>(-slot), 0));
+      } else if (isString) {
+        StringArrayEntry e;
+        e.text = std::string(1, '\1') + p.name;
+        e.elementSize = 136;
+        e.slot = slot;  // string elements are addressed through the slot as it is
+        c.ctl.ParameterStringArrays.push_back(static_cast<int>(c.sym.Local.StringArrayTable.size()));
+        c.sym.Local.StringArrayTable.push_back(std::move(e));
+      } else {
+        c.ctl.ParameterArrays.push_back(
+            AppendArrayEntry(c, std::string(1, static_cast<char>(p.base)) + p.name, static_cast<std::int16_t>(-slot), 1));
+      }
+      CopyPointerToSlot(c, d, slot, isString);
       P += 4;
       break;
     }
-    case 76: case 77: case 78: case 79: case 80: case 81: {
-      std::int16_t slot = NextSlot(c, 4);
-      c.ctl.ParameterArrays.push_back(
-          AppendArrayEntry(c, std::string(1, static_cast<char>(p.kind - 75)) + p.name, static_cast<std::int16_t>(-slot), 1));
-      CopyPointerToSlot(c, d, slot, false);
-      P += 4;
-      break;
-    }
-    case 82: case 83: {
-      std::int16_t slot = NextSlot(c, 4);
-      StringArrayEntry e;
-      e.text = std::string(1, '\1') + p.name;
-      e.elementSize = 136;
-      e.slot = slot;  // string elements are addressed through the slot as it is
-      c.ctl.ParameterStringArrays.push_back(static_cast<int>(c.sym.Local.StringArrayTable.size()));
-      c.sym.Local.StringArrayTable.push_back(std::move(e));
-      CopyPointerToSlot(c, d, slot, true);
-      P += 4;
-      break;
-    }
-    default: break;
   }
 }
 
 // The declaration the header must agree with; an undeclared procedure is
 // declared by its header, so that it can be called after its definition.
-void MatchDeclaration(Compilation& c, int kind, const std::string& name, const std::vector<std::string>& parameters) {
+void MatchDeclaration(Compilation& c, ProcedureKind kind, const std::string& name, const std::vector<std::string>& parameters) {
   std::vector<int> kinds;
   for (auto& p : parameters) kinds.push_back(DeclareKindOf(c, p));
   int index = 0;
-  bool found = kind == 1 ? FindSub(c, name, index) == 1 : FindFunction(c, name, index) != 0;
+  bool found = kind == ProcedureKind::kSub ? FindSub(c, name, index) == 1 : FindFunction(c, name, index) != 0;
   if (!found) {
     ProcedureDeclaration d;
     d.name = name;
-    d.isFunction = kind == 2;
+    d.isFunction = kind == ProcedureKind::kFunction;
     if (d.isFunction) d.resultKind = KindFromSuffix(c, name);
     d.noArgs = kinds.empty();
     d.kinds = kinds;
@@ -200,7 +204,8 @@ void ReleaseBlock(Compilation& c, const std::string& handleLow, const std::strin
 
 }  // namespace
 
-void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
+void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
+  const bool basic = body == ProcedureBody::kBasic;
   ControlState& k = c.ctl;
   if (k.ProcedureOpen) ReportError(c, k.OpenProcedureName + " has no END SUB or END FUNCTION");
   k.ParameterBytes = 0;
@@ -211,7 +216,7 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
   std::string name = NextToken(c, nameKind);
   if (name.empty() || (nameKind != kTokWord && nameKind != kTokWordList) ||
       (nameKind == kTokWord && (name == kEndOfLine || name == ",")))
-    ReportError(c, std::string(kind == 1 ? "SUB" : "FUNCTION") + " needs a name");
+    ReportError(c, std::string(kind == ProcedureKind::kSub ? "SUB" : "FUNCTION") + " needs a name");
   std::string list = c.tok.ArgText;
 
   std::string typeName;
@@ -242,7 +247,7 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
   k.ParameterArrays.clear();
   k.ParameterStringArrays.clear();
 
-  if (kind == 2 && bodyMode == 0) {
+  if (kind == ProcedureKind::kFunction && basic) {
     k.FunctionResultName = typeName.empty() ? name : typeName + "<-" + name.substr(name.find("::") + 2);
     int t = TypeOfName(c, name);
     if (t >= kTypeByte && t <= kTypeExtended) {
@@ -267,7 +272,7 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
   exportCheck(w);
   if (!(w == kEndOfLine)) exportCheck(NextToken(c));
 
-  if (bodyMode == 0) {
+  if (basic) {
     EmitCode(c, marker::kProcedureStart);
     if (c.drv.NoZeroVarsRequest == 1) {
       EmitCode(c, "_DONT CLEAR STACK_");
@@ -285,13 +290,13 @@ void ProcedureHeader(Compilation& c, int kind, int bodyMode) {
 
   for (const std::string& text : parameters) {
     HeaderParameter p = ReadParameter(c, text);
-    if (bodyMode == 0) SetUpParameter(c, p);
+    if (basic) SetUpParameter(c, p);
     AppendProcedureList(c, "_Par");
     AppendProcedureList(c, NumberLine(p.kind));
   }
   MatchDeclaration(c, kind, name, parameters);
 
-  if (bodyMode == 0) {
+  if (basic) {
     k.ProcedureOpen = true;
     k.OpenProcedureName = name;
   }

@@ -7,9 +7,12 @@
 
 namespace qf {
 
-// A SUB/FUNCTION header: kind 1 SUB or 2 FUNCTION; body mode 0 BASIC or 3
-// assembly. The cursor stands after the keyword.
-void ProcedureHeader(Compilation& c, int kind, int bodyMode);
+enum class ProcedureKind { kSub = 1, kFunction = 2 };
+// What the body between the header and its end is written in.
+enum class ProcedureBody { kBasic = 0, kAssembly = 3 };
+
+// A SUB/FUNCTION header; the cursor stands after the keyword.
+void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body);
 // END SUB / END FUNCTION of a BASIC procedure.
 void EndProcedure(Compilation& c);
 

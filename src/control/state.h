@@ -66,7 +66,6 @@ struct ControlState {
   int SelectBlockNumber = -1;      // current SELECT CASE block
   int SelectSavedIfBlock = 0;      // IF block number saved by SELECT
   int CaseCount = 0;
-  int ProcedureDeclarationFiles = 0;  // number of "\subd." files written
 
   int DoCounter = 0;          // DO blocks, numbered program-wide
   int CurrentDoNumber = 0;    // innermost open DO block
@@ -82,7 +81,7 @@ struct ControlState {
   std::vector<bool> SelectInProcedure;  // by block number: the block stands in a SUB or FUNCTION
   // Procedures: declarations, the procedure being compiled, calls.
   static constexpr int kMaxParameters = 31;
-  std::vector<ProcedureDeclaration> DeclaredProcedureTable;  // one per DECLARE; its size is the file count
+  std::vector<ProcedureDeclaration> DeclaredProcedureTable;  // one per DECLARE, in order
   std::unordered_map<std::string, std::vector<int>> DeclaredNameIndex;  // upper-cased name -> indices, ascending
   int FoundSubFlag = 0;
   int ParameterBytes = 0;                 // bytes of parameters the return removes

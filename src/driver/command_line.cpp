@@ -187,7 +187,7 @@ void ParseCommandLine(Compilation& c) {
 
 void ReadProjectFile(Compilation& c, const std::string& fileName) {
   DriverState& d = c.drv;
-  c.files.Open(kChSource, fileName, host::OpenMode::Input);
+  c.files.Open(kChProject, fileName, host::OpenMode::Input);
   // Errors in the project file name it and its line.
   d.ReportLocation = true;
   d.IncludeLevel = 0;
@@ -195,7 +195,7 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
   d.LineCounter[0] = 0;
   std::string parameters;
   std::string line;
-  while (c.files.ReadLine(kChSource, line)) {
+  while (c.files.ReadLine(kChProject, line)) {
     ++d.LineCounter[0];
     d.SourceLineText = line;
     c.tok.CurrentLine = line;
@@ -220,7 +220,7 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
     else if (key == "parameters:")
       parameters = value;
   }
-  c.files.Close(kChSource);
+  c.files.Close(kChProject);
   // A completion file left by an earlier run must not announce this one,
   // whatever stops it from here on.
   if (!c.options.CompletionFileName.empty() && host::FileExists(c.options.CompletionFileName))

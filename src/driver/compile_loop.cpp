@@ -228,7 +228,7 @@ void CompileLines(Compilation& c) {
   EmitCode(c, "FINIT");
 
   std::string line;
-  while (!d.EndRequested && ReadSourceLine(c, kChSource, line)) {
+  while (!d.EndRequested && ReadSourceLine(c, line)) {
     if (d.SkippingDeferred && line != kFileSubAddMarker) continue;
     if (!d.InAssemblyBody) EmitCode(c, ";; ** " + line);
     d.SourceLineText = line;
@@ -280,9 +280,9 @@ void CompileSource(Compilation& c) {
     c.console().WriteLine("Executable created: " + c.options.ExecutableFileName);
   }
   if (!c.options.CompletionFileName.empty()) {
-    c.files.Open(kChSource, c.options.CompletionFileName, host::OpenMode::Output);
-    c.files.WriteLine(kChSource, "COMPILED");
-    c.files.Close(kChSource);
+    c.files.Open(kChCompletion, c.options.CompletionFileName, host::OpenMode::Output);
+    c.files.WriteLine(kChCompletion, "COMPILED");
+    c.files.Close(kChCompletion);
   }
 }
 

@@ -14,7 +14,6 @@
 #include "expressions/assignment.h"
 #include "expressions/conditions.h"
 #include "expressions/expression.h"
-#include "frontend/include_markers.h"
 #include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
 #include "statements/console.h"
@@ -36,11 +35,11 @@ using Handler = bool (*)(Compilation& c, std::string& token, std::string_view wo
 
 // SUB, FUNCTION, ASM_SUB and ASM_FUNCTION headers. The first one ends the
 // main program.
-template <int kKind, int kBodyMode>
+template <ProcedureKind kKind, ProcedureBody kBody>
 bool Procedure(Compilation& c, std::string&, std::string_view) {
   if (c.ctl.CurrentProcedureNumber == 0) WriteProgramEndJump(c);
-  ProcedureHeader(c, kKind, kBodyMode);
-  if (kBodyMode == 3) c.drv.InAssemblyBody = true;
+  ProcedureHeader(c, kKind, kBody);
+  if (kBody == ProcedureBody::kAssembly) c.drv.InAssemblyBody = true;
   return true;
 }
 
@@ -57,15 +56,10 @@ bool IsEndOfAssembly(const std::string& line) {
 
 // "_ASM" ... "_END ASM": the lines between are copied unchanged.
 bool InlineAssembly(Compilation& c, std::string&, std::string_view) {
-  DriverState& d = c.drv;
   WriteComment(c, "; User ASM Routine");
   std::string line;
   for (;;) {
-    if (!ReadSourceLine(c, kChSource, line)) ReportError(c, "_ASM block without _END ASM");
-    d.SourceLineText = line;
-    c.tok.CurrentLine = line;
-    c.tok.LineCursor = 0;
-    if (IsIncludeMarker(line)) ReportError(c, "_ASM block without _END ASM");
+    if (!ReadBlockLine(c, line)) ReportError(c, "_ASM block without _END ASM");
     if (IsEndOfAssembly(line)) break;
     EmitCode(c, line);
   }
@@ -198,10 +192,10 @@ constexpr Entry kStatements[] = {
     {"POKEW", With<CompilePoke, 2>},
     {"POKED", With<CompilePoke, 3>},
     {"_ASM", InlineAssembly},
-    {"SUB", Procedure<1, 0>},
-    {"ASM_SUB", Procedure<1, 3>},
-    {"ASM_FUNCTION", Procedure<2, 3>},
-    {"FUNCTION", Procedure<2, 0>},
+    {"SUB", Procedure<ProcedureKind::kSub, ProcedureBody::kBasic>},
+    {"ASM_SUB", Procedure<ProcedureKind::kSub, ProcedureBody::kAssembly>},
+    {"ASM_FUNCTION", Procedure<ProcedureKind::kFunction, ProcedureBody::kAssembly>},
+    {"FUNCTION", Procedure<ProcedureKind::kFunction, ProcedureBody::kBasic>},
     {"DECLARE", Run<CompileDeclare>},
     {"OPEN", Run<OpenStatement>},
     {"CLOSE", Run<CloseStatement>},

@@ -31,19 +31,23 @@ struct Options {
   std::string KeepWorkFilesDir;
 };
 
-// Fixed channel numbers of the work files.
+// Channel numbers: one per purpose, never shared, so no pass can close or
+// overwrite another's file.
 enum Channel : int {
-  kChSource = 1,      // CleanSource for input; also FrameFile in the output phase
-  kChCode = 2,        // out.asm; CleanSource while it is written; the output file
-  kChData = 3,        // dat.asm
-  kChSelect = 5,      // slcase.dat
-  kChProcList = 6,    // qfsubs.dat
-  kChProcMem = 7,     // submem.dat
-  kChFloat = 10,      // float.dat (binary)
-  kChError = 11,      // the error file
-  kChTypeA = 100,     // type files
-  kChTypeB = 101,
-  kChDeclare = 108,   // procedure declaration files
+  kChSource = 1,        // the program file while it is read; the cleaned source in the compile loop
+  kChCode = 2,          // out.asm: the generated code; in the fix-up pass, one SELECT CASE block's code
+  kChData = 3,          // dat.asm
+  kChInclude = 4,       // an included file, read whole and closed at once: one channel serves every level
+  kChSelect = 5,        // slcase.dat
+  kChProcList = 6,      // qfsubs.dat
+  kChProcMem = 7,       // submem.dat
+  kChCleanSource = 8,   // cleanbas.tmp while it is written
+  kChFrame = 9,         // the frame parts: written by the frame pass, read by the fix-up pass
+  kChFloat = 10,        // float.dat (binary)
+  kChError = 11,        // the error file
+  kChOutput = 12,       // the output file
+  kChProject = 14,      // a project file while it is read
+  kChCompletion = 15,   // the completion file
 };
 
 // Names of the work files. They are texts held in memory for one compilation
@@ -64,9 +68,5 @@ struct WorkFileSet {
   std::string selectBlock = "slblock.dat";
   std::string selectExpansion = "slexpand.asm";
 };
-
-// The work file of TYPE number `t`, and of procedure declaration `n`.
-inline std::string TypeFileName(int t) { return "tf" + std::to_string(t) + ".typ"; }
-inline std::string DeclarationFileName(int n) { return "subd." + std::to_string(n); }
 
 }  // namespace qf

@@ -64,46 +64,46 @@ void RestoreLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
 // Pushes one argument as its parameter kind asks; returns 1 when it holds a
 // string temporary until the call has returned.
 int PushArgument(Compilation& c, std::string a, int kind) {
-  if (kind >= 64) {
+  if (kind >= kDeclareByRef) {
     a = "VARPTR(" + a + ")";
-    kind = 3;
+    kind = kDeclareLong;
   }
   switch (kind) {
-    case 1:  // a BYTE travels in a double word
-    case 3:
+    case kDeclareByte:  // a BYTE travels in a double word
+    case kDeclareLong:
       EvaluateExpression(c, a, kFormEax);
       EmitCode(c, "PUSH EAX");
       return 0;
-    case 2:
+    case kDeclareInteger:
       EvaluateExpression(c, a, kFormEax);
       EmitCode(c, "PUSH AX");
       return 0;
-    case 9:
+    case kDeclareSingleBits:
       EvaluateExpression(c, a, kFormSingle);
       EmitCode(c, "MOV EAX, [tmpvar]");
       EmitCode(c, "PUSH EAX");
       return 0;
-    case 4:
+    case kDeclareSingle:
       EvaluateExpression(c, a, kFormSingle);
       EmitCode(c, "PUSH DWORD [tmpvar]");
       return 0;
-    case 5:  // all eight bytes, low double word at the lower address
+    case kDeclareDouble:  // all eight bytes, low double word at the lower address
       EvaluateExpression(c, a, kFormDouble);
       EmitCode(c, "PUSH DWORD [tmpfpuvar2+4]");
       EmitCode(c, "PUSH DWORD [tmpfpuvar2]");
       return 0;
-    case 6:  // all ten bytes
+    case kDeclareExtended:  // all ten bytes
       EvaluateExpression(c, a, kFormExtended);
       EmitCode(c, "PUSH WORD [tmpfpuvar3+8]");
       EmitCode(c, "PUSH DWORD [tmpfpuvar3+4]");
       EmitCode(c, "PUSH DWORD [tmpfpuvar3]");
       return 0;
-    case 8:
+    case kDeclareZString:
       StringExpression(c, a);
       EmitCode(c, "ADD EAX, 4");
       EmitCode(c, "PUSH EAX");
       return 1;
-    case 7:
+    case kDeclareString:
       StringExpression(c, a);
       EmitCode(c, "PUSH EAX");
       return 1;

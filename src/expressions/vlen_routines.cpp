@@ -17,12 +17,11 @@ namespace qf {
 
 namespace {
 
-constexpr int kChFrameFile = kChSource;
 
 void Put(Compilation& c, const std::string& text) {
   std::string line = text;
   KeepLineApart(line, TrailingBackslash::kCommentGetsBlank);
-  c.files.WriteLine(kChFrameFile, line);
+  c.files.WriteLine(kChFrame, line);
 }
 
 // Code run for every placed descriptor other than the one in EBP: `body`

@@ -12,7 +12,18 @@ namespace qf {
 // The line counter of the file being compiled (the main file or an included one).
 std::int32_t& CurrentLineCounter(Compilation& c);
 
-// Reads the next line of `channel` into `target` and counts it; false at the end.
-bool ReadSourceLine(Compilation& c, int channel, std::string& target);
+// The cleaned source is read only through these two, so the line counter and
+// the statement being reported always follow the line being compiled.
+
+// The compile loop's read: the next line of the cleaned source into `target`,
+// counted; false at its end.
+bool ReadSourceLine(Compilation& c, std::string& target);
+
+// The read of a statement that takes the lines after its own (a TYPE block,
+// an _ASM block): the next line, counted and made the statement being
+// compiled (the report's line text and the scanner's line). False at the end
+// of the source or of the file being compiled (an include marker), which the
+// statement reports as a block without its end.
+bool ReadBlockLine(Compilation& c, std::string& target);
 
 }  // namespace qf

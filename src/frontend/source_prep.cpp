@@ -14,10 +14,6 @@ namespace qf {
 
 namespace {
 
-// Included files are read whole on this channel and closed at once; their
-// deferred lines are kept in memory, so one channel serves every level.
-constexpr int kChInclude = 4;
-
 struct LeadWords {
   std::string first;
   std::string second;
@@ -88,7 +84,7 @@ void WriteClean(Compilation& c, std::string_view line) {
   if (++c.drv.SourceLinesWritten > limits::kMaxSourceLines)
     ReportError(c, "Program too long: more than " + NumberText(limits::kMaxSourceLines) +
                        " lines with its included files");
-  c.files.WriteLine(kChCode, line);
+  c.files.WriteLine(kChCleanSource, line);
 }
 
 // Makes the error reporter point at line `number` of the file at `level`.
@@ -178,7 +174,7 @@ void PrepareSource(Compilation& c) {
   c.drv.FileNameTable[0] = source;
 
   std::vector<std::string> lines = ReadAllLines(c, kChSource, source);
-  c.files.OpenWork(kChCode, c.work.cleanSource, host::OpenMode::Output);
+  c.files.OpenWork(kChCleanSource, c.work.cleanSource, host::OpenMode::Output);
   WriteClean(c, source);
 
   c.prep.IncludeChain.push_back(FileIdentity(source));
@@ -195,7 +191,7 @@ void PrepareSource(Compilation& c) {
     WriteClean(c, entry.headerLine);
     for (const std::string& line : entry.remainingLines) WriteClean(c, line);
   }
-  c.files.Close(kChCode);
+  c.files.Close(kChCleanSource);
 
   // The compile loop starts its own count of levels and lines.
   c.drv.IncludeLevel = 0;

@@ -19,9 +19,6 @@ namespace {
 // The output file while the pass writes it. Channel 2 stays free for the code
 // that a SELECT CASE expansion writes with EmitCode, which the pass then runs
 // through its rules like every other line.
-constexpr int kChOutput = 4;
-constexpr int kChFrame = kChSource;
-constexpr int kChExpansion = kChCode;
 // Expansions write no SELECT CASE markers; a deeper chain means a fault.
 constexpr int kMaxExpansionDepth = 4;
 
@@ -244,33 +241,16 @@ class FixupRun {
     c_.files.WriteLine(kChOutput, line);
   }
 
-  // The imports and exports the WIN32 program declares, from the procedure
-  // declaration files.
+  // The imports and exports the WIN32 program declares.
   void WriteDeclarations() {
-    for (int n = 0; n < c_.ctl.ProcedureDeclarationFiles; ++n) {
-      c_.files.OpenWork(kChDeclare, DeclarationFileName(n), host::OpenMode::Input);
-      std::string kind, procedure, t;
-      c_.files.ReadItem(kChDeclare, kind);
-      if (kind == "__FUNCTION") {
-        std::string resultType;
-        c_.files.ReadItem(kChDeclare, resultType);
+    for (const ProcedureDeclaration& d : c_.ctl.DeclaredProcedureTable) {
+      if (d.dll) {
+        Write("EXTERN " + d.symbol);
+        Write("IMPORT " + d.symbol + " " + d.library);
+      } else if (d.exported) {
+        Write("GLOBAL " + d.name);
+        Write("EXPORT " + d.name + " " + d.exportName);
       }
-      c_.files.ReadItem(kChDeclare, procedure);
-      if (c_.files.ReadItem(kChDeclare, t)) {
-        if (t == "_dll") {
-          std::string lib, symbol;
-          c_.files.ReadItem(kChDeclare, lib);
-          c_.files.ReadItem(kChDeclare, symbol);
-          Write("EXTERN " + symbol);
-          Write("IMPORT " + symbol + " " + lib);
-        } else if (t == "_export") {
-          std::string exported;
-          c_.files.ReadItem(kChDeclare, exported);
-          Write("GLOBAL " + procedure);
-          Write("EXPORT " + procedure + " " + exported);
-        }
-      }
-      c_.files.Close(kChDeclare);
     }
   }
 
@@ -513,20 +493,22 @@ class FixupRun {
     Write("");
 
     const std::string& expansionFile = c_.work.selectExpansion;
-    c_.files.OpenWork(kChExpansion, expansionFile, host::OpenMode::Output);
+    // The expansion's generators write through EmitCode: the code channel
+    // (closed since the compile loop ended) holds the block's code.
+    c_.files.OpenWork(kChCode, expansionFile, host::OpenMode::Output);
     c_.tok.RawWordMode = 0;
     if (o_.SelectExpander)
       o_.SelectExpander(c_, static_cast<int>(kind));
     else
       ExpandSelectCase(c_, static_cast<int>(kind));
     c_.tok.RawWordMode = 1;
-    c_.files.Close(kChExpansion);
+    c_.files.Close(kChCode);
     c_.files.Close(kChSelect);
 
-    c_.files.OpenWork(kChExpansion, expansionFile, host::OpenMode::Input);
+    c_.files.OpenWork(kChCode, expansionFile, host::OpenMode::Input);
     std::vector<std::string> code;
-    while (c_.files.ReadLine(kChExpansion, line)) code.push_back(line);
-    c_.files.Close(kChExpansion);
+    while (c_.files.ReadLine(kChCode, line)) code.push_back(line);
+    c_.files.Close(kChCode);
     LineSource expansion(c_, std::move(code));
     Process(expansion, depth + 1);
 

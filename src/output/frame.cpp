@@ -12,7 +12,6 @@ namespace qf {
 
 namespace {
 
-constexpr int kChFrame = kChSource;  // the frame file while it is written
 
 const std::string kStarLine = "; *-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*";
 const std::string kLibraryPrefix = "ainclude\\";

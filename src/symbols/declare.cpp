@@ -1,4 +1,4 @@
-// DECLARE: the procedure files that tell calls how to pass each argument, and
+// DECLARE: the declarations that tell calls how to pass each argument, and
 // the lookups of declared SUBs and FUNCTIONs.
 #include <cstdlib>
 
@@ -15,62 +15,6 @@ bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool IsWholeNumber(const std::string& item) {
-  std::string t = TrimText(item);
-  if (t.empty()) return false;
-  for (char ch : t)
-    if (ch < '0' || ch > '9') return false;
-  return true;
-}
-
-// The field triples of a TYPE's file: name, offset, type name; the record
-// size (a non-negative whole number where a name is due) ends the list.
-std::vector<std::pair<std::string, std::string>> ReadTypeFile(Compilation& c, const std::string& typeName) {
-  std::vector<std::pair<std::string, std::string>> fields;
-  int t = TypeIndex(c, typeName);
-  if (t < 0) return fields;
-  if (c.files.IsOpen(kChTypeB)) ReportError(c, "Type file channel busy while reading TYPE " + typeName);
-  c.files.OpenWork(kChTypeB, TypeFileName(t), host::OpenMode::Input);
-  for (;;) {
-    std::string name, offset, type;
-    if (!c.files.ReadItem(kChTypeB, name) || IsWholeNumber(name)) break;
-    if (!c.files.ReadItem(kChTypeB, offset) || !c.files.ReadItem(kChTypeB, type)) break;
-    fields.emplace_back(TrimText(name), TrimText(type));
-  }
-  c.files.Close(kChTypeB);
-  return fields;
-}
-
-void WriteProcedureFile(Compilation& c, int index, const ProcedureDeclaration& d) {
-  c.files.OpenWork(kChDeclare, DeclarationFileName(index), host::OpenMode::Output);
-  if (d.isFunction) {
-    c.files.WriteLine(kChDeclare, "__FUNCTION");
-    c.files.WriteLine(kChDeclare, NumberLine(d.resultKind));
-  } else {
-    c.files.WriteLine(kChDeclare, "__SUB");
-  }
-  c.files.WriteLine(kChDeclare, d.name);
-  if (d.dll) {
-    c.files.WriteLine(kChDeclare, "_dll");
-    c.files.WriteLine(kChDeclare, d.library);
-    c.files.WriteLine(kChDeclare, d.symbol);
-  }
-  if (d.exported) {
-    c.files.WriteLine(kChDeclare, "_export");
-    c.files.WriteLine(kChDeclare, d.exportName);
-  }
-  if (d.noArgs) {
-    c.files.WriteLine(kChDeclare, "No args");
-  } else {
-    for (int kind : d.kinds) {
-      c.files.WriteLine(kChDeclare, "_Par");
-      c.files.WriteLine(kChDeclare, NumberLine(kind));
-    }
-    c.files.WriteLine(kChDeclare, "_End");
-  }
-  c.files.Close(kChDeclare);
-}
-
 // The declarations named `name` (upper case compared), in order.
 const std::vector<int>& Declarations(Compilation& c, const std::string& name) {
   static const std::vector<int> kNone;
@@ -83,16 +27,16 @@ const std::vector<int>& Declarations(Compilation& c, const std::string& name) {
 std::string NumberLine(long long n) { return SignedText(n) + " "; }
 
 int KindFromSuffix(Compilation& c, const std::string& name) {
-  if (EndsWith(name, "$0")) return 8;
-  if (EndsWith(name, "!&")) return 9;
+  if (EndsWith(name, "$0")) return kDeclareZString;
+  if (EndsWith(name, "!&")) return kDeclareSingleBits;
   if (!name.empty()) {
     switch (name.back()) {
-      case '%': return 2;
-      case '&': return 3;
-      case '#': return 5;
-      case '!': return 4;
-      case '@': return 6;
-      case '$': return 7;
+      case '%': return kDeclareInteger;
+      case '&': return kDeclareLong;
+      case '#': return kDeclareDouble;
+      case '!': return kDeclareSingle;
+      case '@': return kDeclareExtended;
+      case '$': return kDeclareString;
       default: break;
     }
   }
@@ -103,7 +47,7 @@ int DeclareKindOf(Compilation& c, const std::string& parameter) {
   std::string p = TrimText(parameter);
   int flag = 0;
   if (p.size() >= 6 && Upper(p.substr(0, 6)) == "BYREF ") {
-    flag = 64;
+    flag = kDeclareByRef;
     p = TrimText(p.substr(6));
   }
   std::string upper = Upper(p);
@@ -111,31 +55,33 @@ int DeclareKindOf(Compilation& c, const std::string& parameter) {
   std::string name = TrimText(as == std::string::npos ? p : p.substr(0, as));
   // An array parameter, with or without an AS clause, passes its address.
   if (EndsWith(name, "()")) {
-    flag = 64;
+    flag = kDeclareByRef;
     name = TrimText(name.substr(0, name.size() - 2));
   }
   if (name.empty()) ReportError(c, "A parameter has no name: " + TrimText(parameter));
   if (as == std::string::npos) return KindFromSuffix(c, name) + flag;
   std::string word = TrimText(upper.substr(as + 4));
-  if (word == "INTEGER") return 2 + flag;
-  if (word == "LONG") return 3 + flag;
-  if (word == "DOUBLE") return 5 + flag;
-  if (word == "SINGLE") return 4 + flag;
-  if (word == "BYTE") return 1 + flag;
-  if (word == "STRING" || word == "VLSTRING") return 7 + flag;
-  if (word == "EXTENDED") return 6 + flag;
-  return 3 + 64;  // a record: its address
+  if (word == "INTEGER") return kDeclareInteger + flag;
+  if (word == "LONG") return kDeclareLong + flag;
+  if (word == "DOUBLE") return kDeclareDouble + flag;
+  if (word == "SINGLE") return kDeclareSingle + flag;
+  if (word == "BYTE") return kDeclareByte + flag;
+  if (word == "STRING" || word == "VLSTRING") return kDeclareString + flag;
+  if (word == "EXTENDED") return kDeclareExtended + flag;
+  return kDeclareLong + kDeclareByRef;  // a record: its address
 }
 
 std::vector<std::string> TypeMemberParameters(Compilation& c, const std::string& typeName) {
   std::vector<std::string> out;
-  for (auto& [field, type] : ReadTypeFile(c, typeName)) out.push_back("BYREF " + field + " AS " + type);
+  if (const RecordLayout* layout = LayoutOf(c, typeName))
+    for (const RecordField& f : layout->fields) out.push_back("BYREF " + f.name + " AS " + f.typeName);
   return out;
 }
 
 std::vector<std::string> TypeFieldNames(Compilation& c, const std::string& typeName) {
   std::vector<std::string> out;
-  for (auto& field : ReadTypeFile(c, typeName)) out.push_back(field.first);
+  if (const RecordLayout* layout = LayoutOf(c, typeName))
+    for (const RecordField& f : layout->fields) out.push_back(f.name);
   return out;
 }
 
@@ -234,10 +180,8 @@ void CompileDeclare(Compilation& c) {
 void AddDeclaration(Compilation& c, ProcedureDeclaration d) {
   int index = static_cast<int>(c.ctl.DeclaredProcedureTable.size());
   if (index >= 32767) ReportError(c, "Too many DECLARE statements");
-  WriteProcedureFile(c, index, d);
   c.ctl.DeclaredNameIndex[Upper(d.name)].push_back(index);
   c.ctl.DeclaredProcedureTable.push_back(std::move(d));
-  c.ctl.ProcedureDeclarationFiles = index + 1;
 }
 
 int FindSub(Compilation& c, const std::string& name, int& index) {

@@ -7,15 +7,33 @@
 #include <vector>
 
 #include "driver/compilation.h"
+#include "symbols/variables.h"
 
 namespace qf {
+
+// How a declared parameter is passed, or a FUNCTION's result comes back: the
+// first seven are the TypeCode of the value, and kDeclareByRef is added when
+// the argument's address is passed instead (BYREF, an array, a record).
+enum DeclareKind : int {
+  kDeclareByte = kTypeByte,
+  kDeclareInteger = kTypeInteger,  // pushed as a word
+  kDeclareLong = kTypeLong,
+  kDeclareSingle = kTypeSingle,
+  kDeclareDouble = kTypeDouble,
+  kDeclareExtended = kTypeExtended,
+  kDeclareString = kTypeString,    // the address of a temporary copy: length, then the characters
+  kDeclareZString = 8,             // the address of the first character (NUL-terminated)
+  kDeclareSingleBits = 9,          // a SINGLE passed as its 32-bit pattern
+  kDeclareByRef = 64,
+};
 
 // A number item of the procedure files: one blank (or the minus sign), the
 // digits and one trailing blank.
 std::string NumberLine(long long n);
 
-// The DeclareKind of a name by its suffix ("%" 2, "!&" 9, "&" 3, "#" 5,
-// "!" 4, "@" 6, "$" 7, "$0" 8, else its DEF letter type).
+// The DeclareKind of a name by its suffix ("%" INTEGER, "!&" SINGLE bits,
+// "&" LONG, "#" DOUBLE, "!" SINGLE, "@" EXTENDED, "$" STRING, "$0" ZSTRING),
+// else its DEF letter type.
 int KindFromSuffix(Compilation& c, const std::string& name);
 // The DeclareKind of one parameter as written in a list ("BYREF n%",
 // "a()", "r AS DOUBLE", "t() AS Shape").
@@ -43,8 +61,7 @@ void CompileDeclare(Compilation& c);
 
 // 1 when a SUB of that name is declared, else 0; `index` = its declaration.
 int FindSub(Compilation& c, const std::string& name, int& index);
-// The result kind of the FUNCTION of that name (1 BYTE .. 6 EXTENDED,
-// 7 STRING, 9 SINGLE returned by address), 0 when there is none.
+// The DeclareKind of the FUNCTION of that name's result, 0 when there is none.
 int FindFunction(Compilation& c, const std::string& name, int& index);
 
 }  // namespace qf

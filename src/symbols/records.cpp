@@ -1,12 +1,11 @@
-// TYPE records: each TYPE's layout is written to its type file in the work
-// directory and kept in memory, where field look-ups read it.
+// TYPE records: each TYPE's layout is kept in memory, where field look-ups
+// and the procedure declarations read it.
 #include "symbols/records.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "frontend/include_markers.h"
 #include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
 #include "symbols/variables.h"
@@ -16,9 +15,6 @@ namespace qf {
 namespace {
 
 constexpr std::int64_t kMostRecordBytes = std::numeric_limits<std::int32_t>::max();
-
-// Numbers in a type file: a leading blank (or "-") and a trailing blank.
-std::string ItemNumber(std::int64_t n) { return SignedText(n) + " "; }
 
 // The value of a field's size or dimension, rounded; only a positive number
 // within 16 bits (or 31 bits for a string size) is accepted.
@@ -31,26 +27,6 @@ std::int64_t PositiveNumber(Compilation& c, const std::string& text, std::int64_
   if (rounded < 1 || rounded > most) ReportError(c, std::string(what) + trimmed);
   return rounded;
 }
-
-class TypeFileWriter {
- public:
-  TypeFileWriter(Compilation& c, int t) : c_(c) {
-    c_.files.OpenWork(kChTypeA, TypeFileName(t), host::OpenMode::Output);
-  }
-  ~TypeFileWriter() { c_.files.Close(kChTypeA); }
-  TypeFileWriter(const TypeFileWriter&) = delete;
-  TypeFileWriter& operator=(const TypeFileWriter&) = delete;
-
-  void Field(const RecordField& f) {
-    c_.files.WriteLine(kChTypeA, f.name);
-    c_.files.WriteLine(kChTypeA, ItemNumber(f.offset));
-    c_.files.WriteLine(kChTypeA, f.typeName);
-  }
-  void Size(std::int32_t size) { c_.files.WriteLine(kChTypeA, ItemNumber(size)); }
-
- private:
-  Compilation& c_;
-};
 
 std::int32_t SimpleFieldSize(const std::string& upperType) {
   if (upperType == "LONG" || upperType == "SINGLE") return 4;
@@ -72,27 +48,11 @@ int FieldTypeCode(const std::string& upperType) {
   return -1;
 }
 
-const RecordLayout* LayoutOf(Compilation& c, const std::string& typeName) {
-  int t = TypeIndex(c, typeName);
-  if (t < 0 || t >= static_cast<int>(c.sym.TypeLayouts.size())) return nullptr;
-  return &c.sym.TypeLayouts[static_cast<std::size_t>(t)];
-}
-
 int FieldIndex(const RecordLayout& layout, const std::string& field) {
   const std::string key = Upper(field);
   for (std::size_t i = 0; i < layout.fields.size(); ++i)
     if (layout.fields[i].name == key) return static_cast<int>(i);
   return -1;
-}
-
-// Reads the next line of the TYPE block into the tokenizer.
-void NextBlockLine(Compilation& c, const std::string& typeName) {
-  std::string line;
-  if (!ReadSourceLine(c, kChSource, line) || IsIncludeMarker(line))
-    ReportError(c, "TYPE " + typeName + " has no END TYPE");
-  c.drv.SourceLineText = line;
-  c.tok.CurrentLine = line;
-  c.tok.LineCursor = 0;
 }
 
 // The product of a field's dimensions, "codes(4)" or "grid(3, 5)".
@@ -128,12 +88,12 @@ void TypeStatement(Compilation& c) {
   const int t = static_cast<int>(s.TypeList.size());
   s.TypeList.push_back(typeName);
   s.TypeLayouts.emplace_back();
-  TypeFileWriter file(c, t);
   RecordLayout layout;
   std::int64_t offset = 0;
 
   for (;;) {
-    NextBlockLine(c, typeName);
+    std::string line;
+    if (!ReadBlockLine(c, line)) ReportError(c, "TYPE " + typeName + " has no END TYPE");
     int kind = 0;
     std::string token = NextToken(c, kind);
     if (kind == kTokWord && token == kEndOfLine) continue;
@@ -187,17 +147,12 @@ void TypeStatement(Compilation& c) {
     if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
     if (offset + size > kMostRecordBytes) ReportError(c, "TYPE too large: " + typeName);
     field.size = static_cast<std::int32_t>(size);
-    file.Field(field);
     layout.fields.push_back(std::move(field));
-    for (RecordField& f : inner) {
-      file.Field(f);
-      layout.fields.push_back(std::move(f));
-    }
+    for (RecordField& f : inner) layout.fields.push_back(std::move(f));
     offset += size;
   }
   layout.size = static_cast<std::int32_t>(offset);
   layout.complete = true;
-  file.Size(layout.size);
   s.TypeLayouts[static_cast<std::size_t>(t)] = std::move(layout);
 }
 
@@ -206,6 +161,12 @@ int TypeIndex(Compilation& c, const std::string& name) {
   for (std::size_t i = 0; i < c.sym.TypeList.size(); ++i)
     if (Upper(c.sym.TypeList[i]) == key) return static_cast<int>(i);
   return -1;
+}
+
+const RecordLayout* LayoutOf(Compilation& c, const std::string& typeName) {
+  int t = TypeIndex(c, typeName);
+  if (t < 0 || t >= static_cast<int>(c.sym.TypeLayouts.size())) return nullptr;
+  return &c.sym.TypeLayouts[static_cast<std::size_t>(t)];
 }
 
 std::int32_t RecordSize(Compilation& c, const std::string& name, int& index) {

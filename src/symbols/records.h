@@ -12,6 +12,9 @@ namespace qf {
 void TypeStatement(Compilation& c);
 // Number of the TYPE named `name` (case ignored), or -1.
 int TypeIndex(Compilation& c, const std::string& name);
+// The layout of TYPE `typeName` (case ignored), or null for a name that is
+// no TYPE.
+const RecordLayout* LayoutOf(Compilation& c, const std::string& typeName);
 // Size in bytes of a record of TYPE `name`; error 22 for an unknown TYPE.
 std::int32_t RecordSize(Compilation& c, const std::string& name, int& index);
 // Offset of `field` in TYPE `typeName` and its TypeCode in `typeOut`
