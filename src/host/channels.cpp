@@ -158,8 +158,10 @@ bool Channels::ReadLine(int ch, std::string& line) {
   if (c.mode != OpenMode::Input) ReportHostFailure("Read from an output channel " + std::to_string(ch));
   const std::string& t = *c.text;
   if (c.pos >= t.size()) return false;
-  std::size_t end = t.find_first_of("\r\n", c.pos);
-  if (end == std::string::npos) {
+  // A plain loop: find_first_of would call memchr once per character.
+  std::size_t end = c.pos;
+  while (end < t.size() && t[end] != '\n' && t[end] != '\r') ++end;
+  if (end == t.size()) {
     line.assign(t, c.pos, std::string::npos);
     c.pos = t.size();
     return true;

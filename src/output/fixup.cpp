@@ -1,5 +1,6 @@
 #include "output/fixup.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -33,11 +34,13 @@ constexpr std::array<std::string_view, 12> kKeptOperands = {"NEAR", "FAR", "DWOR
 constexpr std::array<std::string_view, 7> kRegisterNames = {"EAX", "EBX", "ECX", "EDX", "EDI", "ESI", "ESP"};
 
 template <std::size_t N>
-bool OneOf(const std::array<std::string_view, N>& list, const std::string& word) {
+bool OneOf(const std::array<std::string_view, N>& list, std::string_view word) {
   for (std::string_view w : list)
     if (w == word) return true;
   return false;
 }
+
+char ToUpperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 bool ParseNumber(std::string_view text, long long& value) {
   std::string t = TrimText(text);
@@ -259,7 +262,34 @@ class FixupRun {
     while (src.Next(line)) ProcessLine(src, line, depth);
   }
 
+  // Whether the pass writes `line` as it is, decided without scanning it:
+  // no marker, and a mnemonic the pass does not rewrite (read as the scanner
+  // reads words in raw mode: up to a blank, TAB, comma or quote). Most lines
+  // of the code and of the library are such lines.
+  static bool PassesUnchanged(const std::string& line) {
+    if (!line.empty() && line[0] == '_') return false;
+    if (line == marker::kFirstFloatSave || line == marker::kSecondFloatSave || line == marker::kSelectCodeStart ||
+        line == marker::kSelectCodeEnd)
+      return false;
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == ',' || line[first] == '\'') return true;
+    const std::size_t end = std::min(line.find_first_of(" \t,'", first), line.size());
+    // No mnemonic the pass rewrites (the jumps, CALL, MOV, ADD, SUB) is
+    // longer than four letters.
+    if (end - first > 4) return true;
+    char upper[4];
+    for (std::size_t i = first; i < end; ++i) upper[i - first] = ToUpperAscii(line[i]);
+    const std::string_view mnemonic(upper, end - first);
+    if ((mnemonic[0] == 'J' || mnemonic == "CALL") && OneOf(kJumpMnemonics, mnemonic)) return false;
+    if (mnemonic == "MOV" || mnemonic == "ADD" || mnemonic == "SUB") return line.find('0') == std::string::npos;
+    return true;
+  }
+
   void ProcessLine(LineSource& src, const std::string& line, int depth) {
+    if (PassesUnchanged(line)) {
+      Write(line);
+      return;
+    }
     c_.tok.CurrentLine = line;
     c_.tok.LineCursor = 0;
 
