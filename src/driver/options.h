@@ -36,7 +36,6 @@ enum Channel : int {
   kChSource = 1,      // CleanSource for input; also FrameFile in the output phase
   kChCode = 2,        // out.asm; CleanSource while it is written; the output file
   kChData = 3,        // dat.asm
-  kChSelect = 5,      // slcase.dat
   kChProcList = 6,    // qfsubs.dat
   kChProcMem = 7,     // submem.dat
   kChFloat = 10,      // float.dat (binary)
@@ -56,13 +55,9 @@ struct WorkFileSet {
   // The frame after the code: the frame is tmp.asm, out.asm and tmpend.asm in
   // turn, so that the code is never copied.
   std::string frameTail = "tmpend.asm";
-  std::string selectFile = "slcase.dat";
   std::string procList = "qfsubs.dat";
   std::string procMem = "submem.dat";
   std::string cleanSource = "cleanbas.tmp";
-  // One SELECT CASE block's record, and the code its expansion writes.
-  std::string selectBlock = "slblock.dat";
-  std::string selectExpansion = "slexpand.asm";
 };
 
 // The work file of TYPE number `t`, and of procedure declaration `n`.

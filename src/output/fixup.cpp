@@ -17,11 +17,10 @@ namespace qf {
 namespace {
 
 // The output file while the pass writes it. Channel 2 stays free for the code
-// that a SELECT CASE expansion writes with EmitCode, which the pass then runs
-// through its rules like every other line.
+// that a SELECT CASE expansion writes with EmitCode and hands back, which the
+// pass then runs through its rules like every other line.
 constexpr int kChOutput = 4;
 constexpr int kChFrame = kChSource;
-constexpr int kChExpansion = kChCode;
 // Expansions write no SELECT CASE markers; a deeper chain means a fault.
 constexpr int kMaxExpansionDepth = 4;
 
@@ -236,7 +235,6 @@ class FixupRun {
     // The side files are final now: read them afresh, once.
     LoadProcedureList(c_);
     LoadFloatRegions(c_);
-    o_.SelectFileLoaded = false;
   }
 
   void Write(std::string line) {
@@ -477,30 +475,9 @@ class FixupRun {
     const int number = o_.SelectCounter;
     c_.ctl.SelectBlockNumber = number;
 
-    // The block's record, from its clause lines to its end line, is handed
-    // to the expansion on channel 5 as a file of its own: slcase.dat is read
-    // once, not once per block.
-    if (!o_.SelectFileLoaded) LoadSelectFile();
-    const std::vector<std::string>& lines = o_.SelectFileLines;
-    if (number >= static_cast<int>(o_.SelectRecordStarts.size())) ReportError(c_, "", Err::kSelectError);
-    std::size_t head = o_.SelectRecordStarts[static_cast<std::size_t>(number)];
-    long long kind = 0;
-    if (head + 2 >= lines.size() || !ParseNumber(lines[head + 1].substr(0, lines[head + 1].find(',')), kind))
-      ReportError(c_, "", Err::kSelectError);
-    const std::string& recordFile = c_.work.selectBlock;
-    c_.files.OpenWork(kChSelect, recordFile, host::OpenMode::Output);
-    for (std::size_t i = head + 3, nesting = 0; i < lines.size(); ++i) {
-      c_.files.WriteLine(kChSelect, lines[i]);
-      if (lines[i] == marker::kSelectRecordStart) {
-        ++nesting;
-      } else if (lines[i] == marker::kSelectRecordEnd) {
-        if (nesting == 0) break;
-        --nesting;
-      }
-    }
-    c_.files.Close(kChSelect);
-    c_.files.OpenWork(kChSelect, recordFile, host::OpenMode::Input);
-    std::string line;
+    const std::vector<SelectRecord>& records = c_.ctl.SelectRecords;
+    if (number >= static_cast<int>(records.size())) ReportError(c_, "", Err::kSelectError);
+    const SelectRecord& record = records[static_cast<std::size_t>(number)];
 
     // A block nested in a clause body keeps the machine stack as it is: the
     // enclosing block has finished its compares before any clause body
@@ -512,41 +489,15 @@ class FixupRun {
     Write("");
     Write("");
 
-    const std::string& expansionFile = c_.work.selectExpansion;
-    c_.files.OpenWork(kChExpansion, expansionFile, host::OpenMode::Output);
     c_.tok.RawWordMode = 0;
-    if (o_.SelectExpander)
-      o_.SelectExpander(c_, static_cast<int>(kind));
-    else
-      ExpandSelectCase(c_, static_cast<int>(kind));
+    std::vector<std::string> code = o_.SelectExpander ? o_.SelectExpander(c_, record) : ExpandSelectCase(c_, record);
     c_.tok.RawWordMode = 1;
-    c_.files.Close(kChExpansion);
-    c_.files.Close(kChSelect);
-
-    c_.files.OpenWork(kChExpansion, expansionFile, host::OpenMode::Input);
-    std::vector<std::string> code;
-    while (c_.files.ReadLine(kChExpansion, line)) code.push_back(line);
-    c_.files.Close(kChExpansion);
     LineSource expansion(c_, std::move(code));
     Process(expansion, depth + 1);
 
     Write("");
     Write("");
     o_.SelectCounter = number + 1;
-  }
-
-  void LoadSelectFile() {
-    o_.SelectFileLoaded = true;
-    o_.SelectFileLines.clear();
-    o_.SelectRecordStarts.clear();
-    if (!c_.files.WorkText(c_.work.selectFile)) return;
-    c_.files.OpenWork(kChSelect, c_.work.selectFile, host::OpenMode::Input);
-    std::string line;
-    while (c_.files.ReadLine(kChSelect, line)) {
-      if (line == marker::kSelectRecordStart) o_.SelectRecordStarts.push_back(o_.SelectFileLines.size());
-      o_.SelectFileLines.push_back(line);
-    }
-    c_.files.Close(kChSelect);
   }
 
   // At the end comment of a block: its end label, then the restore of the
