@@ -1,5 +1,5 @@
 // SELECT CASE: the lines written while the source is compiled, the block
-// records of slcase.dat, and the compare chains written in the fix-up pass.
+// records kept for the fix-up pass, and the compare chains written there.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,11 +14,7 @@
 namespace qf::test {
 namespace {
 
-// A compilation with slcase.dat open for output, as the compile loop has it.
 struct SelectTest : TestCompilation {
-  SelectTest() {
-    c->files.OpenWork(kChSelect, c->work.selectFile, host::OpenMode::Output);
-  }
   // Statements as the compile loop hands them over: the keyword read.
   void Run(const std::vector<std::string>& statements) {
     for (const std::string& statement : statements) {
@@ -30,26 +26,32 @@ struct SelectTest : TestCompilation {
       else Compile(*this, {statement});
     }
   }
-  Lines Record() {
-    c->files.Close(kChSelect);
-    return WorkLines(c->files, c->work.selectFile);
-  }
 };
 
-// The compare chain of one block: `clauses` are its record lines after the
-// kind and save lines, up to and including its end line.
+// A record as its kind, whether it was closed, and its clause lines.
+std::string Describe(const SelectRecord& r) {
+  std::string text = NumberText(r.kind) + (r.inProcedure ? " proc" : "") + (r.closed ? " closed" : " open") + ":";
+  for (const CaseClause& clause : r.clauses) text += " [" + clause.line + "]";
+  return text;
+}
+std::vector<std::string> Describe(const std::vector<SelectRecord>& records) {
+  std::vector<std::string> out;
+  for (const SelectRecord& r : records) out.push_back(Describe(r));
+  return out;
+}
+
+// The compare chain of one closed block of `clauses`.
 struct ChainTest : TestCompilation {
   explicit ChainTest(const Lines& clauses, int number = 0) {
-    std::string text;
-    for (const std::string& l : clauses) text += l + "\n";
-    WriteFile(dir + "/slblock.dat", text);
-    c->files.Open(kChSelect, dir + "/slblock.dat", host::OpenMode::Input);
+    for (const std::string& l : clauses) record.clauses.push_back({l, {}});
+    record.closed = true;
     c->ctl.SelectBlockNumber = number;
   }
-  Lines Expand(int kind) {
-    ExpandSelectCase(*c, kind);
-    return Code();
+  Lines Expand(ValueKind kind) {
+    record.kind = kind;
+    return ExpandSelectCase(*c, record);
   }
+  SelectRecord record;
 };
 
 Lines Concat(std::initializer_list<Lines> parts) {
@@ -61,8 +63,7 @@ Lines Concat(std::initializer_list<Lines> parts) {
 TEST(SelectCase, IntegerBlockWithListAndElse) {
   SelectTest t;
   t.Run({"SELECT CASE a", "CASE 1, 2", "GOTO one", "CASE ELSE", "GOTO two", "END SELECT"});
-  EXPECT_EQ(t.Record(), (Lines{"; SELECT CASE START", " 2 ", "; DONT SAVE cmpreg", "CASE 1, 2", "CASE ELSE",
-                               "; SELECT CASE END"}));
+  EXPECT_EQ(Describe(t.c->ctl.SelectRecords), Lines{"2 closed: [CASE 1, 2] [CASE ELSE]"});
   Lines code = t.Code();
   TestCompilation selector;
   IsStringExpression(*selector.c, " a");  // its comment tells what it decided
@@ -78,8 +79,8 @@ TEST(SelectCase, IntegerBlockWithListAndElse) {
   EXPECT_EQ(t.c->ctl.SelectBlockNumber, -1);
   EXPECT_EQ(t.c->drv.BlockDepth, 0);
 
-  ChainTest chain({"CASE 1, 2", "CASE ELSE", "; SELECT CASE END"});
-  EXPECT_EQ(chain.Expand(2), Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
+  ChainTest chain({"CASE 1, 2", "CASE ELSE"});
+  EXPECT_EQ(chain.Expand(kValueInteger), Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
                                      ExprLines(" 2"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
                                      {"JMP NEAR select0case1"}}));
 }
@@ -96,17 +97,17 @@ TEST(SelectCase, IsOperatorsOnEachNumericKind) {
   };
   for (const Case& k : cases) {
     const std::string clause = "CASE IS " + k.op + " 7";
-    ChainTest i({clause, "; SELECT CASE END"}, 3);
-    EXPECT_EQ(i.Expand(2), Concat({ExprLines(" 7"), {"CMP [selectcmp], EAX", k.integer + " NEAR select3case0"}}))
+    ChainTest i({clause}, 3);
+    EXPECT_EQ(i.Expand(kValueInteger), Concat({ExprLines(" 7"), {"CMP [selectcmp], EAX", k.integer + " NEAR select3case0"}}))
         << k.op;
-    ChainTest e({clause, "; SELECT CASE END"}, 3);
+    ChainTest e({clause}, 3);
     e.c->options.fpuworkmethod = 6;
-    EXPECT_EQ(e.Expand(3), Concat({ExprLines(" 7", kFormFpu),
+    EXPECT_EQ(e.Expand(kValueFloat), Concat({ExprLines(" 7", kFormFpu),
                                    {"FLD TWORD [selectcmp]", "FCOMPP st1, st0", "FSTSW AX", "SAHF",
                                     k.extended + " NEAR select3case0"}}))
         << k.op;
-    ChainTest d({clause, "; SELECT CASE END"}, 3);
-    EXPECT_EQ(d.Expand(3), Concat({ExprLines(" 7", kFormFpu),
+    ChainTest d({clause}, 3);
+    EXPECT_EQ(d.Expand(kValueFloat), Concat({ExprLines(" 7", kFormFpu),
                                    {"", "FCOMP QWORD [selectcmp]", "FSTSW AX", "SAHF", k.dbl + " NEAR select3case0"}}))
         << k.op;
   }
@@ -143,15 +144,15 @@ TEST(SelectCase, ItemsOfAClauseLine) {
 
 // An integer selector meets a floating value on the FPU: 2.5 equals no integer.
 TEST(SelectCase, IntegerSelectorWithFloatingValue) {
-  ChainTest t({"CASE 2.5", "; SELECT CASE END"});
-  EXPECT_EQ(t.Expand(2), Concat({ExprLines(" 2.5", kFormFpu),
+  ChainTest t({"CASE 2.5"});
+  EXPECT_EQ(t.Expand(kValueInteger), Concat({ExprLines(" 2.5", kFormFpu),
                                  {"FILD DWORD [selectcmp]", "FCOMPP st1, st0", "FSTSW AX", "SAHF",
                                   "JE NEAR select0case0"}}));
 }
 
 TEST(SelectCase, ElseIsAnItemWhateverItsCaseOrBlanks) {
-  ChainTest t({"CASE 1", "case  else", "CASE Else, 4", "; SELECT CASE END"});
-  EXPECT_EQ(t.Expand(2), Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
+  ChainTest t({"CASE 1", "case  else", "CASE Else, 4"});
+  EXPECT_EQ(t.Expand(kValueInteger), Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
                                  {"JMP NEAR select0case1", "JMP NEAR select0case2"}, ExprLines(" 4"),
                                  {"CMP [selectcmp], EAX", "JE NEAR select0case2"}}));
 }
@@ -173,9 +174,9 @@ TEST(SelectCase, StringBlock) {
                 "select0case1:", "DEC DWORD [curtmpblock]", ";----- SELECT CASE END -----", "select0end:"});
   want.insert(want.begin(), ";SELECT CASE \"k\"");
   EXPECT_EQ(code, want);
-  EXPECT_EQ(t.Record()[1], " 1 ");
+  EXPECT_EQ(Describe(t.c->ctl.SelectRecords), Lines{"1 closed: [CASE \"x\"] [CASE IS < \"m\", IS <> \"q\"]"});
 
-  ChainTest chain({"CASE \"x\"", "CASE IS < \"m\", IS <> \"q\"", "; SELECT CASE END"});
+  ChainTest chain({"CASE \"x\"", "CASE IS < \"m\", IS <> \"q\""});
   chain.c->options.tempstringsize = 8;
   TestCompilation expected;
   expected.c->options.tempstringsize = 8;
@@ -191,18 +192,18 @@ TEST(SelectCase, StringBlock) {
   compare(" \"m\"", {"CMP ECX, 0", "JL NEAR select0case1"});
   compare(" \"q\"", {"CMP EAX, 1", "JNE NEAR select0case1"});
   EmitCode(*expected.c, "DEC DWORD [curtmpblock]");
-  EXPECT_EQ(chain.Expand(1), expected.Code());
+  EXPECT_EQ(chain.Expand(kValueString), expected.Code());
 }
 
 // low TO high: below low passes the item over, up to high selects.
 TEST(SelectCase, Ranges) {
-  ChainTest t({"CASE 2 TO 4, 9", "; SELECT CASE END"}, 1);
-  EXPECT_EQ(t.Expand(2), Concat({ExprLines("2 "), {"CMP [selectcmp], EAX", "JL NEAR select1range0"}, ExprLines("4"),
+  ChainTest t({"CASE 2 TO 4, 9"}, 1);
+  EXPECT_EQ(t.Expand(kValueInteger), Concat({ExprLines("2 "), {"CMP [selectcmp], EAX", "JL NEAR select1range0"}, ExprLines("4"),
                                  {"CMP [selectcmp], EAX", "JLE NEAR select1case0", "select1range0:"},
                                  ExprLines(" 9"), {"CMP [selectcmp], EAX", "JE NEAR select1case0"}}));
 
-  ChainTest text({"CASE \"b\" TO \"d\"", "; SELECT CASE END"});
-  Lines chain = text.Expand(1);
+  ChainTest text({"CASE \"b\" TO \"d\""});
+  Lines chain = text.Expand(kValueString);
   Lines jumps;
   for (const std::string& l : chain)
     if (l.rfind("CMP ", 0) == 0 || l.rfind("J", 0) == 0 || l.back() == ':') jumps.push_back(l);
@@ -211,30 +212,30 @@ TEST(SelectCase, Ranges) {
 }
 
 TEST(SelectCase, EmptyBlocks) {
-  ChainTest numeric({"; SELECT CASE END"});
-  EXPECT_EQ(numeric.Expand(2), Lines{});
-  ChainTest text({"; SELECT CASE END"});
-  EXPECT_EQ(text.Expand(1), Lines{"DEC DWORD [curtmpblock]"});
+  ChainTest numeric({});
+  EXPECT_EQ(numeric.Expand(kValueInteger), Lines{});
+  ChainTest text({});
+  EXPECT_EQ(text.Expand(kValueString), Lines{"DEC DWORD [curtmpblock]"});
 }
 
-// A nested block saves in its record and lies inside the enclosing record,
-// which its own expansion passes over; numbering runs on program-wide.
+// A nested block has a record of its own and none of its clauses land in
+// the enclosing block's; records are numbered program-wide like the blocks.
 TEST(SelectCase, NestedBlocks) {
   SelectTest t;
-  t.Run({"SELECT CASE a", "CASE 1", "SELECT CASE b", "CASE 5", "END SELECT", "CASE 2", "END SELECT", "SELECT CASE c",
-         "CASE 3", "END SELECT"});
-  Lines record = t.Record();
-  EXPECT_EQ(record, (Lines{"; SELECT CASE START", " 2 ", "; DONT SAVE cmpreg", "CASE 1", "; SELECT CASE START", " 2 ",
-                           "; SAVE cmpreg", "CASE 5", "; SELECT CASE END", "CASE 2", "; SELECT CASE END",
-                           "; SELECT CASE START", " 2 ", "; DONT SAVE cmpreg", "CASE 3", "; SELECT CASE END"}));
+  t.Run({"SELECT CASE a", "CASE 1", "SELECT CASE \"k\"", "CASE \"5\"", "END SELECT", "CASE 2", "END SELECT",
+         "SELECT CASE c", "CASE 3", "END SELECT"});
+  EXPECT_EQ(Describe(t.c->ctl.SelectRecords),
+            (Lines{"2 closed: [CASE 1] [CASE 2]", "1 closed: [CASE \"5\"]", "2 closed: [CASE 3]"}));
   Lines code = t.Instructions();
   for (const char* label : {"select0case0:", "select1case0:", "select1end:", "select0case1:", "select0end:",
                             "select2case0:", "select2end:"})
     EXPECT_NE(std::find(code.begin(), code.end(), label), code.end()) << label;
 
-  ChainTest outer(Lines(record.begin() + 3, record.end()));
-  EXPECT_EQ(outer.Expand(2), Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
-                                     ExprLines(" 2"), {"CMP [selectcmp], EAX", "JE NEAR select0case1"}}));
+  TestCompilation outer;
+  outer.c->ctl.SelectBlockNumber = 0;
+  EXPECT_EQ(ExpandSelectCase(*outer.c, t.c->ctl.SelectRecords[0]),
+            Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"}, ExprLines(" 2"),
+                    {"CMP [selectcmp], EAX", "JE NEAR select0case1"}}));
 }
 
 TEST(SelectCase, Errors) {
@@ -262,9 +263,10 @@ TEST(SelectCase, Errors) {
   EXPECT_EQ(p.ErrorOf([&] { p.Run({"SELECT CASE here&", "CASE 1, here& + 1"}); }), 0);
   EXPECT_EQ(p.lastError, "A CASE item can't use a variable of its SUB or FUNCTION: here&");
 
-  // A record that ends before its block's end line.
+  // A block whose END SELECT was never compiled.
   ChainTest cut({"CASE 1"});
-  EXPECT_EQ(cut.ErrorOf([&] { cut.Expand(2); }), 31);
+  cut.record.closed = false;
+  EXPECT_EQ(cut.ErrorOf([&] { cut.Expand(kValueInteger); }), 31);
   EXPECT_EQ(cut.lastError, "");
 }
 

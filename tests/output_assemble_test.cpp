@@ -19,15 +19,12 @@ namespace {
 void BuildProgram(OutputTest& t) {
   t.c->files.SetWorkText(t.c->work.procList, "___SUB\n__QF\nShow\n 0 \n_Par\n 3 \n");
   t.c->files.SetWorkText(t.c->work.procMem, " 8 \n 16 \n 0 \n");
-  t.c->files.SetWorkText(t.c->work.selectFile,
-            "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\nCASE 1\n"
-            "; SELECT CASE START\n 3 \n; SAVE cmpreg\nCASE 2\n; SELECT CASE END\n; SELECT CASE END\n");
+  t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {"CASE 1"}), ClosedSelect(kValueFloat, {"CASE 2"})};
   t.WriteFloatDat({0, 1, 1, 0});
-  t.c->out.SelectExpander = [](Compilation& c, int) {
-    EmitCode(c, "MOV EAX, 1");
-    EmitCode(c, "CMP [selectcmp], EAX");
-    EmitCode(c, "JE select" + std::to_string(c.ctl.SelectBlockNumber) + "case0");
-    EmitData(c, "FPUVAL" + std::to_string(c.ctl.SelectBlockNumber) + " DQ 2.0");
+  t.c->out.SelectExpander = [](Compilation& c, const SelectRecord&) {
+    const std::string n = std::to_string(c.ctl.SelectBlockNumber);
+    EmitData(c, "FPUVAL" + n + " DQ 2.0");
+    return std::vector<std::string>{"MOV EAX, 1", "CMP [selectcmp], EAX", "JE select" + n + "case0"};
   };
   t.Frame({";; ** CLS \\", "CALL CLS", "MOV EAX, 0", "MOV [selectcmp], EAX", ";----- SELECT CASE START -----",
            "JMP select0end", ";----- CASE -----", "select0case0:", ";----- SELECT CASE START -----",

@@ -187,34 +187,24 @@ TEST(OutputFixup, Win32PrologueHasNoClearblockAndMissingRecordStops) {
   EXPECT_EQ(t.ErrorOf([&] { t.Fixup({"_SUB START_", "_CLEAR STACK_", "_SUB START_", "_CLEAR STACK_"}); }), 0);
 }
 
-// slcase.dat of an outer block (kind 2, not saving) holding an inner block
-// of the given kind that saves, then a third block that saves with kind 2.
-std::string SelectFile(int innerKind) {
-  return "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\nCASE 1\n"
-         "; SELECT CASE START\n " +
-         std::to_string(innerKind) +
-         " \n; SAVE cmpreg\nCASE 2\n; SELECT CASE END\n"
-         "CASE 3\n; SELECT CASE END\n"
-         "; SELECT CASE START\n 1 \n; SAVE cmpreg\nCASE \"x\"\n; SELECT CASE END\n";
-}
-
 TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
   OutputTest t;
-  t.c->files.SetWorkText(t.c->work.selectFile, SelectFile(3));
+  // An outer integer block holding a floating one, then a string block.
+  t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {"CASE 1", "CASE 3"}), ClosedSelect(kValueFloat, {"CASE 2"}),
+                            ClosedSelect(kValueString, {"CASE \"x\""})};
   Lines frame = {"MOV [selectcmp], EAX", ";----- SELECT CASE START -----", "JMP select0end", "select0case0:",
                  "FSTP QWORD [selectcmp]", ";----- SELECT CASE START -----", "JMP select1end", "select1case0:",
                  ";----- SELECT CASE END -----", "select1end:", "JMP select0end", "select0case1:",
                  ";----- SELECT CASE END -----", "select0end:", ";----- SELECT CASE START -----",
                  ";----- SELECT CASE END -----", "select2end:", "RET"};
   std::vector<int> kinds, numbers, raw;
-  Lines outerRecord;
-  t.c->out.SelectExpander = [&](Compilation& c, int kind) {
-    std::string l;
-    // The first block reads its clauses and skips the nested record whole.
-    while (kinds.empty() && c.files.ReadLine(kChSelect, l)) outerRecord.push_back(l);
-    kinds.push_back(kind);
+  Lines firstClauses;
+  t.c->out.SelectExpander = [&](Compilation& c, const SelectRecord& record) {
+    kinds.push_back(record.kind);
+    firstClauses.push_back(record.clauses.at(0).line);
     numbers.push_back(c.ctl.SelectBlockNumber);
     raw.push_back(c.tok.RawWordMode);
+    return Lines{};
   };
   Lines out = t.FixupBody(frame);
   // No PUSH or POP: an EXIT, GOTO or RETURN out of the inner block would
@@ -225,8 +215,7 @@ TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
                              ";----- SELECT CASE END -----", "select0end:", "", "", "", "",
                              ";----- SELECT CASE END -----", "select2end:", "RET"}));
   EXPECT_EQ(kinds, (std::vector<int>{2, 3, 1}));
-  EXPECT_EQ(Join(outerRecord), Join({"CASE 1", "; SELECT CASE START", " 3 ", "; SAVE cmpreg", "CASE 2",
-                                     "; SELECT CASE END", "CASE 3", "; SELECT CASE END"}));
+  EXPECT_EQ(firstClauses, (Lines{"CASE 1", "CASE 2", "CASE \"x\""}));
   EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(raw, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(t.c->tok.RawWordMode, 1);
@@ -234,8 +223,8 @@ TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
 
 TEST(OutputFixup, SelectCaseWithoutItsRecordIsError31) {
   OutputTest t;
-  EXPECT_EQ(t.ErrorOf([&] { t.Fixup({";----- SELECT CASE START -----"}); }), 31);  // no slcase.dat
-  t.c->files.SetWorkText(t.c->work.selectFile, "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\n; SELECT CASE END\n");
+  EXPECT_EQ(t.ErrorOf([&] { t.Fixup({";----- SELECT CASE START -----"}); }), 31);  // no record at all
+  t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {})};
   EXPECT_EQ(t.ErrorOf([&] {
               t.Fixup({";----- SELECT CASE START -----", ";----- SELECT CASE START -----"});
             }),
@@ -247,18 +236,17 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
   for (int platform : {kDos, kWin32}) {
     OutputTest t;
     t.c->options.platform = platform;
-    t.c->files.SetWorkText(t.c->work.selectFile, "; SELECT CASE START\n 2 \n; DONT SAVE cmpreg\nCASE 1\n; SELECT CASE END\n");
+    t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {"CASE 1"})};
     t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"f"}));
     t.c->files.SetWorkText(t.c->work.procMem, " 40 \n 0 \n 0 \n");
     std::string caseLine;
-    t.c->out.SelectExpander = [&](Compilation& c, int) {
-      c.files.ReadLine(kChSelect, caseLine);  // positioned on the block's clauses
-      for (const char* l : {"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV EBX, 0", "CMP [selectcmp], EAX",
-                            "JE select0case0", ";qfsp1; Float save optimize", ";qfsp1; Float save optimize",
-                            ";qfsp2; Float save optimize", ";qfsp2; Float save optimize", "___Call qfsub", "f",
-                            "CALL [<_calling_and_qforge_sub>]"})
-        EmitCode(c, l);
+    t.c->out.SelectExpander = [&](Compilation& c, const SelectRecord& record) {
+      caseLine = record.clauses.at(0).line;
       EmitData(c, "FPUVAL7 DQ 2.0");
+      return Lines{"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV EBX, 0", "CMP [selectcmp], EAX",
+                   "JE select0case0", ";qfsp1; Float save optimize", ";qfsp1; Float save optimize",
+                   ";qfsp2; Float save optimize", ";qfsp2; Float save optimize", "___Call qfsub", "f",
+                   "CALL [<_calling_and_qforge_sub>]"};
     };
     Lines out = t.Fixup({"_SUB START_", "_DONT CLEAR STACK_", ";----- SELECT CASE START -----", "_END SUB_"});
     EXPECT_EQ(caseLine, "CASE 1");

@@ -23,6 +23,15 @@ inline void Append(std::vector<std::string>& to, const std::vector<std::string>&
   to.insert(to.end(), lines.begin(), lines.end());
 }
 
+// The record of a SELECT CASE block closed by its END SELECT.
+inline SelectRecord ClosedSelect(ValueKind kind, const std::vector<std::string>& clauses) {
+  SelectRecord r;
+  r.kind = kind;
+  r.closed = true;
+  for (const std::string& line : clauses) r.clauses.push_back({line, {}});
+  return r;
+}
+
 class OutputTest : public TestCompilation {
  public:
   OutputTest() {

@@ -51,7 +51,7 @@ TEST(Constants, IntegerConstantsWriteNoData) {
   ConstFixture f;
   f.Const("a = 5, b = a + 1");
   Found b = Lookup(f.c, "B");
-  EXPECT_EQ(b.kind, kConstInteger);
+  EXPECT_EQ(b.kind, kValueInteger);
   EXPECT_EQ(b.integer, 6);
   EXPECT_EQ(Lookup(f.c, "a").integer, 5);
   EXPECT_TRUE(f.t.Data().empty());
@@ -71,11 +71,11 @@ TEST(Constants, FloatAndStringConstantsGetDataLines) {
                                         "Constfloatval2 DQ  1.5e-300",
                                     }));
   Found big = Lookup(f.c, "Big");
-  EXPECT_EQ(big.kind, kConstFloat);
+  EXPECT_EQ(big.kind, kValueFloat);
   EXPECT_EQ(big.integer, 1);  // its label number
   EXPECT_EQ(big.real, 10.0);
   Found g2 = Lookup(f.c, "G2");
-  EXPECT_EQ(g2.kind, kConstString);
+  EXPECT_EQ(g2.kind, kValueString);
   EXPECT_EQ(g2.text, "Hi there");
   EXPECT_EQ(g2.integer, 1);  // its label number
   EXPECT_EQ(Lookup(f.c, "PI").real, 3.14159);
@@ -98,7 +98,7 @@ TEST(Constants, NumericExpressionsReadLeftToRight) {
     ConstFixture f;
     f.Const(std::string("v = ") + k.expression);
     Found v = Lookup(f.c, "v");
-    EXPECT_EQ(v.kind, kConstInteger) << k.expression;
+    EXPECT_EQ(v.kind, kValueInteger) << k.expression;
     EXPECT_EQ(v.integer, k.value) << k.expression;
   }
 }

@@ -119,7 +119,7 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
     case Passing::kValue:
       if (isString) {
         // The value is the caller's temporary; the procedure keeps a copy.
-        AddStringVariable(c, p.name, 0, 1, "");
+        AddStringVariable(c, p.name, 0, kCountedString, "");
         EmitCode(c, marker::kFrameDisplacement);
         EmitCode(c, "MOV EAX, [ESI+" + d + "]");
         if (p.base == kDeclareZString) EmitCode(c, "SUB EAX, 4");
@@ -138,7 +138,7 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
         // above the frame like every other parameter.
         P += 4;
         c.sym.CurrentParameterOffset = -P;
-        AddStringVariable(c, p.name, 0, 65, "");
+        AddStringVariable(c, p.name, 0, kCountedString + kPointerFlag, "");
       } else if (p.base >= kDeclareByte && p.base <= kDeclareExtended) {
         AddParameterVariable(c, p.name, offset, p.kind);
         P += 4;
@@ -254,7 +254,7 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
       AddVariable(c, k.FunctionResultName, t, 0);
     } else {
       t = kTypeString;
-      AddStringVariable(c, k.FunctionResultName, 0, 1, "");
+      AddStringVariable(c, k.FunctionResultName, 0, kCountedString, "");
       k.CurrentStringFunctionName = name;
     }
     k.FunctionResultType = t;

@@ -14,10 +14,6 @@ namespace qf {
 
 namespace {
 
-
-// The kind line of a block's record: the digit between two blanks.
-std::string KindLine(int kind) { return " " + NumberText(kind) + " "; }
-
 // Characters `from`..`to` of CurrentLine, positions counted from 1; empty
 // when the range is empty or lies past the end.
 std::string LinePiece(const Compilation& c, int from, int to) {
@@ -27,6 +23,18 @@ std::string LinePiece(const Compilation& c, int from, int to) {
   if (to < from) return std::string();
   return line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
 }
+
+// Code written with EmitCode goes to `lines` for the guard's lifetime.
+class CodeInto {
+ public:
+  CodeInto(Compilation& c, std::vector<std::string>& lines) : c_(c) { c_.files.OpenLines(kChCode, lines); }
+  ~CodeInto() { c_.files.Close(kChCode); }
+  CodeInto(const CodeInto&) = delete;
+  CodeInto& operator=(const CodeInto&) = delete;
+
+ private:
+  Compilation& c_;
+};
 
 // Sets a value for the guard's lifetime.
 class ValueGuard {
@@ -107,13 +115,13 @@ bool SplitRange(Compilation& c, const std::string& item, std::string& low, std::
 }
 
 // One value of a CASE item, checked in the scope of its statement.
-void CheckCaseValue(Compilation& c, int kind, const std::string& value) {
+void CheckCaseValue(Compilation& c, ValueKind kind, const std::string& value) {
   if (TrimText(value).empty()) ReportError(c, "CASE needs a value");
   RefuseLocalNames(c, value);
-  const int valueKind = IsStringExpression(c, value) == 1 ? 1 : 2;
-  if ((kind == 1) != (valueKind == 1))
+  const bool stringValue = IsStringExpression(c, value) == 1;
+  if ((kind == kValueString) != stringValue)
     ReportError(c, "A CASE item must be of the kind of its SELECT CASE value: " + TrimText(value));
-  if (kind != 1) {
+  if (kind != kValueString) {
     // Creates the variables a value names for the first time, as the global
     // variables the compare code finds later.
     ValueGuard global(c.sym.InsideProcedure, 0);
@@ -125,7 +133,7 @@ void CheckCaseValue(Compilation& c, int kind, const std::string& value) {
 // Checks the items of the CASE statement that is the current line, in the
 // scope of the statement: their kind must be the selector's, and the names
 // they create must exist before the variable block is laid out.
-void CheckCaseItems(Compilation& c, int kind) {
+void CheckCaseItems(Compilation& c, ValueKind kind) {
   ScanScope scan(c, c.tok.CurrentLine);
   std::string op;
   bool end = false;
@@ -180,16 +188,16 @@ std::string JumpFor(CompareFlags flags, const std::string& op) {
 
 // The compare value's words, kept on the machine stack while an item that
 // calls a FUNCTION is computed.
-std::vector<std::string> CompareWords(int kind) {
-  if (kind == 3) return {"[selectcmp]", "[selectcmp+4]", "[selectcmp+8]"};
+std::vector<std::string> CompareWords(ValueKind kind) {
+  if (kind == kValueFloat) return {"[selectcmp]", "[selectcmp+4]", "[selectcmp+8]"};
   return {"[selectcmp]"};
 }
 
 // The compare of the selector with one value, and the jump to `target` when
 // the selector stands to the value as `op` says.
-void WriteValueCompare(Compilation& c, int kind, const std::string& value, const std::string& op,
+void WriteValueCompare(Compilation& c, ValueKind kind, const std::string& value, const std::string& op,
                        const std::string& target) {
-  if (kind == 1) {
+  if (kind == kValueString) {
     const std::string jump = JumpFor(CompareFlags::kSigned, op);
     StringExpression(c, value);
     const std::string shift = SignedText(c.options.tempstringsize);
@@ -213,9 +221,9 @@ void WriteValueCompare(Compilation& c, int kind, const std::string& value, const
   // An integer selector meets a floating value on the FPU, so that 2.5
   // equals no integer.
   int split = 0;
-  const bool floatingValue = kind == 2 && ClassifyExpression(c, value, split) == 3;
+  const bool floatingValue = kind == kValueInteger && ClassifyExpression(c, value, split) == kValueFloat;
   CompareFlags flags = CompareFlags::kSigned;
-  if (kind == 3) flags = c.options.fpuworkmethod == 6 ? CompareFlags::kSelectorFirst : CompareFlags::kValueFirst;
+  if (kind == kValueFloat) flags = c.options.fpuworkmethod == kTypeExtended ? CompareFlags::kSelectorFirst : CompareFlags::kValueFirst;
   if (floatingValue) flags = CompareFlags::kSelectorFirst;
   const std::string jump = JumpFor(flags, op);
   if (jump.empty()) return;
@@ -249,7 +257,7 @@ void WriteValueCompare(Compilation& c, int kind, const std::string& value, const
 }
 
 // The compare code of one item; `ranges` numbers the range items of the block.
-void WriteCompare(Compilation& c, int kind, const std::string& item, const std::string& op, int& ranges) {
+void WriteCompare(Compilation& c, ValueKind kind, const std::string& item, const std::string& op, int& ranges) {
   const std::string n = NumberText(c.ctl.SelectBlockNumber);
   const std::string target = "select" + n + "case" + NumberText(c.ctl.CaseCount);
   if (IsElseItem(item)) {
@@ -269,12 +277,8 @@ void WriteCompare(Compilation& c, int kind, const std::string& item, const std::
 }
 
 // An error in the clause being expanded names the clause's own line.
-void ShowClauseInErrors(Compilation& c) {
-  const ControlState& s = c.ctl;
-  const auto n = static_cast<std::size_t>(s.SelectBlockNumber);
-  const auto k = static_cast<std::size_t>(s.CaseCount);
-  if (s.SelectBlockNumber < 0 || n >= s.CaseOrigins.size() || k >= s.CaseOrigins[n].size()) return;
-  const CaseOrigin& o = s.CaseOrigins[n][k];
+void ShowClauseInErrors(Compilation& c, const CaseOrigin& o) {
+  if (o.includeLevel < 0 || o.includeLevel >= DriverState::kIncludeLevels) return;
   const auto level = static_cast<std::size_t>(o.includeLevel);
   c.drv.IncludeLevel = o.includeLevel;
   c.drv.FileNameTable[level] = o.fileName;
@@ -302,18 +306,17 @@ void CompileSelect(Compilation& c) {
 
   s.SelectSavedIfBlock = c.expr.CurrentIfBlock;
   s.CaseCount = 0;
-  const int enclosing = s.SelectBlockNumber;
   s.SelectBlockNumber = s.SelectCounter;
   block.kind = CompileSelector(c);
-  s.CaseOrigins.emplace_back();
-  s.SelectInProcedure.push_back(c.sym.InsideProcedure == 1);
+  SelectRecord record;
+  record.kind = block.kind;
+  record.inProcedure = c.sym.InsideProcedure == 1;
+  s.SelectRecords.push_back(std::move(record));
   s.OpenSelectCases.push_back(block);
-  c.files.WriteLine(kChSelect, enclosing >= 0 ? "; SAVE cmpreg" : "; DONT SAVE cmpreg");
   ++s.SelectCounter;
 }
 
-int CompileSelector(Compilation& c) {
-  c.files.WriteLine(kChSelect, marker::kSelectRecordStart);
+ValueKind CompileSelector(Compilation& c) {
   const int at = c.tok.LineCursor;
   std::string expr = at >= 1 && at <= static_cast<int>(c.tok.CurrentLine.size())
                          ? c.tok.CurrentLine.substr(static_cast<std::size_t>(at - 1))
@@ -326,23 +329,21 @@ int CompileSelector(Compilation& c) {
     scan.End();
     if (kind == kTokWord && first == kEndOfLine) ReportError(c, "SELECT CASE needs a value");
   }
-  int kind;
+  ValueKind kind;
   if (IsStringExpression(c, expr) == 2) {
     int split = 0;
-    if (ClassifyExpression(c, expr, split) == 3) {
+    if (ClassifyExpression(c, expr, split) == kValueFloat) {
       EvaluateExpression(c, expr, kFormFpu);
-      EmitCode(c, c.options.fpuworkmethod == 6 ? "FSTP TWORD [selectcmp]" : "FSTP QWORD [selectcmp]");
-      kind = 3;
+      EmitCode(c, c.options.fpuworkmethod == kTypeExtended ? "FSTP TWORD [selectcmp]" : "FSTP QWORD [selectcmp]");
+      kind = kValueFloat;
     } else {
       EvaluateExpression(c, expr, kFormEax);
       EmitCode(c, "MOV [selectcmp], EAX");
-      kind = 2;
+      kind = kValueInteger;
     }
-    c.files.WriteLine(kChSelect, KindLine(kind));
   } else {
     StringExpression(c, expr);
-    kind = 1;
-    c.files.WriteLine(kChSelect, KindLine(kind));
+    kind = kValueString;
     EmitCode(c, "MOV [selectcmp], EAX");
   }
   EmitCode(c, marker::kSelectCodeStart);
@@ -356,14 +357,17 @@ void CompileCase(Compilation& c) {
   if (c.drv.BlockDepth != block.blockDepth)
     ReportError(c, "CASE inside an IF, DO, FOR or %%IF block that is still open");
   CheckCaseItems(c, block.kind);
-  const int level = c.drv.IncludeLevel;
-  if (level >= 0 && level < DriverState::kIncludeLevels && block.number < static_cast<int>(s.CaseOrigins.size())) {
-    const auto at = static_cast<std::size_t>(level);
-    s.CaseOrigins[static_cast<std::size_t>(block.number)].push_back(
-        {level, c.drv.FileNameTable[at], c.drv.LineCounter[at], c.drv.SourceLineText});
-  }
+  if (block.number < 0 || block.number >= static_cast<int>(s.SelectRecords.size()))
+    ReportError(c, "", Err::kSelectError);
   // The statement alone: what follows it on the line is no part of its items.
-  c.files.WriteLine(kChSelect, c.tok.CurrentLine);
+  CaseClause clause;
+  clause.line = c.tok.CurrentLine;
+  const int level = c.drv.IncludeLevel;
+  if (level >= 0 && level < DriverState::kIncludeLevels) {
+    const auto at = static_cast<std::size_t>(level);
+    clause.origin = {level, c.drv.FileNameTable[at], c.drv.LineCounter[at], c.drv.SourceLineText};
+  }
+  s.SelectRecords[static_cast<std::size_t>(block.number)].clauses.push_back(std::move(clause));
   const std::string n = NumberText(s.SelectBlockNumber);
   EmitCode(c, "JMP select" + n + "end");
   EmitCode(c, ";----- CASE -----");
@@ -371,7 +375,7 @@ void CompileCase(Compilation& c) {
   // A clause is entered from the compare chain only: the selector's string
   // temporary is given back here, as the chain's end gives it back when no
   // clause matched.
-  if (block.kind == 1) ReleaseTempString(c);
+  if (block.kind == kValueString) ReleaseTempString(c);
   ++s.CaseCount;
 }
 
@@ -382,7 +386,8 @@ void CompileEndSelect(Compilation& c) {
   if (static_cast<int>(c.expr.OpenIfBlocks.size()) != block.ifDepth) ReportError(c, "", Err::kEndSelectWithoutSelect);
   if (c.drv.BlockDepth != block.blockDepth)
     ReportError(c, "END SELECT inside a DO, FOR or %%IF block that is still open");
-  c.files.WriteLine(kChSelect, marker::kSelectRecordEnd);
+  if (block.number >= 0 && block.number < static_cast<int>(s.SelectRecords.size()))
+    s.SelectRecords[static_cast<std::size_t>(block.number)].closed = true;
   EmitCode(c, marker::kSelectCodeEnd);
   EmitCode(c, "select" + NumberText(s.SelectBlockNumber) + "end:");
   PopBlockValue(c);
@@ -392,22 +397,6 @@ void CompileEndSelect(Compilation& c) {
   s.SelectBlockNumber = block.savedNumber;
   s.SelectSavedIfBlock = block.savedIfBlock;
   s.CaseCount = block.savedCaseCount;
-}
-
-std::string NextCaseLine(Compilation& c) {
-  int depth = 0;
-  std::string line;
-  while (c.files.ReadLine(kChSelect, line)) {
-    if (line == marker::kSelectRecordStart) {
-      ++depth;
-    } else if (line == marker::kSelectRecordEnd) {
-      if (depth == 0) return "END";
-      --depth;
-    } else if (depth == 0) {
-      return line;
-    }
-  }
-  ReportError(c, "", Err::kSelectError);
 }
 
 std::string NextCaseItem(Compilation& c, std::string& op, bool& end) {
@@ -437,7 +426,9 @@ std::string NextCaseItem(Compilation& c, std::string& op, bool& end) {
   }
 }
 
-void ExpandSelectCase(Compilation& c, int kind) {
+std::vector<std::string> ExpandSelectCase(Compilation& c, const SelectRecord& record) {
+  std::vector<std::string> code;
+  CodeInto into(c, code);
   ControlState& s = c.ctl;
   s.CaseCount = 0;
   // Every name of an item was created while the source was compiled; one
@@ -446,27 +437,25 @@ void ExpandSelectCase(Compilation& c, int kind) {
   // The items are compiled in the scope of their block, not in that of the
   // source's last procedure: a block of the main program sees its variables
   // although SUBs and FUNCTIONs follow it.
-  const auto block = static_cast<std::size_t>(s.SelectBlockNumber);
-  const bool inProcedure = block < s.SelectInProcedure.size() && s.SelectInProcedure[block];
-  ValueGuard scope(c.sym.InsideProcedure, inProcedure ? 1 : 0);
+  ValueGuard scope(c.sym.InsideProcedure, record.inProcedure ? 1 : 0);
   int ranges = 0;
-  for (;;) {
-    const std::string line = TrimText(NextCaseLine(c));
-    if (line == "END") {
-      if (kind == 1) ReleaseTempString(c);
-      break;
-    }
-    ShowClauseInErrors(c);
+  for (const CaseClause& clause : record.clauses) {
+    ShowClauseInErrors(c, clause.origin);
+    const std::string line = TrimText(clause.line);
     ScanScope scan(c, line);
     std::string op;
     bool end = false;
     while (!end) {
       std::string item = NextCaseItem(c, op, end);
-      WriteCompare(c, kind, item, op, ranges);
+      WriteCompare(c, record.kind, item, op, ranges);
     }
     scan.End();
     ++s.CaseCount;
   }
+  // A block left open (the compilation stopped inside it) has no end label.
+  if (!record.closed) ReportError(c, "", Err::kSelectError);
+  if (record.kind == kValueString) ReleaseTempString(c);
+  return code;
 }
 
 }  // namespace qf

@@ -6,9 +6,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "symbols/state.h"
+
 namespace qf {
 
-// One DECLARE statement as its procedure file records it.
+// One DECLARE statement.
 struct ProcedureDeclaration {
   std::string name;         // as written (a method with its "::")
   bool isFunction = false;
@@ -44,7 +46,7 @@ struct OpenForLoop {
 // A SELECT CASE block between its SELECT and its END SELECT.
 struct OpenSelectCase {
   int number = 0;       // the block's number
-  int kind = 0;         // selector kind: 1 string, 2 integer, 3 floating
+  ValueKind kind = kValueInteger;  // of the selector
   int savedNumber = 0;  // the enclosing block's number, CASE count and IF block,
   int savedCaseCount = 0;  // given back at END SELECT
   int savedIfBlock = 0;
@@ -55,10 +57,26 @@ struct OpenSelectCase {
 // Where a CASE statement stands in the source, for errors in its items,
 // which are compiled after the whole source.
 struct CaseOrigin {
-  int includeLevel = 0;
+  int includeLevel = -1;  // -1: not known, errors keep naming the current line
   std::string fileName;
   std::int32_t line = 0;
   std::string text;
+};
+
+// One CASE statement of a SELECT CASE block.
+struct CaseClause {
+  std::string line;  // the statement alone, as written
+  CaseOrigin origin;
+};
+
+// What a SELECT CASE block's statements leave for the compare chain, which
+// the fix-up pass writes where the block's code starts. A nested block has a
+// record of its own: the records are numbered like the blocks.
+struct SelectRecord {
+  ValueKind kind = kValueInteger;  // of the selector
+  bool inProcedure = false;  // the block stands in a SUB or FUNCTION
+  bool closed = false;       // its END SELECT has been compiled
+  std::vector<CaseClause> clauses;
 };
 
 struct ControlState {
@@ -77,8 +95,7 @@ struct ControlState {
   // SELECT CASE
   int SelectCounter = 0;  // SELECT CASE blocks, numbered program-wide
   std::vector<OpenSelectCase> OpenSelectCases;  // innermost last; bounded by the block stack
-  std::vector<std::vector<CaseOrigin>> CaseOrigins;  // by block number, then clause number
-  std::vector<bool> SelectInProcedure;  // by block number: the block stands in a SUB or FUNCTION
+  std::vector<SelectRecord> SelectRecords;      // by block number
   // Procedures: declarations, the procedure being compiled, calls.
   static constexpr int kMaxParameters = 31;
   std::vector<ProcedureDeclaration> DeclaredProcedureTable;  // one per DECLARE, in order

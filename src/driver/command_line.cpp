@@ -8,6 +8,7 @@
 
 #include "driver/driver.h"
 #include "frontend/tokenizer.h"
+#include "symbols/variables.h"
 #include "host/paths.h"
 
 namespace qf {
@@ -132,9 +133,9 @@ void ParseCommandLine(Compilation& c) {
     } else if (option == "-fpuworkmethod") {
       std::string value = Lower(NextToken(c, kind));
       if (value == "extended")
-        o.fpuworkmethod = 6;
+        o.fpuworkmethod = kTypeExtended;
       else if (value == "double")
-        o.fpuworkmethod = 5;
+        o.fpuworkmethod = kTypeDouble;
       else
         BadCommand(c, token, value);
     } else if (option == "-tempstringsize") {

@@ -207,7 +207,6 @@ void OpenLoopFiles(Compilation& c) {
   const std::string* clean = c.files.WorkText(w.cleanSource);
   if (clean) c.files.Reserve(kChCode, kCodeRoomPerSourceByte * clean->size());
   c.files.OpenWork(kChData, w.dataFile, host::OpenMode::Output);
-  c.files.OpenWork(kChSelect, w.selectFile, host::OpenMode::Output);
   c.files.OpenWork(kChProcList, w.procList, host::OpenMode::Output);
   c.files.OpenWork(kChProcMem, w.procMem, host::OpenMode::Output);
   // The float-save records hold only what this compilation writes.

@@ -38,7 +38,6 @@ enum Channel : int {
   kChCode = 2,          // out.asm: the generated code; in the fix-up pass, one SELECT CASE block's code
   kChData = 3,          // dat.asm
   kChInclude = 4,       // an included file, read whole and closed at once: one channel serves every level
-  kChSelect = 5,        // slcase.dat
   kChProcList = 6,      // qfsubs.dat
   kChProcMem = 7,       // submem.dat
   kChCleanSource = 8,   // cleanbas.tmp while it is written
@@ -60,13 +59,9 @@ struct WorkFileSet {
   // The frame after the code: the frame is tmp.asm, out.asm and tmpend.asm in
   // turn, so that the code is never copied.
   std::string frameTail = "tmpend.asm";
-  std::string selectFile = "slcase.dat";
   std::string procList = "qfsubs.dat";
   std::string procMem = "submem.dat";
   std::string cleanSource = "cleanbas.tmp";
-  // One SELECT CASE block's record, and the code its expansion writes.
-  std::string selectBlock = "slblock.dat";
-  std::string selectExpansion = "slexpand.asm";
 };
 
 }  // namespace qf

@@ -85,7 +85,7 @@ void AssignmentStatement(Compilation& c, std::string& word) {
     if (hasIndex) ReportError(c, word, Err::kArrayNotDefined);
     if (!IsCreatableName(word)) ReportError(c, word, Err::kNotFound);
     if (TypeOfName(c, name) == kTypeString) {
-      if (c.options.stringformat == 1) AddStringVariable(c, name, 0, 1, "");
+      if (c.options.stringformat == kFakedVarLength) AddStringVariable(c, name, 0, kCountedString, "");
       else AddVlenString(c, name, 0, 0, "");
       StringAssignment(c, name, index, expression);
       return;

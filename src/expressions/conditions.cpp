@@ -182,7 +182,7 @@ bool CallsFunction(Compilation& c, const std::string& text) {
 
 void CompareNumbers(Compilation& c, std::string left, std::string right, CompareKind kind) {
   if (kind == CompareKind::kFloating) {
-    const char* size = c.options.fpuworkmethod == 6 ? "TWORD" : "QWORD";
+    const char* size = c.options.fpuworkmethod == kTypeExtended ? "TWORD" : "QWORD";
     // The left value waits in a fixed scratch word, unless the right side
     // calls a FUNCTION: a condition in that FUNCTION uses the same word, so
     // the value waits on the machine stack instead.
@@ -297,7 +297,7 @@ int CompileCondition(Compilation& c, const ConditionSettings& s) {
       kind = CompareKind::kString;
     } else {
       int split = 0;
-      if (ClassifyExpression(c, left, split) == 3 || ClassifyExpression(c, right, split) == 3 ||
+      if (ClassifyExpression(c, left, split) == kValueFloat || ClassifyExpression(c, right, split) == kValueFloat ||
           ReadsVal(c, left) || ReadsVal(c, right))
         kind = CompareKind::kFloating;
     }

@@ -230,14 +230,14 @@ void NormalisePrecedence(Compilation& c) {
   c.tok.LineCursor = 0;
 }
 
-int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
+ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split) {
   ScanScope scan = ScanText(c, text);
   int before = 0;
   int previous = 0;
   auto floating = [&]() {
     split = previous;
     scan.End();
-    return 3;
+    return kValueFloat;
   };
   for (;;) {
     previous = before;
@@ -294,7 +294,7 @@ int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
           judgeList = true;
         }
       }
-      if (judgeList && ClassifyExpression(c, list, split) == 3) return floating();
+      if (judgeList && ClassifyExpression(c, list, split) == kValueFloat) return floating();
       continue;
     }
 
@@ -307,7 +307,7 @@ int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
     std::string sv;
     double dv = 0;
     int constant = LookupConstant(c, token, iv, sv, dv);
-    if (constant == kConstFloat) return floating();
+    if (constant == kValueFloat) return floating();
     if (constant != -1) continue;
     int kindOfResult = FindFunction(c, upper, index);
     if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();
@@ -319,7 +319,7 @@ int ClassifyExpression(Compilation& c, const std::string& text, int& split) {
     }
   }
   scan.End();
-  return 2;
+  return kValueInteger;
 }
 
 int FloatingType(Compilation& c, const std::string& text) {
@@ -348,12 +348,12 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
   }
 
   int split = 0;
-  int kind = ClassifyExpression(c, text, split);
-  if (kind == 2 && form != kFormEax && ReadsVal(c, text)) {
-    kind = 3;
+  ValueKind kind = ClassifyExpression(c, text, split);
+  if (kind == kValueInteger && form != kFormEax && ReadsVal(c, text)) {
+    kind = kValueFloat;
     split = 0;
   }
-  if (kind == 2) {
+  if (kind == kValueInteger) {
     IntegerExpression(c, text);
     if (form == kFormEax) return;
     EmitCode(c, "MOV [tmpvar], EAX");

@@ -25,8 +25,9 @@ void ConnectExpressionServices(Compilation& c);
 // On return `text` holds the expression with its precedence made explicit.
 // The tokenizer position, ArgList and MemoryOperandSlot are as on entry.
 void EvaluateExpression(Compilation& c, std::string& text, int form, int keep = 0);
-// 2 (integer) or 3 (floating); for 3, `split` receives the integer prefix length.
-int ClassifyExpression(Compilation& c, const std::string& text, int& split);
+// kValueInteger or kValueFloat; for a float, `split` receives the integer
+// prefix length.
+ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split);
 // The type a floating expression's value has, for the text it prints as:
 // kTypeSingle, kTypeDouble or kTypeExtended, the widest type among its
 // SINGLE, DOUBLE and EXTENDED variables, fields, FUNCTION results and

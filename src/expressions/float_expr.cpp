@@ -159,7 +159,7 @@ class FloatGenerator {
     std::string number;
     if (!RealLiteralText(token, number)) ReportError(c_, "Not a number: " + token);
     const int n = c_.expr.FpuConstCounter;
-    const bool extended = c_.options.fpuworkmethod == 6;
+    const bool extended = c_.options.fpuworkmethod == kTypeExtended;
     EmitData(c_, "FPUVAL" + NumberText(n) + (extended ? " DT " : " DQ ") + number);
     EmitCode(c_, std::string(extended ? "FLD TWORD [FPUVAL" : "FLD QWORD [FPUVAL") + NumberText(n) + "]");
     c_.expr.FpuConstCounter = n + 1;
@@ -215,7 +215,7 @@ class FloatGenerator {
   // INT, PEEK, ...): the integer generator computes it and the hub loads it.
   bool IsIntegerValued(const std::string& whole) {
     int split = 0;
-    return ClassifyExpression(c_, whole, split) == 2;
+    return ClassifyExpression(c_, whole, split) == kValueInteger;
   }
 
   bool CreateImplicit(const std::string& word, VariableRef& ref) {
@@ -233,14 +233,14 @@ class FloatGenerator {
     std::string sv;
     double dv = 0;
     const int k = LookupConstant(c_, token, iv, sv, dv);
-    if (k == kConstString) ReportError(c_, token, Err::kBadConstantType);
-    if (k == kConstInteger) {
+    if (k == kValueString) ReportError(c_, token, Err::kBadConstantType);
+    if (k == kValueInteger) {
       EmitCode(c_, "MOV DWORD [temp], " + SignedText(iv));
       EmitCode(c_, "FILD DWORD [temp]");
-    } else if (k == kConstFloat) {
+    } else if (k == kValueFloat) {
       EmitCode(c_, "FLD QWORD [Constfloatval" + NumberText(iv) + "]");
     }
-    return k == kConstInteger || k == kConstFloat;
+    return k == kValueInteger || k == kValueFloat;
   }
 
   void CheckField(const VariableRef& ref) {

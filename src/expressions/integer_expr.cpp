@@ -296,7 +296,7 @@ class IntegerGenerator {
   void IntFunction(const std::string& list) {
     int split = 0;
     std::string arg = list;
-    if (ClassifyExpression(c_, arg, split) == 2) {
+    if (ClassifyExpression(c_, arg, split) == kValueInteger) {
       EvaluateExpression(c_, arg, kFormEax);
       return;
     }
@@ -465,9 +465,9 @@ class IntegerGenerator {
         CheckField(ref);
         c_.tok.ArgText.clear();
         LoadFirst(ref);
-      } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kConstInteger) {
+      } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kValueInteger) {
         EmitCode(c_, "MOV EAX, " + SignedText(iv));
-      } else if (k == kConstString || k == kConstFloat) {
+      } else if (k == kValueString || k == kValueFloat) {
         ReportError(c_, token, Err::kBadConstantType);
       } else if (IsIntegerFunction(FindFunction(c_, upper, index))) {
         CallFunction(upper, "", false);
@@ -543,9 +543,9 @@ class IntegerGenerator {
           CheckField(ref);
           c_.tok.ArgText.clear();
           LoadSecond(ref, notFlag);
-        } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kConstInteger) {
+        } else if (int k = LookupConstant(c_, token, iv, sv, dv); k == kValueInteger) {
           EmitCode(c_, "MOV EBX, " + SignedText(iv));
-        } else if (k == kConstString || k == kConstFloat) {
+        } else if (k == kValueString || k == kValueFloat) {
           ReportError(c_, token, Err::kBadConstantType);
         } else if (IsIntegerFunction(FindFunction(c_, upper, index))) {
           CallFunction(upper, "", true);

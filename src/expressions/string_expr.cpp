@@ -32,7 +32,7 @@ long long TemporaryBlockSize(const Compilation& c) { return 1LL << c.options.tem
 
 bool IsStringConstant(Compilation& c, const std::string& name, std::int32_t& number, std::string& text) {
   double d = 0;
-  return LookupConstant(c, name, number, text, d) == kConstString;
+  return LookupConstant(c, name, number, text, d) == kValueString;
 }
 
 bool IsStringFunction(Compilation& c, const std::string& name) {
@@ -125,7 +125,7 @@ void MidFunction(Compilation& c, const std::string& list) {
 
 void StrFunction(Compilation& c, std::string list) {
   int split = 0;
-  if (ClassifyExpression(c, list, split) == 3 || ReadsVal(c, list)) {
+  if (ClassifyExpression(c, list, split) == kValueFloat || ReadsVal(c, list)) {
     const bool inside = c.sym.InsideProcedure == 1;
     EmitCode(c, "PUSH EAX");
     EvaluateExpression(c, list, kFormFpu, 1);

@@ -24,7 +24,7 @@ enum class Scheme { kNone, kBlock, kParameter, kVlen, kBlockArray, kVlenArray, k
 // Where a string variable lives, as the lookup found it.
 struct StringRef {
   Scheme scheme = Scheme::kNone;
-  int kind = 0;                 // 1 length word and characters, 2 characters only
+  int kind = 0;                 // StringKind
   bool global = true;
   std::int32_t offset = 0;      // block strings and parameters; field offset of a record field
   std::int32_t size = 0;        // bytes of storage of a block string or element, size of a field
@@ -79,7 +79,7 @@ bool FindVlen(Compilation& c, const std::string& upper, bool array, StringRef& r
       if (global && inside && e.kind < kSharedFlag) continue;
       if (((e.kind & ~kSharedFlag) == 1) != array || Upper(e.name) != upper) continue;
       ref.scheme = array ? Scheme::kVlenArray : Scheme::kVlen;
-      ref.kind = 1;
+      ref.kind = kCountedString;
       ref.global = global;
       if (global)
         ref.words = NumberText(static_cast<long long>(i));
@@ -113,7 +113,7 @@ bool FindRecordField(Compilation& c, const std::string& upper, StringRef& ref) {
   }
   int typeNumber = 0;
   ref.scheme = Scheme::kRecordField;
-  ref.kind = 2;
+  ref.kind = kPlainString;
   ref.offset = offset;
   ref.size = FieldSize(c, r.recordType, field);
   ref.recordSize = RecordSize(c, r.recordType, typeNumber);
@@ -219,7 +219,7 @@ void LimitLength(Compilation& c, std::int32_t capacity) {
 }
 
 std::int32_t Capacity(const StringRef& ref) {
-  std::int32_t room = ref.kind == 1 ? ref.size - 4 : ref.size;
+  std::int32_t room = ref.kind == kCountedString ? ref.size - 4 : ref.size;
   return room < 0 ? 0 : room;
 }
 
@@ -258,9 +258,9 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
   if (mode != 2) return ref.scheme == Scheme::kParameter ? ref.kind + kPointerFlag : ref.kind;
   switch (ref.scheme) {
     case Scheme::kBlock:
-      if (ref.kind == 2) EmitCode(c, "MOV EBX," + SignedText(ref.size));
+      if (ref.kind == kPlainString) EmitCode(c, "MOV EBX," + SignedText(ref.size));
       BlockAddress(c, ref, false);
-      if (ref.kind == 1) {
+      if (ref.kind == kCountedString) {
         EmitCode(c, "MOV EBX, [ECX]");
         EmitCode(c, "ADD ECX, 4");
       }
@@ -279,7 +279,7 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
       EmitCode(c, "PUSH EAX");
       BlockElementAddress(c, ref, indexText);
       EmitCode(c, "MOV ECX, EAX");
-      if (ref.kind == 1) {
+      if (ref.kind == kCountedString) {
         EmitCode(c, "MOV EBX, [EAX]");
         EmitCode(c, "ADD ECX, 4");
       } else {
@@ -311,7 +311,7 @@ void StoreString(Compilation& c, const std::string& name, const std::string& ind
   const StringRef ref = FindString(c, name, indexText);
   switch (ref.scheme) {
     case Scheme::kBlock:
-      if (ref.kind == 2) {
+      if (ref.kind == kPlainString) {
         BlockAddress(c, ref, true);
         StoreFixed(c, ref.size);
       } else {
@@ -337,7 +337,7 @@ void StoreString(Compilation& c, const std::string& name, const std::string& ind
       BlockElementAddress(c, ref, indexText);
       EmitCode(c, "MOV ECX, EAX");
       EmitCode(c, "POP EAX");
-      if (ref.kind == 1)
+      if (ref.kind == kCountedString)
         StoreCounted(c, Capacity(ref));
       else
         StoreFixed(c, ref.size);

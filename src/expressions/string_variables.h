@@ -9,7 +9,7 @@ namespace qf {
 
 // Looks a string variable up; with mode 2 also writes the code that leaves
 // the address of its characters in ECX and its length in EBX. Returns the
-// storage kind (1 or 2, + 64 for a parameter), or -1 for no string variable.
+// StringKind (+ kPointerFlag for a parameter), or -1 for no string variable.
 // A record field of another type is no string variable; only a read of it
 // (mode 2) stops, with error 23.
 int LoadStringVariable(Compilation& c, const std::string& name, int mode, const std::string& indexText);

@@ -27,6 +27,8 @@ struct Channels::Channel {
   // Output: a large buffer, so a big program's output leaves in few writes.
   std::unique_ptr<char[]> buffer;
   std::int64_t cursor = -1;  // binary: the position the stream is known to be at
+  // Output into a caller's lines (OpenLines) instead of a text.
+  std::vector<std::string>* lines = nullptr;
 
   ~Channel() {
     if (file) std::fclose(file);
@@ -98,6 +100,16 @@ void Channels::OpenWork(int ch, std::string_view name, OpenMode mode) {
       channel->text = it->second;
       break;
   }
+  slots_[ch] = std::move(channel);
+}
+
+void Channels::OpenLines(int ch, std::vector<std::string>& lines) {
+  if (ch < 0 || ch >= kCount) ReportHostFailure("Invalid file channel " + std::to_string(ch));
+  slots_[ch].reset();
+  auto channel = std::make_unique<Channel>();
+  channel->mode = OpenMode::Output;
+  channel->inMemory = true;
+  channel->lines = &lines;
   slots_[ch] = std::move(channel);
 }
 
@@ -201,6 +213,10 @@ void Channels::WriteLine(int ch, std::string_view text) {
   Channel& c = Get(ch, "Write");
   if (c.mode != OpenMode::Output) ReportHostFailure("Write to an input channel " + std::to_string(ch));
   if (c.inMemory) {
+    if (c.lines) {
+      c.lines->emplace_back(text);
+      return;
+    }
     c.text->append(text);
     c.text->push_back('\n');
     return;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qf::host {
 
@@ -35,6 +36,10 @@ class Channels {
   // run like a missing file); Output starts an empty text that replaces the
   // old one; Binary works on the text in place, creating it when missing.
   void OpenWork(int ch, std::string_view name, OpenMode mode);
+  // Opens `ch` for line output into `lines`: each line written is appended
+  // as one element, for code a pass goes on to process at once. The channel
+  // must be closed before `lines` goes away.
+  void OpenLines(int ch, std::vector<std::string>& lines);
   // Sets aside room for `bytes` of text on a work file open for output (a
   // hint: a text that grows by doubling copies itself each time).
   void Reserve(int ch, std::size_t bytes);

@@ -31,11 +31,9 @@ inline constexpr std::string_view kProcedureRecord = "___SUB";
 inline constexpr std::string_view kFirstFloatSave = ";qfsp1; Float save optimize";
 inline constexpr std::string_view kSecondFloatSave = ";qfsp2; Float save optimize";
 
-// A SELECT CASE block in the code, where the pass writes its compare chain.
+// A SELECT CASE block in the code: the pass writes the block's compare chain
+// at its start.
 inline constexpr std::string_view kSelectCodeStart = ";----- SELECT CASE START -----";
 inline constexpr std::string_view kSelectCodeEnd = ";----- SELECT CASE END -----";
-// A block's record in the SELECT file.
-inline constexpr std::string_view kSelectRecordStart = "; SELECT CASE START";
-inline constexpr std::string_view kSelectRecordEnd = "; SELECT CASE END";
 
 }  // namespace qf::marker

@@ -17,12 +17,11 @@ namespace qf {
 
 namespace {
 
-// The output file while the pass writes it. Channel 2 stays free for the code
-// that a SELECT CASE expansion writes with EmitCode, which the pass then runs
-// through its rules like every other line.
-// Expansions write no SELECT CASE markers; a deeper chain means a fault.
+// A SELECT CASE expansion writes its code with EmitCode on the code channel
+// (closed since the compile loop ended) into lines it hands back, which the
+// pass then runs through its rules like every other line. Expansions write
+// no SELECT CASE markers; a deeper chain means a fault.
 constexpr int kMaxExpansionDepth = 4;
-
 
 constexpr std::array<std::string_view, 25> kJumpMnemonics = {
     "JC", "JE",  "JNE", "JL", "JNL", "JLE", "JNLE", "JG", "JNG",  "JMP", "CALL", "JGE", "JNGE",
@@ -236,7 +235,6 @@ class FixupRun {
     // The side files are final now: read them afresh, once.
     LoadProcedureList(c_);
     LoadFloatRegions(c_);
-    o_.SelectFileLoaded = false;
   }
 
   void Write(std::string line) {
@@ -337,7 +335,7 @@ class FixupRun {
     }
     if (line == marker::kSelectCodeEnd) {
       Write(line);
-      SelectEnd(src, depth);
+      SelectEnd();
       return;
     }
     ZeroRegister(line, mnemonic);
@@ -487,30 +485,9 @@ class FixupRun {
     const int number = o_.SelectCounter;
     c_.ctl.SelectBlockNumber = number;
 
-    // The block's record, from its clause lines to its end line, is handed
-    // to the expansion on channel 5 as a file of its own: slcase.dat is read
-    // once, not once per block.
-    if (!o_.SelectFileLoaded) LoadSelectFile();
-    const std::vector<std::string>& lines = o_.SelectFileLines;
-    if (number >= static_cast<int>(o_.SelectRecordStarts.size())) ReportError(c_, "", Err::kSelectError);
-    std::size_t head = o_.SelectRecordStarts[static_cast<std::size_t>(number)];
-    long long kind = 0;
-    if (head + 2 >= lines.size() || !ParseNumber(lines[head + 1].substr(0, lines[head + 1].find(',')), kind))
-      ReportError(c_, "", Err::kSelectError);
-    const std::string& recordFile = c_.work.selectBlock;
-    c_.files.OpenWork(kChSelect, recordFile, host::OpenMode::Output);
-    for (std::size_t i = head + 3, nesting = 0; i < lines.size(); ++i) {
-      c_.files.WriteLine(kChSelect, lines[i]);
-      if (lines[i] == marker::kSelectRecordStart) {
-        ++nesting;
-      } else if (lines[i] == marker::kSelectRecordEnd) {
-        if (nesting == 0) break;
-        --nesting;
-      }
-    }
-    c_.files.Close(kChSelect);
-    c_.files.OpenWork(kChSelect, recordFile, host::OpenMode::Input);
-    std::string line;
+    const std::vector<SelectRecord>& records = c_.ctl.SelectRecords;
+    if (number >= static_cast<int>(records.size())) ReportError(c_, "", Err::kSelectError);
+    const SelectRecord& record = records[static_cast<std::size_t>(number)];
 
     // A block nested in a clause body keeps the machine stack as it is: the
     // enclosing block has finished its compares before any clause body
@@ -522,23 +499,9 @@ class FixupRun {
     Write("");
     Write("");
 
-    const std::string& expansionFile = c_.work.selectExpansion;
-    // The expansion's generators write through EmitCode: the code channel
-    // (closed since the compile loop ended) holds the block's code.
-    c_.files.OpenWork(kChCode, expansionFile, host::OpenMode::Output);
     c_.tok.RawWordMode = 0;
-    if (o_.SelectExpander)
-      o_.SelectExpander(c_, static_cast<int>(kind));
-    else
-      ExpandSelectCase(c_, static_cast<int>(kind));
+    std::vector<std::string> code = o_.SelectExpander ? o_.SelectExpander(c_, record) : ExpandSelectCase(c_, record);
     c_.tok.RawWordMode = 1;
-    c_.files.Close(kChCode);
-    c_.files.Close(kChSelect);
-
-    c_.files.OpenWork(kChCode, expansionFile, host::OpenMode::Input);
-    std::vector<std::string> code;
-    while (c_.files.ReadLine(kChCode, line)) code.push_back(line);
-    c_.files.Close(kChCode);
     LineSource expansion(c_, std::move(code));
     Process(expansion, depth + 1);
 
@@ -547,34 +510,10 @@ class FixupRun {
     o_.SelectCounter = number + 1;
   }
 
-  void LoadSelectFile() {
-    o_.SelectFileLoaded = true;
-    o_.SelectFileLines.clear();
-    o_.SelectRecordStarts.clear();
-    if (!c_.files.WorkText(c_.work.selectFile)) return;
-    c_.files.OpenWork(kChSelect, c_.work.selectFile, host::OpenMode::Input);
-    std::string line;
-    while (c_.files.ReadLine(kChSelect, line)) {
-      if (line == marker::kSelectRecordStart) o_.SelectRecordStarts.push_back(o_.SelectFileLines.size());
-      o_.SelectFileLines.push_back(line);
-    }
-    c_.files.Close(kChSelect);
-  }
-
-  // At the end comment of a block: its end label, then the restore of the
-  // enclosing block's compare value.
-  void SelectEnd(LineSource& src, int depth) {
-    if (o_.OpenSelectBlocks.empty()) return;
-    OpenSelectBlock block = std::move(o_.OpenSelectBlocks.back());
-    o_.OpenSelectBlocks.pop_back();
-    if (block.restoreLines.empty()) return;
-    const std::string* next = src.Peek();
-    if (next && Lower(TrimText(*next)) == "select" + NumberText(block.number) + "end:") {
-      std::string label;
-      src.Next(label);
-      ProcessLine(src, label, depth);
-    }
-    for (const std::string& l : block.restoreLines) Write(l);
+  // At the end comment of a block: the block is no longer open. Nothing is
+  // restored after it (a nested block leaves the machine stack as it is).
+  void SelectEnd() {
+    if (!o_.OpenSelectBlocks.empty()) o_.OpenSelectBlocks.pop_back();
   }
 
   // MOV of 0 into a 32-bit register becomes XOR; ADD and SUB of 0 go away.

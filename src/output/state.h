@@ -13,10 +13,10 @@ namespace qf {
 // end comment it has not met yet.
 struct OpenSelectBlock {
   int number = 0;
-  std::vector<std::string> restoreLines;  // written after the block's end label
 };
 
 struct Compilation;
+struct SelectRecord;
 
 struct OutputState {
   static constexpr int kPendingCalls = 31;
@@ -37,18 +37,13 @@ struct OutputState {
   int SelectCounter = 0;
   std::vector<OpenSelectBlock> OpenSelectBlocks;
   // Stands in for ExpandSelectCase when set (tests and tools).
-  std::function<void(Compilation&, int)> SelectExpander;
+  std::function<std::vector<std::string>(Compilation&, const SelectRecord&)> SelectExpander;
 
   // The procedure list, read once per pass: upper-cased name -> number of its
   // first record, and the number of records.
   bool ProcedureListLoaded = false;
   std::unordered_map<std::string, int> ProcedureNumbers;
   int ProcedureRecordCount = 0;
-
-  // slcase.dat, read once per pass, and the line of each block's record start.
-  bool SelectFileLoaded = false;
-  std::vector<std::string> SelectFileLines;
-  std::vector<std::size_t> SelectRecordStarts;
 
   // The float-save regions, read once per pass: for each region number (as an
   // unsigned 16-bit index) 1 when the region holds another region, 0 when not.

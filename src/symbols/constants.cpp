@@ -121,13 +121,13 @@ void DefineConstant(Compilation& c) {
   SymbolState::ConstantRecord record;
   record.kind = ConstantKind(c, value);
   ScanScope scan = ScanText(c, value);
-  if (record.kind == kConstFloat) {
+  if (record.kind == kValueFloat) {
     if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)");
     record.real = NumericConstantValue(c);
     record.labelNumber = s.FloatConstantCount++;
     s.ConstantDataSize += 8;
     EmitData(c, "Constfloatval" + NumberText(record.labelNumber) + " DQ " + FloatDataText(record.real));
-  } else if (record.kind == kConstInteger) {
+  } else if (record.kind == kValueInteger) {
     record.integer = ToInt32(c, std::trunc(NumericConstantValue(c)), name);
     s.ConstantDataSize += 4;
   } else {
@@ -153,7 +153,7 @@ struct ConditionSide {
 
 ConditionSide SideValue(Compilation& c, const std::string& text) {
   ConditionSide side;
-  side.numeric = ConstantKind(c, text) != kConstString;
+  side.numeric = ConstantKind(c, text) != kValueString;
   ScanScope scan = ScanText(c, text);
   if (side.numeric) side.number = NumericConstantValue(c);
   else side.text = StringConstantValue(c);
@@ -216,22 +216,22 @@ int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut
   std::string n = Upper(name);
   if (n == "DESTOS" || n == "PLATFORM") {
     intOut = c.options.platform;
-    return kConstInteger;
+    return kValueInteger;
   }
   if (n == "DOS32" || n == "DOS") {
     intOut = 2;
-    return kConstInteger;
+    return kValueInteger;
   }
   if (n == "WIN32" || n == "WIN") {
     intOut = 1;
-    return kConstInteger;
+    return kValueInteger;
   }
   auto it = c.sym.ConstantIndex.find(n);
   if (it == c.sym.ConstantIndex.end()) return -1;
   const SymbolState::ConstantRecord& r = c.sym.Constants[static_cast<std::size_t>(it->second)];
   switch (r.kind) {
-    case kConstInteger: intOut = r.integer; break;
-    case kConstFloat:
+    case kValueInteger: intOut = r.integer; break;
+    case kValueFloat:
       doubleOut = r.real;
       intOut = r.labelNumber;
       break;
@@ -243,20 +243,20 @@ int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut
   return r.kind;
 }
 
-int ConstantKind(Compilation& c, const std::string& text) {
+ValueKind ConstantKind(Compilation& c, const std::string& text) {
   ScanScope scan = ScanText(c, text);
-  int result = kConstInteger;
+  ValueKind result = kValueInteger;
   for (;;) {
     int kind = 0;
     std::string token = NextToken(c, kind);
     if (IsEnd(token, kind)) break;
     if (kind == kTokInteger) continue;
     if (kind == kTokReal) {
-      result = kConstFloat;
+      result = kValueFloat;
       break;
     }
     if (kind == kTokString) {
-      result = kConstString;
+      result = kValueString;
       break;
     }
     std::string upper = Upper(token);
@@ -269,8 +269,8 @@ int ConstantKind(Compilation& c, const std::string& text) {
     double dv = 0;
     int k = LookupConstant(c, token, iv, sv, dv);
     if (k == -1) ReportError(c, token, Err::kNotFound);
-    if (k != kConstInteger) {
-      result = k;
+    if (k != kValueInteger) {
+      result = static_cast<ValueKind>(k);
       break;
     }
   }
@@ -301,8 +301,8 @@ double NumericConstantValue(Compilation& c) {
       double dv = 0;
       int k = LookupConstant(c, token, iv, sv, dv);
       if (k == -1) ReportError(c, token, Err::kNotFound);
-      if (k == kConstString) ReportError(c, token, Err::kBadConstantType);
-      operand = k == kConstFloat ? dv : iv;
+      if (k == kValueString) ReportError(c, token, Err::kBadConstantType);
+      operand = k == kValueFloat ? dv : iv;
     }
     if (negate) operand = ~Rounded(c, operand, token);
     if (!haveValue) {
@@ -361,7 +361,7 @@ std::string StringConstantValue(Compilation& c) {
     double dv = 0;
     int k = LookupConstant(c, token, iv, sv, dv);
     if (k == -1) ReportError(c, token, Err::kNotFound);
-    if (k != kConstString) ReportError(c, token, Err::kBadConstantType);
+    if (k != kValueString) ReportError(c, token, Err::kBadConstantType);
     value += sv;
   }
   return value;

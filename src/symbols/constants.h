@@ -9,8 +9,6 @@
 
 namespace qf {
 
-enum ConstantKindCode : int { kConstString = 1, kConstInteger = 2, kConstFloat = 3 };
-
 // The CONST statement, entered with the cursor after the keyword.
 void ConstStatement(Compilation& c);
 // The condition after "%%IF" on the current line: 1 true, 0 false.
@@ -23,9 +21,9 @@ int MetaCondition(Compilation& c);
 int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut, std::string& textOut,
                    double& doubleOut);
 
-// The kind (1 string, 2 integer, 3 floating) of the constant expression
-// `text`; error 15 for a name that is no constant.
-int ConstantKind(Compilation& c, const std::string& text);
+// The kind of the constant expression `text`; error 15 for a name that is
+// no constant.
+ValueKind ConstantKind(Compilation& c, const std::string& text);
 // The value of the numeric constant expression in the rest of the current
 // line, read strictly from left to right.
 double NumericConstantValue(Compilation& c);

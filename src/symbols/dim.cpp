@@ -62,12 +62,12 @@ bool TailCheck(Compilation& c) {
 }
 
 int TypeOfKeyword(const std::string& upper) {
-  if (upper == "INTEGER") return 2;
-  if (upper == "LONG") return 3;
-  if (upper == "DOUBLE") return 5;
-  if (upper == "SINGLE") return 4;
-  if (upper == "BYTE") return 1;
-  if (upper == "EXTENDED") return 6;
+  if (upper == "INTEGER") return kTypeInteger;
+  if (upper == "LONG") return kTypeLong;
+  if (upper == "DOUBLE") return kTypeDouble;
+  if (upper == "SINGLE") return kTypeSingle;
+  if (upper == "BYTE") return kTypeByte;
+  if (upper == "EXTENDED") return kTypeExtended;
   return -1;
 }
 
@@ -110,7 +110,7 @@ bool DimItem(Compilation& c, int shared) {
     if (typeWord == kEndOfLine || typeWord == ",") ReportError(c, typeWord, Err::kBadWord);
     std::string upper = Upper(typeWord);
     if (upper == "STRING" || upper == "VLSTRING")
-      return DeclareSizedString(c, name, shared, bounds, upper == "STRING" ? 2 : 1);
+      return DeclareSizedString(c, name, shared, bounds, upper == "STRING" ? kPlainString : kCountedString);
     bool more = TailCheck(c);
     int type = TypeOfKeyword(upper);
     if (type < 0) {

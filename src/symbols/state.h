@@ -34,6 +34,15 @@ struct VlenStringEntry {
   int kind = 0;  // 1 = array; the shared flag 128 may be added
 };
 
+// What an expression, a constant or a SELECT CASE selector holds.
+enum ValueKind : int { kValueString = 1, kValueInteger = 2, kValueFloat = 3 };
+
+// How a block string keeps its text.
+enum StringKind : int {
+  kCountedString = 1,  // a length word, then the characters
+  kPlainString = 2,    // the characters only (STRING * n)
+};
+
 // Flag bits added to the type code in the first character of an entry.
 inline constexpr int kSharedFlag = 128;
 inline constexpr int kPointerFlag = 64;
@@ -160,7 +169,7 @@ struct SymbolState {
 
   // Constants (CONST): a mirror of "const.def"/"const.dat" that answers lookups.
   struct ConstantRecord {
-    int kind = 0;              // 1 string, 2 integer, 3 floating
+    ValueKind kind = kValueInteger;
     int labelNumber = 0;       // n of Constfloatval / m of Conststring
     std::int32_t integer = 0;  // kind 2
     double real = 0;           // kind 3

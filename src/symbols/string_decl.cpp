@@ -73,13 +73,13 @@ void DeclareStringItem(Compilation& c, const std::string& name, int shared, cons
   if (!bounds.empty()) {
     if (format == kRealVarLength) ReportError(c, name, Err::kRealVlenArray);
     if (format == kFakedVarLength)
-      AddStringArray(c, name, bounds, 1, shared, " 132");
+      AddStringArray(c, name, bounds, kCountedString, shared, " 132");
     else
       AddVlenString(c, name, shared, 1, bounds);
     return;
   }
   if (format == kFakedVarLength)
-    AddStringVariable(c, name, shared, 1, "");
+    AddStringVariable(c, name, shared, kCountedString, "");
   else
     AddVlenString(c, name, shared, 0, "");
 }
@@ -136,7 +136,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   }
   std::string size = TrimText(sizeText);
   entry.elementSize = declared;
-  if (kind == 1) {
+  if (kind == kCountedString) {
     entry.elementSize = declared + 4;  // the length word before the characters
     size = SignedText(entry.elementSize);
   }

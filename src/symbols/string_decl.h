@@ -9,7 +9,7 @@ namespace qf {
 
 // A DIM item named with "$": stored by the string format in force.
 void DeclareStringItem(Compilation& c, const std::string& name, int shared, const std::string& bounds);
-// A block string array (kind 1 or 2) with elements of `sizeText` characters.
+// A block string array (a StringKind) with elements of `sizeText` characters.
 void AddStringArray(Compilation& c, const std::string& name, const std::string& bounds, int kind, int shared,
                     const std::string& sizeText);
 // Writes the multipliers of block string array `i` and turns `bounds` into

@@ -217,7 +217,7 @@ void AddStringVariable(Compilation& c, const std::string& name, int shared, int 
   if (size < 0 || size > std::numeric_limits<std::int32_t>::max())
     ReportError(c, "String size out of range: " + trimmed);
   // A kind-1 string keeps its length word in front of its characters.
-  if (kind == 1) size += 4;
+  if (kind == kCountedString) size += 4;
   bool local = s.InsideProcedure == 1;
   SymbolTables& t = CurrentTables(c);
   VariableEntry e;

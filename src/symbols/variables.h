@@ -43,7 +43,8 @@ int LookupName(Compilation& c, const std::string& name);
 // `type` becomes LONG when the declaration carries ATOFFSET.
 void AddVariable(Compilation& c, const std::string& name, int& type, int shared);
 void AddImplicitVariable(Compilation& c, const std::string& name);
-// Adds a block string scalar; kind 1 or 2, + 64 for a by-reference parameter.
+// Adds a block string scalar: a StringKind, + kPointerFlag for a by-reference
+// parameter.
 void AddStringVariable(Compilation& c, const std::string& name, int shared, int kind, const std::string& sizeText);
 // DEFINT ... DEFBYT, after the keyword.
 void DefineLetters(Compilation& c, int type);
