@@ -34,8 +34,8 @@ Outcome CompileAndRun(const std::string& source, const std::string& options, con
   EXPECT_EQ(compile.status, 0) << compile.output;
   if (compile.status != 0) return out;
 #ifdef QF_QFRUN_EXE
-  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE") +
-                             " 2>/dev/null");
+  RunResult run =
+      RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE") + " 2>/dev/null");
   out.screen = Screen(run.output);
   out.status = run.status;
 #endif
@@ -60,8 +60,7 @@ struct BoundsCase {
 const BoundsCase kOutOfRange[] = {
     {"one dimension", "", "DIM a(5) AS LONG\na(0) = 1: a(4) = a(0)\nPRINT \"in\"\ni& = 5\na(i&) = 2\n"},
     {"negative subscript", "", "DIM a(5) AS BYTE\na(0) = 1: a(4) = 1\nPRINT \"in\"\ni& = -1\na(i&) = 2\n"},
-    {"second of two subscripts", "",
-     "DIM g(3, 4) AS INTEGER\ng(0, 0) = 1: g(2, 3) = 1\nPRINT \"in\"\ng(1, 4) = 2\n"},
+    {"second of two subscripts", "", "DIM g(3, 4) AS INTEGER\ng(0, 0) = 1: g(2, 3) = 1\nPRINT \"in\"\ng(1, 4) = 2\n"},
     {"first of three subscripts", "",
      "DIM g(2, 3, 4) AS DOUBLE\ng(0, 0, 0) = 1: g(1, 2, 3) = 1\nPRINT \"in\"\ng(2, 0, 0) = 2\n"},
     {"array of records", "",
@@ -111,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, OutOfRange, ::testing::ValuesIn(kOutOfRange)
 // Without the option the same write is not checked (the default output has
 // no checks): the program goes on.
 TEST(CheckBounds, IsOffByDefault) {
-  Outcome o = CompileAndRun("DIM a(5) AS LONG\nDIM b(5) AS LONG\ni& = 5\na(i&) = 2\nPRINT \"went on\"\n", "",
-                            kTargets[0]);
+  Outcome o =
+      CompileAndRun("DIM a(5) AS LONG\nDIM b(5) AS LONG\ni& = 5\na(i&) = 2\nPRINT \"went on\"\n", "", kTargets[0]);
   EXPECT_EQ(o.screen, "went on\n");
   EXPECT_EQ(o.status, 0);
 }
@@ -146,8 +145,8 @@ const WhereCase kWhere[] = {
     // block that faulted: the IF's jump starts one inside line 3.
     {"illegal memory access", "", "PRINT \"poke\"\na& = -16\nIF a& < 0 THEN POKE a&, 1\n",
      "Run-time error 11: Illegal instruction or memory access in PROG.BAS line 3", 11},
-    {"library error", "", "PRINT \"get\"\nx& = 1\nGET #3, , x&\n",
-     "Run-time error 8: File not open in PROG.BAS line 3", 8},
+    {"library error", "", "PRINT \"get\"\nx& = 1\nGET #3, , x&\n", "Run-time error 8: File not open in PROG.BAS line 3",
+     8},
     {"library error after a FUNCTION call", "",
      "DECLARE FUNCTION One&(n&)\nx& = 1\nPRINT STR$(One&(1) + LOF(3))\nEND\nFUNCTION One&(n&)\n  One& = 1\n"
      "END FUNCTION\n",

@@ -19,9 +19,9 @@ struct JumpCase {
 // Every comparison operator, plain and under NOT, on integers.
 TEST(IfConditions, EachOperatorJumpsToTheFailTargetWhenFalse) {
   const std::vector<JumpCase> cases = {
-      {"=", "JNE ", "JE "},     {"==", "JNE ", "JE "},    {">", "JNG ", "JG "},     {"<", "JNL ", "JL "},
-      {">=", "JNGE ", "JGE "},  {"=>", "JNGE ", "JGE "},  {"<=", "JNLE ", "JLE "},  {"=<", "JNLE ", "JLE "},
-      {"<>", "JE ", "JNE "},    {"><", "JE ", "JNE "},
+      {"=", "JNE ", "JE "},    {"==", "JNE ", "JE "},   {">", "JNG ", "JG "},    {"<", "JNL ", "JL "},
+      {">=", "JNGE ", "JGE "}, {"=>", "JNGE ", "JGE "}, {"<=", "JNLE ", "JLE "}, {"=<", "JNLE ", "JLE "},
+      {"<>", "JE ", "JNE "},   {"><", "JE ", "JNE "},
   };
   for (const JumpCase& k : cases) {
     for (bool negate : {false, true}) {
@@ -39,7 +39,7 @@ TEST(IfConditions, EachOperatorJumpsToTheFailTargetWhenFalse) {
 // Floating comparisons keep the left value in tmpfpuvar4 and test the FPU
 // flags with unsigned jumps.
 TEST(IfConditions, FloatingComparison) {
-  const std::vector<JumpCase> cases = {{"=", "JNE ", "JE "},     {">", "JNA ", "JA "},     {"<", "JNB ", "JB "},
+  const std::vector<JumpCase> cases = {{"=", "JNE ", "JE "},    {">", "JNA ", "JA "},    {"<", "JNB ", "JB "},
                                        {">=", "JNAE ", "JAE "}, {"<=", "JNBE ", "JBE "}, {"<>", "JE ", "JNE "}};
   for (int method : {5, 6}) {
     const std::string size = method == 6 ? "TWORD" : "QWORD";
@@ -57,8 +57,8 @@ TEST(IfConditions, FloatingComparison) {
       Append(want, sides.first);
       want.push_back("FSTP " + size + " [tmpfpuvar4]");
       Append(want, sides.second);
-      Append(want, {"FLD " + size + " [tmpfpuvar4]", "FCOMPP", "FSTSW AX", "SAHF", k.negated + "ELSE0label0",
-                    "IF0code0:"});
+      Append(want,
+             {"FLD " + size + " [tmpfpuvar4]", "FCOMPP", "FSTSW AX", "SAHF", k.negated + "ELSE0label0", "IF0code0:"});
       EXPECT_EQ(t.Code(), want) << k.op << " method " << method;
     }
   }
@@ -185,9 +185,9 @@ TEST(IfBlocks, NestedBlocksRestoreTheOuterNumbers) {
   Lines labels;
   for (auto& l : t.Instructions())
     if (l.back() == ':' || l.rfind("JMP", 0) == 0) labels.push_back(l);
-  EXPECT_EQ(labels, (Lines{"IF0code0:", "IF1code0:", "ELSE1label0:", "ENDIF1:", "JMP ENDIF0", "ELSE0label0:",
-                           "IF2code0:", "ELSE2label0:", "ENDIF2:", "ELSE0label1:", "ENDIF0:", "IF3code0:",
-                           "ELSE3label0:", "ENDIF3:"}));
+  EXPECT_EQ(labels,
+            (Lines{"IF0code0:", "IF1code0:", "ELSE1label0:", "ENDIF1:", "JMP ENDIF0", "ELSE0label0:", "IF2code0:",
+                   "ELSE2label0:", "ENDIF2:", "ELSE0label1:", "ENDIF0:", "IF3code0:", "ELSE3label0:", "ENDIF3:"}));
   EXPECT_EQ(t.c->expr.IfCounter, 4);
 }
 
@@ -210,8 +210,8 @@ TEST(IfBlocks, SingleLineIfAsSplitIntoStatements) {
   Lines tail = t.Instructions();
   ASSERT_GE(tail.size(), 8u);
   tail.erase(tail.begin(), tail.end() - 8);
-  EXPECT_EQ(tail, (Lines{"JNE ELSE0label0", "IF0code0:", "JMP qfprog_done", "JMP ENDIF0", "ELSE0label0:",
-                         "CALL qfprog_work", "ELSE0label1:", "ENDIF0:"}));
+  EXPECT_EQ(tail, (Lines{"JNE ELSE0label0", "IF0code0:", "JMP qfprog_done", "JMP ENDIF0",
+                         "ELSE0label0:", "CALL qfprog_work", "ELSE0label1:", "ENDIF0:"}));
 }
 
 TEST(IfErrors, ReportedWithTheirCodes) {

@@ -33,8 +33,8 @@ TEST(Console, Print) {
     t.c->options.platform = kWin32;
     t.c->options.maketextwindow = 1;
     EXPECT_EQ(Compile(t, "PRINT", CompilePrint),
-              (Lines{"MOV EBX, 0", "CALL Print", "PUSH dword 0", "PUSH dword rectstruct",
-                     "PUSH dword [Windowhandle]", "CALL [InvalidateRect]"}));
+              (Lines{"MOV EBX, 0", "CALL Print", "PUSH dword 0", "PUSH dword rectstruct", "PUSH dword [Windowhandle]",
+                     "CALL [InvalidateRect]"}));
   }
   {
     TestCompilation t;
@@ -63,9 +63,8 @@ TEST(Console, ColorAndLocate) {
   {
     // The foreground waits on the stack while the background is computed.
     TestCompilation t;
-    EXPECT_EQ(Compile(t, "COLOR 15, 1, 7", CompileColor),
-              (Lines{"MOV EAX, 15", "PUSH EAX", "MOV EAX, 1", "POP EBX", "SHL al, 4", "ADD al, bl",
-                     "MOV [screencolor], al"}));
+    EXPECT_EQ(Compile(t, "COLOR 15, 1, 7", CompileColor), (Lines{"MOV EAX, 15", "PUSH EAX", "MOV EAX, 1", "POP EBX",
+                                                                 "SHL al, 4", "ADD al, bl", "MOV [screencolor], al"}));
   }
   {
     TestCompilation t;

@@ -17,10 +17,14 @@ void CompileAll(TestCompilation& t, std::initializer_list<std::string> statement
   for (const std::string& statement : statements) {
     t.SetLine(statement, 0);
     std::string word = Upper(NextToken(*t.c));
-    if (word == "FOR") CompileFor(*t.c);
-    else if (word == "NEXT") CompileNext(*t.c);
-    else if (word == "DIM") DimStatement(*t.c);
-    else Compile(t, {statement});
+    if (word == "FOR")
+      CompileFor(*t.c);
+    else if (word == "NEXT")
+      CompileNext(*t.c);
+    else if (word == "DIM")
+      DimStatement(*t.c);
+    else
+      Compile(t, {statement});
   }
 }
 
@@ -69,18 +73,28 @@ TEST(ForNext, StepForms) {
     Lines nextTail;  // from the step instruction on
   };
   const std::vector<Case> cases = {
-      {"FOR i = 10 TO 1 STEP -1", "FOR0STEP DD 1", "JL forend0",
+      {"FOR i = 10 TO 1 STEP -1",
+       "FOR0STEP DD 1",
+       "JL forend0",
        {"SUB ECX, EDX", "MOV [EAX], ECX", "CMP EBX, [FOR0END]", "JNLE forloop0", "forend0:"}},
-      {"FOR i = 1 TO 9 STEP 3", "FOR0STEP DD 3", "JG forend0",
+      {"FOR i = 1 TO 9 STEP 3",
+       "FOR0STEP DD 3",
+       "JG forend0",
        {"ADD ECX, EDX", "MOV [EAX], ECX", "CMP EBX, [FOR0END]", "JNL forend0", "MOV ECX, [FOR0END]", "SUB ECX, EBX",
         "CMP ECX, EDX", "JAE forloop0", "forend0:"}},
-      {"FOR i = 9 TO 1 STEP -2", "FOR0STEP DD 2", "JL forend0",
+      {"FOR i = 9 TO 1 STEP -2",
+       "FOR0STEP DD 2",
+       "JL forend0",
        {"SUB ECX, EDX", "MOV [EAX], ECX", "CMP EBX, [FOR0END]", "JNG forend0", "SUB EBX, [FOR0END]", "CMP EBX, EDX",
         "JAE forloop0", "forend0:"}},
-      {"FOR i = 1 TO 9 STEP 10h", "FOR0STEP DD 16", "JG forend0",
+      {"FOR i = 1 TO 9 STEP 10h",
+       "FOR0STEP DD 16",
+       "JG forend0",
        {"ADD ECX, EDX", "MOV [EAX], ECX", "CMP EBX, [FOR0END]", "JNL forend0", "MOV ECX, [FOR0END]", "SUB ECX, EBX",
         "CMP ECX, EDX", "JAE forloop0", "forend0:"}},
-      {"FOR i = 1 TO 9 STEP 1", "FOR0STEP DD 1", "JG forend0",
+      {"FOR i = 1 TO 9 STEP 1",
+       "FOR0STEP DD 1",
+       "JG forend0",
        {"ADD ECX, EDX", "MOV [EAX], ECX", "CMP EBX, [FOR0END]", "JNGE forloop0", "forend0:"}},
   };
   for (const Case& k : cases) {
@@ -98,8 +112,7 @@ TEST(ForNext, StepForms) {
 TEST(ForNext, StepComputedAtRunTimeWarns) {
   TestCompilation t;
   CompileAll(t, {"FOR i = 1 TO n STEP k", "NEXT"});
-  EXPECT_EQ(t.console.text,
-            "Warning: STEP cannot be negative in this sentence: \nFOR i = 1 TO n STEP k\n");
+  EXPECT_EQ(t.console.text, "Warning: STEP cannot be negative in this sentence: \nFOR i = 1 TO n STEP k\n");
   Lines code = t.Code();
   const Lines want = {";intgrMath: k", "___STACKEDIT1___", "MOV EAX, [EDI+ 8]", "MOV [FOR0STEP], EAX"};
   Lines after = From(code, "MOV [FOR0END], EAX");
@@ -128,14 +141,25 @@ TEST(ForNext, SmallIntegerTypes) {
     std::string store;
   };
   const std::vector<Case> cases = {
-      {"b AS BYTE", "FOR b = 250 TO 255", {"CMP EAX, 255", "JLE forlimit0", "MOV EAX, 255", "forlimit0:"},
-       {"MOV EBX, 0", "MOV BL, [EAX]"}, "MOV [EAX], CL"},
-      {"b AS BYTE", "FOR b = 5 TO 0 STEP -1", {"CMP EAX, 0", "JGE forlimit0", "MOV EAX, 0", "forlimit0:"},
-       {"MOV EBX, 0", "MOV BL, [EAX]"}, "MOV [EAX], CL"},
-      {"w AS INTEGER", "FOR w = -3 TO 3", {"CMP EAX, 32767", "JLE forlimit0", "MOV EAX, 32767", "forlimit0:"},
-       {"MOVSX EBX, WORD [EAX]"}, "MOV [EAX], CX"},
-      {"w AS INTEGER", "FOR w = 3 TO -3 STEP -1",
-       {"CMP EAX, -32768", "JGE forlimit0", "MOV EAX, -32768", "forlimit0:"}, {"MOVSX EBX, WORD [EAX]"},
+      {"b AS BYTE",
+       "FOR b = 250 TO 255",
+       {"CMP EAX, 255", "JLE forlimit0", "MOV EAX, 255", "forlimit0:"},
+       {"MOV EBX, 0", "MOV BL, [EAX]"},
+       "MOV [EAX], CL"},
+      {"b AS BYTE",
+       "FOR b = 5 TO 0 STEP -1",
+       {"CMP EAX, 0", "JGE forlimit0", "MOV EAX, 0", "forlimit0:"},
+       {"MOV EBX, 0", "MOV BL, [EAX]"},
+       "MOV [EAX], CL"},
+      {"w AS INTEGER",
+       "FOR w = -3 TO 3",
+       {"CMP EAX, 32767", "JLE forlimit0", "MOV EAX, 32767", "forlimit0:"},
+       {"MOVSX EBX, WORD [EAX]"},
+       "MOV [EAX], CX"},
+      {"w AS INTEGER",
+       "FOR w = 3 TO -3 STEP -1",
+       {"CMP EAX, -32768", "JGE forlimit0", "MOV EAX, -32768", "forlimit0:"},
+       {"MOVSX EBX, WORD [EAX]"},
        "MOV [EAX], CX"},
   };
   for (const Case& k : cases) {
@@ -145,8 +169,8 @@ TEST(ForNext, SmallIntegerTypes) {
     Lines code = t.Code();
     Lines limit = From(code, k.limit[0]);
     ASSERT_GE(limit.size(), k.limit.size() + 1) << k.forLine;
-    EXPECT_EQ(Lines(limit.begin(), limit.begin() + 5), (Lines{k.limit[0], k.limit[1], k.limit[2], k.limit[3],
-                                                              "MOV [FOR0END], EAX"}))
+    EXPECT_EQ(Lines(limit.begin(), limit.begin() + 5),
+              (Lines{k.limit[0], k.limit[1], k.limit[2], k.limit[3], "MOV [FOR0END], EAX"}))
         << k.forLine;
     Lines next = From(code, "MOV EAX, EDI");
     ASSERT_GE(next.size(), k.load.size() + 1) << k.forLine;
@@ -162,10 +186,26 @@ TEST(ForNext, FloatingLoopWithLiteralEndAndStep) {
   EXPECT_EQ(t.Data(), (Lines{"FOR0END DQ 1.0", "FOR0STEP DQ 0.25"}));
   Lines want{"MOV EAX, EDI", "PUSH EAX"};
   Append(want, ExprLines("0", kFormFpu));
-  Append(want, {"POP EAX", "FSTP DWORD [EAX]", "MOV EAX, EDI", "FLD DWORD [EAX]", "FCOMP QWORD [FOR0END]",
-                "FSTSW AX", "SAHF", "JNBE forend0", "forloop0:", ";Next", "MOV EAX, EDI", "MOV EBX, EAX",
-                "FLD DWORD [EAX]", "FADD QWORD [FOR0STEP]", "FCOM QWORD [FOR0END]", "FSTSW AX",
-                "FSTP DWORD [EBX]", "SAHF", "JNA forloop0", "forend0:"});
+  Append(want, {"POP EAX",
+                "FSTP DWORD [EAX]",
+                "MOV EAX, EDI",
+                "FLD DWORD [EAX]",
+                "FCOMP QWORD [FOR0END]",
+                "FSTSW AX",
+                "SAHF",
+                "JNBE forend0",
+                "forloop0:",
+                ";Next",
+                "MOV EAX, EDI",
+                "MOV EBX, EAX",
+                "FLD DWORD [EAX]",
+                "FADD QWORD [FOR0STEP]",
+                "FCOM QWORD [FOR0END]",
+                "FSTSW AX",
+                "FSTP DWORD [EBX]",
+                "SAHF",
+                "JNA forloop0",
+                "forend0:"});
   EXPECT_EQ(t.Code(), want);
 }
 
@@ -177,16 +217,36 @@ TEST(ForNext, FloatingLiteralsAndStores) {
     std::string forStore, nextStore, nextJump;
   };
   const std::vector<Case> cases = {
-      {"d AS DOUBLE", "FOR d = 10 TO 0 STEP -2", {"FOR0END DQ 0.0", "FOR0STEP DQ -2.0"}, "FSTP QWORD [EAX]",
-       "FSTP QWORD [EBX]", "JNB forloop0"},
-      {"e AS EXTENDED", "FOR e = 1 TO 2 STEP 2", {"FOR0END DQ 2.0", "FOR0STEP DQ 2.0"}, "FSTP TWORD [EAX]",
-       "FSTP TWORD [EBX]", "JNA forloop0"},
-      {"w AS INTEGER", "FOR w = 1 TO 2.5", {"FOR0END DQ 2.5", "FOR0STEP DQ 1.0"}, "FISTP WORD [EAX]",
-       "FISTP WORD [EBX]", "JNA forloop0"},
-      {"l AS LONG", "FOR l = 1 TO 5 STEP .5", {"FOR0END DQ 5.0", "FOR0STEP DQ 0.5"}, "FISTP DWORD [EAX]",
-       "FISTP DWORD [EBX]", "JNA forloop0"},
-      {"s AS SINGLE", "FOR s = 1 TO 1e3 STEP -0.5", {"FOR0END DQ 1.0e3", "FOR0STEP DQ -0.5"}, "FSTP DWORD [EAX]",
-       "FSTP DWORD [EBX]", "JNB forloop0"},
+      {"d AS DOUBLE",
+       "FOR d = 10 TO 0 STEP -2",
+       {"FOR0END DQ 0.0", "FOR0STEP DQ -2.0"},
+       "FSTP QWORD [EAX]",
+       "FSTP QWORD [EBX]",
+       "JNB forloop0"},
+      {"e AS EXTENDED",
+       "FOR e = 1 TO 2 STEP 2",
+       {"FOR0END DQ 2.0", "FOR0STEP DQ 2.0"},
+       "FSTP TWORD [EAX]",
+       "FSTP TWORD [EBX]",
+       "JNA forloop0"},
+      {"w AS INTEGER",
+       "FOR w = 1 TO 2.5",
+       {"FOR0END DQ 2.5", "FOR0STEP DQ 1.0"},
+       "FISTP WORD [EAX]",
+       "FISTP WORD [EBX]",
+       "JNA forloop0"},
+      {"l AS LONG",
+       "FOR l = 1 TO 5 STEP .5",
+       {"FOR0END DQ 5.0", "FOR0STEP DQ 0.5"},
+       "FISTP DWORD [EAX]",
+       "FISTP DWORD [EBX]",
+       "JNA forloop0"},
+      {"s AS SINGLE",
+       "FOR s = 1 TO 1e3 STEP -0.5",
+       {"FOR0END DQ 1.0e3", "FOR0STEP DQ -0.5"},
+       "FSTP DWORD [EAX]",
+       "FSTP DWORD [EBX]",
+       "JNB forloop0"},
   };
   for (const Case& k : cases) {
     TestCompilation t;
@@ -211,11 +271,11 @@ TEST(ForNext, FloatingByteVariable) {
   Lines forStore = From(code, "POP EAX");
   EXPECT_EQ(Lines(forStore.begin() + 1, forStore.begin() + 4),
             (Lines{"FISTP DWORD [temp]", "MOV ECX, [temp]", "MOV [EAX], CL"}));
-  EXPECT_EQ(From(code, ";Next"),
-            (Lines{";Next", "MOV EAX, EDI", "MOV EBX, EAX", "MOV ECX, 0", "MOV CL, [EAX]", "MOV [temp], ECX",
-                   "FILD DWORD [temp]", "FADD QWORD [FOR0STEP]", "FCOM QWORD [FOR0END]", "FSTSW AX",
-                   "FISTP DWORD [temp]", "MOV ECX, [temp]", "MOV [EBX], CL", "CMP ECX, 255", "JA forend0", "SAHF",
-                   "JNA forloop0", "forend0:"}));
+  EXPECT_EQ(
+      From(code, ";Next"),
+      (Lines{";Next", "MOV EAX, EDI", "MOV EBX, EAX", "MOV ECX, 0", "MOV CL, [EAX]", "MOV [temp], ECX",
+             "FILD DWORD [temp]", "FADD QWORD [FOR0STEP]", "FCOM QWORD [FOR0END]", "FSTSW AX", "FISTP DWORD [temp]",
+             "MOV ECX, [temp]", "MOV [EBX], CL", "CMP ECX, 255", "JA forend0", "SAHF", "JNA forloop0", "forend0:"}));
 }
 
 TEST(ForNext, FloatingEndAndStepComputed) {
@@ -231,10 +291,11 @@ TEST(ForNext, FloatingEndAndStepComputed) {
 TEST(ForNext, NestingRestoresTheOuterLoop) {
   TestCompilation t;
   CompileAll(t, {"FOR i = 1 TO 3", "FOR j! = 1 TO 2 STEP -1", "EXIT FOR", "NEXT j!", "EXIT FOR", "NEXT",
-          "FOR k = 1 TO 2", "EXIT FOR", "NEXT"});
+                 "FOR k = 1 TO 2", "EXIT FOR", "NEXT"});
   Lines flow;
   for (auto& l : t.Code())
-    if (l.rfind("for", 0) == 0 || l.rfind("JMP for", 0) == 0 || l.find(" forloop") != std::string::npos) flow.push_back(l);
+    if (l.rfind("for", 0) == 0 || l.rfind("JMP for", 0) == 0 || l.find(" forloop") != std::string::npos)
+      flow.push_back(l);
   EXPECT_EQ(flow, (Lines{"forloop0:", "forloop1:", "JMP forend1", "JNB forloop1", "forend1:", "JMP forend0",
                          "JNGE forloop0", "forend0:", "forloop2:", "JMP forend2", "JNGE forloop2", "forend2:"}));
   EXPECT_EQ(t.c->ctl.ForDepth, 0);

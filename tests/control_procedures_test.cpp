@@ -6,12 +6,12 @@
 
 #include "control/loops.h"
 #include "control/procedures.h"
-#include "symbols/declare.h"
 #include "driver/driver.h"
 #include "host/host.h"
 #include "host/paths.h"
 #include "support/error_table.h"
 #include "support/harness.h"
+#include "symbols/declare.h"
 #include "symbols/variables.h"
 
 namespace qf::test {
@@ -82,8 +82,8 @@ std::ptrdiff_t Find(const Lines& l, const std::string& line) {
 TEST(ProcedureHeader, ScalarParametersFrameAndProcedureList) {
   Procedures p;
   p.Run({"SUB Show(a%, b#)", "END SUB"});
-  EXPECT_EQ(p.Code(), (Lines{"qf_sub0:", "_SUB START_", "_CLEAR STACK_", "MOV ESI, ESP", "endsub0:", "_END SUB_",
-                             "RETN 10"}));
+  EXPECT_EQ(p.Code(),
+            (Lines{"qf_sub0:", "_SUB START_", "_CLEAR STACK_", "MOV ESI, ESP", "endsub0:", "_END SUB_", "RETN 10"}));
   EXPECT_EQ(p.ProcList(), (Lines{"___SUB", "__QF", "Show", " 0 ", "_Par", " 2 ", "_Par", " 5 "}));
   EXPECT_EQ(p.ProcMem(), (Lines{" 0 ", " 0 ", " 0 "}));
   EXPECT_EQ(p.c.ctl.CurrentProcedureNumber, 1);
@@ -146,9 +146,9 @@ TEST(ProcedureHeader, ArrayParametersCopyTheirPointerIntoTheFrame) {
   Procedures p;
   p.Run({"SUB Grow(a(), b(), t() AS INTEGER)", "END SUB"});
   Lines code = p.Code();
-  EXPECT_EQ(Slice(code, 4, 9), (Lines{"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV [ESI+0], EAX",
-                                      "___STACKEDIT1___", "MOV EAX, [ESI+-8]", "MOV [ESI+4], EAX",
-                                      "___STACKEDIT1___", "MOV EAX, [ESI+-12]", "MOV [ESI+8], EAX"}));
+  EXPECT_EQ(Slice(code, 4, 9),
+            (Lines{"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV [ESI+0], EAX", "___STACKEDIT1___", "MOV EAX, [ESI+-8]",
+                   "MOV [ESI+4], EAX", "___STACKEDIT1___", "MOV EAX, [ESI+-12]", "MOV [ESI+8], EAX"}));
   EXPECT_EQ(p.ProcList(), (Lines{"___SUB", "__QF", "Grow", " 0 ", "_Par", " 78 ", "_Par", " 78 ", "_Par", " 77 "}));
   // Parameter arrays are the caller's: nothing is released at the end.
   EXPECT_EQ(Find(code, "Call NEAR FreeBlock"), -1);
@@ -177,7 +177,8 @@ TEST(Declare, DeclarationsRecordKindsImportsAndExports) {
     Lines file;
   };
   const Case cases[] = {
-      {"DECLARE FUNCTION Area#(r AS DOUBLE, BYREF n%)", {"__FUNCTION", " 5 ", "Area#", "_Par", " 5 ", "_Par", " 66 ", "_End"}},
+      {"DECLARE FUNCTION Area#(r AS DOUBLE, BYREF n%)",
+       {"__FUNCTION", " 5 ", "Area#", "_Par", " 5 ", "_Par", " 66 ", "_End"}},
       {"DECLARE SUB Beep2(f&, d&) USEDLL(kernel32) Beep",
        {"__SUB", "Beep2", "_dll", "kernel32", "Beep", "_Par", " 3 ", "_Par", " 3 ", "_End"}},
       {"DECLARE SUB P", {"__SUB", "P", "No args"}},
@@ -186,7 +187,8 @@ TEST(Declare, DeclarationsRecordKindsImportsAndExports) {
       {"DECLARE SUB P(byRef x%, BYREFX%, s$, z$0, q!&, r AS Shape, a() AS LONG, BYREF b())",
        {"__SUB", "P", "_Par", " 66 ", "_Par", " 2 ", "_Par", " 7 ", "_Par", " 8 ", "_Par", " 9 ", "_Par", " 67 ",
         "_Par", " 67 ", "_Par", " 67 ", "_End"}},
-      {"DECLARE FUNCTION Now& USEDLL(kernel32) GetTickCount", {"__FUNCTION", " 3 ", "Now&", "_dll", "kernel32", "GetTickCount", "No args"}},
+      {"DECLARE FUNCTION Now& USEDLL(kernel32) GetTickCount",
+       {"__FUNCTION", " 3 ", "Now&", "_dll", "kernel32", "GetTickCount", "No args"}},
       {"DECLARE SUB Total(x%) EXPORT TotalAll", {"__SUB", "Total", "_export", "TotalAll", "_Par", " 2 ", "_End"}},
   };
   for (const Case& k : cases) {
@@ -242,12 +244,12 @@ TEST(ProcedureCall, InsideAProcedureSavesEsiAndOpenForLoops) {
   Lines code = p.Code();
   std::ptrdiff_t at = Find(code, "___Call qfsub");
   ASSERT_GE(at, 0);
-  EXPECT_EQ(Slice(code, static_cast<std::size_t>(at), 17),
-            (Lines{"___Call qfsub", "Beep", "PUSH ESI", "PUSH DWORD [FOR2STEP]", "PUSH DWORD [FOR2END]",
-                   "PUSH DWORD [FOR2STEP+4]", "PUSH DWORD [FOR2END+4]", "PUSH DWORD [FOR0STEP]",
-                   "PUSH DWORD [FOR0END]", "CALL [<_calling_and_qforge_sub>]", "POP DWORD [FOR0END]",
-                   "POP DWORD [FOR0STEP]", "POP DWORD [FOR2END+4]", "POP DWORD [FOR2STEP+4]", "POP DWORD [FOR2END]",
-                   "POP DWORD [FOR2STEP]", "POP ESI"}));
+  EXPECT_EQ(
+      Slice(code, static_cast<std::size_t>(at), 17),
+      (Lines{"___Call qfsub", "Beep", "PUSH ESI", "PUSH DWORD [FOR2STEP]", "PUSH DWORD [FOR2END]",
+             "PUSH DWORD [FOR2STEP+4]", "PUSH DWORD [FOR2END+4]", "PUSH DWORD [FOR0STEP]", "PUSH DWORD [FOR0END]",
+             "CALL [<_calling_and_qforge_sub>]", "POP DWORD [FOR0END]", "POP DWORD [FOR0STEP]", "POP DWORD [FOR2END+4]",
+             "POP DWORD [FOR2STEP+4]", "POP DWORD [FOR2END]", "POP DWORD [FOR2STEP]", "POP ESI"}));
 }
 
 TEST(ProcedureCall, DllFunctionCallsThroughTheImport) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "control/select.h"
-#include "expressions/string_expr.h"
 #include "driver_support.h"
+#include "expressions/string_expr.h"
 #include "flow_test_util.h"
 #include "support/error_table.h"
 #include "symbols/variables.h"
@@ -20,10 +20,14 @@ struct SelectTest : TestCompilation {
     for (const std::string& statement : statements) {
       SetLine(statement, 0);
       std::string word = Upper(NextToken(*c));
-      if (word == "SELECT") CompileSelect(*c);
-      else if (word == "CASE") CompileCase(*c);
-      else if (word == "END" && Upper(NextToken(*c)) == "SELECT") CompileEndSelect(*c);
-      else Compile(*this, {statement});
+      if (word == "SELECT")
+        CompileSelect(*c);
+      else if (word == "CASE")
+        CompileCase(*c);
+      else if (word == "END" && Upper(NextToken(*c)) == "SELECT")
+        CompileEndSelect(*c);
+      else
+        Compile(*this, {statement});
     }
   }
 };
@@ -69,8 +73,10 @@ TEST(SelectCase, IntegerBlockWithListAndElse) {
   IsStringExpression(*selector.c, " a");  // its comment tells what it decided
   std::string a = " a";
   EvaluateExpression(*selector.c, a, kFormEax);
-  Lines head = Concat({{";SELECT CASE a"}, selector.Code(), {"MOV [selectcmp], EAX", ";----- SELECT CASE START -----",
-                                                            "JMP select0end", ";----- CASE -----", "select0case0:"}});
+  Lines head = Concat({{";SELECT CASE a"},
+                       selector.Code(),
+                       {"MOV [selectcmp], EAX", ";----- SELECT CASE START -----", "JMP select0end", ";----- CASE -----",
+                        "select0case0:"}});
   ASSERT_GE(code.size(), head.size());
   EXPECT_EQ(Lines(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
   Lines tail = {"JMP select0end", ";----- CASE -----", "select0case1:"};
@@ -80,9 +86,11 @@ TEST(SelectCase, IntegerBlockWithListAndElse) {
   EXPECT_EQ(t.c->drv.BlockDepth, 0);
 
   ChainTest chain({"CASE 1, 2", "CASE ELSE"});
-  EXPECT_EQ(chain.Expand(kValueInteger), Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
-                                     ExprLines(" 2"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
-                                     {"JMP NEAR select0case1"}}));
+  EXPECT_EQ(chain.Expand(kValueInteger), Concat({ExprLines(" 1"),
+                                                 {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
+                                                 ExprLines(" 2"),
+                                                 {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
+                                                 {"JMP NEAR select0case1"}}));
 }
 
 // Each IS operator jumps when the selector stands to the item as it says.
@@ -91,24 +99,27 @@ TEST(SelectCase, IsOperatorsOnEachNumericKind) {
     std::string op, integer, extended, dbl;
   };
   const std::vector<Case> cases = {
-      {"=", "JE", "JE", "JE"},        {"<>", "JNE", "JNE", "JNE"},    {"<=", "JLE", "JNA", "JNB"},
-      {"=<", "JLE", "JNA", "JNB"},    {">=", "JGE", "JNB", "JNA"},    {"=>", "JGE", "JNB", "JNA"},
-      {">", "JG", "JNBE", "JNAE"},    {"<", "JL", "JNAE", "JNBE"},    {"><", "JNE", "JNE", "JNE"},
+      {"=", "JE", "JE", "JE"},     {"<>", "JNE", "JNE", "JNE"}, {"<=", "JLE", "JNA", "JNB"},
+      {"=<", "JLE", "JNA", "JNB"}, {">=", "JGE", "JNB", "JNA"}, {"=>", "JGE", "JNB", "JNA"},
+      {">", "JG", "JNBE", "JNAE"}, {"<", "JL", "JNAE", "JNBE"}, {"><", "JNE", "JNE", "JNE"},
   };
   for (const Case& k : cases) {
     const std::string clause = "CASE IS " + k.op + " 7";
     ChainTest i({clause}, 3);
-    EXPECT_EQ(i.Expand(kValueInteger), Concat({ExprLines(" 7"), {"CMP [selectcmp], EAX", k.integer + " NEAR select3case0"}}))
+    EXPECT_EQ(i.Expand(kValueInteger),
+              Concat({ExprLines(" 7"), {"CMP [selectcmp], EAX", k.integer + " NEAR select3case0"}}))
         << k.op;
     ChainTest e({clause}, 3);
     e.c->options.fpuworkmethod = 6;
-    EXPECT_EQ(e.Expand(kValueFloat), Concat({ExprLines(" 7", kFormFpu),
-                                   {"FLD TWORD [selectcmp]", "FCOMPP st1, st0", "FSTSW AX", "SAHF",
-                                    k.extended + " NEAR select3case0"}}))
+    EXPECT_EQ(
+        e.Expand(kValueFloat),
+        Concat({ExprLines(" 7", kFormFpu),
+                {"FLD TWORD [selectcmp]", "FCOMPP st1, st0", "FSTSW AX", "SAHF", k.extended + " NEAR select3case0"}}))
         << k.op;
     ChainTest d({clause}, 3);
-    EXPECT_EQ(d.Expand(kValueFloat), Concat({ExprLines(" 7", kFormFpu),
-                                   {"", "FCOMP QWORD [selectcmp]", "FSTSW AX", "SAHF", k.dbl + " NEAR select3case0"}}))
+    EXPECT_EQ(d.Expand(kValueFloat),
+              Concat({ExprLines(" 7", kFormFpu),
+                      {"", "FCOMP QWORD [selectcmp]", "FSTSW AX", "SAHF", k.dbl + " NEAR select3case0"}}))
         << k.op;
   }
 }
@@ -145,16 +156,18 @@ TEST(SelectCase, ItemsOfAClauseLine) {
 // An integer selector meets a floating value on the FPU: 2.5 equals no integer.
 TEST(SelectCase, IntegerSelectorWithFloatingValue) {
   ChainTest t({"CASE 2.5"});
-  EXPECT_EQ(t.Expand(kValueInteger), Concat({ExprLines(" 2.5", kFormFpu),
-                                 {"FILD DWORD [selectcmp]", "FCOMPP st1, st0", "FSTSW AX", "SAHF",
-                                  "JE NEAR select0case0"}}));
+  EXPECT_EQ(t.Expand(kValueInteger),
+            Concat({ExprLines(" 2.5", kFormFpu),
+                    {"FILD DWORD [selectcmp]", "FCOMPP st1, st0", "FSTSW AX", "SAHF", "JE NEAR select0case0"}}));
 }
 
 TEST(SelectCase, ElseIsAnItemWhateverItsCaseOrBlanks) {
   ChainTest t({"CASE 1", "case  else", "CASE Else, 4"});
-  EXPECT_EQ(t.Expand(kValueInteger), Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
-                                 {"JMP NEAR select0case1", "JMP NEAR select0case2"}, ExprLines(" 4"),
-                                 {"CMP [selectcmp], EAX", "JE NEAR select0case2"}}));
+  EXPECT_EQ(t.Expand(kValueInteger), Concat({ExprLines(" 1"),
+                                             {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
+                                             {"JMP NEAR select0case1", "JMP NEAR select0case2"},
+                                             ExprLines(" 4"),
+                                             {"CMP [selectcmp], EAX", "JE NEAR select0case2"}}));
 }
 
 // A string selector compares with CmpStrings; its temporary is given back at
@@ -182,9 +195,9 @@ TEST(SelectCase, StringBlock) {
   expected.c->options.tempstringsize = 8;
   auto compare = [&](const std::string& item, std::initializer_list<std::string> jump) {
     StringExpression(*expected.c, item);
-    for (const char* l : {"MOV EAX, [curtmpblock]", "DEC EAX", "SHL EAX,  8", "ADD EAX, [tmpblockoffset]",
-                          "MOV EBX, [curtmpblock]", "SHL EBX,  8", "ADD EBX, [tmpblockoffset]",
-                          "DEC DWORD [curtmpblock]", "CALL CmpStrings"})
+    for (const char* l :
+         {"MOV EAX, [curtmpblock]", "DEC EAX", "SHL EAX,  8", "ADD EAX, [tmpblockoffset]", "MOV EBX, [curtmpblock]",
+          "SHL EBX,  8", "ADD EBX, [tmpblockoffset]", "DEC DWORD [curtmpblock]", "CALL CmpStrings"})
       EmitCode(*expected.c, l);
     for (const std::string& l : jump) EmitCode(*expected.c, l);
   };
@@ -198,17 +211,20 @@ TEST(SelectCase, StringBlock) {
 // low TO high: below low passes the item over, up to high selects.
 TEST(SelectCase, Ranges) {
   ChainTest t({"CASE 2 TO 4, 9"}, 1);
-  EXPECT_EQ(t.Expand(kValueInteger), Concat({ExprLines("2 "), {"CMP [selectcmp], EAX", "JL NEAR select1range0"}, ExprLines("4"),
-                                 {"CMP [selectcmp], EAX", "JLE NEAR select1case0", "select1range0:"},
-                                 ExprLines(" 9"), {"CMP [selectcmp], EAX", "JE NEAR select1case0"}}));
+  EXPECT_EQ(t.Expand(kValueInteger), Concat({ExprLines("2 "),
+                                             {"CMP [selectcmp], EAX", "JL NEAR select1range0"},
+                                             ExprLines("4"),
+                                             {"CMP [selectcmp], EAX", "JLE NEAR select1case0", "select1range0:"},
+                                             ExprLines(" 9"),
+                                             {"CMP [selectcmp], EAX", "JE NEAR select1case0"}}));
 
   ChainTest text({"CASE \"b\" TO \"d\""});
   Lines chain = text.Expand(kValueString);
   Lines jumps;
   for (const std::string& l : chain)
     if (l.rfind("CMP ", 0) == 0 || l.rfind("J", 0) == 0 || l.back() == ':') jumps.push_back(l);
-  EXPECT_EQ(jumps, (Lines{"CMP ECX, 0", "JL NEAR select0range0", "CMP ECX, 0", "JLE NEAR select0case0",
-                          "select0range0:"}));
+  EXPECT_EQ(jumps,
+            (Lines{"CMP ECX, 0", "JL NEAR select0range0", "CMP ECX, 0", "JLE NEAR select0case0", "select0range0:"}));
 }
 
 TEST(SelectCase, EmptyBlocks) {
@@ -234,7 +250,9 @@ TEST(SelectCase, NestedBlocks) {
   TestCompilation outer;
   outer.c->ctl.SelectBlockNumber = 0;
   EXPECT_EQ(ExpandSelectCase(*outer.c, t.c->ctl.SelectRecords[0]),
-            Concat({ExprLines(" 1"), {"CMP [selectcmp], EAX", "JE NEAR select0case0"}, ExprLines(" 2"),
+            Concat({ExprLines(" 1"),
+                    {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
+                    ExprLines(" 2"),
                     {"CMP [selectcmp], EAX", "JE NEAR select0case1"}}));
 }
 
@@ -247,10 +265,10 @@ TEST(SelectCase, Errors) {
       {{"SELECT CASE a", "IF a > 1 THEN", "END SELECT"}, 30},
       {{"SELECT CASE a", "CASE IS 5"}, 32},
       {{"SELECT CASE a", "CASE IS , 5"}, 32},
-      {{"SELECT CASE a", "CASE \"x\""}, 0},     // a string item on an integer block
+      {{"SELECT CASE a", "CASE \"x\""}, 0},        // a string item on an integer block
       {{"SELECT CASE \"k\"", "CASE 5"}, 0},        // and the other way round
-      {{"SELECT CASE a", "CASE 1,"}, 0},        // an item is missing
-      {{"SELECT CASE"}, 0},                     // no value
+      {{"SELECT CASE a", "CASE 1,"}, 0},           // an item is missing
+      {{"SELECT CASE"}, 0},                        // no value
       {{"SELECT CASE a", "DO", "END SELECT"}, 0},  // DO still open
       {{"SELECT CASE a", "IF a > 1 THEN", "CASE 2"}, 0},
   };

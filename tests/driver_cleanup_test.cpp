@@ -38,8 +38,10 @@ TEST(FailedRun, NeverRemovesTheSourceGivenAsOutput) {
 TEST(FailedRun, RejectedProjectParametersRemoveTheCompletionFile) {
   Program p("PRINT \"x\"\n", "PROG");
   WriteFile(p.dir + "/done.txt", "COMPILED\n");
-  WriteFile(p.dir + "/p.qfp", "programfile: PROG.bas\nasmfile: PROG.asm\ncompletedfile: done.txt\nparameters: \"-platform nowhere\"\n");
-  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir) + " " + Quote(QF_QFORGE_EXE) + " -makefile p.qfp");
+  WriteFile(p.dir + "/p.qfp",
+            "programfile: PROG.bas\nasmfile: PROG.asm\ncompletedfile: done.txt\nparameters: \"-platform nowhere\"\n");
+  RunResult r =
+      RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir) + " " + Quote(QF_QFORGE_EXE) + " -makefile p.qfp");
   EXPECT_EQ(r.status, 2) << r.output;
   EXPECT_FALSE(fs::exists(p.dir + "/done.txt"));
 }
@@ -60,8 +62,9 @@ TEST(InterruptedRun, LeavesNothingBehind) {
   }
   Program p(source, "PROG");
   fs::create_directories(p.dir + "/temp");
-  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir + "/temp") + " timeout --foreground --preserve-status -s INT 0.3 " +
-                           Quote(QF_QFORGE_EXE) + " -basfile PROG.bas -outfile PROG.asm");
+  RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir + "/temp") +
+                           " timeout --foreground --preserve-status -s INT 0.3 " + Quote(QF_QFORGE_EXE) +
+                           " -basfile PROG.bas -outfile PROG.asm");
   if (r.status == 0) GTEST_SKIP() << "the compilation ended before the signal";
   EXPECT_EQ(r.status, 130) << r.output;
   EXPECT_EQ(Entries(p.dir), (std::vector<std::string>{"PROG.bas", "temp"}));

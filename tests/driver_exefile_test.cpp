@@ -14,10 +14,10 @@ namespace fs = std::filesystem;
 TEST(CollectImports, GroupsNamesByDllOnce) {
   const std::string text =
       "EXTERN Beep\n"
-      "IMPORT Beep kernel32\n"           // no extension: ".dll" is added
+      "IMPORT Beep kernel32\n"                  // no extension: ".dll" is added
       "  import   ExitProcess  KERNEL32.DLL\n"  // the same DLL in other case, blanks around
       "IMPORT MessageBoxA user32.dll\n"
-      "IMPORT Beep user32.dll\n"         // imported again: keeps its first DLL
+      "IMPORT Beep user32.dll\n"  // imported again: keeps its first DLL
       "; IMPORT Commented out.dll\n"
       "CALL [Beep]\n";
   std::vector<DllImports> got = CollectImports(text);

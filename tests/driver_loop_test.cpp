@@ -73,8 +73,7 @@ TEST(DriverLoop, EndForms) {
 }
 
 TEST(DriverLoop, MetaCommands) {
-  LoopCompilation t(
-      "MAIN.BAS\n%%DESTOS: win32\n%%include \"x.bi\"\n%%SECSTACK\n%%NOZEROVARS\n_SETSTRINGSIZE 300\n");
+  LoopCompilation t("MAIN.BAS\n%%DESTOS: win32\n%%include \"x.bi\"\n%%SECSTACK\n%%NOZEROVARS\n_SETSTRINGSIZE 300\n");
   ASSERT_EQ(t.Compile(), -1) << t.lastError;
   EXPECT_EQ(t.c->options.platform, kWin32);
   EXPECT_EQ(t.c->drv.SecStackRequest, 1);
@@ -176,8 +175,8 @@ TEST(DriverLoop, InlineAssembly) {
   LoopCompilation t(
       "MAIN.BAS\n_ASM\n  mov eax, 1 ; a comment\nskip: jmp skip\n  db \"a:b\", 'x'\n_end   Asm ' done\nCLS\n");
   ASSERT_EQ(t.Compile(), -1) << t.lastError;
-  EXPECT_EQ(t.Code(), (Lines{"FINIT", ";; ** _ASM", ";; User ASM Routine", "  mov eax, 1 ; a comment",
-                             "skip: jmp skip", "  db \"a:b\", 'x'", ";; ** CLS", "CALL CLS", "JMP NEAR EndProgram"}));
+  EXPECT_EQ(t.Code(), (Lines{"FINIT", ";; ** _ASM", ";; User ASM Routine", "  mov eax, 1 ; a comment", "skip: jmp skip",
+                             "  db \"a:b\", 'x'", ";; ** CLS", "CALL CLS", "JMP NEAR EndProgram"}));
   EXPECT_EQ(t.c->drv.LineCounter[0], 6);
 }
 
@@ -193,8 +192,8 @@ TEST(DriverLoop, AssemblyProcedureBody) {
   LoopCompilation t("MAIN.BAS\nlbl: mov eax, [fs:ebx]\n  ret 4\nEND ASM_SUB\nCLS\n");
   t.c->drv.InAssemblyBody = true;
   ASSERT_EQ(t.Compile(), -1) << t.lastError;
-  EXPECT_EQ(t.Code(), (Lines{"FINIT", "lbl: mov eax, [fs:ebx]", "  ret 4", ";; ** CLS", "CALL CLS",
-                             "JMP NEAR EndProgram"}));
+  EXPECT_EQ(t.Code(),
+            (Lines{"FINIT", "lbl: mov eax, [fs:ebx]", "  ret 4", ";; ** CLS", "CALL CLS", "JMP NEAR EndProgram"}));
   EXPECT_FALSE(t.c->drv.InAssemblyBody);
   EXPECT_EQ(t.c->ctl.CurrentProcedureNumber, 1);
 

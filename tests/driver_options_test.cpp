@@ -32,10 +32,11 @@ TEST(DriverOptions, DefaultsAndAcceptedValues) {
   EXPECT_EQ(o.checkbounds, 0);
   EXPECT_EQ(o.linenumbers, 0);
 
-  EXPECT_EQ(Parse(t, "  -autoaddvars False -emptyifline FALSE -ignorestep false -maketextwindow TRUE "
-                     "-checkbounds True -LINENUMBERS true "
-                     "-fpuworkmethod Extended -tempstringsize 12 -stringsize 500 -stringblocksize 100 "
-                     "-STRINGFORMAT FixedLenght -platform Win32 -basfile test.bas -outfile test.asm"),
+  EXPECT_EQ(Parse(t,
+                  "  -autoaddvars False -emptyifline FALSE -ignorestep false -maketextwindow TRUE "
+                  "-checkbounds True -LINENUMBERS true "
+                  "-fpuworkmethod Extended -tempstringsize 12 -stringsize 500 -stringblocksize 100 "
+                  "-STRINGFORMAT FixedLenght -platform Win32 -basfile test.bas -outfile test.asm"),
             -1);
   EXPECT_EQ(o.autoaddvars, 0);
   EXPECT_EQ(o.emptyifline, 0);
@@ -52,8 +53,9 @@ TEST(DriverOptions, DefaultsAndAcceptedValues) {
   // The command line arrives in capitals; the output file keeps the name as typed.
   EXPECT_EQ(o.SourceFileName, "TEST.BAS");
   EXPECT_EQ(o.OutputFileName, "test.asm");
-  EXPECT_EQ(t.console.text, "----- Quillforge v0.21 alpha\nBASIC to 32-bit assembly compiler for DOS32 and Win32\n\n"
-                            "Compiling....\n");
+  EXPECT_EQ(t.console.text,
+            "----- Quillforge v0.21 alpha\nBASIC to 32-bit assembly compiler for DOS32 and Win32\n\n"
+            "Compiling....\n");
 }
 
 TEST(DriverOptions, UnknownWordsAreSkippedAndTextEndsAtCarriageReturn) {
@@ -89,9 +91,8 @@ TEST(DriverOptions, BadCommandsShowTheUsageScreen) {
   for (const Case& k : cases) {
     TestCompilation t;
     EXPECT_EQ(Parse(t, k.line), 2) << k.line;
-    EXPECT_EQ(t.console.log.rfind(std::string("<cls>") + k.shown + "\n<c15>----- Quillforge", 0), 0u)
-        << k.line << "\n"
-        << t.console.log;
+    EXPECT_EQ(t.console.log.rfind(std::string("<cls>") + k.shown + "\n<c15>----- Quillforge", 0), 0u) << k.line << "\n"
+                                                                                                      << t.console.log;
   }
 }
 

@@ -64,8 +64,8 @@ TEST_F(DriverRun, FileNamesFromTheCommandLineMatchIgnoringCase) {
 TEST_F(DriverRun, AFailedRunRemovesAnOldCompletionFileAndWritesNoOutput) {
   WriteFile(dir + "/done.txt", "COMPILED\n");
   std::string project = dir + "/proj.qfp";
-  WriteFile(project, "programfile: " + dir + "/bad_include.bas\nasmfile: " + dir + "/prog.asm\ncompletedfile: " +
-                         dir + "/done.txt\n");
+  WriteFile(project, "programfile: " + dir + "/bad_include.bas\nasmfile: " + dir + "/prog.asm\ncompletedfile: " + dir +
+                         "/done.txt\n");
   QforgeRun r = RunQforge("-makefile " + project, env);
   EXPECT_EQ(r.status, 1);
   EXPECT_FALSE(fs::exists(dir + "/done.txt"));

@@ -50,13 +50,16 @@ TEST(Assignment, StoresByTargetType) {
       {"x AS LONG", "x = 5", {"MOV EAX, 5", "MOV [EDI], EAX"}},
       {"x AS INTEGER", "x = 5", {"MOV EAX, 5", "MOV [EDI], AX"}},
       {"x AS BYTE", "x = 5", {"MOV EAX, 5", "MOV [EDI], AL"}},
-      {"x AS SINGLE", "x = 5",
+      {"x AS SINGLE",
+       "x = 5",
        {"MOV EAX, EDI", "PUSH EAX", "MOV EAX, 5", "MOV [tmpvar], EAX", "FILD DWORD [tmpvar]", "POP EAX",
         "FSTP DWORD [EAX]"}},
-      {"x AS DOUBLE", "x = 5",
+      {"x AS DOUBLE",
+       "x = 5",
        {"MOV EAX, EDI", "PUSH EAX", "MOV EAX, 5", "MOV [tmpvar], EAX", "FILD DWORD [tmpvar]", "POP EAX",
         "FSTP QWORD [EAX]"}},
-      {"x AS EXTENDED", "x = 5",
+      {"x AS EXTENDED",
+       "x = 5",
        {"MOV EAX, EDI", "PUSH EAX", "MOV EAX, 5", "MOV [tmpvar], EAX", "FILD DWORD [tmpvar]", "POP EAX",
         "FSTP TWORD [EAX]"}},
   };
@@ -112,8 +115,7 @@ TEST(Assignment, ArrayElementsInsideOperands) {
   // The subscript's own variable is loaded, not handed out as a memory operand.
   EXPECT_EQ(AssignLines(t, "b = b + c(i)"),
             (Lines{"___STACKEDIT1___", "MOV EAX, [EDI]", "PUSH EAX", "___STACKEDIT1___", "MOV EAX, [EDI+ 4]",
-                   "SHL EAX, 2", "ADD EAX, [Array0]", "MOV EBX, [EAX]", "POP EAX", "ADD EAX, EBX",
-                   "MOV [EDI], EAX"}));
+                   "SHL EAX, 2", "ADD EAX, [Array0]", "MOV EBX, [EAX]", "POP EAX", "ADD EAX, EBX", "MOV [EDI], EAX"}));
 }
 
 // A compilation with x declared AS LONG.

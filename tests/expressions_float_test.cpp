@@ -21,8 +21,7 @@ using Lines = std::vector<std::string>;
 // x SINGLE, d DOUBLE, e EXTENDED, a LONG, w INTEGER, y BYTE, one after the
 // other from offset 0; float.dat open as the compile loop opens it.
 void Declare(TestCompilation& t) {
-  for (const char* item :
-       {"x AS SINGLE", "d AS DOUBLE", "e AS EXTENDED", "a AS LONG", "w AS INTEGER", "y AS BYTE"}) {
+  for (const char* item : {"x AS SINGLE", "d AS DOUBLE", "e AS EXTENDED", "a AS LONG", "w AS INTEGER", "y AS BYTE"}) {
     t.SetLine(std::string("DIM ") + item, 1);
     DimStatement(*t.c);
   }
@@ -77,7 +76,8 @@ TEST(FloatExpression, LiteralsBecomeDataConstantsOfTheWorkingWidth) {
 
   r = Float("1.5 + x - 2", 6);
   EXPECT_EQ(r.data, (Lines{"FPUVAL0 DT 1.5", "FPUVAL1 DT 2.0"}));
-  EXPECT_EQ(r.code, Cat({{"FLD TWORD [FPUVAL0]"}, kX,
+  EXPECT_EQ(r.code, Cat({{"FLD TWORD [FPUVAL0]"},
+                         kX,
                          {"FLD DWORD [EAX]", "FADDP st1, st0", "FLD TWORD [FPUVAL1]", "FSUBP st1, st0"}}));
 }
 
@@ -85,9 +85,9 @@ TEST(FloatExpression, LiteralTextTheAssemblerReads) {
   struct Case {
     const char* token;
     const char* text;
-  } cases[] = {{"2", "2.0"},       {"1.5", "1.5"},       {"-7", "-7.0"},   {".5", "0.5"},    {"5.", "5.0"},
-               {"1e5", "1.0e5"},   {"2.5E-3", "2.5e-3"}, {"1d3", "1.0e3"}, {"0FFh", "255.0"}, {"101b", "5.0"},
-               {"2.5#", "2.5"},    {"3!", "3.0"}};
+  } cases[] = {{"2", "2.0"},      {"1.5", "1.5"},   {"-7", "-7.0"},       {".5", "0.5"},
+               {"5.", "5.0"},     {"1e5", "1.0e5"}, {"2.5E-3", "2.5e-3"}, {"1d3", "1.0e3"},
+               {"0FFh", "255.0"}, {"101b", "5.0"},  {"2.5#", "2.5"},      {"3!", "3.0"}};
   for (const Case& k : cases) EXPECT_EQ(RealNumberText(k.token), k.text) << k.token;
   std::string out;
   EXPECT_FALSE(RealLiteralText("12abc", out));
@@ -108,8 +108,7 @@ TEST(FloatExpression, LoadsEachTypeAsFirstAndSecondOperand) {
   };
   for (const Case& k : cases) {
     EXPECT_EQ(Float(k.name).code, k.load) << k.name;
-    EXPECT_EQ(Float(std::string("d / ") + k.name).code,
-              Cat({kD, {"FLD QWORD [EAX]"}, k.load, {"FDIVP st1, st0"}}))
+    EXPECT_EQ(Float(std::string("d / ") + k.name).code, Cat({kD, {"FLD QWORD [EAX]"}, k.load, {"FDIVP st1, st0"}}))
         << k.name;
   }
 }
@@ -123,8 +122,8 @@ TEST(FloatExpression, GroupsAreFloatSaveRegions) {
                          kD,
                          {"FLD QWORD [EAX]"},
                          kE,
-                         {"FLD TWORD [EAX]", "FADDP st1, st0", ";qfsp2; Float save optimize",
-                          "FLD QWORD [floatsave]", "FMULP st1, st0"}}));
+                         {"FLD TWORD [EAX]", "FADDP st1, st0", ";qfsp2; Float save optimize", "FLD QWORD [floatsave]",
+                          "FMULP st1, st0"}}));
   EXPECT_EQ(r.records, (std::vector<int>{0, 0}));
 
   // After an operation ST1 is freed first; the running value comes back
@@ -152,8 +151,8 @@ TEST(FloatExpression, FunctionsWithASimpleArgumentNeedNoRegion) {
   r = Float("x - SQRT(d + 1)");
   EXPECT_EQ(r.records, (std::vector<int>{0, 0}));
   Lines tail(r.code.end() - 5, r.code.end());
-  EXPECT_EQ(tail, (Lines{"FSQRT", ";qfsp2; Float save optimize", "FLD QWORD [floatsave]", "FXCH st1",
-                         "FSUBP st1, st0"}));
+  EXPECT_EQ(tail,
+            (Lines{"FSQRT", ";qfsp2; Float save optimize", "FLD QWORD [floatsave]", "FXCH st1", "FSUBP st1, st0"}));
 }
 
 // Integer operators work on the rounded values, as in integer expressions.
@@ -201,8 +200,10 @@ TEST(FloatExpression, HubHandsTheValueOnInEveryForm) {
     Declare(t);
     std::string text = "a + x";
     EvaluateExpression(*t.c, text, k.form, k.keep);
-    Lines want = Cat({{"___STACKEDIT1___", "MOV EAX, [EDI+ 22]", "MOV [tmpvar], EAX", "FILD DWORD [tmpvar]"}, kX,
-                      {"FLD DWORD [EAX]", "FADDP st1, st0"}, k.tail});
+    Lines want = Cat({{"___STACKEDIT1___", "MOV EAX, [EDI+ 22]", "MOV [tmpvar], EAX", "FILD DWORD [tmpvar]"},
+                      kX,
+                      {"FLD DWORD [EAX]", "FADDP st1, st0"},
+                      k.tail});
     EXPECT_EQ(t.Instructions(), want) << "form " << k.form << " keep " << k.keep;
   }
 }

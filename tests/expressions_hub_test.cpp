@@ -34,7 +34,7 @@ TEST(NormalisePrecedence, MakesProductsBindTighter) {
       {"a * b + c * d", "a * b + (c * d)"},
       {"a + b * c * d + e", "a + (b * c * d) + e"},
       {"a * b / c", "a * b / c"},
-      {"a + b MOD c", "a + b MOD c"},          // MOD takes the precedence before it
+      {"a + b MOD c", "a + b MOD c"},  // MOD takes the precedence before it
       {"a * b MOD c + d", "a * b MOD c + d"},
       {"a + b * c : * d", "a + (b * c) * d"},  // the tail is kept as it is
       {"a + f(1, 2) * c", "a + (f(1, 2) * c)"},
@@ -60,18 +60,10 @@ TEST(ClassifyExpression, IntegerOrFloatingWithThePrefixLength) {
     int kind;
     int split;
   } cases[] = {
-      {"a% + 5", 2, -1},
-      {"a% + b!", 3, 3},
-      {"b! + a%", 3, 0},
-      {"a% + (b% * c!)", 3, 3},
-      {"a% + ABS(c!)", 3, 3},
-      {"a% + LEN(c!)", 2, -1},  // an integer built-in: the argument is not examined
-      {"2.5 * a%", 3, 0},
-      {"a% * 1e-3", 3, 3},  // a real number written as an integer token
-      {"a% * 1e3", 2, -1},
-      {"TIMER - a%", 3, 0},
-      {"SQRT(a%)", 3, 0},
-      {"d# + 1", 3, 0},
+      {"a% + 5", 2, -1},      {"a% + b!", 3, 3},       {"b! + a%", 3, 0},  {"a% + (b% * c!)", 3, 3},
+      {"a% + ABS(c!)", 3, 3}, {"a% + LEN(c!)", 2, -1},  // an integer built-in: the argument is not examined
+      {"2.5 * a%", 3, 0},     {"a% * 1e-3", 3, 3},      // a real number written as an integer token
+      {"a% * 1e3", 2, -1},    {"TIMER - a%", 3, 0},    {"SQRT(a%)", 3, 0}, {"d# + 1", 3, 0},
   };
   for (const auto& k : cases) {
     TestCompilation t;
@@ -93,7 +85,8 @@ TEST(ClassifyExpression, CreatesOnlyVariables) {
   TestCompilation t;
   int split = 0;
   EXPECT_EQ(ClassifyExpression(*t.c, "VAL(s$) + VAL(t$(2)) + a AND NOT b MOD 2 XOR c SHL 1", split), 2);
-  for (const char* name : {"s$", "t$", "AND", "NOT", "MOD", "XOR", "SHL"}) EXPECT_EQ(LookupName(*t.c, name), -1) << name;
+  for (const char* name : {"s$", "t$", "AND", "NOT", "MOD", "XOR", "SHL"})
+    EXPECT_EQ(LookupName(*t.c, name), -1) << name;
   for (const char* name : {"a", "b", "c"}) EXPECT_EQ(LookupName(*t.c, name), kTypeLong) << name;
 }
 
@@ -147,8 +140,8 @@ TEST(EvaluateExpression, ProductAfterGroupMultipliesTheGroup) {
   TestCompilation t;
   Declare(t, {"a AS LONG", "b AS LONG", "c AS LONG"});
   EXPECT_EQ(Evaluate(t, "(a + b) * c", 2),
-            (Lines{"___STACKEDIT1___", "MOV EAX, [EDI]", "___STACKEDIT1___", "ADD EAX, [EDI+ 4]",
-                   "___STACKEDIT1___", "MOV EBX, [EDI+ 8]", "IMUL EBX"}));
+            (Lines{"___STACKEDIT1___", "MOV EAX, [EDI]", "___STACKEDIT1___", "ADD EAX, [EDI+ 4]", "___STACKEDIT1___",
+                   "MOV EBX, [EDI+ 8]", "IMUL EBX"}));
 }
 
 TEST(EvaluateExpression, GivesBackTokenizerArgumentsAndMemoryOperandSlot) {

@@ -104,7 +104,7 @@ TEST(IntegerExpression, FirstOperands) {
       {"NOT a", {"___STACKEDIT1___", "MOV EAX, [EDI]", "NOT EAX"}},
       {"NOT(a)", {"___STACKEDIT1___", "MOV EAX, [EDI]", "NOT EAX"}},
       {"notes", {"___STACKEDIT1___", "MOV EAX, [EDI+ 11]"}},  // NOT only as a word of its own
-      {"DOS32", {"MOV EAX,  2"}},                              // an integer constant
+      {"DOS32", {"MOV EAX,  2"}},                             // an integer constant
       {"0FFh", {"MOV EAX, 255"}},
       {"0FFFFFFFFh", {"MOV EAX, -1"}},
       {"101b", {"MOV EAX, 5"}},
@@ -162,12 +162,11 @@ TEST(IntegerExpression, BuiltInFunctionsAsSecondOperand) {
     expected.push_back("ADD EAX, EBX");
     EXPECT_EQ(Generate(std::string("a + ") + k.function + "(a)"), LoadAThen(expected)) << k.function;
   }
-  EXPECT_EQ(Generate("a + LOF(a)"),
-            LoadAThen({"PUSH EAX", "___STACKEDIT1___", "MOV EAX, [EDI]", "CALL Lof", "MOV EBX, EAX", "POP EAX",
-                       "ADD EAX, EBX"}));
+  EXPECT_EQ(Generate("a + LOF(a)"), LoadAThen({"PUSH EAX", "___STACKEDIT1___", "MOV EAX, [EDI]", "CALL Lof",
+                                               "MOV EBX, EAX", "POP EAX", "ADD EAX, EBX"}));
   EXPECT_EQ(Generate("a + INPW(a)"),
-            LoadAThen({"PUSH EAX", "___STACKEDIT1___", "MOV EAX, [EDI]", "MOV EDX, EAX", "IN AX, DX",
-                       "MOVZX EAX, AX", "MOV EBX, EAX", "POP EAX", "ADD EAX, EBX"}));
+            LoadAThen({"PUSH EAX", "___STACKEDIT1___", "MOV EAX, [EDI]", "MOV EDX, EAX", "IN AX, DX", "MOVZX EAX, AX",
+                       "MOV EBX, EAX", "POP EAX", "ADD EAX, EBX"}));
   EXPECT_EQ(Generate("a + (b)"), LoadAThen({"PUSH EAX", "___STACKEDIT1___", "MOV EAX, [EDI+ 4]", "MOV EBX, EAX",
                                             "POP EAX", "ADD EAX, EBX"}));
   EXPECT_EQ(Generate("a -(b)"), LoadAThen({"PUSH EAX", "___STACKEDIT1___", "MOV EAX, [EDI+ 4]", "MOV EBX, EAX",
@@ -175,9 +174,8 @@ TEST(IntegerExpression, BuiltInFunctionsAsSecondOperand) {
 }
 
 TEST(IntegerExpression, PointersAndLabels) {
-  EXPECT_EQ(Generate("a + VARPTR(b)"),
-            LoadAThen({"PUSH EAX", "MOV EAX, EDI", "___STACKEDIT1___", "ADD EAX,  4", "MOV EBX, EAX",
-                       "POP EAX", "ADD EAX, EBX"}));
+  EXPECT_EQ(Generate("a + VARPTR(b)"), LoadAThen({"PUSH EAX", "MOV EAX, EDI", "___STACKEDIT1___", "ADD EAX,  4",
+                                                  "MOV EBX, EAX", "POP EAX", "ADD EAX, EBX"}));
   EXPECT_EQ(Generate("LPTR( Start )"), (Lines{"MOV EAX, qfprog_start"}));
   EXPECT_EQ(Generate("a + LPTR(Start)"), LoadAThen({"MOV EBX, qfprog_start", "ADD EAX, EBX"}));
   // The fix-up pass turns the three marker lines into the procedure's address.
@@ -193,14 +191,14 @@ TEST(IntegerExpression, Errors) {
     int code;
     const char* errorText;
   } cases[] = {
-      {"-a", 1, 8, ""},          // a lone minus before a name
-      {"zz", 0, 8, ""},          // unknown first operand without automatic variables
+      {"-a", 1, 8, ""},  // a lone minus before a name
+      {"zz", 0, 8, ""},  // unknown first operand without automatic variables
       {"a + zz", 0, 15, "zz"},
-      {"a+1", 1, 8, ""},         // operators need blanks: no such name can be created
+      {"a+1", 1, 8, ""},          // operators need blanks: no such name can be created
       {"12abc", 1, 17, "12abc"},  // a number with trailing letters
       {"3*4", 1, 17, "3*4"},
       {"a + 1x", 1, 17, "1x"},
-      {"2 ^ 3", 1, 43, "^"},      // no such operator: it would be dropped silently
+      {"2 ^ 3", 1, 43, "^"},  // no such operator: it would be dropped silently
       {"a b", 1, 43, "b"},
       {"a + FOO(1)", 1, 18, "FOO"},
       {"a + LEN(s$)", 1, 15, "s$"},

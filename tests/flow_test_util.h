@@ -41,7 +41,9 @@ std::pair<Lines, Lines> PairLines(const std::string& left, const std::string& ri
 }
 
 inline void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }
-inline void Append(Lines& to, std::initializer_list<std::string> more) { to.insert(to.end(), more.begin(), more.end()); }
+inline void Append(Lines& to, std::initializer_list<std::string> more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
 
 // The comment and compare code of one integer comparison.
 inline Lines IntCompare(const std::string& part, const std::string& left, const std::string& right) {
@@ -61,16 +63,26 @@ inline void Compile(TestCompilation& t, std::initializer_list<std::string> state
     t.SetLine(statement, 0);
     std::string word = Upper(NextToken(*t.c));
     Compilation& c = *t.c;
-    if (word == "IF") CompileIf(c);
-    else if (word == "ELSEIF") CompileElseIf(c);
-    else if (word == "ELSE") CompileElse(c);
-    else if (word == "END" && Upper(NextToken(c)) == "IF") CompileEndIf(c);
-    else if (word == "DO") CompileDo(c);
-    else if (word == "LOOP") CompileLoop(c);
-    else if (word == "EXIT") CompileExit(c);
-    else if (word == "GOTO") CompileGoto(c);
-    else if (word == "GOSUB") CompileGosub(c);
-    else ADD_FAILURE() << "no block statement: " << statement;
+    if (word == "IF")
+      CompileIf(c);
+    else if (word == "ELSEIF")
+      CompileElseIf(c);
+    else if (word == "ELSE")
+      CompileElse(c);
+    else if (word == "END" && Upper(NextToken(c)) == "IF")
+      CompileEndIf(c);
+    else if (word == "DO")
+      CompileDo(c);
+    else if (word == "LOOP")
+      CompileLoop(c);
+    else if (word == "EXIT")
+      CompileExit(c);
+    else if (word == "GOTO")
+      CompileGoto(c);
+    else if (word == "GOSUB")
+      CompileGosub(c);
+    else
+      ADD_FAILURE() << "no block statement: " << statement;
   }
 }
 

@@ -203,9 +203,9 @@ TEST_F(GeneratedSources, ControlCharactersPassThrough) {
   Write("lib.bas", std::string("X = 1") + '\0' + "\n");
   Prepared p = Prepare(Dir(), "main.bas");
   ASSERT_EQ(p.code, -1) << p.text;
-  EXPECT_EQ(p.clean, (std::vector<std::string>{"main.bas", odd, "---- File add ----", "lib.bas",
-                                               std::string("X = 1") + '\0', "---- File end ----",
-                                               "%%INCLUDE \"lib.bas\""}));
+  EXPECT_EQ(p.clean,
+            (std::vector<std::string>{"main.bas", odd, "---- File add ----", "lib.bas", std::string("X = 1") + '\0',
+                                      "---- File end ----", "%%INCLUDE \"lib.bas\""}));
 
   // A name with a NUL in it never opens the file its first part names.
   Write("main.bas", std::string("%%INCLUDE \"lib.bas") + '\0' + "x\"\n");

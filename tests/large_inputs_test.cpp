@@ -63,27 +63,34 @@ TEST_P(LargeInputCases, EndsQuickly) {
 
 INSTANTIATE_TEST_SUITE_P(
     LargeInputs, LargeInputCases,
-    ::testing::Values(
-        LargeCase{"DeepParentheses",
-                  [](Program& p) { WriteFile(p.dir + "/PROG.bas", "a& = " + Repeat("(", 100000) + "1" + Repeat(")", 100000) + "\n"); },
-                  1, "Parentheses nested too deeply (more than 500 levels)"},
-        LargeCase{"DeepLeadingGroupThenOperator",
-                  [](Program& p) { WriteFile(p.dir + "/PROG.bas", "a& = " + Repeat("(", 450) + "1" + Repeat(")", 450) + " + 2\n"); },
-                  0, "File created !"},
-        LargeCase{"ThousandsOfBracketedAndTerms",
-                  [](Program& p) { WriteFile(p.dir + "/PROG.bas", "a& = 1\nIF " + AndedGroups(20000) + " THEN a& = 2\n"); },
-                  0, "File created !"},
-        LargeCase{"IncludesMultiplyingLines",
-                  [](Program& p) {
-                    // Four levels, each file including the next ten times, and
-                    // a last file of a thousand lines: ten million lines.
-                    for (int level = 0; level < 4; ++level)
-                      WriteFile(p.dir + "/L" + std::to_string(level) + ".bas",
-                                Repeat("%%INCLUDE \"L" + std::to_string(level + 1) + ".bas\"\n", 10));
-                    WriteFile(p.dir + "/L4.bas", Repeat("a& = a& + 1\n", 1000));
-                    WriteFile(p.dir + "/PROG.bas", "%%INCLUDE \"L0.bas\"\n");
-                  },
-                  1, "Program too long: more than 1000000 lines with its included files"}),
+    ::testing::Values(LargeCase{"DeepParentheses",
+                                [](Program& p) {
+                                  WriteFile(p.dir + "/PROG.bas",
+                                            "a& = " + Repeat("(", 100000) + "1" + Repeat(")", 100000) + "\n");
+                                },
+                                1, "Parentheses nested too deeply (more than 500 levels)"},
+                      LargeCase{"DeepLeadingGroupThenOperator",
+                                [](Program& p) {
+                                  WriteFile(p.dir + "/PROG.bas",
+                                            "a& = " + Repeat("(", 450) + "1" + Repeat(")", 450) + " + 2\n");
+                                },
+                                0, "File created !"},
+                      LargeCase{"ThousandsOfBracketedAndTerms",
+                                [](Program& p) {
+                                  WriteFile(p.dir + "/PROG.bas", "a& = 1\nIF " + AndedGroups(20000) + " THEN a& = 2\n");
+                                },
+                                0, "File created !"},
+                      LargeCase{"IncludesMultiplyingLines",
+                                [](Program& p) {
+                                  // Four levels, each file including the next ten times, and
+                                  // a last file of a thousand lines: ten million lines.
+                                  for (int level = 0; level < 4; ++level)
+                                    WriteFile(p.dir + "/L" + std::to_string(level) + ".bas",
+                                              Repeat("%%INCLUDE \"L" + std::to_string(level + 1) + ".bas\"\n", 10));
+                                  WriteFile(p.dir + "/L4.bas", Repeat("a& = a& + 1\n", 1000));
+                                  WriteFile(p.dir + "/PROG.bas", "%%INCLUDE \"L0.bas\"\n");
+                                },
+                                1, "Program too long: more than 1000000 lines with its included files"}),
     [](const ::testing::TestParamInfo<LargeCase>& p) { return std::string(p.param.name); });
 
 // An expression whose leading group nests deeply still computes its value.

@@ -93,10 +93,11 @@ TEST(DoLoop, OrGroupsInDoAndLoop) {
   Compile(t, {"DO WHILE 1 = 1 | 2 = 2", "LOOP UNTIL 3 = 3 | 4 = 4"});
   Lines flow;
   for (auto& l : t.Instructions())
-    if (l.find("DO0") != std::string::npos || l.find("doOR") != std::string::npos || l.find("dolabel") != std::string::npos)
+    if (l.find("DO0") != std::string::npos || l.find("doOR") != std::string::npos ||
+        l.find("dolabel") != std::string::npos)
       flow.push_back(l);
-  EXPECT_EQ(flow, (Lines{"dolabel0:", "JNE doOR0label0", "JMP DO0code", "doOR0label0:", "JNE DO0end", "DO0code:",
-                         "JNE doOR0label1", "JMP DO0end", "doOR0label1:", "JNE DO0code", "JMP DO0end",
+  EXPECT_EQ(flow, (Lines{"dolabel0:", "JNE doOR0label0", "JMP DO0code", "doOR0label0:", "JNE DO0end",
+                         "DO0code:", "JNE doOR0label1", "JMP DO0end", "doOR0label1:", "JNE DO0code", "JMP DO0end",
                          "JMP dolabel0", "DO0end:"}));
 }
 
@@ -104,8 +105,8 @@ TEST(DoLoop, NestedBlocksAndExitDo) {
   TestCompilation t;
   Compile(t, {"DO", "DO", "EXIT DO", "LOOP", "EXIT DO", "LOOP", "DO", "EXIT DO", "LOOP"});
   EXPECT_EQ(t.Code(), (Lines{"dolabel0:", "DO0code:", "dolabel1:", "DO1code:", "JMP DO1end", "JMP dolabel1",
-                             "DO1end:", "JMP DO0end", "JMP dolabel0", "DO0end:", "dolabel2:", "DO2code:",
-                             "JMP DO2end", "JMP dolabel2", "DO2end:"}));
+                             "DO1end:", "JMP DO0end", "JMP dolabel0", "DO0end:", "dolabel2:", "DO2code:", "JMP DO2end",
+                             "JMP dolabel2", "DO2end:"}));
 }
 
 TEST(DoLoop, IfInsideDoInsideIf) {

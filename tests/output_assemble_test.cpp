@@ -15,7 +15,6 @@
 namespace qf::test {
 namespace {
 
-
 void BuildProgram(OutputTest& t) {
   t.c->files.SetWorkText(t.c->work.procList, "___SUB\n__QF\nShow\n 0 \n_Par\n 3 \n");
   t.c->files.SetWorkText(t.c->work.procMem, " 8 \n 16 \n 0 \n");
@@ -26,15 +25,45 @@ void BuildProgram(OutputTest& t) {
     EmitData(c, "FPUVAL" + n + " DQ 2.0");
     return std::vector<std::string>{"MOV EAX, 1", "CMP [selectcmp], EAX", "JE select" + n + "case0"};
   };
-  t.Frame({";; ** CLS \\", "CALL CLS", "MOV EAX, 0", "MOV [selectcmp], EAX", ";----- SELECT CASE START -----",
-           "JMP select0end", ";----- CASE -----", "select0case0:", ";----- SELECT CASE START -----",
-           "JMP select1end", ";----- CASE -----", "select1case0:", ";----- SELECT CASE END -----", "select1end:",
-           ";----- SELECT CASE END -----", "select0end:", "___Pointer qfsub", "Show", "", "PUSH DWORD 5",
-           "___Call qfsub", "show", "CALL [<_calling_and_qforge_sub>]", "FLD QWORD [FPUVAL0]",
-           "FSTP QWORD [floatsave]", ";qfsp1; Float save optimize", "FSTP QWORD [floatsave]",
-           ";qfsp1; Float save optimize", ";qfsp2; Float save optimize", ";qfsp2; Float save optimize",
-           "JMP NEAR EndProgram", "qf_sub0:", "_SUB START_", "_CLEAR STACK_", "MOV ESI, ESP", "___STACKEDIT1___",
-           "MOV EAX, [ESI+-4]", "_END SUB_", "RETN 4"},
+  t.Frame({";; ** CLS \\",
+           "CALL CLS",
+           "MOV EAX, 0",
+           "MOV [selectcmp], EAX",
+           ";----- SELECT CASE START -----",
+           "JMP select0end",
+           ";----- CASE -----",
+           "select0case0:",
+           ";----- SELECT CASE START -----",
+           "JMP select1end",
+           ";----- CASE -----",
+           "select1case0:",
+           ";----- SELECT CASE END -----",
+           "select1end:",
+           ";----- SELECT CASE END -----",
+           "select0end:",
+           "___Pointer qfsub",
+           "Show",
+           "",
+           "PUSH DWORD 5",
+           "___Call qfsub",
+           "show",
+           "CALL [<_calling_and_qforge_sub>]",
+           "FLD QWORD [FPUVAL0]",
+           "FSTP QWORD [floatsave]",
+           ";qfsp1; Float save optimize",
+           "FSTP QWORD [floatsave]",
+           ";qfsp1; Float save optimize",
+           ";qfsp2; Float save optimize",
+           ";qfsp2; Float save optimize",
+           "JMP NEAR EndProgram",
+           "qf_sub0:",
+           "_SUB START_",
+           "_CLEAR STACK_",
+           "MOV ESI, ESP",
+           "___STACKEDIT1___",
+           "MOV EAX, [ESI+-4]",
+           "_END SUB_",
+           "RETN 4"},
           {"Constfloatval0 DQ 1.5"});
   FixupPass(*t.c);
 }
@@ -45,7 +74,8 @@ TEST(OutputAssemble, DosOutputAssemblesWithNasmBin) {
   if (!HaveNasm()) GTEST_SKIP() << "nasm is not installed";
   OutputTest t;
   BuildProgram(t);
-  RunResult r = RunCommand("nasm -w+all -f bin " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("PROG.EXE")));
+  RunResult r =
+      RunCommand("nasm -w+all -f bin " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("PROG.EXE")));
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output, "");
   // Library lines are rewritten like the program's.
@@ -68,7 +98,8 @@ TEST(OutputAssemble, Win32OutputAssemblesWithNasmObj) {
   beep.symbol = "MessageBeep";
   t.c->ctl.DeclaredProcedureTable = {show, beep};
   BuildProgram(t);
-  RunResult r = RunCommand("nasm -w+all -f obj " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("prog.obj")));
+  RunResult r =
+      RunCommand("nasm -w+all -f obj " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("prog.obj")));
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output, "");
 }

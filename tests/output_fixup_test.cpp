@@ -75,11 +75,11 @@ TEST(OutputFixup, ZeroRegisterRewrite) {
 TEST(OutputFixup, ProcedurePointersAndCallsGetTheirNumbers) {
   OutputTest t;
   t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"Main", "Show", "helper", "SHOW"}));
-  Lines out = t.FixupBody({"___Pointer qfsub", "Helper", "", "___Call qfsub", "show", "PUSH ESI", "___Call qfsub",
-                           "HELPER", "CALL [<_calling_and_qforge_sub>]", "PUSH EAX",
-                           "CALL [<_calling_and_qforge_sub>]", "POP ESI"});
-  EXPECT_EQ(Join(out), Join({"MOV EAX, qf_sub2", "", "PUSH ESI", "CALL NEAR qf_sub2", "PUSH EAX",
-                             "CALL NEAR qf_sub1", "POP ESI"}));
+  Lines out =
+      t.FixupBody({"___Pointer qfsub", "Helper", "", "___Call qfsub", "show", "PUSH ESI", "___Call qfsub", "HELPER",
+                   "CALL [<_calling_and_qforge_sub>]", "PUSH EAX", "CALL [<_calling_and_qforge_sub>]", "POP ESI"});
+  EXPECT_EQ(Join(out), Join({"MOV EAX, qf_sub2", "", "PUSH ESI", "CALL NEAR qf_sub2", "PUSH EAX", "CALL NEAR qf_sub1",
+                             "POP ESI"}));
 }
 
 TEST(OutputFixup, ProcedureLookupReadsTheListOnce) {
@@ -113,8 +113,8 @@ TEST(OutputFixup, FloatSaveRegionsSaveOnlyAroundInnerRegions) {
   // Region 0 holds the siblings 1 and 2; region 3 holds nothing; region 4 holds 5.
   t.WriteFloatDat({0, 1, 1, 2, 2, 0, 3, 3, 4, 5, 5, 4});
   const std::string open = ";qfsp1; Float save optimize", close = ";qfsp2; Float save optimize";
-  Lines out = t.FixupBody({open, "A", open, "B", close, open, "C", close, close, open, "D", close, open, open, "E",
-                           close, close});
+  Lines out = t.FixupBody(
+      {open, "A", open, "B", close, open, "C", close, close, open, "D", close, open, open, "E", close, close});
   EXPECT_EQ(Join(out), Join({"PUSH DWORD [floatsave]", "PUSH DWORD [floatsave+4]", "A", "B", "C",
                              "POP DWORD [floatsave+4]", "POP DWORD [floatsave]", "D", "PUSH DWORD [floatsave]",
                              "PUSH DWORD [floatsave+4]", "E", "POP DWORD [floatsave+4]", "POP DWORD [floatsave]"}));
@@ -124,17 +124,16 @@ TEST(OutputFixup, FloatSaveRegionsSaveOnlyAroundInnerRegions) {
 TEST(OutputFixup, ProcedurePrologueFramesAndDisplacements) {
   OutputTest t;
   t.c->files.SetWorkText(t.c->work.procMem, " 100 \n 16 \n 8 \n 6 \n 0 \n 0 \n 0 \n 0 \n 0 \n 0 \n 12 \n 0 \n");
-  Lines out = t.FixupBody({"qf_sub0:", "_SUB START_", "_CLEAR STACK_", "MOV ESI, ESP", "___STACKEDIT1___",
-                           "MOV [ESI+-8], EAX", "___STACKEDIT1___", "MOV EAX, [ESI+-12+4]", "___STACKEDIT1___",
-                           "ADD EAX, -", "_END SUB_", "RETN 8",
-                           // a frame of 6 bytes, not cleared, no strings
-                           "qf_sub1:", "_SUB START_", "_DONT CLEAR STACK_", "MOV ESI, ESP", "___STACKEDIT1___",
-                           "MOV EAX, 0", "_END SUB_", "RET",
-                           // an empty frame
-                           "qf_sub2:", "_SUB START_", "_CLEAR STACK_", "___STACKEDIT1___", "MOV EAX, [ESI+-4]",
-                           "_END SUB_",
-                           // strings only
-                           "_SUB START_", "_CLEAR STACK_", "_END SUB_"});
+  Lines out =
+      t.FixupBody({"qf_sub0:", "_SUB START_", "_CLEAR STACK_", "MOV ESI, ESP", "___STACKEDIT1___", "MOV [ESI+-8], EAX",
+                   "___STACKEDIT1___", "MOV EAX, [ESI+-12+4]", "___STACKEDIT1___", "ADD EAX, -", "_END SUB_", "RETN 8",
+                   // a frame of 6 bytes, not cleared, no strings
+                   "qf_sub1:", "_SUB START_", "_DONT CLEAR STACK_", "MOV ESI, ESP", "___STACKEDIT1___", "MOV EAX, 0",
+                   "_END SUB_", "RET",
+                   // an empty frame
+                   "qf_sub2:", "_SUB START_", "_CLEAR STACK_", "___STACKEDIT1___", "MOV EAX, [ESI+-4]", "_END SUB_",
+                   // strings only
+                   "_SUB START_", "_CLEAR STACK_", "_END SUB_"});
   EXPECT_EQ(Join(out), Join({"qf_sub0:",
                              "SUB ESP,  100",
                              "XOR EAX, EAX",
@@ -182,8 +181,7 @@ TEST(OutputFixup, Win32PrologueHasNoClearblockAndMissingRecordStops) {
   t.c->files.SetWorkText(t.c->work.procMem, " 0 \n 20 \n 4 \n");
   Lines out = t.FixupBody({"_SUB START_", "_DONT CLEAR STACK_"});
   EXPECT_EQ(Join(out), Join({"; Allocate sub fixed lenght string block", "MOV EAX,  20", "Call NEAR AllocBlock",
-                             "MOV [ESP +4], EAX", "MOV [ESP +4+4], SI", "MOV [ESP +4+6], DI",
-                             "MOV EDI, [varedi]"}));
+                             "MOV [ESP +4], EAX", "MOV [ESP +4+4], SI", "MOV [ESP +4+6], DI", "MOV EDI, [varedi]"}));
   EXPECT_EQ(t.ErrorOf([&] { t.Fixup({"_SUB START_", "_CLEAR STACK_", "_SUB START_", "_CLEAR STACK_"}); }), 0);
 }
 
@@ -192,11 +190,24 @@ TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
   // An outer integer block holding a floating one, then a string block.
   t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {"CASE 1", "CASE 3"}), ClosedSelect(kValueFloat, {"CASE 2"}),
                             ClosedSelect(kValueString, {"CASE \"x\""})};
-  Lines frame = {"MOV [selectcmp], EAX", ";----- SELECT CASE START -----", "JMP select0end", "select0case0:",
-                 "FSTP QWORD [selectcmp]", ";----- SELECT CASE START -----", "JMP select1end", "select1case0:",
-                 ";----- SELECT CASE END -----", "select1end:", "JMP select0end", "select0case1:",
-                 ";----- SELECT CASE END -----", "select0end:", ";----- SELECT CASE START -----",
-                 ";----- SELECT CASE END -----", "select2end:", "RET"};
+  Lines frame = {"MOV [selectcmp], EAX",
+                 ";----- SELECT CASE START -----",
+                 "JMP select0end",
+                 "select0case0:",
+                 "FSTP QWORD [selectcmp]",
+                 ";----- SELECT CASE START -----",
+                 "JMP select1end",
+                 "select1case0:",
+                 ";----- SELECT CASE END -----",
+                 "select1end:",
+                 "JMP select0end",
+                 "select0case1:",
+                 ";----- SELECT CASE END -----",
+                 "select0end:",
+                 ";----- SELECT CASE START -----",
+                 ";----- SELECT CASE END -----",
+                 "select2end:",
+                 "RET"};
   std::vector<int> kinds, numbers, raw;
   Lines firstClauses;
   t.c->out.SelectExpander = [&](Compilation& c, const SelectRecord& record) {
@@ -209,11 +220,33 @@ TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
   Lines out = t.FixupBody(frame);
   // No PUSH or POP: an EXIT, GOTO or RETURN out of the inner block would
   // leave a pushed value on the stack.
-  EXPECT_EQ(Join(out), Join({"MOV [selectcmp], EAX", "", "", "", "", "JMP NEAR  select0end", "select0case0:",
-                             "FSTP QWORD [selectcmp]", "", "", "", "", "JMP NEAR  select1end", "select1case0:",
-                             ";----- SELECT CASE END -----", "select1end:", "JMP NEAR  select0end", "select0case1:",
-                             ";----- SELECT CASE END -----", "select0end:", "", "", "", "",
-                             ";----- SELECT CASE END -----", "select2end:", "RET"}));
+  EXPECT_EQ(Join(out), Join({"MOV [selectcmp], EAX",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "JMP NEAR  select0end",
+                             "select0case0:",
+                             "FSTP QWORD [selectcmp]",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "JMP NEAR  select1end",
+                             "select1case0:",
+                             ";----- SELECT CASE END -----",
+                             "select1end:",
+                             "JMP NEAR  select0end",
+                             "select0case1:",
+                             ";----- SELECT CASE END -----",
+                             "select0end:",
+                             "",
+                             "",
+                             "",
+                             "",
+                             ";----- SELECT CASE END -----",
+                             "select2end:",
+                             "RET"}));
   EXPECT_EQ(kinds, (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(firstClauses, (Lines{"CASE 1", "CASE 2", "CASE \"x\""}));
   EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2}));
@@ -225,10 +258,7 @@ TEST(OutputFixup, SelectCaseWithoutItsRecordIsError31) {
   OutputTest t;
   EXPECT_EQ(t.ErrorOf([&] { t.Fixup({";----- SELECT CASE START -----"}); }), 31);  // no record at all
   t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {})};
-  EXPECT_EQ(t.ErrorOf([&] {
-              t.Fixup({";----- SELECT CASE START -----", ";----- SELECT CASE START -----"});
-            }),
-            31);
+  EXPECT_EQ(t.ErrorOf([&] { t.Fixup({";----- SELECT CASE START -----", ";----- SELECT CASE START -----"}); }), 31);
   EXPECT_EQ(t.lastError, "");
 }
 
@@ -243,9 +273,17 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
     t.c->out.SelectExpander = [&](Compilation& c, const SelectRecord& record) {
       caseLine = record.clauses.at(0).line;
       EmitData(c, "FPUVAL7 DQ 2.0");
-      return Lines{"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV EBX, 0", "CMP [selectcmp], EAX",
-                   "JE select0case0", ";qfsp1; Float save optimize", ";qfsp1; Float save optimize",
-                   ";qfsp2; Float save optimize", ";qfsp2; Float save optimize", "___Call qfsub", "f",
+      return Lines{"___STACKEDIT1___",
+                   "MOV EAX, [ESI+-4]",
+                   "MOV EBX, 0",
+                   "CMP [selectcmp], EAX",
+                   "JE select0case0",
+                   ";qfsp1; Float save optimize",
+                   ";qfsp1; Float save optimize",
+                   ";qfsp2; Float save optimize",
+                   ";qfsp2; Float save optimize",
+                   "___Call qfsub",
+                   "f",
                    "CALL [<_calling_and_qforge_sub>]"};
     };
     Lines out = t.Fixup({"_SUB START_", "_DONT CLEAR STACK_", ";----- SELECT CASE START -----", "_END SUB_"});
@@ -287,7 +325,7 @@ TEST(OutputFixup, Win32DeclarationsComeFirst) {
   t.c->ctl.DeclaredProcedureTable = {declared("MsgBox", "user32.dll", "MessageBoxA", ""),
                                      declared("Show", "", "", "ShowIt"), declared("Plain", "", "", ""),
                                      declared("GetTick", "kernel32.dll", "GetTickCount", "")};
-  Lines want = {"EXTERN MessageBoxA", "IMPORT MessageBoxA user32.dll", "GLOBAL Show", "EXPORT Show ShowIt",
+  Lines want = {"EXTERN MessageBoxA",  "IMPORT MessageBoxA user32.dll",    "GLOBAL Show", "EXPORT Show ShowIt",
                 "EXTERN GetTickCount", "IMPORT GetTickCount kernel32.dll", "RET"};
   t.c->options.platform = kWin32;
   EXPECT_EQ(Join(t.FixupBody({"RET"})), Join(want));

@@ -45,9 +45,9 @@ std::vector<std::string> Win32Frame(OutputTest& t, const std::vector<std::string
 
 TEST(OutputFrame, LibraryFilesAppearOnceEachInTheirOrder) {
   auto order = [](const char* code, const char* math) {
-    return std::vector<std::string>{code,        "mem.asm",   "string.asm",   math,        "file.asm",
+    return std::vector<std::string>{code,        "mem.asm",     "string.asm", math,        "file.asm",
                                     "text.asm",  "textwin.asm", "error.asm",  "fmath.asm", "keyboard.asm",
-                                    "timer.asm", "data.asm",  "dataw.asm"};
+                                    "timer.asm", "data.asm",    "dataw.asm"};
   };
   struct Case {
     bool win32;
@@ -125,13 +125,11 @@ TEST(OutputFrame, EveryAllocatedBlockIsReleasedAtTheEnd) {
       if (frame[i].rfind("CMP DWORD [", 0) == 0) names.push_back(frame[i].substr(11, frame[i].find(']') - 11));
     return names;
   };
-  EXPECT_EQ(released(dosFrame),
-            (std::vector<std::string>{"varblockhandle", "tmpblockhandle", "stringblockhandle"}));
+  EXPECT_EQ(released(dosFrame), (std::vector<std::string>{"varblockhandle", "tmpblockhandle", "stringblockhandle"}));
   // No release for the ATOFFSET array: it owns no block.
-  EXPECT_EQ(released(winFrame),
-            (std::vector<std::string>{"varblockhandle", "fixedstringblockhandle", "tmpblockhandle",
-                                      "stringblockhandle", "ArrayHandle0", "ArrayHandle2", "StringHandle0",
-                                      "vlenarrayoffset1", "vlenarrayoffset3"}));
+  EXPECT_EQ(released(winFrame), (std::vector<std::string>{"varblockhandle", "fixedstringblockhandle", "tmpblockhandle",
+                                                          "stringblockhandle", "ArrayHandle0", "ArrayHandle2",
+                                                          "StringHandle0", "vlenarrayoffset1", "vlenarrayoffset3"}));
   EXPECT_EQ(Count(winFrame, "Call NEAR FreeBlock"), 9);
   // Variable-length scalars start in the string block; arrays get theirs later.
   for (const char* set : {"MOV [vlenstringoffset0], EAX", "MOV [vlenstringoffset2], EAX"})
@@ -252,11 +250,11 @@ TEST(OutputFrame, LibraryNamesAndExtensions) {
     int platform;
     std::string name, path;
   };
-  for (const Case& k : {Case{kDos, "ainclude\\math", lib + "/math.asm"},
-                        Case{kWin32, "ainclude\\math", lib + "/math.w32"},
-                        Case{kWin32, "ainclude\\mem", lib + "/mem.asm"},  // no mem.w32
-                        Case{kWin32, "ainclude\\keyboard.asm", lib + "/keyboard.asm"},
-                        Case{kDos, "AINCLUDE\\Code", lib + "/code.asm"}}) {
+  for (const Case& k :
+       {Case{kDos, "ainclude\\math", lib + "/math.asm"}, Case{kWin32, "ainclude\\math", lib + "/math.w32"},
+        Case{kWin32, "ainclude\\mem", lib + "/mem.asm"},  // no mem.w32
+        Case{kWin32, "ainclude\\keyboard.asm", lib + "/keyboard.asm"},
+        Case{kDos, "AINCLUDE\\Code", lib + "/code.asm"}}) {
     t.c->options.platform = k.platform;
     EXPECT_EQ(LibraryFilePath(*t.c, k.name), k.path) << k.name;
   }
@@ -273,13 +271,13 @@ TEST(OutputFrame, CommentLinesEndingInBackslashStayApart) {
   };
   constexpr auto kBlank = TrailingBackslash::kCommentGetsBlank;
   constexpr auto kSemicolon = TrailingBackslash::kCommentLineGetsSemicolon;
-  for (const Case& k : {Case{kBlank, ";; ** PRINT \"a\\\"  ' \\", ";; ** PRINT \"a\\\"  ' \\ "},
-                        Case{kBlank, "MOV EAX, 1 ; \\", "MOV EAX, 1 ; \\ "}, Case{kBlank, "DB ';\\'", "DB ';\\'"},
-                        Case{kBlank, "%define x 1 \\", "%define x 1 \\"}, Case{kBlank, "", ""},
-                        // The generators' form only touches a line that is a comment as a whole.
-                        Case{kSemicolon, "  ;; ** a \\", "  ;; ** a \\ ;"},
-                        Case{kSemicolon, "MOV EAX, 1 ; \\", "MOV EAX, 1 ; \\"},
-                        Case{kSemicolon, "%define x 1 \\", "%define x 1 \\"}, Case{kSemicolon, "", ""}}) {
+  for (const Case& k :
+       {Case{kBlank, ";; ** PRINT \"a\\\"  ' \\", ";; ** PRINT \"a\\\"  ' \\ "},
+        Case{kBlank, "MOV EAX, 1 ; \\", "MOV EAX, 1 ; \\ "}, Case{kBlank, "DB ';\\'", "DB ';\\'"},
+        Case{kBlank, "%define x 1 \\", "%define x 1 \\"}, Case{kBlank, "", ""},
+        // The generators' form only touches a line that is a comment as a whole.
+        Case{kSemicolon, "  ;; ** a \\", "  ;; ** a \\ ;"}, Case{kSemicolon, "MOV EAX, 1 ; \\", "MOV EAX, 1 ; \\"},
+        Case{kSemicolon, "%define x 1 \\", "%define x 1 \\"}, Case{kSemicolon, "", ""}}) {
     std::string line = k.in;
     const bool changed = KeepLineApart(line, k.form);
     EXPECT_EQ(changed, line != k.in) << k.in;

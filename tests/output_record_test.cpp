@@ -104,9 +104,9 @@ std::string Compile(const Entry& e, const OptionSet& set) {
   const fs::path out = e.dir / name;
   std::error_code ec;
   fs::remove(out, ec);
-  RunResult r = RunCommand("cd " + Quote(e.dir.string()) + " && TEMP=" + Quote(e.dir.string()) + " " +
-                           Quote(QF_QFORGE_EXE) + " " + set.options + own + " -basfile " + Quote(e.file) +
-                           " -outfile " + name);
+  RunResult r =
+      RunCommand("cd " + Quote(e.dir.string()) + " && TEMP=" + Quote(e.dir.string()) + " " + Quote(QF_QFORGE_EXE) +
+                 " " + set.options + own + " -basfile " + Quote(e.file) + " -outfile " + name);
   std::uint64_t h = Fnv1a(fs::exists(out) ? ReadText(out) : std::string("(no output)"));
   h = Fnv1a(r.output + "\nstatus " + std::to_string(r.status), h);
   return Hex(h);

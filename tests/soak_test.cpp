@@ -45,8 +45,8 @@ SoakRun RunSoak(const std::string& source) {
   EXPECT_EQ(compile.status, 0) << compile.output;
 #ifdef QF_QFRUN_EXE
   const std::string stats = p.dir + "/stats.txt";
-  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --stats --dir " + Quote(p.dir) + " " +
-                             Quote(p.dir + "/PROG.EXE") + " 2>" + Quote(stats));
+  RunResult run = RunCommand(Quote(QF_QFRUN_EXE) + " --stats --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE") +
+                             " 2>" + Quote(stats));
   r.screen = Screen(run.output);
   r.status = run.status;
   const std::string text = ReadText(stats);

@@ -76,9 +76,10 @@ TEST(FileStatements, OpenEvaluatesNumberThenName) {
                            "OPEN name$ FOR BINARY ACCESS READ AS #1"})
     EXPECT_EQ(test::Join(Statement(line, Open)), test::Join(want)) << line;
   // A name built at run time, and a literal that holds the word FOR.
-  EXPECT_EQ(test::Join(Statement("OPEN name$ + \".DAT\" FOR BINARY AS n% + 1", Open)),
-            test::Join(Cat({Eval("n% + 1"), {"PUSH eax"}, Str("name$ + \".DAT\""),
-                            {"MOV EBX, eax", "POP eax", "CALL OpenFile"}})));
+  EXPECT_EQ(
+      test::Join(Statement("OPEN name$ + \".DAT\" FOR BINARY AS n% + 1", Open)),
+      test::Join(
+          Cat({Eval("n% + 1"), {"PUSH eax"}, Str("name$ + \".DAT\""), {"MOV EBX, eax", "POP eax", "CALL OpenFile"}})));
   EXPECT_EQ(test::Join(Statement("OPEN \"FOR\" FOR BINARY AS 2", Open)),
             test::Join(Cat({Eval("2"), {"PUSH eax"}, Str("\"FOR\""), {"MOV EBX, eax", "POP eax", "CALL OpenFile"}})));
 }
@@ -97,7 +98,7 @@ TEST(FileStatements, GetPutByteCountFollowsTheType) {
   struct Case {
     const char* variable;
     const char* count;
-  } cases[] = {{"b", "MOV ECX, 1"}, {"n%", "MOV ECX, 2"},  {"l&", "MOV ECX, 4"},
+  } cases[] = {{"b", "MOV ECX, 1"},  {"n%", "MOV ECX, 2"}, {"l&", "MOV ECX, 4"},
                {"s!", "MOV ECX, 4"}, {"d#", "MOV ECX, 8"}, {"e@", "MOV ECX, 10"}};
   for (const Case& k : cases) {
     Lines want = Cat({Eval("1"),

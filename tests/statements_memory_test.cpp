@@ -48,12 +48,9 @@ TEST(MemoryStatements, StoresAndPortOutputByWidth) {
     const char* last;
   };
   const Case cases[] = {
-      {"POKE 100, 5", Poke(1), kDos, "MOV [EDX], AL"},
-      {"POKEW 100, 5", Poke(2), kDos, "MOV [EDX], AX"},
-      {"POKED 100, 5", Poke(3), kDos, "MOV [EDX], EAX"},
-      {"OUT 100, 5", Out(1), kDos, "OUT DX, AL"},
-      {"OUTW 100, 5", Out(2), kDos, "OUT DX, AX"},
-      {"OUTD 100, 5", Out(3), kDos, "OUT DX, EAX"},
+      {"POKE 100, 5", Poke(1), kDos, "MOV [EDX], AL"},   {"POKEW 100, 5", Poke(2), kDos, "MOV [EDX], AX"},
+      {"POKED 100, 5", Poke(3), kDos, "MOV [EDX], EAX"}, {"OUT 100, 5", Out(1), kDos, "OUT DX, AL"},
+      {"OUTW 100, 5", Out(2), kDos, "OUT DX, AX"},       {"OUTD 100, 5", Out(3), kDos, "OUT DX, EAX"},
   };
   for (const Case& k : cases) {
     TestCompilation t;
@@ -118,14 +115,20 @@ TEST(MemoryStatements, PokesCopiesTheStringAndGivesItsTemporaryBack) {
     Lines tail;
   };
   const Case cases[] = {
-      {"POKES 100, \"ab\"", false, {"MOV EAX, 100", "PUSH EAX"},
+      {"POKES 100, \"ab\"",
+       false,
+       {"MOV EAX, 100", "PUSH EAX"},
        {"MOV ECX, [EAX]", "ADD EAX, 4", "POP EDI", "MOV ESI, EAX", "CLD", "REP MOVSB", "MOV EDI, [varedi]",
         "DEC DWORD [curtmpblock]"}},
       // Inside a procedure ESI is the frame base: it waits in push4.
-      {"POKES 100, \"ab\"", true, {"MOV EAX, 100", "PUSH EAX"},
+      {"POKES 100, \"ab\"",
+       true,
+       {"MOV EAX, 100", "PUSH EAX"},
        {"MOV ECX, [EAX]", "ADD EAX, 4", "MOV [push4], ESI", "POP EDI", "MOV ESI, EAX", "CLD", "REP MOVSB",
         "MOV EDI, [varedi]", "MOV ESI, [push4]", "DEC DWORD [curtmpblock]"}},
-      {"POKES 100, 3, \"abcd\"", false, {"MOV EAX, 100", "PUSH EAX", "MOV EAX, 3", "PUSH EAX"},
+      {"POKES 100, 3, \"abcd\"",
+       false,
+       {"MOV EAX, 100", "PUSH EAX", "MOV EAX, 3", "PUSH EAX"},
        {"POP ECX", "ADD EAX, 4", "POP EDI", "MOV ESI, EAX", "CLD", "REP MOVSB", "MOV EDI, [varedi]",
         "DEC DWORD [curtmpblock]"}},
   };
@@ -142,15 +145,15 @@ TEST(MemoryStatements, FillAndCopy) {
   {
     TestCompilation t;
     EXPECT_EQ(Join(Compile(t, "MEMFILLW 100, 7, 3", Block(2, 2))),
-              Join({"MOV EAX, 100", "PUSH EAX", "MOV EAX, 3", "PUSH EAX", "MOV EAX, 7", "POP ECX", "POP EDI",
-                    "CLD", "REP STOSW", "MOV EDI, [varedi]"}));
+              Join({"MOV EAX, 100", "PUSH EAX", "MOV EAX, 3", "PUSH EAX", "MOV EAX, 7", "POP ECX", "POP EDI", "CLD",
+                    "REP STOSW", "MOV EDI, [varedi]"}));
   }
   {
     TestCompilation t;
     EnterProcedure(*t.c);
     EXPECT_EQ(Join(Compile(t, "MEMFILLD 100, 7, 3", Block(3, 2))),
-              Join({"MOV EAX, 100", "PUSH EAX", "MOV EAX, 3", "PUSH EAX", "MOV EAX, 7", "POP ECX",
-                    "MOV [push4], ESI", "POP EDI", "CLD", "REP STOSD", "MOV EDI, [varedi]", "MOV ESI, [push4]"}));
+              Join({"MOV EAX, 100", "PUSH EAX", "MOV EAX, 3", "PUSH EAX", "MOV EAX, 7", "POP ECX", "MOV [push4], ESI",
+                    "POP EDI", "CLD", "REP STOSD", "MOV EDI, [varedi]", "MOV ESI, [push4]"}));
   }
   {
     // A copy runs backwards when the destination starts inside the source,
@@ -161,15 +164,48 @@ TEST(MemoryStatements, FillAndCopy) {
     t.SetLine("MEMCOPYD 100, 200, 3", 1);
     CompileMemoryBlock(*t.c, 3, 1);
     const Lines direction = {"CMP EDI, ESI", "JBE memcopyfwd0"};
-    EXPECT_EQ(Join(t.Instructions()),
-              Join({"MOV EAX, 100", "PUSH EAX", "MOV EAX, 200", "PUSH EAX", "MOV EAX, 3", "MOV ECX, EAX",
-                    "POP EDI", "POP ESI", "CLD", "CMP EDI, ESI", "JBE memcopyfwd0", "LEA EAX, [ESI+ECX]",
-                    "CMP EDI, EAX", "JAE memcopyfwd0", "LEA ESI, [ESI+ECX-1]", "LEA EDI, [EDI+ECX-1]", "STD",
-                    "memcopyfwd0:", "REP MOVSB", "CLD", "MOV EDI, [varedi]",
-                    "MOV EAX, 100", "PUSH EAX", "MOV EAX, 200", "PUSH EAX", "MOV EAX, 3", "MOV ECX, EAX",
-                    "POP EDI", "POP ESI", "CLD", "CMP EDI, ESI", "JBE memcopyfwd1", "LEA EAX, [ESI+ECX*4]",
-                    "CMP EDI, EAX", "JAE memcopyfwd1", "LEA ESI, [ESI+ECX*4-4]", "LEA EDI, [EDI+ECX*4-4]", "STD",
-                    "memcopyfwd1:", "REP MOVSD", "CLD", "MOV EDI, [varedi]"}));
+    EXPECT_EQ(Join(t.Instructions()), Join({"MOV EAX, 100",
+                                            "PUSH EAX",
+                                            "MOV EAX, 200",
+                                            "PUSH EAX",
+                                            "MOV EAX, 3",
+                                            "MOV ECX, EAX",
+                                            "POP EDI",
+                                            "POP ESI",
+                                            "CLD",
+                                            "CMP EDI, ESI",
+                                            "JBE memcopyfwd0",
+                                            "LEA EAX, [ESI+ECX]",
+                                            "CMP EDI, EAX",
+                                            "JAE memcopyfwd0",
+                                            "LEA ESI, [ESI+ECX-1]",
+                                            "LEA EDI, [EDI+ECX-1]",
+                                            "STD",
+                                            "memcopyfwd0:",
+                                            "REP MOVSB",
+                                            "CLD",
+                                            "MOV EDI, [varedi]",
+                                            "MOV EAX, 100",
+                                            "PUSH EAX",
+                                            "MOV EAX, 200",
+                                            "PUSH EAX",
+                                            "MOV EAX, 3",
+                                            "MOV ECX, EAX",
+                                            "POP EDI",
+                                            "POP ESI",
+                                            "CLD",
+                                            "CMP EDI, ESI",
+                                            "JBE memcopyfwd1",
+                                            "LEA EAX, [ESI+ECX*4]",
+                                            "CMP EDI, EAX",
+                                            "JAE memcopyfwd1",
+                                            "LEA ESI, [ESI+ECX*4-4]",
+                                            "LEA EDI, [EDI+ECX*4-4]",
+                                            "STD",
+                                            "memcopyfwd1:",
+                                            "REP MOVSD",
+                                            "CLD",
+                                            "MOV EDI, [varedi]"}));
   }
   {
     TestCompilation t;
@@ -182,9 +218,21 @@ TEST(MemoryStatements, FillAndCopy) {
 }
 
 TEST(MemoryStatements, InterruptsAndVectors) {
-  const Lines intLines = {"MOV EAX, 33", "MOV BL, AL", "MOV EAX, 0204h", "INT 31h", "MOV [intoffset+4], CX",
-                          "MOV [intoffset], EDX", "MOV EAX, 100", "MOV EBX, [EAX]", "MOV ECX, [EAX+8]",
-                          "MOV EDX, [EAX+12]", "PUSH EBX", "MOV EBX, [EAX+4]", "POP EAX", "PUSHFD", "CLI",
+  const Lines intLines = {"MOV EAX, 33",
+                          "MOV BL, AL",
+                          "MOV EAX, 0204h",
+                          "INT 31h",
+                          "MOV [intoffset+4], CX",
+                          "MOV [intoffset], EDX",
+                          "MOV EAX, 100",
+                          "MOV EBX, [EAX]",
+                          "MOV ECX, [EAX+8]",
+                          "MOV EDX, [EAX+12]",
+                          "PUSH EBX",
+                          "MOV EBX, [EAX+4]",
+                          "POP EAX",
+                          "PUSHFD",
+                          "CLI",
                           "CALL DWORD FAR [intoffset]"};
   {
     TestCompilation t;
@@ -204,15 +252,15 @@ TEST(MemoryStatements, InterruptsAndVectors) {
   {
     TestCompilation t;
     EXPECT_EQ(Join(Compile(t, "INT16 33, 100", CompileInt16)),
-              Join({"MOV EAX, 33", "PUSH EAX", "MOV EAX, 100", "POP EBX", "MOV EDI, EAX", "MOV AX, 0300h",
-                    "MOV BH, 0", "MOV ECX, 0", "INT 31h", "MOV EDI, [varedi]"}));
+              Join({"MOV EAX, 33", "PUSH EAX", "MOV EAX, 100", "POP EBX", "MOV EDI, EAX", "MOV AX, 0300h", "MOV BH, 0",
+                    "MOV ECX, 0", "INT 31h", "MOV EDI, [varedi]"}));
   }
   {
     // The handler's selector is the code selector.
     TestCompilation t;
-    EXPECT_EQ(Join(Compile(t, "SETVECT 96, 100", CompileSetVect)),
-              Join({"MOV EAX, 96", "MOV BL, AL", "MOV EAX, 100", "MOV EDX, EAX", "MOV CX, CS", "MOV AX, 205h",
-                    "INT 31h"}));
+    EXPECT_EQ(
+        Join(Compile(t, "SETVECT 96, 100", CompileSetVect)),
+        Join({"MOV EAX, 96", "MOV BL, AL", "MOV EAX, 100", "MOV EDX, EAX", "MOV CX, CS", "MOV AX, 205h", "INT 31h"}));
   }
 }
 
@@ -226,17 +274,19 @@ TEST(MemoryStatements, IncAndDec) {
   const Case cases[] = {
       {"INC i%", 2, {"___STACKEDIT1___", "MOVSX EAX, WORD [EDI]", "INC EAX", "MOV [EDI], AX"}},
       {"DEC l&", 1, {"___STACKEDIT1___", "MOV EAX, [EDI+ 2]", "DEC EAX", "___STACKEDIT1___", "MOV [EDI+ 2], EAX"}},
-      {"INC b", 2,
-       {"___STACKEDIT1___", "MOVZX EAX, BYTE [EDI+ 6]", "INC EAX", "___STACKEDIT1___", "MOV [EDI+ 6], AL"}},
-      {"DEC d#", 1,
-       {"MOV EAX, EDI", "___STACKEDIT1___", "ADD EAX,  7", "FLD QWORD [incdecval]", "FLD QWORD [EAX]",
-        "FSUB st1", "FSTP QWORD [EAX]", "FFREE st0"}},
-      {"INC s!", 2,
-       {"MOV EAX, EDI", "___STACKEDIT1___", "ADD EAX,  15", "FLD QWORD [incdecval]", "FLD DWORD [EAX]",
-        "FADD st1", "FSTP DWORD [EAX]", "FFREE st0"}},
-      {"INC p&", 2,
-       {"___STACKEDIT1___", "MOV EDX, [EDI+ 19]", "MOV EAX, [EDX]", "INC EAX", "___STACKEDIT1___",
-        "MOV EDX, [EDI+ 19]", "MOV [EDX], EAX"}},
+      {"INC b", 2, {"___STACKEDIT1___", "MOVZX EAX, BYTE [EDI+ 6]", "INC EAX", "___STACKEDIT1___", "MOV [EDI+ 6], AL"}},
+      {"DEC d#",
+       1,
+       {"MOV EAX, EDI", "___STACKEDIT1___", "ADD EAX,  7", "FLD QWORD [incdecval]", "FLD QWORD [EAX]", "FSUB st1",
+        "FSTP QWORD [EAX]", "FFREE st0"}},
+      {"INC s!",
+       2,
+       {"MOV EAX, EDI", "___STACKEDIT1___", "ADD EAX,  15", "FLD QWORD [incdecval]", "FLD DWORD [EAX]", "FADD st1",
+        "FSTP DWORD [EAX]", "FFREE st0"}},
+      {"INC p&",
+       2,
+       {"___STACKEDIT1___", "MOV EDX, [EDI+ 19]", "MOV EAX, [EDX]", "INC EAX", "___STACKEDIT1___", "MOV EDX, [EDI+ 19]",
+        "MOV [EDX], EAX"}},
       {"INC s$", 2, {}},
   };
   for (const Case& k : cases) {
@@ -269,7 +319,8 @@ TEST(MemoryStatements, IncAndDecOfArrayElementsChangeTheElementInPlace) {
   const Case cases[] = {
       {"INC a%(3)", 2, {"MOV EAX, 3", "SHL EAX, 1", "ADD EAX, [Array0]", "INC WORD [EAX]"}},
       {"DEC a%", 1, {"MOV EAX, 0", "SHL EAX, 1", "ADD EAX, [Array0]", "DEC WORD [EAX]"}},
-      {"DEC f!(2)", 1,
+      {"DEC f!(2)",
+       1,
        {"MOV EAX, 2", "SHL EAX, 2", "ADD EAX, [Array1]", "FLD QWORD [incdecval]", "FLD DWORD [EAX]", "FSUB st1",
         "FSTP DWORD [EAX]", "FFREE st0"}},
   };

@@ -15,8 +15,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines kTake = {"INC DWORD [curtmpblock]", "MOV EAX, [curtmpblock]", "SHL EAX,  15",
-                     "ADD EAX, [tmpblockoffset]", "MOV DWORD [EAX], 0"};
+const Lines kTake = {"INC DWORD [curtmpblock]", "MOV EAX, [curtmpblock]", "SHL EAX,  15", "ADD EAX, [tmpblockoffset]",
+                     "MOV DWORD [EAX], 0"};
 const Lines kEnd = {"MOV EBX, [EAX]", "MOV byte [EAX+EBX+4], 0"};
 
 Lines Join(std::initializer_list<Lines> parts) {
@@ -46,14 +46,17 @@ TEST(StringExpression, OperandsInOrder) {
        Join({kTake, {"CALL INKEY$", "MOV ECX, Inmd0", "MOV EBX,  1", "CALL NEAR copytostring"}, kEnd}),
        {"Inmd0 DB 'x'"}},
       {"UCASE$(a$)",
-       Join({kTake, {"PUSH EAX"}, kTake,
+       Join({kTake,
+             {"PUSH EAX"},
+             kTake,
              {"MOV ECX, 0", "ADD ECX, [fixedstringblockoffset]", "MOV EBX, [ECX]", "ADD ECX, 4",
               "CALL NEAR copytostring"},
-             kEnd, {"MOV EBX, EAX", "POP EAX", "CALL Lcase$", "DEC DWORD [curtmpblock]"}, kEnd}),
+             kEnd,
+             {"MOV EBX, EAX", "POP EAX", "CALL Lcase$", "DEC DWORD [curtmpblock]"},
+             kEnd}),
        {}},
       {"STR$(5)",
-       Join({kTake, {"PUSH EAX", "MOV EAX, 5", "MOV EBX, EAX", "POP EAX", "PUSH EAX", "CALL STR$", "POP EAX"},
-             kEnd}),
+       Join({kTake, {"PUSH EAX", "MOV EAX, 5", "MOV EBX, EAX", "POP EAX", "PUSH EAX", "CALL STR$", "POP EAX"}, kEnd}),
        {}},
   };
   for (const Case& k : cases) {
@@ -94,14 +97,12 @@ TEST(StringExpression, StrConvertsAsTheExpressionsType) {
     const char* text;
     const Lines& lines;
   } cases[] = {
-      {"STR$(s)", single},          {"STR$(d)", wide},
-      {"STR$(x)", wide},            {"STR$(s * 2 + n)", single},
-      {"STR$(s * 0.5)", single},    {"STR$(s + d)", wide},
-      {"STR$(n + s * x)", wide},    {"STR$(SQRT(s))", single},
-      {"STR$(-(s) * 3)", single},   {"STR$(s * (d + 1))", wide},
-      {"STR$(2.5!)", single},       {"STR$(2.5)", wide},
-      {"STR$(s * 2#)", wide},       {"STR$(1 / 3.0)", wide},
-      {"STR$(s + VAL(\"1\"))", wide}, {"STR$(s + TIMER)", wide},
+      {"STR$(s)", single},         {"STR$(d)", wide},         {"STR$(x)", wide},
+      {"STR$(s * 2 + n)", single}, {"STR$(s * 0.5)", single}, {"STR$(s + d)", wide},
+      {"STR$(n + s * x)", wide},   {"STR$(SQRT(s))", single}, {"STR$(-(s) * 3)", single},
+      {"STR$(s * (d + 1))", wide}, {"STR$(2.5!)", single},    {"STR$(2.5)", wide},
+      {"STR$(s * 2#)", wide},      {"STR$(1 / 3.0)", wide},   {"STR$(s + VAL(\"1\"))", wide},
+      {"STR$(s + TIMER)", wide},
   };
   for (const auto& k : cases) {
     TestCompilation t;
@@ -136,7 +137,8 @@ TEST(StringExpression, Errors) {
           {{"STRING$(3)"}, 37, ""},
           {{"MID$(a$, 1)"}, 37, ""},
           {{"a$ +"}, 0, "String operand expected after \"+\": a$ +"},
-          {{"UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(a$))))))))"}, 0,
+          {{"UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(UCASE$(a$))))))))"},
+           0,
            "String expression nested too deeply (more than 8 string temporaries): a$"},
       },
       [](WithA& t, const std::string& text) { StringExpression(*t.c, text); }, TextCheck::kEquals);
@@ -152,8 +154,8 @@ TEST(StringExpression, IsStringExpression) {
   const struct {
     const char* text;
     int result;
-  } cases[] = {{"\"x\"", 1}, {"name", 1}, {"b$", 1}, {"MID$(x, 1, 2)", 1}, {"LEN(name) + 1", 2},
-               {"3 + name", 2}, {"x * 2", 2}};
+  } cases[] = {{"\"x\"", 1},         {"name", 1},     {"b$", 1},   {"MID$(x, 1, 2)", 1},
+               {"LEN(name) + 1", 2}, {"3 + name", 2}, {"x * 2", 2}};
   for (const auto& k : cases) EXPECT_EQ(IsStringExpression(*t.c, k.text), k.result) << k.text;
   EXPECT_EQ(t.Instructions().size(), 0u);
 }

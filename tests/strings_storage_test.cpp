@@ -21,10 +21,10 @@ using Lines = std::vector<std::string>;
 TEST(StringDeclarations, BlockStringArrayAllocation) {
   TestCompilation t;
   DeclareStringItem(*t.c, "names$", 0, "50");
-  EXPECT_EQ(t.Instructions(), (Lines{"CMP DWORD [StringHandle0], 0", "JNE stringskip0", "MOV EAX, 50",
-                                     "MOV EBX,  136", "MUL EBX", "JC NEAR qf_err_nomem", "CALL NEAR AllocBlock", "MOV [StringHandle0], SI",
-                                     "MOV [StringHandle0+2], DI", "MOV [StringOffset0], EAX", "MOV EDI, [varedi]",
-                                     "stringskip0:"}));
+  EXPECT_EQ(t.Instructions(),
+            (Lines{"CMP DWORD [StringHandle0], 0", "JNE stringskip0", "MOV EAX, 50", "MOV EBX,  136", "MUL EBX",
+                   "JC NEAR qf_err_nomem", "CALL NEAR AllocBlock", "MOV [StringHandle0], SI",
+                   "MOV [StringHandle0+2], DI", "MOV [StringOffset0], EAX", "MOV EDI, [varedi]", "stringskip0:"}));
   EXPECT_EQ(t.Data(), (Lines{"StringHandle0 DD 0", "StringOffset0 DD 0"}));
   EXPECT_EQ(t.c->sym.GlobalStringArrayCount, 1);
   EXPECT_EQ(t.c->sym.Global.StringArrayTable[0].elementSize, 136);
@@ -46,9 +46,9 @@ TEST(StringDeclarations, SizedArraysAndLocalArraysKeepTheFrameBase) {
   p.c->sym.InsideProcedure = 1;
   AddStringArray(*p.c, "loc", "4", 2, 0, "8");
   EXPECT_EQ(p.Instructions(), (Lines{"CMP DWORD [ESI+4], 0", "JNE substringskip0", "MOV EAX, 4", "MOV EBX, 8",
-                                     "MUL EBX", "JC NEAR qf_err_nomem", "PUSH ESI", "CALL NEAR AllocBlock", "MOV ECX, ESI", "POP ESI",
-                                     "MOV [ESI+4], CX", "MOV [ESI+4+2], DI", "MOV [ESI+0], EAX",
-                                     "MOV EDI, [varedi]", "substringskip0:"}));
+                                     "MUL EBX", "JC NEAR qf_err_nomem", "PUSH ESI", "CALL NEAR AllocBlock",
+                                     "MOV ECX, ESI", "POP ESI", "MOV [ESI+4], CX", "MOV [ESI+4+2], DI",
+                                     "MOV [ESI+0], EAX", "MOV EDI, [varedi]", "substringskip0:"}));
   EXPECT_EQ(p.c->sym.NextLocalOffset, 8);
 }
 
@@ -99,7 +99,9 @@ struct StoreCase {
 TEST(StringStorage, LoadAndStoreLines) {
   const std::vector<StoreCase> cases = {
       {"kind 1 scalar: its length word and 10 characters",
-       [](Compilation& c) { AddStringVariable(c, "v", 0, 1, "10"); }, "V", "",
+       [](Compilation& c) { AddStringVariable(c, "v", 0, 1, "10"); },
+       "V",
+       "",
        {"MOV ECX, 0", "ADD ECX, [fixedstringblockoffset]", "MOV EBX, [ECX]", "ADD ECX, 4"},
        {"MOV ECX, 0", "ADD ECX, [fixedstringblockoffset]", "MOV EBX, [EAX]", "CMP EBX,  10", "JLE strfits0",
         "MOV EBX,  10", "strfits0:", "MOV [ECX], EBX", "ADD EAX, 4", "ADD ECX, 4", "CALL NEAR copydata2"}},
@@ -108,31 +110,38 @@ TEST(StringStorage, LoadAndStoreLines) {
          AddStringVariable(c, "a$", 0, 1, "");
          AddStringVariable(c, "name", 0, 2, "10");
        },
-       "NAME", "",
+       "NAME",
+       "",
        {"MOV EBX, 10", "MOV ECX, 504", "ADD ECX, [fixedstringblockoffset]"},
        {"MOV ECX, 504", "ADD ECX, [fixedstringblockoffset]", "MOV EBX,  10", "MOV [push1], ECX",
-        "CALL NEAR clearstring", "MOV ECX, [push1]", "MOV EBX, [EAX]", "CMP EBX,  10", "JLE strfits0",
-        "MOV EBX,  10", "strfits0:", "ADD EAX, 4", "CALL NEAR copydata2"}},
+        "CALL NEAR clearstring", "MOV ECX, [push1]", "MOV EBX, [EAX]", "CMP EBX,  10", "JLE strfits0", "MOV EBX,  10",
+        "strfits0:", "ADD EAX, 4", "CALL NEAR copydata2"}},
       {"variable-length scalar",
        [](Compilation& c) {
          c.options.stringformat = kRealVarLength;
          AddVlenString(c, "s$", 0, 0, "");
        },
-       "S$", "", {"MOV EBX, [vlenstringsize0]", "MOV ECX, [vlenstringoffset0]"},
+       "S$",
+       "",
+       {"MOV EBX, [vlenstringsize0]", "MOV ECX, [vlenstringoffset0]"},
        {"MOV ECX, vlenstringoffset0", "CALL NEAR vlenstore"}},
       {"kind 2 array element",
-       [](Compilation& c) { AddStringArray(c, "f", "3", 2, 0, "4"); }, "F", "2",
-       {"PUSH EAX", "MOV EAX, 2", "MOV EBX,  4", "MUL EBX", "ADD EAX, [StringOffset0]", "MOV ECX, EAX",
-        "MOV EBX,  4", "POP EAX"},
+       [](Compilation& c) { AddStringArray(c, "f", "3", 2, 0, "4"); },
+       "F",
+       "2",
+       {"PUSH EAX", "MOV EAX, 2", "MOV EBX,  4", "MUL EBX", "ADD EAX, [StringOffset0]", "MOV ECX, EAX", "MOV EBX,  4",
+        "POP EAX"},
        {"PUSH EAX", "MOV EAX, 2", "MOV EBX,  4", "MUL EBX", "ADD EAX, [StringOffset0]", "MOV ECX, EAX", "POP EAX",
-        "MOV EBX,  4", "MOV [push1], ECX", "CALL NEAR clearstring", "MOV ECX, [push1]", "MOV EBX, [EAX]",
-        "CMP EBX,  4", "JLE strfits0", "MOV EBX,  4", "strfits0:", "ADD EAX, 4", "CALL NEAR copydata2"}},
+        "MOV EBX,  4", "MOV [push1], ECX", "CALL NEAR clearstring", "MOV ECX, [push1]", "MOV EBX, [EAX]", "CMP EBX,  4",
+        "JLE strfits0", "MOV EBX,  4", "strfits0:", "ADD EAX, 4", "CALL NEAR copydata2"}},
       {"variable-length array element",
-       [](Compilation& c) { AddVlenString(c, "k$", 0, 1, "3"); }, "K$", "1",
-       {"PUSH EAX", "MOV EAX, 1", "LEA EAX, [EAX+EAX*2]", "SHL EAX, 2", "ADD EAX, [vlenarrayoffset0]",
-        "MOV ECX, [EAX]", "MOV EBX, [EAX+4]", "POP EAX"},
-       {"PUSH EAX", "MOV EAX, 1", "LEA EAX, [EAX+EAX*2]", "SHL EAX, 2", "ADD EAX, [vlenarrayoffset0]",
-        "MOV ECX, EAX", "POP EAX", "CALL NEAR vlenstore"}},
+       [](Compilation& c) { AddVlenString(c, "k$", 0, 1, "3"); },
+       "K$",
+       "1",
+       {"PUSH EAX", "MOV EAX, 1", "LEA EAX, [EAX+EAX*2]", "SHL EAX, 2", "ADD EAX, [vlenarrayoffset0]", "MOV ECX, [EAX]",
+        "MOV EBX, [EAX+4]", "POP EAX"},
+       {"PUSH EAX", "MOV EAX, 1", "LEA EAX, [EAX+EAX*2]", "SHL EAX, 2", "ADD EAX, [vlenarrayoffset0]", "MOV ECX, EAX",
+        "POP EAX", "CALL NEAR vlenstore"}},
   };
   for (const StoreCase& k : cases) {
     for (bool store : {false, true}) {
@@ -164,7 +173,8 @@ TEST(StringStorage, RecordFieldsOfOtherTypesAreNoStrings) {
                                             {"T", 10, "STRING", 3},
                                             {"P", 13, "INNER", 2},
                                             {"P.X", 13, "INTEGER", 2}},
-                                           15, true});
+                                           15,
+                                           true});
   t.SetLine("DIM r AS rec, rs(3) AS rec", 1);
   DimStatement(c);
   struct Case {
@@ -172,11 +182,10 @@ TEST(StringStorage, RecordFieldsOfOtherTypesAreNoStrings) {
     const char* index;
     int kind;  // what the lookup answers: -1 no string, 2 a fixed-length field
   };
-  const std::vector<Case> cases = {{"R.A", "", -1},  {"R.D", "", -1},   {"R.P", "", -1}, {"R.P.X", "", -1},
-                                   {"RS.A", "1", -1}, {"RS.D", "2", -1}, {"R.T", "", 2}, {"RS.T", "1", 2}};
+  const std::vector<Case> cases = {{"R.A", "", -1},   {"R.D", "", -1},   {"R.P", "", -1}, {"R.P.X", "", -1},
+                                   {"RS.A", "1", -1}, {"RS.D", "2", -1}, {"R.T", "", 2},  {"RS.T", "1", 2}};
   for (const Case& k : cases) {
-    EXPECT_EQ(t.ErrorOf([&] { EXPECT_EQ(LoadStringVariable(c, k.name, 0, k.index), k.kind) << k.name; }), -1)
-        << k.name;
+    EXPECT_EQ(t.ErrorOf([&] { EXPECT_EQ(LoadStringVariable(c, k.name, 0, k.index), k.kind) << k.name; }), -1) << k.name;
     if (k.kind < 0) {
       EXPECT_EQ(t.ErrorOf([&] { LoadStringVariable(c, k.name, 2, k.index); }), 23) << k.name;
       EXPECT_EQ(t.lastError, std::string(k.name).substr(std::string(k.name).find('.') + 1));
@@ -185,8 +194,7 @@ TEST(StringStorage, RecordFieldsOfOtherTypesAreNoStrings) {
   // The same question as a condition asks it, with the field as written.
   for (const char* text : {"r.a", "r.a + 1", "rs(1).d", "3 * r.p.x"})
     EXPECT_EQ(t.ErrorOf([&] { EXPECT_EQ(IsStringExpression(c, text), 2) << text; }), -1) << text;
-  for (const char* text : {"r.t", "rs(2).t", "r.t + \"x\""})
-    EXPECT_EQ(IsStringExpression(c, text), 1) << text;
+  for (const char* text : {"r.t", "rs(2).t", "r.t + \"x\""}) EXPECT_EQ(IsStringExpression(c, text), 1) << text;
 }
 
 TEST(StringStorage, RoutinesOnlyForVariableLengthStrings) {

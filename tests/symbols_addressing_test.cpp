@@ -13,6 +13,9 @@ using Lines = std::vector<std::string>;
 
 const char* const kMark = "___STACKEDIT1___";
 
+// A table entry's text: its flag byte (type code and flags), then the name.
+std::string Entry(int flag, const char* name) { return std::string(1, static_cast<char>(flag)) + name; }
+
 void Add(Compilation& c, const std::string& name, int type, int shared = 0) { AddVariable(c, name, type, shared); }
 
 // Globals: l& at 0, w% at 4, i% at 6 (shared), b at 8 (BYTE), d# at 9, e@ at 17, s! at 27.
@@ -42,10 +45,10 @@ void RunCases(const std::vector<AccessCase>& cases, bool insideProcedure) {
     if (insideProcedure) {
       c.sym.InsideProcedure = 1;
       ClearLocalTables(c);
-      Add(c, "loc", 3);      // ESI+0
-      Add(c, "lw%", 2);      // ESI+4
+      Add(c, "loc", 3);  // ESI+0
+      Add(c, "lw%", 2);  // ESI+4
       AddParameterVariable(c, "par%", -4, 2);
-      AddParameterVariable(c, "ref&", -8, 67);  // BYREF LONG
+      AddParameterVariable(c, "ref&", -8, 67);   // BYREF LONG
       AddParameterVariable(c, "refb", -12, 65);  // BYREF BYTE
       AddParameterVariable(c, "pd#", -16, 5);
     }
@@ -152,26 +155,37 @@ TEST(VariableAccess, MemoryOperandOnlyForLongScalars) {
 // subscript evaluation.
 TEST(VariableAccess, ArrayElementZero) {
   struct Case {
-    const char* entry;  // flag code, then the name
+    std::string entry;  // flag code, then the name
     int mode;
     int op;
     Lines lines;
     int typeOut;
   } cases[] = {
-      {"\x02" "a", 0, 1, {"MOV EAX, 0", "SHL EAX, 1", "ADD EAX, [Array0]", "MOVSX EBX, WORD [EAX]", "MOV EAX, EBX"}, 2},
-      {"\x01" "a", 2, 1,
+      {Entry(0x02, "a"),
+       0,
+       1,
+       {"MOV EAX, 0", "SHL EAX, 1", "ADD EAX, [Array0]", "MOVSX EBX, WORD [EAX]", "MOV EAX, EBX"},
+       2},
+      {Entry(0x01, "a"),
+       2,
+       1,
        {"PUSH EAX", "MOV EAX, 0", "MOV EBX,  1", "MUL EBX", "ADD EAX, [Array0]", "MOVZX EBX, BYTE [EAX]", "POP EAX"},
        1},
-      {"\x03" "a", 1, 1, {"MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [Array0]", "MOV EBX, [EAX]"}, 3},
-      {"\x05" "a", 3, 1,
-       {"MOV EAX, 0", "SHL EAX, 3", "ADD EAX, [Array0]", "MOV EDX, EAX", "MOV EAX, [EDX]", "MOV EBX, [EDX+4]"}, 5},
-      {"\x06" "a", 1, 1,
+      {Entry(0x03, "a"), 1, 1, {"MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [Array0]", "MOV EBX, [EAX]"}, 3},
+      {Entry(0x05, "a"),
+       3,
+       1,
+       {"MOV EAX, 0", "SHL EAX, 3", "ADD EAX, [Array0]", "MOV EDX, EAX", "MOV EAX, [EDX]", "MOV EBX, [EDX+4]"},
+       5},
+      {Entry(0x06, "a"),
+       1,
+       1,
        {"MOV EAX, 0", "MOV EBX,  10", "MUL EBX", "ADD EAX, [Array0]", "MOV EDX, EAX", "MOV EAX, [EDX]",
         "MOV EBX, [EDX+4]", "MOV CX, [EDX+8]"},
        6},
       // The address stays in EAX whatever the mode.
-      {"\x03" "a", 0, 2, {"MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [Array0]"}, 3},
-      {"\x04" "a", 2, 2, {"MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [Array0]"}, 4},
+      {Entry(0x03, "a"), 0, 2, {"MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [Array0]"}, 3},
+      {Entry(0x04, "a"), 2, 2, {"MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [Array0]"}, 4},
   };
   for (auto& k : cases) {
     TestCompilation t;
@@ -190,20 +204,20 @@ TEST(VariableAccess, ArrayElementZero) {
 TEST(VariableAccess, LocalAndSharedArrays) {
   TestCompilation t;
   Compilation& c = *t.c;
-  AppendArrayEntry(c, "\x03" "plain", 0, 1);
-  AppendArrayEntry(c, "\x83" "shared", 0, 1);
+  AppendArrayEntry(c, Entry(0x03, "plain"), 0, 1);
+  AppendArrayEntry(c, Entry(0x83, "shared"), 0, 1);
   c.sym.InsideProcedure = 1;
   ClearLocalTables(c);
-  AppendArrayEntry(c, "\x02" "mine", 8, 1);
-  AppendArrayEntry(c, "\x03" "param", -12, 0);  // a pointer slot
+  AppendArrayEntry(c, Entry(0x02, "mine"), 8, 1);
+  AppendArrayEntry(c, Entry(0x03, "param"), -12, 0);  // a pointer slot
   int type = 0;
   c.tok.ArgText.clear();
   VariableAccess(c, "shared", AccessMode::kAddressKept, "", AccessOp::kAddress, type);
   VariableAccess(c, "mine", AccessMode::kAddressKept, "", AccessOp::kAddress, type);
   VariableAccess(c, "param", AccessMode::kAddressKept, "", AccessOp::kAddress, type);
   EXPECT_EQ(test::Join(t.Instructions()),
-            test::Join({"MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [Array1]", "MOV EAX, 0", "SHL EAX, 1",
-                        "ADD EAX, [ESI+8]", "MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [ESI+12]"}));
+            test::Join({"MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [Array1]", "MOV EAX, 0", "SHL EAX, 1", "ADD EAX, [ESI+8]",
+                        "MOV EAX, 0", "SHL EAX, 2", "ADD EAX, [ESI+12]"}));
 }
 
 TEST(VariableAccess, Errors) {
@@ -216,24 +230,27 @@ TEST(VariableAccess, Errors) {
     const char* text;
   } cases[] = {
       {"nothing", "", "", 1, 15, "nothing"},
-      {"l&", "x", "", 1, 13, "l&.x"},           // a field of a scalar
-      {"l&", "", "3", 1, 18, "l&"},             // a subscript on a scalar
+      {"l&", "x", "", 1, 13, "l&.x"},  // a field of a scalar
+      {"l&", "", "3", 1, 18, "l&"},    // a subscript on a scalar
       {"l&", "", "3", 2, 18, "l&"},
-      {"arr", "x", "", 1, 13, "arr.x"},         // a field of a plain array
+      {"arr", "x", "", 1, 13, "arr.x"},  // a field of a plain array
       {"rec", "nofield", "", 1, 13, "rec.nofield"},
-      {"txt", "", "", 1, 14, "txt"},            // a STRING element read as a number
-      {"arr", "", "", 3, 0, nullptr},           // elements are stored through their address
+      {"txt", "", "", 1, 14, "txt"},   // a STRING element read as a number
+      {"arr", "", "", 3, 0, nullptr},  // elements are stored through their address
   };
   for (auto& k : cases) {
     TestCompilation t;
     Compilation& c = *t.c;
     DeclareGlobals(c);
-    AppendArrayEntry(c, "\x03" "arr", 0, 1);
-    AppendArrayEntry(c, std::string("\x00" "rec unknowntype", 15) + std::string(1, '\0'), 0, 0);
-    AppendArrayEntry(c, "\x07" "txt", 0, 1);
+    AppendArrayEntry(c, Entry(0x03, "arr"), 0, 1);
+    AppendArrayEntry(c, Entry(0x00, "rec unknowntype") + std::string(1, '\0'), 0, 0);
+    AppendArrayEntry(c, Entry(0x07, "txt"), 0, 1);
     c.tok.ArgText = k.subscripts;
     int type = 0;
-    EXPECT_EQ(t.ErrorOf([&] { VariableAccess(c, k.name, AccessMode::kIntoEax, k.field, static_cast<AccessOp>(k.op), type); }), k.code) << k.name;
+    EXPECT_EQ(
+        t.ErrorOf([&] { VariableAccess(c, k.name, AccessMode::kIntoEax, k.field, static_cast<AccessOp>(k.op), type); }),
+        k.code)
+        << k.name;
     if (k.text) {
       EXPECT_EQ(t.lastError, k.text);
     }
@@ -246,8 +263,8 @@ TEST(VarPtr, ScalarsAndErrors) {
   DeclareGlobals(c);
   EXPECT_EQ(VarPtr(c, "d#"), 5);
   EXPECT_EQ(VarPtr(c, " l& "), 3);
-  EXPECT_EQ(test::Join(t.Code()), test::Join({";VARPTR", "MOV EAX, EDI", kMark, "ADD EAX,  9", ";VARPTR",
-                                              "MOV EAX, EDI"}));
+  EXPECT_EQ(test::Join(t.Code()),
+            test::Join({";VARPTR", "MOV EAX, EDI", kMark, "ADD EAX,  9", ";VARPTR", "MOV EAX, EDI"}));
   TestCompilation u;
   DeclareGlobals(*u.c);
   EXPECT_EQ(u.ErrorOf([&] { VarPtr(*u.c, "missing"); }), 15);
@@ -261,7 +278,6 @@ TEST(VarPtr, ScalarsAndErrors) {
   EXPECT_EQ(u.c->tok.LineCursor, 6);
 }
 
-
 // Subscripts are evaluated by the expression hub; only the lines written
 // here are compared, comments left out.
 struct IndexCase {
@@ -274,45 +290,65 @@ struct IndexCase {
 
 TEST(ElementIndex, MultiDimensionalSubscripts) {
   IndexCase cases[] = {
-      {"global 2-D", false, "m", "i, j",
-       {kMark, "MOV EAX, [EDI+ 4]", "MOV EBX, [array2Dim2]", "MUL EBX", "PUSH EAX", kMark, "MOV EAX, [EDI]",
-        "POP EBX", "ADD EAX, EBX", "SHL EAX, 1", "ADD EAX, [Array2]", "MOVSX EBX, WORD [EAX]", "MOV EAX, EBX"}},
-      {"global 3-D", false, "cube", "1, 2, 3",
+      {"global 2-D",
+       false,
+       "m",
+       "i, j",
+       {kMark, "MOV EAX, [EDI+ 4]", "MOV EBX, [array2Dim2]", "MUL EBX", "PUSH EAX", kMark, "MOV EAX, [EDI]", "POP EBX",
+        "ADD EAX, EBX", "SHL EAX, 1", "ADD EAX, [Array2]", "MOVSX EBX, WORD [EAX]", "MOV EAX, EBX"}},
+      {"global 3-D",
+       false,
+       "cube",
+       "1, 2, 3",
        {"MOV EAX, 3", "MOV EBX, [array3Dim3]", "MUL EBX", "PUSH EAX", "MOV EAX, 2", "POP EBX", "ADD EAX, EBX",
         "MOV EBX, [array3Dim2]", "MUL EBX", "PUSH EAX", "MOV EAX, 1", "POP EBX", "ADD EAX, EBX", "MOV EBX,  1",
         "MUL EBX", "ADD EAX, [Array3]", "MOVZX EBX, BYTE [EAX]", "MOV EAX, EBX"}},
       // A subscript that indexes a 2-D array itself: the partial index waits
       // on the stack, so the inner one cannot overwrite it.
-      {"nested", false, "m", "m(1, 2), 3",
-       {"MOV EAX, 3", "MOV EBX, [array2Dim2]", "MUL EBX", "PUSH EAX", "MOV EAX, 2", "MOV EBX, [array2Dim2]",
-        "MUL EBX", "PUSH EAX", "MOV EAX, 1", "POP EBX", "ADD EAX, EBX", "SHL EAX, 1", "ADD EAX, [Array2]",
-        "MOVSX EBX, WORD [EAX]", "MOV EAX, EBX", "POP EBX", "ADD EAX, EBX", "SHL EAX, 1", "ADD EAX, [Array2]",
-        "MOVSX EBX, WORD [EAX]", "MOV EAX, EBX"}},
+      {"nested", false, "m", "m(1, 2), 3", {"MOV EAX, 3",        "MOV EBX, [array2Dim2]",
+                                            "MUL EBX",           "PUSH EAX",
+                                            "MOV EAX, 2",        "MOV EBX, [array2Dim2]",
+                                            "MUL EBX",           "PUSH EAX",
+                                            "MOV EAX, 1",        "POP EBX",
+                                            "ADD EAX, EBX",      "SHL EAX, 1",
+                                            "ADD EAX, [Array2]", "MOVSX EBX, WORD [EAX]",
+                                            "MOV EAX, EBX",      "POP EBX",
+                                            "ADD EAX, EBX",      "SHL EAX, 1",
+                                            "ADD EAX, [Array2]", "MOVSX EBX, WORD [EAX]",
+                                            "MOV EAX, EBX"}},
       // A local array's multipliers lie below its slot; a shared global
       // array keeps its global words inside a procedure.
-      {"local 2-D", true, "lm", "5, 6",
-       {"MOV EAX, 6", "MOV EBX, [ESI+8]", "MUL EBX", "PUSH EAX", "MOV EAX, 5", "POP EBX", "ADD EAX, EBX",
-        "SHL EAX, 2", "ADD EAX, [ESI+12]", "MOV EBX, [EAX]", "MOV EAX, EBX"}},
-      {"shared 2-D", true, "sm", "5, 6",
+      {"local 2-D",
+       true,
+       "lm",
+       "5, 6",
+       {"MOV EAX, 6", "MOV EBX, [ESI+8]", "MUL EBX", "PUSH EAX", "MOV EAX, 5", "POP EBX", "ADD EAX, EBX", "SHL EAX, 2",
+        "ADD EAX, [ESI+12]", "MOV EBX, [EAX]", "MOV EAX, EBX"}},
+      {"shared 2-D",
+       true,
+       "sm",
+       "5, 6",
        {"MOV EAX, 6", "MOV EBX, [array0Dim2]", "MUL EBX", "PUSH EAX", "MOV EAX, 5", "POP EBX", "ADD EAX, EBX",
         "SHL EAX, 2", "ADD EAX, [Array0]", "MOV EBX, [EAX]", "MOV EAX, EBX"}},
-      {"one subscript", false, "a1", "i + 1",
-       {kMark, "MOV EAX, [EDI]", "ADD EAX, 1", "SHL EAX, 2", "ADD EAX, [Array1]", "MOV EBX, [EAX]",
-        "MOV EAX, EBX"}},
+      {"one subscript",
+       false,
+       "a1",
+       "i + 1",
+       {kMark, "MOV EAX, [EDI]", "ADD EAX, 1", "SHL EAX, 2", "ADD EAX, [Array1]", "MOV EBX, [EAX]", "MOV EAX, EBX"}},
   };
   for (auto& k : cases) {
     TestCompilation t;
     Compilation& c = *t.c;
     Add(c, "i", 3);
     Add(c, "j", 3);
-    AppendArrayEntry(c, "\x83" "sm", 0, 2);
-    AppendArrayEntry(c, "\x03" "a1", 0, 1);
-    AppendArrayEntry(c, "\x02" "m", 0, 2);
-    AppendArrayEntry(c, "\x01" "cube", 0, 3);
+    AppendArrayEntry(c, Entry(0x83, "sm"), 0, 2);
+    AppendArrayEntry(c, Entry(0x03, "a1"), 0, 1);
+    AppendArrayEntry(c, Entry(0x02, "m"), 0, 2);
+    AppendArrayEntry(c, Entry(0x01, "cube"), 0, 3);
     if (k.inside) {
       c.sym.InsideProcedure = 1;
       ClearLocalTables(c);
-      AppendArrayEntry(c, "\x03" "lm", 12, 2);
+      AppendArrayEntry(c, Entry(0x03, "lm"), 12, 2);
     }
     c.tok.ArgText = k.subscripts;
     int type = 0;
@@ -323,7 +359,7 @@ TEST(ElementIndex, MultiDimensionalSubscripts) {
 
 TEST(ElementIndex, WrongSubscriptCountStops) {
   TestCompilation t;
-  AppendArrayEntry(*t.c, "\x03" "m", 0, 2);
+  AppendArrayEntry(*t.c, Entry(0x03, "m"), 0, 2);
   t.c->tok.ArgText = "1, 2, 3";
   int type = 0;
   EXPECT_EQ(t.ErrorOf([&] { VariableAccess(*t.c, "m", AccessMode::kIntoEax, "", AccessOp::kLoad, type); }), 0);
@@ -338,7 +374,7 @@ TEST(ElementIndex, MemoryOperandRequestSurvivesTheSubscript) {
   Compilation& c = *t.c;
   Add(c, "i", 3);
   Add(c, "a", 3);
-  AppendArrayEntry(c, "\x03" "cc", 0, 1);
+  AppendArrayEntry(c, Entry(0x03, "cc"), 0, 1);
   c.sym.MemoryOperandSlot = "ads";
   c.tok.ArgText = "i";
   int type = 0;
@@ -352,17 +388,16 @@ TEST(VarPtr, ArraysAndElements) {
   TestCompilation t;
   Compilation& c = *t.c;
   Add(c, "i", 3);
-  AppendArrayEntry(c, "\x02" "w", 0, 1);
+  AppendArrayEntry(c, Entry(0x02, "w"), 0, 1);
   EXPECT_EQ(VarPtr(c, "w"), 2);
   EXPECT_EQ(VarPtr(c, "w(i)"), 2);
   EXPECT_EQ(test::Join(t.Instructions()), test::Join({"MOV EAX, 0", "SHL EAX, 1", "ADD EAX, [Array0]", kMark,
                                                       "MOV EAX, [EDI]", "SHL EAX, 1", "ADD EAX, [Array0]"}));
 }
 
-
 TEST(ElementIndex, DeepNestingStopsWithAnError) {
   TestCompilation t;
-  AppendArrayEntry(*t.c, "\x03" "a", 0, 2);
+  AppendArrayEntry(*t.c, Entry(0x03, "a"), 0, 2);
   std::string subscripts = "1, 2";
   for (int i = 0; i < 300; ++i) subscripts = "a(" + subscripts + "), 1";
   t.c->tok.ArgText = subscripts;

@@ -31,14 +31,13 @@ TEST(Arrays, GlobalLongArrayAllocatesOnceAndClears) {
   TestCompilation t;
   Dim(t, "DIM a(10) AS LONG");
   auto code = t.Code();
-  EXPECT_EQ(std::vector<std::string>(code.begin(), code.begin() + 3), Lines({";DIM a(10) AS LONG", ";Array  0 0", ";10"}));
+  EXPECT_EQ(std::vector<std::string>(code.begin(), code.begin() + 3),
+            Lines({";DIM a(10) AS LONG", ";Array  0 0", ";10"}));
   code.erase(std::remove_if(code.begin(), code.end(), [](const std::string& l) { return l[0] == ';'; }), code.end());
-  EXPECT_EQ(Join(code), Join(Lines({"CMP DWORD [Array0], 0",
-                                        "JNE subArrayskip0", "MOV EAX, 10", "CMP EAX, 536854527",
-                                        "JA NEAR qf_err_nomem", "SHL EAX, 2", "MOV [push1], EAX",
-                                        "CALL NEAR AllocBlock", "MOV [Array0], EAX", "MOV [ArrayHandle0], SI",
-                                        "MOV [ArrayHandle0+2], DI", "MOV EBX, [push1]", "CALL Clearblock",
-                                        "MOV EDI, [varedi]", "subArrayskip0:"})));
+  EXPECT_EQ(Join(code), Join(Lines({"CMP DWORD [Array0], 0", "JNE subArrayskip0", "MOV EAX, 10", "CMP EAX, 536854527",
+                                    "JA NEAR qf_err_nomem", "SHL EAX, 2", "MOV [push1], EAX", "CALL NEAR AllocBlock",
+                                    "MOV [Array0], EAX", "MOV [ArrayHandle0], SI", "MOV [ArrayHandle0+2], DI",
+                                    "MOV EBX, [push1]", "CALL Clearblock", "MOV EDI, [varedi]", "subArrayskip0:"})));
   EXPECT_EQ(t.Data(), Lines({"Array0 DD 0", "ArrayHandle0 DD 0"}));
   LookupResult r;
   EXPECT_EQ(LookupName(*t.c, "A", r), 3);
@@ -112,10 +111,9 @@ TEST(Arrays, MultipliersMeetElementIndex) {
   u.c->files.Close(kChCode);
   u.c->files.OpenWork(kChCode, u.c->work.codeFile, host::OpenMode::Output);
   ElementIndex(*u.c, "1, 2, 3", 1, true);
-  EXPECT_EQ(Join(u.Instructions()),
-            Join(Lines({"MOV EAX, 3", "MOV EBX, [array1Dim3]", "MUL EBX", "PUSH EAX", "MOV EAX, 2", "POP EBX",
-                        "ADD EAX, EBX", "MOV EBX, [array1Dim2]", "MUL EBX", "PUSH EAX", "MOV EAX, 1", "POP EBX",
-                        "ADD EAX, EBX"})));
+  EXPECT_EQ(Join(u.Instructions()), Join(Lines({"MOV EAX, 3", "MOV EBX, [array1Dim3]", "MUL EBX", "PUSH EAX",
+                                                "MOV EAX, 2", "POP EBX", "ADD EAX, EBX", "MOV EBX, [array1Dim2]",
+                                                "MUL EBX", "PUSH EAX", "MOV EAX, 1", "POP EBX", "ADD EAX, EBX"})));
 }
 
 // Block string arrays check their size the same way.
@@ -167,13 +165,30 @@ TEST(Arrays, LocalArrayUsesFrameSlotBelowItsMultipliers) {
   EXPECT_EQ(c.sym.Local.ArrayTable[0].slot, 4);
   EXPECT_EQ(c.sym.NextLocalOffset, 12);
   auto code = t.Instructions();
-  EXPECT_EQ(Join(code),
-            Join(Lines({"MOV EAX, 5", "MOV [ESI +0], EAX", "CMP DWORD [ESI + 4], 0", "JNE sub3Arrayskip0",
-                        "MOV EAX, 6", "MUL DWORD [ESI+0]", "JC NEAR qf_err_nomem", "CMP EAX, 1073709055",
-                        "JA NEAR qf_err_nomem", "SHL EAX, 1", "MOV [push1], EAX", "PUSH ESI",
-                        "CALL NEAR AllocBlock", "MOV ECX, ESI", "POP ESI", "MOV [ESI + 4], EAX",
-                        "MOV [ESI + 4+4], CX", "MOV [ESI + 4+6], DI", "MOV EBX, [push1]", "PUSH ESI",
-                        "CALL Clearblock", "POP ESI", "MOV EDI, [varedi]", "sub3Arrayskip0:"})));
+  EXPECT_EQ(Join(code), Join(Lines({"MOV EAX, 5",
+                                    "MOV [ESI +0], EAX",
+                                    "CMP DWORD [ESI + 4], 0",
+                                    "JNE sub3Arrayskip0",
+                                    "MOV EAX, 6",
+                                    "MUL DWORD [ESI+0]",
+                                    "JC NEAR qf_err_nomem",
+                                    "CMP EAX, 1073709055",
+                                    "JA NEAR qf_err_nomem",
+                                    "SHL EAX, 1",
+                                    "MOV [push1], EAX",
+                                    "PUSH ESI",
+                                    "CALL NEAR AllocBlock",
+                                    "MOV ECX, ESI",
+                                    "POP ESI",
+                                    "MOV [ESI + 4], EAX",
+                                    "MOV [ESI + 4+4], CX",
+                                    "MOV [ESI + 4+6], DI",
+                                    "MOV EBX, [push1]",
+                                    "PUSH ESI",
+                                    "CALL Clearblock",
+                                    "POP ESI",
+                                    "MOV EDI, [varedi]",
+                                    "sub3Arrayskip0:"})));
   EXPECT_TRUE(t.Data().empty());
   // Element addressing reads the multiplier where DIM put it.
   TestCompilation u;
@@ -221,10 +236,9 @@ TEST(Arrays, Redim) {
   auto code = t.Instructions();
   std::vector<std::string> first(code.begin(), code.begin() + 12);
   EXPECT_EQ(Join(first), Join(Lines({"MOV EAX, 12", "CMP EAX, 268427263", "JA NEAR qf_err_nomem", "SHL EAX, 3",
-                                          "mov si, [ArrayHandle0]", "mov di, [ArrayHandle0+2]",
-                                          "Call NEAR ChangeBlockSize", "MOV [Array0], EAX",
-                                          "MOV [ArrayHandle0], SI", "MOV [ArrayHandle0+2], DI",
-                                          "MOV EDI, [varedi]", "MOV EAX, 2"})));
+                                     "mov si, [ArrayHandle0]", "mov di, [ArrayHandle0+2]", "Call NEAR ChangeBlockSize",
+                                     "MOV [Array0], EAX", "MOV [ArrayHandle0], SI", "MOV [ArrayHandle0+2], DI",
+                                     "MOV EDI, [varedi]", "MOV EAX, 2"})));
   EXPECT_EQ(code[12], "MOV [array1Dim2], EAX");
   EXPECT_EQ(code[13], "MOV EAX, 9");
   EXPECT_EQ(code[14], "MUL DWORD [array1Dim2]");
@@ -243,9 +257,9 @@ TEST(Arrays, RedimOfLocalArrayKeepsTheFrameBase) {
   RedimStatement(c);
   auto code = t.Instructions();
   std::vector<std::string> tail(code.end() - 10, code.end());
-  EXPECT_EQ(Join(tail), Join(Lines({"PUSH ESI", "MOV EBX, ESI", "mov si, [EBX+4]", "mov di, [EBX+4+2]",
-                                    "Call NEAR ChangeBlockSize", "MOV [EBX+0], EAX", "MOV [EBX+4], SI",
-                                    "MOV [EBX+4+2], DI", "POP ESI", "MOV EDI, [varedi]"})));
+  EXPECT_EQ(Join(tail),
+            Join(Lines({"PUSH ESI", "MOV EBX, ESI", "mov si, [EBX+4]", "mov di, [EBX+4+2]", "Call NEAR ChangeBlockSize",
+                        "MOV [EBX+0], EAX", "MOV [EBX+4], SI", "MOV [EBX+4+2], DI", "POP ESI", "MOV EDI, [varedi]"})));
 }
 
 TEST(Arrays, SetNewOffset) {
@@ -258,8 +272,8 @@ TEST(Arrays, SetNewOffset) {
   SetNewOffsetStatement(c);
   t.SetLine("SETNEWOFFSET p, 64", 1);
   SetNewOffsetStatement(c);
-  EXPECT_EQ(Join(t.Instructions()), Join(Lines({"MOV EAX, 4096", "MOV [Array0], EAX", "MOV EAX, 64",
-                                                "MOV [EDI], EAX"})));
+  EXPECT_EQ(Join(t.Instructions()),
+            Join(Lines({"MOV EAX, 4096", "MOV [Array0], EAX", "MOV EAX, 64", "MOV [EDI], EAX"})));
 }
 
 TEST(Arrays, Errors) {

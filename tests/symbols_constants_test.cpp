@@ -89,10 +89,15 @@ TEST(Constants, NumericExpressionsReadLeftToRight) {
     const char* expression;
     std::int32_t value;
   } cases[] = {
-      {"2 + 3 * 4", 20},    {"7 MOD 3", 1},      {"-7 \\ 2", -3},  {"NOT 0", -1},        {"6 AND 3", 2},
-      {"5 or 2", 7},        {"5 XOR 1", 4},      {"2 ^ 10", 1024}, {"0FFh", 255},        {"0FFFFFFFFh", -1},
-      {"101b + 1", 6},      {"15 / 4", 3},       {"-15 / 4", -3}, {"2147483647 + 1", INT32_MIN}, {"10 / 4 * 2", 5},
-      {"PLATFORM * 10", 20}, {"NOT 5 AND 255", 250},
+      {"2 + 3 * 4", 20},      {"7 MOD 3", 1},
+      {"-7 \\ 2", -3},        {"NOT 0", -1},
+      {"6 AND 3", 2},         {"5 or 2", 7},
+      {"5 XOR 1", 4},         {"2 ^ 10", 1024},
+      {"0FFh", 255},          {"0FFFFFFFFh", -1},
+      {"101b + 1", 6},        {"15 / 4", 3},
+      {"-15 / 4", -3},        {"2147483647 + 1", INT32_MIN},
+      {"10 / 4 * 2", 5},      {"PLATFORM * 10", 20},
+      {"NOT 5 AND 255", 250},
   };
   for (const Case& k : cases) {
     ConstFixture f;
@@ -201,12 +206,8 @@ TEST(MetaCondition, Errors) {
     int code;
     int emptyifline;
   } cases[] = {
-      {"X = \"a\" THEN", 27, 1},
-      {"NAME = 1 THEN", 27, 1},
-      {"X THEN", 27, 0},
-      {"X = 1 & THEN", 27, 1},
-      {"Z = 1 THEN", 15, 1},
-      {"NAME = \"abc THEN", 1, 1},
+      {"X = \"a\" THEN", 27, 1}, {"NAME = 1 THEN", 27, 1}, {"X THEN", 27, 0},
+      {"X = 1 & THEN", 27, 1},   {"Z = 1 THEN", 15, 1},    {"NAME = \"abc THEN", 1, 1},
   };
   for (const Case& k : cases) {
     ConstFixture f;

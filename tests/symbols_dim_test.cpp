@@ -31,8 +31,9 @@ TEST(Dim, ScalarForms) {
       {"dim x as byte, y As Double, z AS EXTENDED, s AS SINGLE, l AS LONG",
        {{"x", 1, 0, false}, {"y", 5, 1, false}, {"z", 6, 9, false}, {"s", 4, 19, false}, {"l", 3, 23, false}},
        27},
-      {"DIM a%, b&, c#, d!, e@", {{"a%", 2, 0, false}, {"b&", 3, 2, false}, {"c#", 5, 6, false},
-                                  {"d!", 4, 14, false}, {"e@", 6, 18, false}}, 28},
+      {"DIM a%, b&, c#, d!, e@",
+       {{"a%", 2, 0, false}, {"b&", 3, 2, false}, {"c#", 5, 6, false}, {"d!", 4, 14, false}, {"e@", 6, 18, false}},
+       28},
       {"DIM SHARED n AS INTEGER, m", {{"n", 2, 0, true}, {"m", 3, 2, true}}, 6},
       {"DIM a, b AS INTEGER ' comment", {{"a", 3, 0, false}, {"b", 2, 4, false}}, 6},
   };
@@ -154,7 +155,6 @@ TEST(Dim, StringFormatsWithoutBlockStrings) {
   EXPECT_EQ(t.lastError, "s$");
 }
 
-
 TEST(Dim, AtOffsetScalars) {
   struct Case {
     const char* line;
@@ -171,10 +171,20 @@ TEST(Dim, AtOffsetScalars) {
       {"DIM d# ATOFFSET(2000)", false, {"MOV EAX, 2000", "MOV [EDI+ 0], EAX"}, "d#", 5, 0, 4},
       // A variable the address expression creates is a plain variable,
       // placed before the slot.
-      {"DIM w AS BYTE ATOFFSET(q + 4), z", false,
-       {"___STACKEDIT1___", "MOV EAX, [EDI]", "ADD EAX, 4", "MOV [EDI+ 4], EAX"}, "w", 1, 4, 12},
-      {"DIM v AS INTEGER ATOFFSET(1000)", true, {"MOV EAX, 1000", "___STACKEDIT1___", "MOV [ESI+ 0], EAX"}, "v", 2,
-       0, 4},
+      {"DIM w AS BYTE ATOFFSET(q + 4), z",
+       false,
+       {"___STACKEDIT1___", "MOV EAX, [EDI]", "ADD EAX, 4", "MOV [EDI+ 4], EAX"},
+       "w",
+       1,
+       4,
+       12},
+      {"DIM v AS INTEGER ATOFFSET(1000)",
+       true,
+       {"MOV EAX, 1000", "___STACKEDIT1___", "MOV [ESI+ 0], EAX"},
+       "v",
+       2,
+       0,
+       4},
   };
   for (auto& k : cases) {
     TestCompilation t;

@@ -63,8 +63,8 @@ TEST(Records, FieldSizesAndOffsets) {
     int type;
     std::int32_t end;
   } cases[] = {
-      {"name", 0, 20, 7, 20},   {"age", 20, 1, 1, 21},  {"codes", 21, 16, 3, 37}, {"grid", 37, 30, 2, 67},
-      {"w", 67, 4, 4, 71},      {"d", 71, 8, 5, 79},    {"e", 79, 10, 6, 89},     {"LAST", 89, 3, 7, 92},
+      {"name", 0, 20, 7, 20}, {"age", 20, 1, 1, 21}, {"codes", 21, 16, 3, 37}, {"grid", 37, 30, 2, 67},
+      {"w", 67, 4, 4, 71},    {"d", 71, 8, 5, 79},   {"e", 79, 10, 6, 89},     {"LAST", 89, 3, 7, 92},
   };
   for (auto& k : cases) {
     int type = -1;
@@ -83,9 +83,9 @@ TEST(Records, NestedRecordsListTheirInnerFields) {
   CompileType(t, "TYPE point", "x AS INTEGER\ny AS INTEGER\nEND TYPE\n");
   CompileType(t, "TYPE line", "tag AS BYTE\np AS point\nq AS Point\nEND TYPE\n");
   CompileType(t, "TYPE shape", "kind AS LONG\nedge AS line\nEND TYPE\n");
-  EXPECT_EQ(TypeFile(t, 1), Join({"TAG", " 0 ", "BYTE", "P", " 1 ", "POINT", "P.X", " 1 ", "INTEGER", "P.Y", " 3 ",
-                              "INTEGER", "Q", " 5 ", "POINT", "Q.X", " 5 ", "INTEGER", "Q.Y", " 7 ", "INTEGER",
-                              " 9 "}));
+  EXPECT_EQ(TypeFile(t, 1),
+            Join({"TAG",     " 0 ", "BYTE", "P",     " 1 ", "POINT", "P.X",     " 1 ", "INTEGER", "P.Y",     " 3 ",
+                  "INTEGER", "Q",   " 5 ",  "POINT", "Q.X", " 5 ",   "INTEGER", "Q.Y", " 7 ",     "INTEGER", " 9 "}));
   int type = -1;
   EXPECT_EQ(FieldOffset(c, "shape", "edge.q.y", type), 11);
   EXPECT_EQ(type, 2);
@@ -110,7 +110,7 @@ TEST(Records, Errors) {
       {"TYPE t", "s AS STRING * n\nEND TYPE\n", 6},
       {"TYPE t", "p AS later\nEND TYPE\n", 22},
       {"TYPE t", "p AS t\nEND TYPE\n", 22},  // a TYPE inside itself
-      {"TYPE t", "x AS LONG\n", 0},           // no END TYPE
+      {"TYPE t", "x AS LONG\n", 0},          // no END TYPE
       {"TYPE t", "x AS LONG\nx AS BYTE\nEND TYPE\n", 0},
       {"TYPE t", "a(0) AS LONG\nEND TYPE\n", 0},
       {"TYPE t", "a(40000) AS LONG\nEND TYPE\n", 0},

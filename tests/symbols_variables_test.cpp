@@ -20,9 +20,18 @@ TEST(TypeOfName, SuffixesAndDefLetters) {
   struct Case {
     const char* name;
     int type;
-  } cases[] = {{"x$", 7}, {"x@", 6}, {"a%", 2}, {"a&", 3}, {"a#", 5}, {"a!", 4}, {"plain", 3},
+  } cases[] = {{"x$", 7},
+               {"x@", 6},
+               {"a%", 2},
+               {"a&", 3},
+               {"a#", 5},
+               {"a!", 4},
+               {"plain", 3},
                // A name that does not start with a letter gets the default type.
-               {"_tmp", 3}, {"1abc", 3}, {"[", 3}, {"", 3}};
+               {"_tmp", 3},
+               {"1abc", 3},
+               {"[", 3},
+               {"", 3}};
   for (auto& k : cases) EXPECT_EQ(TypeOfName(c, k.name), k.type) << k.name;
 
   t.SetLine("DEFINT C-D", 1);
@@ -71,10 +80,10 @@ TEST(DefineLetters, Errors) {
     const char* line;
     int code;
   } cases[] = {
-      {"DEFINT A-[", 11}, {"DEFINT [-A", 11}, {"DEFINT", 11},  {"DEFINT A-", 11},
-      {"DEFINT A -", 11}, {"DEFINT A B", 11}, {"DEFINT 1-Z", 3},  // a number token, not a word
-      {"DEFINT A - 5", 3}, {"DEFINT ABC", 11}, {"DEFINT A-B,", 11}, {"DEFINT A-B C", 11}, {"DEFINT A-B, 1", 3},
-      {"DEFINT A-BC", 11},
+      {"DEFINT A-[", 11},   {"DEFINT [-A", 11},  {"DEFINT", 11},      {"DEFINT A-", 11},
+      {"DEFINT A -", 11},   {"DEFINT A B", 11},  {"DEFINT 1-Z", 3},  // a number token, not a word
+      {"DEFINT A - 5", 3},  {"DEFINT ABC", 11},  {"DEFINT A-B,", 11}, {"DEFINT A-B C", 11},
+      {"DEFINT A-B, 1", 3}, {"DEFINT A-BC", 11},
   };
   for (auto& k : cases) {
     TestCompilation t;
@@ -205,7 +214,7 @@ TEST(VariableTable, ArraysAreFoundAfterScalars) {
   EXPECT_EQ(r.recordType, "point");
   EXPECT_EQ(c.sym.GlobalArrays.size(), 2u);
   c.sym.InsideProcedure = 1;
-  AppendArrayEntry(c, "\x03" "mine", 4, 1);
+  AppendArrayEntry(c, std::string(1, static_cast<char>(0x03)) + "mine", 4, 1);
   EXPECT_EQ(c.sym.GlobalArrays.size(), 2u);  // only global arrays are released by the frame
   EXPECT_EQ(LookupName(c, "mine"), 3);
   EXPECT_EQ(LookupName(c, "grid"), -1);

@@ -12,11 +12,11 @@
 
 #include <string>
 
-#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/float_expr.h"
 #include "expressions/integer_expr.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "symbols/addressing.h"
 #include "symbols/variables.h"
 
@@ -81,7 +81,8 @@ void ScanForLine(Compilation& c, ForParts& parts) {
     parts.end = last;
   parts.start = TrimText(parts.start);
   parts.end = TrimText(parts.end);
-  if (parts.start.empty() || parts.end.empty() || (sawStep && parts.step.empty())) ReportError(c, "", Err::kIncompleteFor);
+  if (parts.start.empty() || parts.end.empty() || (sawStep && parts.step.empty()))
+    ReportError(c, "", Err::kIncompleteFor);
 }
 
 // The single number token `text` consists of, or "" when it is anything else.
@@ -357,11 +358,13 @@ void CompileFor(Compilation& c) {
   int firstKind = 0, secondKind = 0;
   parts.variable = NextToken(c, firstKind);
   std::string equals = NextToken(c, secondKind);
-  if (equals != "=" || firstKind != kTokWord || parts.variable == kEndOfLine) ReportError(c, "", Err::kForNeedsVariable);
+  if (equals != "=" || firstKind != kTokWord || parts.variable == kEndOfLine)
+    ReportError(c, "", Err::kForNeedsVariable);
   ScanForLine(c, parts);
   const int type = ControlVariableType(c, parts.variable);
 
-  if (s.ForDepth >= ControlState::kForVariableStackSize || s.ForVariableStack.size() >= ControlState::kForVariableStackSize)
+  if (s.ForDepth >= ControlState::kForVariableStackSize ||
+      s.ForVariableStack.size() >= ControlState::kForVariableStackSize)
     ReportError(c, "FOR loops nested too deeply (more than " + NumberText(ControlState::kForVariableStackSize) + ")");
 
   int split = 0;

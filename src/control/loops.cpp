@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "host/emit.h"
 #include "expressions/conditions.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 
 namespace qf {
 
@@ -44,8 +44,8 @@ int CompileLoopCondition(Compilation& c, LoopTest test, int n, int firstOrGroup)
 // The characters a source label may hold: those the assembler accepts in a
 // name, the same set the compile loop allows where a label is defined.
 bool IsLabelCharacter(char ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-         ch == '$' || ch == '#' || ch == '@' || ch == '~' || ch == '.' || ch == '?';
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '$' ||
+         ch == '#' || ch == '@' || ch == '~' || ch == '.' || ch == '?';
 }
 
 // Writes "JMP qfprog_" or "CALL qfprog_" and the label, lower-cased as the
@@ -86,11 +86,9 @@ void CompileLoop(Compilation& c) {
   if (c.drv.BlockDepth != block.blockDepth) {
     bool ifInside = !c.expr.OpenIfBlocks.empty() && c.expr.OpenIfBlocks.back().blockDepth > block.blockDepth;
     bool forInside = !c.ctl.OpenForLoops.empty() && c.ctl.OpenForLoops.back().blockDepth > block.blockDepth;
-    ReportError(c,
-                std::string("LOOP inside an unclosed ") +
-                    (ifInside    ? "IF block (END IF missing)"
-                     : forInside ? "FOR loop (NEXT missing)"
-                                 : "SELECT CASE or %%IF block"));
+    ReportError(c, std::string("LOOP inside an unclosed ") + (ifInside    ? "IF block (END IF missing)"
+                                                              : forInside ? "FOR loop (NEXT missing)"
+                                                                          : "SELECT CASE or %%IF block"));
   }
   const int n = c.ctl.CurrentDoNumber;
   LoopTest test = ReadLoopTest(c);

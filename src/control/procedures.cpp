@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "host/fixup_markers.h"
-#include "symbols/declare.h"
-#include "host/emit.h"
 #include "expressions/string_expr.h"
 #include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "host/fixup_markers.h"
 #include "symbols/addressing.h"
+#include "symbols/declare.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
 
@@ -32,7 +32,7 @@ struct HeaderParameter {
   std::string typeName;  // the word after AS when it names no built-in type
   int base = 0;          // DeclareKind of the value, or kHeaderRecord
   Passing passing = Passing::kValue;
-  int kind = 0;          // for the procedure list: base, + kDeclareByRef, or + kHeaderArray
+  int kind = 0;  // for the procedure list: base, + kDeclareByRef, or + kHeaderArray
 };
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -56,13 +56,20 @@ HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
   int base = 0;
   if (as != std::string::npos) {
     std::string word = TrimText(upper.substr(as + 4));
-    if (word == "BYTE") base = kDeclareByte;
-    else if (word == "INTEGER") base = kDeclareInteger;
-    else if (word == "LONG") base = kDeclareLong;
-    else if (word == "SINGLE") base = kDeclareSingle;
-    else if (word == "DOUBLE") base = kDeclareDouble;
-    else if (word == "EXTENDED") base = kDeclareExtended;
-    else if (word == "STRING" || word == "VLSTRING") base = kDeclareString;
+    if (word == "BYTE")
+      base = kDeclareByte;
+    else if (word == "INTEGER")
+      base = kDeclareInteger;
+    else if (word == "LONG")
+      base = kDeclareLong;
+    else if (word == "SINGLE")
+      base = kDeclareSingle;
+    else if (word == "DOUBLE")
+      base = kDeclareDouble;
+    else if (word == "EXTENDED")
+      base = kDeclareExtended;
+    else if (word == "STRING" || word == "VLSTRING")
+      base = kDeclareString;
     else {
       base = kHeaderRecord;
       p.typeName = TrimText(t.substr(as + 4));
@@ -157,8 +164,8 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
         c.ctl.ParameterStringArrays.push_back(static_cast<int>(c.sym.Local.StringArrayTable.size()));
         c.sym.Local.StringArrayTable.push_back(std::move(e));
       } else {
-        c.ctl.ParameterArrays.push_back(
-            AppendArrayEntry(c, std::string(1, static_cast<char>(p.base)) + p.name, static_cast<std::int16_t>(-slot), 1));
+        c.ctl.ParameterArrays.push_back(AppendArrayEntry(c, std::string(1, static_cast<char>(p.base)) + p.name,
+                                                         static_cast<std::int16_t>(-slot), 1));
       }
       CopyPointerToSlot(c, d, slot, isString);
       P += 4;
@@ -169,7 +176,8 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
 
 // The declaration the header must agree with; an undeclared procedure is
 // declared by its header, so that it can be called after its definition.
-void MatchDeclaration(Compilation& c, ProcedureKind kind, const std::string& name, const std::vector<std::string>& parameters) {
+void MatchDeclaration(Compilation& c, ProcedureKind kind, const std::string& name,
+                      const std::vector<std::string>& parameters) {
   std::vector<int> kinds;
   for (auto& p : parameters) kinds.push_back(DeclareKindOf(c, p));
   int index = 0;

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "host/fixup_markers.h"
-#include "symbols/declare.h"
-#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "host/fixup_markers.h"
+#include "symbols/declare.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -53,8 +53,8 @@ bool IsElseItem(const std::string& item) { return Upper(TrimText(item)) == "ELSE
 
 bool IsNameStart(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_'; }
 bool IsNameChar(char ch) {
-  return IsNameStart(ch) || (ch >= '0' && ch <= '9') || ch == '$' || ch == '%' || ch == '&' || ch == '!' ||
-         ch == '#' || ch == '.';
+  return IsNameStart(ch) || (ch >= '0' && ch <= '9') || ch == '$' || ch == '%' || ch == '&' || ch == '!' || ch == '#' ||
+         ch == '.';
 }
 
 // Every name written in `text`, outside string literals.
@@ -89,8 +89,7 @@ void RefuseLocalNames(Compilation& c, const std::string& item) {
     bool global = true;
     bool local = (LookupName(c, name, found) != -1 && found.foundShared == 0) ||
                  (LookupStringVariable(c, name, offset, global) != -1 && !global);
-    if (local)
-      ReportError(c, "A CASE item can't use a variable of its SUB or FUNCTION: " + name);
+    if (local) ReportError(c, "A CASE item can't use a variable of its SUB or FUNCTION: " + name);
   }
 }
 
@@ -170,12 +169,18 @@ enum class CompareFlags { kSigned, kSelectorFirst, kValueFirst };
 // when `op` is no comparison this block knows.
 std::string JumpFor(CompareFlags flags, const std::string& op) {
   enum { kEq, kNe, kLe, kGe, kGt, kLt, kNone } rel = kNone;
-  if (op.empty() || op == "=" || op == "==") rel = kEq;
-  else if (op == "<>" || op == "><") rel = kNe;
-  else if (op == "<=" || op == "=<") rel = kLe;
-  else if (op == ">=" || op == "=>") rel = kGe;
-  else if (op == ">") rel = kGt;
-  else if (op == "<") rel = kLt;
+  if (op.empty() || op == "=" || op == "==")
+    rel = kEq;
+  else if (op == "<>" || op == "><")
+    rel = kNe;
+  else if (op == "<=" || op == "=<")
+    rel = kLe;
+  else if (op == ">=" || op == "=>")
+    rel = kGe;
+  else if (op == ">")
+    rel = kGt;
+  else if (op == "<")
+    rel = kLt;
   if (rel == kNone) return "";
   if (rel == kEq) return "JE";
   if (rel == kNe) return "JNE";
@@ -223,7 +228,8 @@ void WriteValueCompare(Compilation& c, ValueKind kind, const std::string& value,
   int split = 0;
   const bool floatingValue = kind == kValueInteger && ClassifyExpression(c, value, split) == kValueFloat;
   CompareFlags flags = CompareFlags::kSigned;
-  if (kind == kValueFloat) flags = c.options.fpuworkmethod == kTypeExtended ? CompareFlags::kSelectorFirst : CompareFlags::kValueFirst;
+  if (kind == kValueFloat)
+    flags = c.options.fpuworkmethod == kTypeExtended ? CompareFlags::kSelectorFirst : CompareFlags::kValueFirst;
   if (floatingValue) flags = CompareFlags::kSelectorFirst;
   const std::string jump = JumpFor(flags, op);
   if (jump.empty()) return;

@@ -12,16 +12,16 @@ namespace qf {
 
 // One DECLARE statement.
 struct ProcedureDeclaration {
-  std::string name;         // as written (a method with its "::")
+  std::string name;  // as written (a method with its "::")
   bool isFunction = false;
-  int resultKind = 0;       // DeclareKind of a FUNCTION's result
-  bool dll = false;         // USEDLL: called through the import
+  int resultKind = 0;  // DeclareKind of a FUNCTION's result
+  bool dll = false;    // USEDLL: called through the import
   std::string library;
   std::string symbol;
   bool exported = false;
   std::string exportName;
   bool noArgs = true;
-  std::vector<int> kinds;   // DeclareKind of each parameter, in order
+  std::vector<int> kinds;  // DeclareKind of each parameter, in order
 };
 
 // A DO block between its DO and its LOOP.
@@ -33,25 +33,25 @@ struct OpenDoBlock {
 
 // A FOR loop between its FOR and its NEXT.
 struct OpenForLoop {
-  int number = 0;          // n of the loop's labels and data words
-  int savedNumber = 0;     // the enclosing loop's number, given back at NEXT
+  int number = 0;       // n of the loop's labels and data words
+  int savedNumber = 0;  // the enclosing loop's number, given back at NEXT
   bool savedFloating = false;
   bool savedNegative = false;
-  int blockDepth = 0;      // depth of the shared block stack right after the FOR
-  int variableType = 0;    // TypeCode of the control variable
-  bool floating = false;   // counts on the FPU: its words are 64-bit reals
-  bool unitStep = false;   // the step is 1 or -1, known when compiled
+  int blockDepth = 0;     // depth of the shared block stack right after the FOR
+  int variableType = 0;   // TypeCode of the control variable
+  bool floating = false;  // counts on the FPU: its words are 64-bit reals
+  bool unitStep = false;  // the step is 1 or -1, known when compiled
 };
 
 // A SELECT CASE block between its SELECT and its END SELECT.
 struct OpenSelectCase {
-  int number = 0;       // the block's number
+  int number = 0;                  // the block's number
   ValueKind kind = kValueInteger;  // of the selector
-  int savedNumber = 0;  // the enclosing block's number, CASE count and IF block,
-  int savedCaseCount = 0;  // given back at END SELECT
+  int savedNumber = 0;             // the enclosing block's number, CASE count and IF block,
+  int savedCaseCount = 0;          // given back at END SELECT
   int savedIfBlock = 0;
-  int ifDepth = 0;      // IF blocks open at the SELECT
-  int blockDepth = 0;   // depth of the shared block stack right after the SELECT
+  int ifDepth = 0;     // IF blocks open at the SELECT
+  int blockDepth = 0;  // depth of the shared block stack right after the SELECT
 };
 
 // Where a CASE statement stands in the source, for errors in its items,
@@ -74,8 +74,8 @@ struct CaseClause {
 // record of its own: the records are numbered like the blocks.
 struct SelectRecord {
   ValueKind kind = kValueInteger;  // of the selector
-  bool inProcedure = false;  // the block stands in a SUB or FUNCTION
-  bool closed = false;       // its END SELECT has been compiled
+  bool inProcedure = false;        // the block stands in a SUB or FUNCTION
+  bool closed = false;             // its END SELECT has been compiled
   std::vector<CaseClause> clauses;
 };
 
@@ -85,20 +85,20 @@ struct ControlState {
   int SelectSavedIfBlock = 0;      // IF block number saved by SELECT
   int CaseCount = 0;
 
-  int DoCounter = 0;          // DO blocks, numbered program-wide
-  int CurrentDoNumber = 0;    // innermost open DO block
+  int DoCounter = 0;                      // DO blocks, numbered program-wide
+  int CurrentDoNumber = 0;                // innermost open DO block
   std::vector<OpenDoBlock> OpenDoBlocks;  // innermost last; bounded by the block stack
 
-  int CurrentForNumber = 0;   // innermost open FOR loop (kept by FOR and NEXT)
-  int ForDepth = 0;           // number of open FOR loops
+  int CurrentForNumber = 0;  // innermost open FOR loop (kept by FOR and NEXT)
+  int ForDepth = 0;          // number of open FOR loops
 
   // SELECT CASE
-  int SelectCounter = 0;  // SELECT CASE blocks, numbered program-wide
+  int SelectCounter = 0;                        // SELECT CASE blocks, numbered program-wide
   std::vector<OpenSelectCase> OpenSelectCases;  // innermost last; bounded by the block stack
   std::vector<SelectRecord> SelectRecords;      // by block number
   // Procedures: declarations, the procedure being compiled, calls.
   static constexpr int kMaxParameters = 31;
-  std::vector<ProcedureDeclaration> DeclaredProcedureTable;  // one per DECLARE, in order
+  std::vector<ProcedureDeclaration> DeclaredProcedureTable;             // one per DECLARE, in order
   std::unordered_map<std::string, std::vector<int>> DeclaredNameIndex;  // upper-cased name -> indices, ascending
   int FoundSubFlag = 0;
   int ParameterBytes = 0;                 // bytes of parameters the return removes
@@ -113,10 +113,10 @@ struct ControlState {
 
   // FOR/NEXT
   static constexpr int kForVariableStackSize = 31;
-  int ForCounter = 0;            // FOR loops, numbered program-wide
-  std::string ForVariable;       // control variable of the innermost open loop, as written
-  bool ForFloating = false;      // the innermost open loop counts on the FPU
-  bool ForStepNegative = false;  // the innermost open loop counts down
+  int ForCounter = 0;                         // FOR loops, numbered program-wide
+  std::string ForVariable;                    // control variable of the innermost open loop, as written
+  bool ForFloating = false;                   // the innermost open loop counts on the FPU
+  bool ForStepNegative = false;               // the innermost open loop counts down
   std::vector<std::string> ForVariableStack;  // the enclosing loops' variables; at most 31
   std::vector<OpenForLoop> OpenForLoops;      // innermost last
 };

@@ -8,8 +8,8 @@
 
 #include "driver/driver.h"
 #include "frontend/tokenizer.h"
-#include "symbols/variables.h"
 #include "host/paths.h"
+#include "symbols/variables.h"
 
 namespace qf {
 

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "control/state.h"
-#include "host/errors.h"
 #include "driver/options.h"
 #include "driver/state.h"
 #include "expressions/state.h"
 #include "frontend/state.h"
 #include "host/channels.h"
+#include "host/errors.h"
 #include "host/host.h"
 #include "output/state.h"
 #include "statements/state.h"

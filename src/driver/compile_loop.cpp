@@ -6,14 +6,14 @@
 #include "control/loops.h"
 #include "driver/dispatch.h"
 #include "driver/driver.h"
-#include "host/emit.h"
 #include "driver/executable.h"
 #include "frontend/include_markers.h"
-#include "host/line_marks.h"
-#include "host/limits.h"
 #include "frontend/line_split.h"
 #include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "host/limits.h"
+#include "host/line_marks.h"
 #include "host/paths.h"
 #include "output/fixup.h"
 #include "output/frame.h"
@@ -46,8 +46,7 @@ bool ConstantDefined(Compilation& c, const std::string& name) {
 // conditional block left open.
 void CheckEndOfSource(Compilation& c) {
   if (c.drv.InAssemblyBody) ReportError(c, "END ASM_SUB or END ASM_FUNCTION is missing before the end of the file");
-  if (c.drv.ConditionDepth > 0 || c.drv.SkipDepth > 0)
-    ReportError(c, "%%ENDIF is missing before the end of the file");
+  if (c.drv.ConditionDepth > 0 || c.drv.SkipDepth > 0) ReportError(c, "%%ENDIF is missing before the end of the file");
   CheckBlocksClosed(c);
 }
 

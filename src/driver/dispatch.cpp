@@ -7,19 +7,19 @@
 #include "control/for_next.h"
 #include "control/loops.h"
 #include "control/procedures.h"
-#include "symbols/declare.h"
 #include "control/select.h"
 #include "driver/driver.h"
-#include "host/emit.h"
 #include "expressions/assignment.h"
 #include "expressions/conditions.h"
 #include "expressions/expression.h"
 #include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "statements/console.h"
 #include "statements/files.h"
 #include "statements/memory.h"
 #include "symbols/constants.h"
+#include "symbols/declare.h"
 #include "symbols/dim.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
@@ -236,8 +236,8 @@ constexpr Entry kStatements[] = {
 };
 
 bool IsLabelCharacter(char ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-         ch == '$' || ch == '#' || ch == '@' || ch == '~' || ch == '.' || ch == '?';
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '$' ||
+         ch == '#' || ch == '@' || ch == '~' || ch == '.' || ch == '?';
 }
 
 }  // namespace

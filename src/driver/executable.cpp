@@ -49,9 +49,7 @@ void RunOrFail(const std::vector<std::string>& argv) {
   switch (r.outcome) {
     case host::ToolOutcome::NotFound:
       throw ToolFailure{"Can't make the executable: " + tool + " was not found on PATH\n"};
-    case host::ToolOutcome::Signalled:
-      what = " was stopped by signal " + std::to_string(r.status);
-      break;
+    case host::ToolOutcome::Signalled: what = " was stopped by signal " + std::to_string(r.status); break;
     case host::ToolOutcome::Exited:
       if (r.status == 0) return;
       what = " failed with exit status " + std::to_string(r.status);
@@ -98,9 +96,12 @@ void LinkWin32(Compilation& c, const std::string& assembly, const std::string& s
   if (!host::ReadTextFile(assembly, text))
     throw ToolFailure{"Can't make the executable: can't read " + assembly + "\n"};
   std::vector<std::string> libraries = MakeImportLibraries(scratch, CollectImports(text));
-  std::vector<std::string> link = {kLinker,  "-m", "i386pe", "--no-insert-timestamp", "--subsystem",
-                                   c.options.maketextwindow ? "windows" : "console",
-                                   "-e",     kEntryLabel,     "-o",     image,         object};
+  std::vector<std::string> link = {kLinker,       "-m",
+                                   "i386pe",      "--no-insert-timestamp",
+                                   "--subsystem", c.options.maketextwindow ? "windows" : "console",
+                                   "-e",          kEntryLabel,
+                                   "-o",          image,
+                                   object};
   link.insert(link.end(), libraries.begin(), libraries.end());
   RunOrFail(link);
 }

@@ -12,7 +12,7 @@ enum StringFormat : int { kFakedVarLength = 1, kFixedLength = 2, kRealVarLength 
 struct Options {
   int autoaddvars = 1;
   int emptyifline = 1;
-  int fpuworkmethod = 5;     // TypeCode of the floating working type: 5 double, 6 extended
+  int fpuworkmethod = 5;  // TypeCode of the floating working type: 5 double, 6 extended
   std::int16_t tempstringsize = 15;
   int stringsize = 500;
   std::int32_t stringblocksize = 65545;
@@ -20,8 +20,8 @@ struct Options {
   int ignorestep = 1;
   int platform = kDos;
   int maketextwindow = 0;
-  int checkbounds = 0;   // every array subscript is checked against its bound
-  int linenumbers = 0;   // run-time errors name the BASIC file and line
+  int checkbounds = 0;  // every array subscript is checked against its bound
+  int linenumbers = 0;  // run-time errors name the BASIC file and line
   std::string SourceFileName;
   std::string OutputFileName;
   std::string ExecutableFileName;  // "" when no executable is to be made
@@ -34,19 +34,19 @@ struct Options {
 // Channel numbers: one per purpose, never shared, so no pass can close or
 // overwrite another's file.
 enum Channel : int {
-  kChSource = 1,        // the program file while it is read; the cleaned source in the compile loop
-  kChCode = 2,          // out.asm: the generated code; in the fix-up pass, one SELECT CASE block's code
-  kChData = 3,          // dat.asm
-  kChInclude = 4,       // an included file, read whole and closed at once: one channel serves every level
-  kChProcList = 6,      // qfsubs.dat
-  kChProcMem = 7,       // submem.dat
-  kChCleanSource = 8,   // cleanbas.tmp while it is written
-  kChFrame = 9,         // the frame parts: written by the frame pass, read by the fix-up pass
-  kChFloat = 10,        // float.dat (binary)
-  kChError = 11,        // the error file
-  kChOutput = 12,       // the output file
-  kChProject = 14,      // a project file while it is read
-  kChCompletion = 15,   // the completion file
+  kChSource = 1,       // the program file while it is read; the cleaned source in the compile loop
+  kChCode = 2,         // out.asm: the generated code; in the fix-up pass, one SELECT CASE block's code
+  kChData = 3,         // dat.asm
+  kChInclude = 4,      // an included file, read whole and closed at once: one channel serves every level
+  kChProcList = 6,     // qfsubs.dat
+  kChProcMem = 7,      // submem.dat
+  kChCleanSource = 8,  // cleanbas.tmp while it is written
+  kChFrame = 9,        // the frame parts: written by the frame pass, read by the fix-up pass
+  kChFloat = 10,       // float.dat (binary)
+  kChError = 11,       // the error file
+  kChOutput = 12,      // the output file
+  kChProject = 14,     // a project file while it is read
+  kChCompletion = 15,  // the completion file
 };
 
 // Names of the work files. They are texts held in memory for one compilation

@@ -16,7 +16,7 @@ struct DriverState {
   static constexpr int kBlockStackSize = 101;
 
   std::string VersionText = "v0.21 alpha";
-  std::string LibraryDir;         // host path of the run-time library directory
+  std::string LibraryDir;  // host path of the run-time library directory
 
   int IncludeLevel = 0;
   std::array<std::string, kIncludeLevels> FileNameTable;

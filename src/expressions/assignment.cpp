@@ -4,15 +4,15 @@
 
 #include <cstdlib>
 
-#include "symbols/declare.h"
 #include "expressions/calls.h"
-#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
 #include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "symbols/addressing.h"
+#include "symbols/declare.h"
 #include "symbols/records.h"
 #include "symbols/string_decl.h"
 #include "symbols/variables.h"
@@ -38,7 +38,8 @@ void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::st
     StringAssignment(c, word, index, expression);
     return;
   }
-  if (fieldType < kTypeByte || fieldType > kTypeExtended) ReportError(c, ref.name + "." + ref.field, Err::kNotIntegerObject);
+  if (fieldType < kTypeByte || fieldType > kTypeExtended)
+    ReportError(c, ref.name + "." + ref.field, Err::kNotIntegerObject);
   // The field's address, for a global, shared or local record alike.
   int typeOut = 0;
   c.tok.ArgText = index;
@@ -85,8 +86,10 @@ void AssignmentStatement(Compilation& c, std::string& word) {
     if (hasIndex) ReportError(c, word, Err::kArrayNotDefined);
     if (!IsCreatableName(word)) ReportError(c, word, Err::kNotFound);
     if (TypeOfName(c, name) == kTypeString) {
-      if (c.options.stringformat == kFakedVarLength) AddStringVariable(c, name, 0, kCountedString, "");
-      else AddVlenString(c, name, 0, 0, "");
+      if (c.options.stringformat == kFakedVarLength)
+        AddStringVariable(c, name, 0, kCountedString, "");
+      else
+        AddVlenString(c, name, 0, 0, "");
       StringAssignment(c, name, index, expression);
       return;
     }

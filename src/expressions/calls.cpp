@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "expressions/calls.h"
-#include "host/fixup_markers.h"
-#include "symbols/declare.h"
-#include "host/emit.h"
-#include "host/line_marks.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "host/fixup_markers.h"
+#include "host/line_marks.h"
+#include "symbols/declare.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -157,8 +157,8 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
     if (form == 1) {
       if (!subscripts.empty()) object += "(" + subscripts + ")";
     } else if (r.foundArray) {
-      const auto& table = (c.sym.InsideProcedure == 1 && r.foundShared == 0) ? c.sym.Local.ArrayTable
-                                                                               : c.sym.Global.ArrayTable;
+      const auto& table =
+          (c.sym.InsideProcedure == 1 && r.foundShared == 0) ? c.sym.Local.ArrayTable : c.sym.Global.ArrayTable;
       int dims = r.index >= 0 && r.index < static_cast<int>(table.size())
                      ? table[static_cast<std::size_t>(r.index)].dimCount
                      : 0;

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "symbols/declare.h"
-#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "symbols/declare.h"
 
 namespace qf {
 
@@ -236,9 +236,9 @@ OpenIfBlock& InnermostIf(Compilation& c, const std::string& what) {
   OpenIfBlock& block = c.expr.OpenIfBlocks.back();
   if (c.drv.BlockDepth != block.blockDepth) {
     bool doInside = !c.ctl.OpenDoBlocks.empty() && c.ctl.OpenDoBlocks.back().blockDepth > block.blockDepth;
-    ReportError(c,
-                what + " inside an unclosed " + (doInside ? std::string("DO block (LOOP missing)")
-                                                          : std::string("FOR, SELECT CASE or %%IF block")));
+    ReportError(
+        c, what + " inside an unclosed " +
+               (doInside ? std::string("DO block (LOOP missing)") : std::string("FOR, SELECT CASE or %%IF block")));
   }
   return block;
 }

@@ -16,10 +16,10 @@ void CompileEndIf(Compilation& c);
 // condition at the word THEN; DO and LOOP at the end of the statement.
 struct ConditionSettings {
   bool endsAtThen = true;
-  std::string orLabel;      // OR group j gets the label orLabel followed by j
-  int firstOrGroup = 0;     // number of this condition's first OR group
-  std::string passTarget;   // where control goes once an OR group has held
-  std::string failTarget;   // where control goes when the whole condition fails
+  std::string orLabel;     // OR group j gets the label orLabel followed by j
+  int firstOrGroup = 0;    // number of this condition's first OR group
+  std::string passTarget;  // where control goes once an OR group has held
+  std::string failTarget;  // where control goes when the whole condition fails
 };
 
 // Most comparisons one condition may hold.

@@ -5,13 +5,13 @@
 #include <array>
 #include <vector>
 
-#include "symbols/declare.h"
-#include "host/emit.h"
 #include "expressions/float_expr.h"
-#include "expressions/string_variables.h"
 #include "expressions/integer_expr.h"
+#include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "symbols/constants.h"
+#include "symbols/declare.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -27,8 +27,8 @@ int Precedence(const std::string& op) {
 
 // Operators of the integer generator; never names of variables.
 bool IsOperatorWord(const std::string& upper) {
-  static const char* const kOperators[] = {"/",   "*",  "-",   "+",   "\\",  "%",   "<<",  ">>",  "AND",
-                                           "OR",  "XOR", "NOT", "MOD", "SHL", "SHR", "ROR", "ROL"};
+  static const char* const kOperators[] = {"/",  "*",   "-",   "+",   "\\",  "%",   "<<",  ">>", "AND",
+                                           "OR", "XOR", "NOT", "MOD", "SHL", "SHR", "ROR", "ROL"};
   for (const char* op : kOperators)
     if (upper == op) return true;
   return false;
@@ -39,8 +39,7 @@ bool IsOperatorWord(const std::string& upper) {
 class EvaluationScope {
  public:
   explicit EvaluationScope(Compilation& c)
-      : c_(c), scan_(c, "", EmptyText::kIsScanned, ArgumentList::kSaved),
-        slot_(std::move(c.sym.MemoryOperandSlot)) {
+      : c_(c), scan_(c, "", EmptyText::kIsScanned, ArgumentList::kSaved), slot_(std::move(c.sym.MemoryOperandSlot)) {
     c.sym.MemoryOperandSlot.clear();
   }
   ~EvaluationScope() { c_.sym.MemoryOperandSlot = std::move(slot_); }
@@ -63,8 +62,10 @@ bool ReadsValAt(Compilation& c, const std::string& text, int depth) {
     if (kind == kTokWord && token == kEndOfLine) break;
     if (kind != kTokWordList) continue;
     std::string upper = Upper(token);
-    if (upper == "VAL") found = true;
-    else if (token.empty() || upper == "+" || upper == "-") found = ReadsValAt(c, c.tok.ArgText, depth + 1);
+    if (upper == "VAL")
+      found = true;
+    else if (token.empty() || upper == "+" || upper == "-")
+      found = ReadsValAt(c, c.tok.ArgText, depth + 1);
     if (found) break;
   }
   scan.End();
@@ -211,11 +212,15 @@ void NormalisePrecedence(Compilation& c) {
     int p = Precedence(tokens[i]);
     current = p != 0 ? p : previous;
     if (current < previous) {
-      if (i == 1) open = true;
-      else tokens[i - 1].insert(0, "(");
+      if (i == 1)
+        open = true;
+      else
+        tokens[i - 1].insert(0, "(");
     } else if (current > previous) {
-      if (open) open = false;
-      else tokens[i - 1] += ")";
+      if (open)
+        open = false;
+      else
+        tokens[i - 1] += ")";
     }
   }
 
@@ -263,11 +268,11 @@ ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split
       bool judgeList = token.empty();
       if (!token.empty()) {
         static const char* const kFloatFunctions[] = {"SIN", "COS", "TAN", "SQRT"};
-        static const char* const kByList[] = {"ABS", "SGN", "VAL", "+",  "-",   "*",   "/",   "<<",  ">>",
-                                              "AND", "NOT", "OR", "XOR", "ROR", "ROL", "MOD", "%"};
-        static const char* const kIntegerFunctions[] = {
-            "SEEK", "INT", "VARPTR", "SADD", "EOF",      "LOF", "LPTR", "CODEPTR", "PEEK", "LEN",
-            "ASC",  "PEEKW", "PEEKB", "PEEKD", "CPUFLAGS", "INP", "INPW", "INPD",    "INPB"};
+        static const char* const kByList[] = {"ABS", "SGN", "VAL", "+",   "-",   "*",   "/",   "<<", ">>",
+                                              "AND", "NOT", "OR",  "XOR", "ROR", "ROL", "MOD", "%"};
+        static const char* const kIntegerFunctions[] = {"SEEK",     "INT",  "VARPTR", "SADD", "EOF",   "LOF",   "LPTR",
+                                                        "CODEPTR",  "PEEK", "LEN",    "ASC",  "PEEKW", "PEEKB", "PEEKD",
+                                                        "CPUFLAGS", "INP",  "INPW",   "INPD", "INPB"};
         auto in = [&](const auto& names) {
           for (const char* n : names)
             if (upper == n) return true;
@@ -358,9 +363,12 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
     if (form == kFormEax) return;
     EmitCode(c, "MOV [tmpvar], EAX");
     EmitCode(c, "FILD DWORD [tmpvar]");
-    if ((form == kFormTword3 && keep == 0) || form == kFormExtended) EmitCode(c, "FSTP TWORD [tmpfpuvar3]");
-    else if (form == kFormSingle) EmitCode(c, "FSTP DWORD [tmpvar]");
-    else if (form == kFormDouble) EmitCode(c, "FSTP QWORD [tmpfpuvar2]");
+    if ((form == kFormTword3 && keep == 0) || form == kFormExtended)
+      EmitCode(c, "FSTP TWORD [tmpfpuvar3]");
+    else if (form == kFormSingle)
+      EmitCode(c, "FSTP DWORD [tmpvar]");
+    else if (form == kFormDouble)
+      EmitCode(c, "FSTP QWORD [tmpfpuvar2]");
     return;
   }
 
@@ -380,17 +388,10 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
     case kFormTword3:
       if (keep == 0) EmitCode(c, "FSTP TWORD [tmpfpuvar3]");
       break;
-    case kFormSingle:
-      EmitCode(c, "FSTP DWORD [tmpvar]");
-      break;
-    case kFormDouble:
-      EmitCode(c, "FSTP QWORD [tmpfpuvar2]");
-      break;
-    case kFormExtended:
-      EmitCode(c, "FSTP TWORD [tmpfpuvar3]");
-      break;
-    default:
-      break;
+    case kFormSingle: EmitCode(c, "FSTP DWORD [tmpvar]"); break;
+    case kFormDouble: EmitCode(c, "FSTP QWORD [tmpfpuvar2]"); break;
+    case kFormExtended: EmitCode(c, "FSTP TWORD [tmpfpuvar3]"); break;
+    default: break;
   }
 }
 

@@ -9,12 +9,12 @@ namespace qf {
 
 // Where the generated code leaves a value.
 enum ResultForm : int {
-  kFormFpu = 1,        // ST0
-  kFormEax = 2,        // 32-bit integer in EAX
-  kFormTword3 = 3,     // TWORD [tmpfpuvar3], or ST0 when keep is not 0
-  kFormSingle = 4,     // DWORD [tmpvar]
-  kFormDouble = 5,     // QWORD [tmpfpuvar2]
-  kFormExtended = 6,   // TWORD [tmpfpuvar3]
+  kFormFpu = 1,       // ST0
+  kFormEax = 2,       // 32-bit integer in EAX
+  kFormTword3 = 3,    // TWORD [tmpfpuvar3], or ST0 when keep is not 0
+  kFormSingle = 4,    // DWORD [tmpvar]
+  kFormDouble = 5,    // QWORD [tmpfpuvar2]
+  kFormExtended = 6,  // TWORD [tmpfpuvar3]
 };
 
 // Offers the expression services the symbol generators use (see

@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
-#include "host/fixup_markers.h"
-#include "symbols/declare.h"
 #include "expressions/calls.h"
-#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "host/fixup_markers.h"
 #include "symbols/addressing.h"
 #include "symbols/constants.h"
+#include "symbols/declare.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -75,8 +75,10 @@ void ScanFacts(Compilation& c, const std::string& text, int depth, TextFacts& fa
     std::string list = c.tok.ArgText;
     VariableRef ref;
     // Inside a FUNCTION its own name is also its result variable: the call wins.
-    if (!token.empty() && FindFunction(c, upper, index) != 0) facts.callsProcedure = facts.usesFpu = true;
-    else if (!token.empty() && token != "+" && token != "-" && !ResolveVariable(c, token, ref)) facts.usesFpu = true;
+    if (!token.empty() && FindFunction(c, upper, index) != 0)
+      facts.callsProcedure = facts.usesFpu = true;
+    else if (!token.empty() && token != "+" && token != "-" && !ResolveVariable(c, token, ref))
+      facts.usesFpu = true;
     ScanFacts(c, list, depth + 1, facts);
   }
   scan.End();
@@ -146,11 +148,11 @@ class FloatGenerator {
 
  private:
   Compilation& c_;
-  int position_ = 0;        // OperandPosition
-  int running_ = 1;         // RunningFromOperation
-  std::string pending_;     // pending operator, upper case
-  int tokenStart_ = 0;      // LineCursor before the token being handled
-  bool swapped_ = false;    // the second operand is in ST1, the running value in ST0
+  int position_ = 0;      // OperandPosition
+  int running_ = 1;       // RunningFromOperation
+  std::string pending_;   // pending operator, upper case
+  int tokenStart_ = 0;    // LineCursor before the token being handled
+  bool swapped_ = false;  // the second operand is in ST1, the running value in ST0
   bool saved_ = false;
 
   // ---- Loads -------------------------------------------------------------
@@ -187,9 +189,12 @@ class FloatGenerator {
   }
 
   void LoadFunctionResult(int kind) {
-    if (kind == kTypeDouble) EmitCode(c_, "FLD QWORD [eax]");
-    else if (kind == kTypeExtended) EmitCode(c_, "FLD TWORD [eax]");
-    else EmitCode(c_, "FLD DWORD [eax]");
+    if (kind == kTypeDouble)
+      EmitCode(c_, "FLD QWORD [eax]");
+    else if (kind == kTypeExtended)
+      EmitCode(c_, "FLD TWORD [eax]");
+    else
+      EmitCode(c_, "FLD DWORD [eax]");
   }
 
   void CallFunction(const std::string& name, const std::string& list, int kind) {
@@ -207,8 +212,10 @@ class FloatGenerator {
   // ABS, SIN, COS, TAN, SQRT and SGN of `list`.
   void MathFunction(const std::string& upper, const std::string& list) {
     Evaluate(list);
-    if (upper == "SGN") SignLines(c_);
-    else EmitCode(c_, "F" + upper);
+    if (upper == "SGN")
+      SignLines(c_);
+    else
+      EmitCode(c_, "F" + upper);
   }
 
   // A word with a list whose value is an integer (an integer FUNCTION, LEN,
@@ -319,8 +326,8 @@ class FloatGenerator {
     }
     if (kind == kTokWordList) RereadList();
     pending_ = Upper(token);
-    if (!IsOneOf(pending_, {"/", "\\", "*", "-", "+", "<<", "SHL", ">>", "SHR", "AND", "OR", "XOR", "ROR", "ROL",
-                            "MOD", "%"}))
+    if (!IsOneOf(pending_,
+                 {"/", "\\", "*", "-", "+", "<<", "SHL", ">>", "SHR", "AND", "OR", "XOR", "ROR", "ROL", "MOD", "%"}))
       ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
@@ -383,11 +390,15 @@ class FloatGenerator {
           if (upper == "-") EmitCode(c_, "FCHS");
         });
       } else if (upper == "VAL") {
-        if (Plain(list)) FloatValFunction(c_, list);
-        else Region(list, [&] { FloatValFunction(c_, list); });
+        if (Plain(list))
+          FloatValFunction(c_, list);
+        else
+          Region(list, [&] { FloatValFunction(c_, list); });
       } else if (IsOneOf(upper, {"ABS", "SIN", "COS", "TAN", "SQRT", "SGN"})) {
-        if (SingleToken(list) && Plain(list)) MathFunction(upper, list);
-        else Region(list, [&] { MathFunction(upper, list); });
+        if (SingleToken(list) && Plain(list))
+          MathFunction(upper, list);
+        else
+          Region(list, [&] { MathFunction(upper, list); });
       } else if (IsFloatFunction(function)) {
         AroundCall([&] {
           ScanScope scan = ScanText(c_, list);
@@ -397,8 +408,10 @@ class FloatGenerator {
         LoadFunctionResult(function);
       } else if (ResolveVariable(c_, token, ref)) {
         CheckField(ref);
-        if (Plain(list)) LoadVariable(ref, list);
-        else Region(list, [&] { LoadVariable(ref, list); });
+        if (Plain(list))
+          LoadVariable(ref, list);
+        else
+          Region(list, [&] { LoadVariable(ref, list); });
       } else if (IsIntegerValued(whole)) {
         Region(whole, [&] { Evaluate(whole); });
       } else {

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/fixup_markers.h"
-#include "symbols/declare.h"
 #include "expressions/calls.h"
-#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "host/fixup_markers.h"
 #include "symbols/addressing.h"
 #include "symbols/constants.h"
+#include "symbols/declare.h"
 #include "symbols/records.h"
 
 namespace qf {
@@ -39,10 +39,14 @@ bool ParseDigits(const std::string& digits, int base, std::uint64_t& value) {
   value = 0;
   for (char ch : digits) {
     int d;
-    if (IsDigit(ch)) d = ch - '0';
-    else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-    else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
-    else return false;
+    if (IsDigit(ch))
+      d = ch - '0';
+    else if (ch >= 'a' && ch <= 'f')
+      d = ch - 'a' + 10;
+    else if (ch >= 'A' && ch <= 'F')
+      d = ch - 'A' + 10;
+    else
+      return false;
     if (d >= base) return false;
     value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
     if (value > 0xFFFFFFFFull) return false;
@@ -262,7 +266,8 @@ class IntegerGenerator {
     if (kind == kTokWordList) RereadList(tokenStart_);  // NOT(x): the group is the operand
     tokenStart_ = c_.tok.LineCursor;
     token = NextToken(c_, kind);
-    if (kind == kTokWord && token == kEndOfLine) ReportError(c_, "", position_ == 0 ? Err::kStartsWithOperation : Err::kNotFound);
+    if (kind == kTokWord && token == kEndOfLine)
+      ReportError(c_, "", position_ == 0 ? Err::kStartsWithOperation : Err::kNotFound);
     return true;
   }
 
@@ -334,8 +339,10 @@ class IntegerGenerator {
       }
     } else if (upper == "ASC" || upper == "LEN") {
       if (second) EmitCode(c_, "PUSH EAX");
-      if (upper == "ASC") AscFunction(c_, list);
-      else LenFunction(c_, list);
+      if (upper == "ASC")
+        AscFunction(c_, list);
+      else
+        LenFunction(c_, list);
       EmitCode(c_, second ? "POP EAX" : "MOV EAX, EBX");
     } else if (upper == "VAL") {
       if (second) EmitCode(c_, "PUSH EAX");
@@ -365,8 +372,10 @@ class IntegerGenerator {
         EmitCode(c_, "MOV EAX, EBX");
       } else {
         Framed(list);
-        if (upper == "PEEKD") EmitCode(c_, "MOV EBX, [EBX]");
-        else EmitCode(c_, upper == "PEEKW" ? "MOVZX EBX, WORD [EBX]" : "MOVZX EBX, BYTE [EBX]");
+        if (upper == "PEEKD")
+          EmitCode(c_, "MOV EBX, [EBX]");
+        else
+          EmitCode(c_, upper == "PEEKW" ? "MOVZX EBX, WORD [EBX]" : "MOVZX EBX, BYTE [EBX]");
       }
     } else if (upper == "CPUFLAGS") {
       if (!second) {
@@ -418,8 +427,10 @@ class IntegerGenerator {
   // the list's value, negated after "-". Other words are unknown arrays.
   void GroupOperand(const std::string& word, const std::string& list, bool second) {
     if (!word.empty() && word != "+" && word != "-") ReportError(c_, word, Err::kArrayNotDefined);
-    if (second) Framed(list);
-    else Evaluate(list);
+    if (second)
+      Framed(list);
+    else
+      Evaluate(list);
     if (word == "-") EmitCode(c_, second ? "NEG EBX" : "NEG EAX");
   }
 
@@ -498,8 +509,8 @@ class IntegerGenerator {
     }
     if (kind == kTokWordList) RereadList(tokenStart_);
     pending_ = Upper(token);
-    static const char* const kOperators[] = {"/", "\\", "*", "-", "+", "<<", "SHL", ">>", "SHR", "AND",
-                                             "OR", "XOR", "ROR", "ROL", "MOD", "%"};
+    static const char* const kOperators[] = {"/",   "\\",  "*",  "-",   "+",   "<<",  "SHL", ">>",
+                                             "SHR", "AND", "OR", "XOR", "ROR", "ROL", "MOD", "%"};
     bool known = false;
     for (const char* op : kOperators) known = known || pending_ == op;
     if (!known) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
@@ -531,10 +542,12 @@ class IntegerGenerator {
       } else if (kind == kTokInteger || kind == kTokReal) {
         std::string value;
         if (!IntegerLiteralText(token, value)) ReportError(c_, token, Err::kIntegerOnly);
-        bool viaEbx = pending_ == "*" || pending_ == "/" || pending_ == "\\" || pending_ == "MOD" ||
-                      pending_ == "%" || notFlag;
-        if (viaEbx) EmitCode(c_, "MOV EBX, " + value);
-        else right_ = value;
+        bool viaEbx =
+            pending_ == "*" || pending_ == "/" || pending_ == "\\" || pending_ == "MOD" || pending_ == "%" || notFlag;
+        if (viaEbx)
+          EmitCode(c_, "MOV EBX, " + value);
+        else
+          right_ = value;
       } else {
         std::int32_t iv = 0;
         std::string sv;
@@ -565,8 +578,8 @@ class IntegerGenerator {
   // operand of ADD and SUB; everything else is loaded into EBX.
   void LoadSecond(const VariableRef& ref, bool notFlag) {
     int type = 0;
-    bool inPlace = (pending_ == "+" || pending_ == "-") && !notFlag && ref.type == kTypeLong &&
-                   ref.field.empty() && !ref.found.foundArray && !ref.found.foundPointer;
+    bool inPlace = (pending_ == "+" || pending_ == "-") && !notFlag && ref.type == kTypeLong && ref.field.empty() &&
+                   !ref.found.foundArray && !ref.found.foundPointer;
     if (inPlace) {
       c_.sym.MemoryOperandSlot = "ads";
       VariableAccess(c_, ref.name, AccessMode::kIntoEbxKeepEax, ref.field, AccessOp::kLoad, type);
@@ -599,8 +612,8 @@ class IntegerGenerator {
     } else if (op == "AND" || op == "OR" || op == "XOR") {
       EmitCode(c_, op + " EAX, " + r);
     } else if (op == "ROR" || op == "ROL") {
-      bool smallNumber = r != "EBX" && r.find('[') == std::string::npos && std::atoll(r.c_str()) >= 0 &&
-                         std::atoll(r.c_str()) <= 31;
+      bool smallNumber =
+          r != "EBX" && r.find('[') == std::string::npos && std::atoll(r.c_str()) >= 0 && std::atoll(r.c_str()) <= 31;
       if (smallNumber) {
         EmitCode(c_, op + " EAX, " + r);
       } else {

@@ -12,9 +12,9 @@ namespace qf {
 
 // Built-in helpers of the integer generator. `position` 2 means the value
 // is wanted in EBX while EAX keeps the running value.
-void AscFunction(Compilation& c, const std::string& argument);   // code in EBX
-void LenFunction(Compilation& c, const std::string& argument);   // length in EBX
-void ValFunction(Compilation& c, const std::string& argument);   // value in EAX
+void AscFunction(Compilation& c, const std::string& argument);  // code in EBX
+void LenFunction(Compilation& c, const std::string& argument);  // length in EBX
+void ValFunction(Compilation& c, const std::string& argument);  // value in EAX
 void LabelPointer(Compilation& c, const std::string& argument, int position);
 void ProcedurePointer(Compilation& c, const std::string& argument);
 void PortInput(Compilation& c, const std::string& argument, int width, int position);
@@ -37,9 +37,9 @@ bool IsCreatableName(const std::string& name);
 
 // A numeric variable, array element or record field named by a word.
 struct VariableRef {
-  std::string name;   // what VariableAccess is given
-  std::string field;  // record field, or empty
-  int type = -1;      // TypeCode of the value (the field's for a record), -1 unknown
+  std::string name;     // what VariableAccess is given
+  std::string field;    // record field, or empty
+  int type = -1;        // TypeCode of the value (the field's for a record), -1 unknown
   int lookupType = -1;  // what LookupName said of `name` (0 for a record)
   LookupResult found;
 };

@@ -16,9 +16,9 @@ struct OpenIfBlock {
 };
 
 struct ExpressionState {
-  int IfCounter = 0;           // IF blocks, numbered program-wide
-  int CurrentIfBlock = 0;      // number of the IF block being compiled
-  int CurrentIfBranch = 0;     // 0 for the IF branch, then 1, 2, ... per ELSEIF or ELSE
+  int IfCounter = 0;                      // IF blocks, numbered program-wide
+  int CurrentIfBlock = 0;                 // number of the IF block being compiled
+  int CurrentIfBranch = 0;                // 0 for the IF branch, then 1, 2, ... per ELSEIF or ELSE
   std::vector<OpenIfBlock> OpenIfBlocks;  // innermost last; bounded by the block stack
 
   // Strings.

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "symbols/declare.h"
 #include "expressions/calls.h"
-#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "symbols/constants.h"
+#include "symbols/declare.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -40,9 +40,7 @@ bool IsStringFunction(Compilation& c, const std::string& name) {
   return FindFunction(c, name, index) == kTypeString;
 }
 
-std::string NextLabel(Compilation& c, const char* word) {
-  return word + NumberText(c.expr.StringLabelCounter++);
-}
+std::string NextLabel(Compilation& c, const char* word) { return word + NumberText(c.expr.StringLabelCounter++); }
 
 // The code that appends the string value of `text` (a nested expression in
 // its own temporary) to the temporary in EAX through a library routine that

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "host/emit.h"
 #include "expressions/expression.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "host/fixup_markers.h"
 #include "symbols/addressing.h"
 #include "symbols/bounds.h"
@@ -24,7 +24,7 @@ enum class Scheme { kNone, kBlock, kParameter, kVlen, kBlockArray, kVlenArray, k
 // Where a string variable lives, as the lookup found it.
 struct StringRef {
   Scheme scheme = Scheme::kNone;
-  int kind = 0;                 // StringKind
+  int kind = 0;  // StringKind
   bool global = true;
   std::int32_t offset = 0;      // block strings and parameters; field offset of a record field
   std::int32_t size = 0;        // bytes of storage of a block string or element, size of a field
@@ -35,9 +35,7 @@ struct StringRef {
   std::string otherField;       // a record field of another type: no string, but named so a read can say why
 };
 
-int FlagCode(const std::string& entryText) {
-  return entryText.empty() ? 0 : static_cast<unsigned char>(entryText[0]);
-}
+int FlagCode(const std::string& entryText) { return entryText.empty() ? 0 : static_cast<unsigned char>(entryText[0]); }
 
 // Bytes of a block string slot: up to the next slot of its table, or to the
 // end of the block for the last one.

@@ -17,7 +17,6 @@ namespace qf {
 
 namespace {
 
-
 void Put(Compilation& c, const std::string& text) {
   std::string line = text;
   KeepLineApart(line, TrailingBackslash::kCommentGetsBlank);
@@ -110,8 +109,8 @@ void WriteVlenRoutines(Compilation& c) {
         // Room for the whole used part moved right, then the move itself.
         "PUSH EAX", "MOV EAX, EBX", "CALL NEAR Moveright", "POP EAX", "CALL NEAR Moveright", "CALL NEAR vlenshift",
         "JMP NEAR vlenstorecopy", "vlenstoreless:", "SUB ECX, EDX", "CALL NEAR Moveleft", "MOV EDX, ECX", "NEG EDX",
-        "CALL NEAR vlenshift", "vlenstorecopy:", "MOV EBX, [ESI]", "MOV [EBP+4], EBX", "MOV EAX, ESI",
-        "ADD EAX, 4", "MOV ECX, [EBP]", "CALL NEAR copydata2", "POPAD", "RET"})
+        "CALL NEAR vlenshift", "vlenstorecopy:", "MOV EBX, [ESI]", "MOV [EBP+4], EBX", "MOV EAX, ESI", "ADD EAX, 4",
+        "MOV ECX, [EBP]", "CALL NEAR copydata2", "POPAD", "RET"})
     Put(c, l);
 }
 

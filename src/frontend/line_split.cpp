@@ -147,8 +147,10 @@ int DeepestGroup(const std::string& line) {
     if (ch == '"') inQuote = !inQuote;
     if (inQuote) continue;
     if (ch == '\'') break;
-    if (ch == '(') deepest = std::max(deepest, ++depth);
-    else if (ch == ')' && depth > 0) --depth;
+    if (ch == '(')
+      deepest = std::max(deepest, ++depth);
+    else if (ch == ')' && depth > 0)
+      --depth;
   }
   return deepest;
 }

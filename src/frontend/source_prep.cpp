@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "frontend/include_markers.h"
 #include "driver/options.h"
+#include "frontend/include_markers.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
 
@@ -82,8 +82,8 @@ std::vector<std::string> ReadAllLines(Compilation& c, int channel, const std::st
 
 void WriteClean(Compilation& c, std::string_view line) {
   if (++c.drv.SourceLinesWritten > limits::kMaxSourceLines)
-    ReportError(c, "Program too long: more than " + NumberText(limits::kMaxSourceLines) +
-                       " lines with its included files");
+    ReportError(
+        c, "Program too long: more than " + NumberText(limits::kMaxSourceLines) + " lines with its included files");
   c.files.WriteLine(kChCleanSource, line);
 }
 
@@ -103,8 +103,7 @@ void RefuseMarkerText(Compilation& c, const std::string& line) {
 // Copies the lines of one file (the main file at level 0, an included file
 // above it) to CleanSource, expanding its includes. For an included file, the
 // lines from its first procedure header on are moved to DeferredProcedureList.
-void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, const std::string& name,
-              int ordinal) {
+void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, const std::string& name, int ordinal) {
   bool included = level > 0;
   bool inAsmBlock = false;  // between "_ASM" and "_END ASM": lines are assembly text
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -130,9 +129,8 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
       }
       if (included && IsHeaderWord(words.first)) {
         if (static_cast<int>(c.prep.DeferredProcedureList.size()) >= SourcePrepState::kMaxDeferred)
-          ReportError(c,
-                      "Too many included files with procedures (more than " +
-                          NumberText(SourcePrepState::kMaxDeferred) + "): " + name);
+          ReportError(c, "Too many included files with procedures (more than " +
+                             NumberText(SourcePrepState::kMaxDeferred) + "): " + name);
         for (std::size_t k = i + 1; k < lines.size(); ++k) {
           SetPosition(c, level, static_cast<std::int32_t>(k + 1), lines[k]);
           RefuseMarkerText(c, lines[k]);
@@ -213,9 +211,8 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
     if (open == identity) ReportError(c, "Include cycle: " + name);
   int level = c.drv.IncludeLevel < 0 ? 1 : c.drv.IncludeLevel + 1;
   if (level > SourcePrepState::kMaxIncludeLevel)
-    ReportError(c,
-                "Includes nested too deeply (more than " + NumberText(SourcePrepState::kMaxIncludeLevel) +
-                    " levels): " + name);
+    ReportError(c, "Includes nested too deeply (more than " + NumberText(SourcePrepState::kMaxIncludeLevel) +
+                       " levels): " + name);
 
   std::vector<std::string> lines = ReadAllLines(c, kChInclude, name);
   WriteClean(c, kFileAddMarker);

@@ -17,7 +17,7 @@ struct TokenizerState {
   int LineCursor = 0;  // position (from 1) of the last character read; 0 = nothing read
   std::string ArgText;
   int RawWordMode = 0;
-  std::vector<std::pair<std::string, int>> Stack;  // TokenizerStack, at most kStackSize entries
+  std::vector<std::pair<std::string, int>> Stack;      // TokenizerStack, at most kStackSize entries
   std::array<std::string, kMaxArguments + 1> ArgList;  // entries 1 to 30
 };
 
@@ -39,8 +39,8 @@ struct SourcePrepState {
   std::vector<DeferredProcedure> DeferredProcedureList;
   // Files being expanded, outermost first (host paths, to find include cycles).
   std::vector<std::string> IncludeChain;
-  int FileAddCount = 0;          // "---- File add ----" markers written so far
-  bool InAssemblyBody = false;   // inside an ASM_SUB/ASM_FUNCTION body of the main program
+  int FileAddCount = 0;         // "---- File add ----" markers written so far
+  bool InAssemblyBody = false;  // inside an ASM_SUB/ASM_FUNCTION body of the main program
 };
 
 }  // namespace qf

@@ -11,13 +11,9 @@ namespace {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-char CharAt(const Compilation& c, int pos) {
-  return c.tok.CurrentLine[static_cast<std::size_t>(pos - 1)];
-}
+char CharAt(const Compilation& c, int pos) { return c.tok.CurrentLine[static_cast<std::size_t>(pos - 1)]; }
 
-bool PastEnd(const Compilation& c) {
-  return c.tok.LineCursor > static_cast<int>(c.tok.CurrentLine.size());
-}
+bool PastEnd(const Compilation& c) { return c.tok.LineCursor > static_cast<int>(c.tok.CurrentLine.size()); }
 
 // Reads the characters of a parenthesised group after its "(" into `list`,
 // up to the ")" that closes it (not appended); the cursor rests on that ")".
@@ -281,8 +277,7 @@ int SplitArguments(Compilation& c) {
   return n;
 }
 
-void SplitComparison(Compilation& c, const std::string& text, std::string& left, std::string& right,
-                     std::string& op) {
+void SplitComparison(Compilation& c, const std::string& text, std::string& left, std::string& right, std::string& op) {
   ScanScope scan(c, text);
   for (;;) {
     int kind;
@@ -291,7 +286,7 @@ void SplitComparison(Compilation& c, const std::string& text, std::string& left,
       int cut = c.tok.LineCursor - static_cast<int>(tok.size()) - 1;
       left = text.substr(0, static_cast<std::size_t>(std::max(cut, 0)));
       right = c.tok.LineCursor < static_cast<int>(text.size()) ? text.substr(static_cast<std::size_t>(c.tok.LineCursor))
-                                                                : std::string();
+                                                               : std::string();
       op = tok;
       break;
     }

@@ -66,8 +66,7 @@ class ScanScope {
 // returns n.
 int SplitArguments(Compilation& c);
 // Splits a condition at its comparison operator.
-void SplitComparison(Compilation& c, const std::string& text, std::string& left, std::string& right,
-                     std::string& op);
+void SplitComparison(Compilation& c, const std::string& text, std::string& left, std::string& right, std::string& op);
 // The next token, which must be a word (kind 6 or 7).
 std::string ExpectWord(Compilation& c);
 

@@ -17,9 +17,7 @@ void TerminalConsole::SetColor(int color) {
   std::printf("\x1b[%d;%dm", color >= 8 ? 1 : 22, kAnsi[color & 7]);
 }
 
-void TerminalConsole::Write(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-}
+void TerminalConsole::Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 void TerminalConsole::ClearScreen() {
   if (ansi_) std::fputs("\x1b[2J\x1b[H", stdout);

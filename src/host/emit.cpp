@@ -1,7 +1,7 @@
 #include "host/emit.h"
 
-#include "host/line_marks.h"
 #include "host/limits.h"
+#include "host/line_marks.h"
 
 namespace qf {
 

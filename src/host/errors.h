@@ -73,8 +73,7 @@ struct CompileError : std::runtime_error {
   std::string lineText;
   bool located = false;
 
-  CompileError(Err code_, std::string text_)
-      : std::runtime_error(text_), code(code_), text(std::move(text_)) {}
+  CompileError(Err code_, std::string text_) : std::runtime_error(text_), code(code_), text(std::move(text_)) {}
 };
 
 // Ends the run without an error report: the usage screen, -help, or ESC.

@@ -43,9 +43,7 @@ std::string Bytes(const std::string& name) {
 
 }  // namespace
 
-void BeginStatementMark(Compilation& c) {
-  c.drv.Marks.pending = Enabled(c) && !c.drv.InAssemblyBody;
-}
+void BeginStatementMark(Compilation& c) { c.drv.Marks.pending = Enabled(c) && !c.drv.InAssemblyBody; }
 
 void EndStatementMark(Compilation& c) { c.drv.Marks.pending = false; }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "control/select.h"
-#include "host/emit.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "host/fixup_markers.h"
 #include "host/paths.h"
 #include "output/frame.h"
@@ -24,12 +24,12 @@ namespace {
 constexpr int kMaxExpansionDepth = 4;
 
 constexpr std::array<std::string_view, 25> kJumpMnemonics = {
-    "JC", "JE",  "JNE", "JL", "JNL", "JLE", "JNLE", "JG", "JNG",  "JMP", "CALL", "JGE", "JNGE",
-    "JP", "JZ",  "JNP", "JNZ", "JA", "JNA", "JB",   "JNB", "JAE", "JNAE", "JBE", "JNBE"};
+    "JC", "JE", "JNE", "JL",  "JNL", "JLE", "JNLE", "JG",  "JNG", "JMP",  "CALL", "JGE", "JNGE",
+    "JP", "JZ", "JNP", "JNZ", "JA",  "JNA", "JB",   "JNB", "JAE", "JNAE", "JBE",  "JNBE"};
 // Operands a jump or call keeps as written: a size or distance already given
 // (NASM rejects "NEAR SHORT"), or a register (NASM warns on "NEAR EAX").
 constexpr std::array<std::string_view, 12> kKeptOperands = {"NEAR", "FAR", "DWORD", "SHORT", "EAX", "EBX",
-                                                             "ECX",  "EDX", "ESI",   "EDI",   "EBP", "ESP"};
+                                                            "ECX",  "EDX", "ESI",   "EDI",   "EBP", "ESP"};
 constexpr std::array<std::string_view, 7> kRegisterNames = {"EAX", "EBX", "ECX", "EDX", "EDI", "ESI", "ESP"};
 
 template <std::size_t N>
@@ -56,9 +56,7 @@ class LineSource {
       : c_(c), channel_(channel), parts_(std::move(parts)) {
     NextPart();
   }
-  LineSource(Compilation& c, std::vector<std::string> lines) : c_(c), lines_(std::move(lines)) {
-    MatchFloatRegions();
-  }
+  LineSource(Compilation& c, std::vector<std::string> lines) : c_(c), lines_(std::move(lines)) { MatchFloatRegions(); }
 
   bool Next(std::string& line) {
     if (peeked_) {
@@ -355,7 +353,8 @@ class FixupRun {
       Write(line);
     } else if (operand == marker::kCallTarget) {
       if (o_.PendingCallStack.empty())
-        ReportError(c_, "A procedure call has no procedure name: its \"" + std::string(marker::kCallProcedure) + "\" line is missing");
+        ReportError(c_, "A procedure call has no procedure name: its \"" + std::string(marker::kCallProcedure) +
+                            "\" line is missing");
       int n = o_.PendingCallStack.back();
       o_.PendingCallStack.pop_back();
       Write("CALL NEAR qf_sub" + NumberText(n));
@@ -400,9 +399,7 @@ class FixupRun {
     }
   }
 
-  [[noreturn]] void UnopenedRegion() {
-    ReportError(c_, "A float-save region is closed that was never opened");
-  }
+  [[noreturn]] void UnopenedRegion() { ReportError(c_, "A float-save region is closed that was never opened"); }
 
   // A negative frame displacement addresses the area above the procedure's
   // frame: "-" and its digits become the number plus the frame size.
@@ -443,8 +440,7 @@ class FixupRun {
     std::int64_t frame = NextMemoryNumber();
     std::int64_t strings = NextMemoryNumber();
     std::int64_t slot = NextMemoryNumber();
-    if (frame < 0 || frame > INT32_MAX || strings < 0 || strings > INT32_MAX || slot < INT16_MIN ||
-        slot > INT16_MAX)
+    if (frame < 0 || frame > INT32_MAX || strings < 0 || strings > INT32_MAX || slot < INT16_MIN || slot > INT16_MAX)
       ReportError(c_, "A procedure frame record of submem.dat is out of range");
     o_.ProcedureFrameSize = static_cast<std::int32_t>(frame);
     o_.ProcedureStringBlockSize = static_cast<std::int32_t>(strings);
@@ -478,8 +474,7 @@ class FixupRun {
   }
 
   void SelectCase(int depth) {
-    if (depth >= kMaxExpansionDepth)
-      ReportError(c_, "SELECT CASE expansions nested too deeply");
+    if (depth >= kMaxExpansionDepth) ReportError(c_, "SELECT CASE expansions nested too deeply");
     if (static_cast<int>(o_.OpenSelectBlocks.size()) >= OutputState::kSelectNesting)
       ReportError(c_, "SELECT CASE blocks nested too deeply: more than 100");
     const int number = o_.SelectCounter;

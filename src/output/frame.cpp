@@ -3,15 +3,14 @@
 #include <cstdint>
 
 #include "expressions/vlen_routines.h"
-#include "host/line_marks.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/line_marks.h"
 #include "host/paths.h"
 
 namespace qf {
 
 namespace {
-
 
 const std::string kStarLine = "; *-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*";
 const std::string kLibraryPrefix = "ainclude\\";
@@ -51,8 +50,7 @@ std::size_t LastComponent(const std::string& name) {
 }
 
 bool StartsWithLibraryPrefix(const std::string& name) {
-  return name.size() > kLibraryPrefix.size() &&
-         Lower(name.substr(0, kLibraryPrefix.size())) == kLibraryPrefix;
+  return name.size() > kLibraryPrefix.size() && Lower(name.substr(0, kLibraryPrefix.size())) == kLibraryPrefix;
 }
 
 // Where a name stands on the host, before any extension is added.
@@ -134,9 +132,7 @@ void IncludeLibraryFile(Compilation& c, const std::string& name, int channel) {
 
 void IncludeLibraryFile(Compilation& c, const std::string& name) { IncludeLibraryFile(c, name, kChFrame); }
 
-void CopyTextFile(Compilation& c, const std::string& name) {
-  CopyHostFile(c, host::ResolvePath(name), name, kChFrame);
-}
+void CopyTextFile(Compilation& c, const std::string& name) { CopyHostFile(c, host::ResolvePath(name), name, kChFrame); }
 
 void CopyWorkFile(Compilation& c, const std::string& name, int channel) {
   const std::string* text = c.files.WorkText(name);
@@ -152,9 +148,8 @@ void WriteProgramFrame(Compilation& c) {
   const bool dos = IsDos(c);
 
   if (o.tempstringsize < 0 || o.tempstringsize > kMaxTempStringShift)
-    ReportError(c,
-                "tempstringsize " + NumberText(o.tempstringsize) + " is out of range: use 0 to " +
-                    NumberText(kMaxTempStringShift));
+    ReportError(c, "tempstringsize " + NumberText(o.tempstringsize) + " is out of range: use 0 to " +
+                       NumberText(kMaxTempStringShift));
 
   c.files.OpenWork(kChFrame, c.work.frameFile, host::OpenMode::Output);
   if (s.NextGlobalOffset <= 20) s.NextGlobalOffset = 200;
@@ -206,7 +201,8 @@ void WriteProgramFrame(Compilation& c) {
   Line(c, "MOV [stringblockhandle], SI");
   Line(c, "MOV [stringblockhandle+2], DI");
   for (std::size_t i = 0; i < s.VlenStringTable.size(); ++i)
-    if (!IsVlenArray(s.VlenStringTable[i])) Line(c, "MOV [vlenstringoffset" + NumberText(static_cast<long long>(i)) + "], EAX");
+    if (!IsVlenArray(s.VlenStringTable[i]))
+      Line(c, "MOV [vlenstringoffset" + NumberText(static_cast<long long>(i)) + "], EAX");
   if (dos) {
     Line(c, "MOV EBX, " + SignedText(o.stringblocksize));
     Line(c, "CALL Clearblock");
@@ -273,10 +269,9 @@ void WriteProgramFrame(Compilation& c) {
   if (dos) {
     // The text cursor goes to the current text position, kept within row 24,
     // with its shape restored; the exit code is 0.
-    for (const char* l : {"mov ah, 02", "mov ebx, 0", "CMP word [texty], 25", "JNGE skiptyinc",
-                          "mov word [texty], 24", "skiptyinc:", "mov dl, [textx]", "mov dh, [texty]", "INT 10h",
-                          "MOV ah, 1", "mov bx, 0", "MOV cx, [cursorshape]", "INT 10h", "MOV EAX, 4C00h",
-                          "INT 21h"})
+    for (const char* l : {"mov ah, 02", "mov ebx, 0", "CMP word [texty], 25", "JNGE skiptyinc", "mov word [texty], 24",
+                          "skiptyinc:", "mov dl, [textx]", "mov dh, [texty]", "INT 10h", "MOV ah, 1", "mov bx, 0",
+                          "MOV cx, [cursorshape]", "INT 10h", "MOV EAX, 4C00h", "INT 21h"})
       Line(c, l);
   } else {
     Line(c, "PUSH 0");  // the process exit code
@@ -285,9 +280,9 @@ void WriteProgramFrame(Compilation& c) {
 
   WriteVlenRoutines(c);
 
-  for (const char* lib : {"ainclude\\mem", "ainclude\\string", "ainclude\\math", "ainclude\\file", "ainclude\\text",
-                          "ainclude\\textwin", "ainclude\\error", "ainclude\\fmath", "ainclude\\keyboard.asm",
-                          "ainclude\\timer"}) {
+  for (const char* lib :
+       {"ainclude\\mem", "ainclude\\string", "ainclude\\math", "ainclude\\file", "ainclude\\text", "ainclude\\textwin",
+        "ainclude\\error", "ainclude\\fmath", "ainclude\\keyboard.asm", "ainclude\\timer"}) {
     const bool errors = std::string(lib) == "ainclude\\error";
     if (errors) RenameErrorOutput(c, true);
     IncludeLibraryFile(c, lib);

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "host/emit.h"
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 
 namespace qf {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "host/emit.h"
-#include "host/errors.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "host/errors.h"
 #include "symbols/addressing.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
@@ -75,8 +75,10 @@ void OpenStatement(Compilation& c) {
 
   std::string mode = NextToken(c);
   int kept = c.tok.LineCursor;
-  if (Upper(NextToken(c)) != "ACCESS") c.tok.LineCursor = kept;
-  else NextToken(c);  // the access word changes nothing: files open for reading and writing
+  if (Upper(NextToken(c)) != "ACCESS")
+    c.tok.LineCursor = kept;
+  else
+    NextToken(c);  // the access word changes nothing: files open for reading and writing
   if (Upper(NextToken(c)) != "AS") ReportError(c, "", Err::kAsExpected);
   if (Upper(mode) != "BINARY") ReportError(c, mode, Err::kBadFileMode);
   std::string rest = static_cast<std::size_t>(c.tok.LineCursor) < line.size()
@@ -115,7 +117,8 @@ void GetPutStatement(Compilation& c, int direction) {
   if (args.size() < 3) ReportError(c, "", Err::kArgumentCount);
   std::string number = FileNumberText(c, args[0]);
   std::string position = TrimText(args[1]);
-  if (TrimText(args[2]).empty() || (args.size() >= 4 && TrimText(args[3]).empty())) ReportError(c, "", Err::kArgumentCount);
+  if (TrimText(args[2]).empty() || (args.size() >= 4 && TrimText(args[3]).empty()))
+    ReportError(c, "", Err::kArgumentCount);
 
   EvaluateIntoEax(c, number);
   EmitCode(c, "MOV [filetmp], EAX");

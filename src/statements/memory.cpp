@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "host/emit.h"
-#include "host/errors.h"
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "host/errors.h"
 #include "symbols/addressing.h"
 #include "symbols/variables.h"
 

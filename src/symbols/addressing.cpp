@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
-#include "symbols/expression_services.h"
 #include "symbols/bounds.h"
-#include "frontend/tokenizer.h"
+#include "symbols/expression_services.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
 
@@ -56,8 +56,8 @@ void EvaluateInto(Compilation& c, const std::string& text) {
 // `bound(j, count)` names the word holding bound j, or "" when the access
 // is not checked.
 template <typename Multiplier, typename Bound>
-void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multiplier, Bound bound,
-                 int expectedCount, const std::string& arrayName) {
+void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multiplier, Bound bound, int expectedCount,
+                 const std::string& arrayName) {
   MemoryOperandGuard guard(c);
   if (TrimText(subscripts).empty()) {
     EmitCode(c, "MOV EAX, 0");
@@ -286,8 +286,8 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
 
 }  // namespace
 
-void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, const std::string& fieldName,
-                    AccessOp op, int& typeOut) {
+void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, const std::string& fieldName, AccessOp op,
+                    int& typeOut) {
   const std::string subscripts = c.tok.ArgText;
   LookupResult r;
   int type = LookupName(c, name, r);
@@ -298,7 +298,8 @@ void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, co
   }
   if (!fieldName.empty()) ReportError(c, name + "." + fieldName, Err::kBadName);
   // A subscript on a scalar would silently address the scalar itself.
-  if ((op == AccessOp::kLoad || op == AccessOp::kAddress) && !TrimText(subscripts).empty()) ReportError(c, name, Err::kArrayNotDefined);
+  if ((op == AccessOp::kLoad || op == AccessOp::kAddress) && !TrimText(subscripts).empty())
+    ReportError(c, name, Err::kArrayNotDefined);
   ScalarAccess(c, r, type, mode, op, typeOut);
 }
 

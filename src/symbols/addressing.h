@@ -24,8 +24,8 @@ enum class AccessMode : int {
 
 // Writes the access code for `name`; for an array the subscripts are in
 // c.tok.ArgText. Sets `typeOut` for kLoad and kAddress.
-void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, const std::string& fieldName,
-                    AccessOp op, int& typeOut);
+void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, const std::string& fieldName, AccessOp op,
+                    int& typeOut);
 // Leaves the linear element index of a numeric or record array in EAX.
 void ElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber, bool global);
 // The same for a block string array.

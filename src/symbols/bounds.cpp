@@ -1,7 +1,7 @@
 #include "symbols/bounds.h"
 
-#include "host/emit.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 
 namespace qf {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "host/emit.h"
-#include "host/errors.h"
 #include "driver/options.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
+#include "host/errors.h"
 
 namespace qf {
 
@@ -45,9 +45,12 @@ bool NumberTokenValue(const std::string& token, double& value) {
     unsigned long long acc = 0;
     for (char ch : body) {
       int digit;
-      if (ch >= '0' && ch <= '9') digit = ch - '0';
-      else if ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'f') digit = (ch | 0x20) - 'a' + 10;
-      else return false;
+      if (ch >= '0' && ch <= '9')
+        digit = ch - '0';
+      else if ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'f')
+        digit = (ch | 0x20) - 'a' + 10;
+      else
+        return false;
       if (digit >= base) return false;
       if (acc > (~0ULL >> 4)) return false;
       acc = acc * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
@@ -91,13 +94,13 @@ std::string FloatDataText(double value) {
   return value >= 0 ? " " + text : text;
 }
 
-
 // One definition "name = expression", the current line of the tokenizer.
 void DefineConstant(Compilation& c) {
   SymbolState& s = c.sym;
   int kind = 0;
   std::string name = NextToken(c, kind);
-  if (kind != kTokWord || name == kEndOfLine || name == ",") ReportError(c, name == kEndOfLine ? "=" : name, name == kEndOfLine ? Err::kMissing : Err::kBadWord);
+  if (kind != kTokWord || name == kEndOfLine || name == ",")
+    ReportError(c, name == kEndOfLine ? "=" : name, name == kEndOfLine ? Err::kMissing : Err::kBadWord);
   int eqKind = 0;
   std::string eq = NextToken(c, eqKind);
   if (eqKind != kTokComparison || eq != "=") ReportError(c, "=", Err::kMissing);
@@ -155,8 +158,10 @@ ConditionSide SideValue(Compilation& c, const std::string& text) {
   ConditionSide side;
   side.numeric = ConstantKind(c, text) != kValueString;
   ScanScope scan = ScanText(c, text);
-  if (side.numeric) side.number = NumericConstantValue(c);
-  else side.text = StringConstantValue(c);
+  if (side.numeric)
+    side.number = NumericConstantValue(c);
+  else
+    side.text = StringConstantValue(c);
   scan.End();
   return side;
 }
@@ -260,9 +265,9 @@ ValueKind ConstantKind(Compilation& c, const std::string& text) {
       break;
     }
     std::string upper = Upper(token);
-    if (kind == kTokWord && (upper == "-" || upper == "*" || upper == "/" || upper == "+" || upper == "^" ||
-                             upper == "\\" || upper == "MOD" || upper == "AND" || upper == "OR" || upper == "XOR" ||
-                             upper == "NOT"))
+    if (kind == kTokWord &&
+        (upper == "-" || upper == "*" || upper == "/" || upper == "+" || upper == "^" || upper == "\\" ||
+         upper == "MOD" || upper == "AND" || upper == "OR" || upper == "XOR" || upper == "NOT"))
       continue;
     std::int32_t iv = 0;
     std::string sv;
@@ -321,16 +326,20 @@ double NumericConstantValue(Compilation& c) {
     } else if (op == "MOD" || op == "\\" || op == "AND" || op == "OR" || op == "XOR") {
       std::int64_t a = Rounded(c, value, op), b = Rounded(c, operand, token);
       if ((op == "MOD" || op == "\\") && b == 0) ReportError(c, "Division by zero in a constant expression");
-      if (op == "MOD") value = static_cast<double>(a % b);
-      else if (op == "\\") value = static_cast<double>(a / b);
-      else if (op == "AND") value = static_cast<double>(static_cast<std::int32_t>(a & b));
-      else if (op == "OR") value = static_cast<double>(static_cast<std::int32_t>(a | b));
-      else value = static_cast<double>(static_cast<std::int32_t>(a ^ b));
+      if (op == "MOD")
+        value = static_cast<double>(a % b);
+      else if (op == "\\")
+        value = static_cast<double>(a / b);
+      else if (op == "AND")
+        value = static_cast<double>(static_cast<std::int32_t>(a & b));
+      else if (op == "OR")
+        value = static_cast<double>(static_cast<std::int32_t>(a | b));
+      else
+        value = static_cast<double>(static_cast<std::int32_t>(a ^ b));
     } else {
       ReportError(c, op, Err::kBadConstantType);
     }
-    if (!std::isfinite(value))
-      ReportError(c, "A constant expression divides by zero or overflows at: " + token);
+    if (!std::isfinite(value)) ReportError(c, "A constant expression divides by zero or overflows at: " + token);
     token = NextToken(c, kind);
     if (IsEnd(token, kind)) break;
     op = Upper(token);

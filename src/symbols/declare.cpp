@@ -2,8 +2,8 @@
 // the lookups of declared SUBs and FUNCTIONs.
 #include <cstdlib>
 
-#include "symbols/declare.h"
 #include "frontend/tokenizer.h"
+#include "symbols/declare.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
 

@@ -21,9 +21,9 @@ enum DeclareKind : int {
   kDeclareSingle = kTypeSingle,
   kDeclareDouble = kTypeDouble,
   kDeclareExtended = kTypeExtended,
-  kDeclareString = kTypeString,    // the address of a temporary copy: length, then the characters
-  kDeclareZString = 8,             // the address of the first character (NUL-terminated)
-  kDeclareSingleBits = 9,          // a SINGLE passed as its 32-bit pattern
+  kDeclareString = kTypeString,  // the address of a temporary copy: length, then the characters
+  kDeclareZString = 8,           // the address of the first character (NUL-terminated)
+  kDeclareSingleBits = 9,        // a SINGLE passed as its 32-bit pattern
   kDeclareByRef = 64,
 };
 

@@ -6,11 +6,11 @@
 #include <limits>
 #include <vector>
 
-#include "host/emit.h"
-#include "symbols/expression_services.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "symbols/addressing.h"
 #include "symbols/bounds.h"
+#include "symbols/expression_services.h"
 #include "symbols/records.h"
 #include "symbols/string_decl.h"
 #include "symbols/variables.h"
@@ -130,9 +130,7 @@ bool DimItem(Compilation& c, int shared) {
     case '#': type = 5; break;
     case '!': type = 4; break;
     case '@': type = 6; break;
-    case '$':
-      DeclareStringItem(c, name, shared, bounds);
-      return more;
+    case '$': DeclareStringItem(c, name, shared, bounds); return more;
     default: type = TypeOfName(c, name);
   }
   DeclareItem(c, name, type, shared, bounds);
@@ -524,7 +522,8 @@ void RedimStatement(Compilation& c) {
   }
   s.PendingRecordType.clear();
   std::string name = NextToken(c, kind);
-  if ((kind != kTokWord && kind != kTokWordList) || name.empty() || name == kEndOfLine) ReportError(c, name, Err::kBadWord);
+  if ((kind != kTokWord && kind != kTokWordList) || name.empty() || name == kEndOfLine)
+    ReportError(c, name, Err::kBadWord);
   const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
   std::string rest = NextToken(c, kind);
   if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);

@@ -116,8 +116,7 @@ void TypeStatement(Compilation& c) {
     RecordField field;
     field.name = Upper(token);
     field.offset = static_cast<std::int32_t>(offset);
-    if (FieldIndex(layout, field.name) >= 0)
-      ReportError(c, "Field already defined in TYPE " + typeName + ": " + token);
+    if (FieldIndex(layout, field.name) >= 0) ReportError(c, "Field already defined in TYPE " + typeName + ": " + token);
 
     std::int64_t size = 0;
     std::vector<RecordField> inner;

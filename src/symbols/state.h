@@ -67,7 +67,7 @@ struct ArrayEntry {
 struct StringArrayEntry {
   std::string text;
   std::int32_t elementSize = 0;
-  std::int32_t slot = 0;  // local arrays only
+  std::int32_t slot = 0;   // local arrays only
   bool ownsBlock = false;  // allocated by DIM (not a parameter): freed at the end
   int dimCount = 0;        // number of subscripts (set by DIM)
 };
@@ -101,10 +101,10 @@ struct SymbolTables {
 // record is followed by its inner fields, named "FIELD.INNER", with their
 // offsets counted from the start of the outer record.
 struct RecordField {
-  std::string name;        // upper case
+  std::string name;  // upper case
   std::int32_t offset = 0;
-  std::string typeName;    // upper case: STRING, LONG, ... or a TYPE's name
-  std::int32_t size = 0;   // bytes the field takes (all its elements)
+  std::string typeName;   // upper case: STRING, LONG, ... or a TYPE's name
+  std::int32_t size = 0;  // bytes the field takes (all its elements)
 };
 
 // The layout of one TYPE; complete once its END TYPE has been read.
@@ -165,7 +165,7 @@ struct SymbolState {
   // array. Element i lies at the address + i * element size, bound 1
   // varying fastest; elements are numbered from 0 to bound - 1.
   std::vector<RecordLayout> TypeLayouts;  // per TypeList entry
-  std::int32_t FieldEnd = 0;  // set by FieldOffset: next field's offset or the record size
+  std::int32_t FieldEnd = 0;              // set by FieldOffset: next field's offset or the record size
 
   // Constants (CONST): a mirror of "const.def"/"const.dat" that answers lookups.
   struct ConstantRecord {

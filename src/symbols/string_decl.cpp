@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "host/emit.h"
-#include "symbols/expression_services.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 #include "symbols/bounds.h"
+#include "symbols/expression_services.h"
 #include "symbols/variables.h"
 
 namespace qf {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <limits>
 
+#include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
 #include "symbols/expression_services.h"
-#include "frontend/tokenizer.h"
 
 namespace qf {
 
@@ -17,9 +17,7 @@ int FlagCode(const std::string& text) { return text.empty() ? 0 : static_cast<un
 
 SymbolTables& CurrentTables(Compilation& c) { return c.sym.InsideProcedure == 1 ? c.sym.Local : c.sym.Global; }
 
-void IndexName(NameIndex& index, const std::string& name, int position) {
-  index[Upper(name)].push_back(position);
-}
+void IndexName(NameIndex& index, const std::string& name, int position) { index[Upper(name)].push_back(position); }
 
 const std::vector<int>* Candidates(const NameIndex& index, const std::string& upperName) {
   auto it = index.find(upperName);

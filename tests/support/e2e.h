@@ -95,8 +95,8 @@ class Program {
   }
 #ifdef QF_QFRUN_EXE
   RunResult Run(const std::string& options = "") {
-    return RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(dir) + " " + options + " " + Quote(dir + "/" + name_ + ".exe") +
-                      " 2>/dev/null");
+    return RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(dir) + " " + options + " " +
+                      Quote(dir + "/" + name_ + ".exe") + " 2>/dev/null");
   }
 #endif
 

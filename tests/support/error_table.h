@@ -20,8 +20,8 @@ namespace qf::test {
 inline constexpr int kNoError = -1;
 
 struct ErrorCase {
-  std::vector<std::string> statements;         // compiled in order on one fixture
-  int code;                                    // the error number, or kNoError
+  std::vector<std::string> statements;             // compiled in order on one fixture
+  int code;                                        // the error number, or kNoError
   std::optional<std::string> text = std::nullopt;  // the error's text (see TextCheck); none: not checked
 };
 

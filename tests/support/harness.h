@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "driver/compilation.h"
-#include "host/emit.h"
 #include "frontend/tokenizer.h"
+#include "host/emit.h"
 
 namespace qf::test {
 

@@ -54,8 +54,8 @@ inline void CopyProgramData(const std::filesystem::path& program, const std::str
 // options beyond the target's own, `expected` the screen file of both builds
 // unless the program names another for Win32.
 inline void ExpectRunsOnBothTargets(const std::filesystem::path& program, const std::string& source,
-                                    const ProgramSettings& set, const std::string& options,
-                                    const std::string& expected, const std::string& machine) {
+                                    const ProgramSettings& set, const std::string& options, const std::string& expected,
+                                    const std::string& machine) {
   ASSERT_TRUE(std::filesystem::exists(program.parent_path() / expected)) << expected << " is missing";
   {
     SCOPED_TRACE("DOS32");

@@ -9,7 +9,7 @@
 namespace qfrun {
 
 class InstructionClock {
-public:
+ public:
   static constexpr uint64_t kTickInstructions = 1000000;  // one 18.2 Hz timer tick
   static constexpr uint32_t kTicksPerDay = 0x1800B0;
 
@@ -48,7 +48,7 @@ public:
   // Milliseconds since midnight of the start day (may pass a day).
   uint64_t time_of_day_ms() const { return uint64_t(start_seconds_) * 1000 + elapsed_ms(); }
 
-private:
+ private:
   uint64_t limit_;
   uint32_t start_ticks_;
   uint32_t start_seconds_;

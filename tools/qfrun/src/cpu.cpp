@@ -21,13 +21,10 @@ long exception_word_offset() {
     uc_context *before = nullptr, *after = nullptr;
     const uint8_t code[] = {0x31, 0xC9, 0xF7, 0xF1};  // xor ecx, ecx; div ecx
     uc_hook h;
-    if (uc_mem_map(uc, 0, 0x1000, UC_PROT_ALL) == UC_ERR_OK &&
-        uc_mem_write(uc, 0, code, sizeof code) == UC_ERR_OK &&
-        uc_hook_add(uc, &h, UC_HOOK_INTR, reinterpret_cast<void*>(calibrate_intr), nullptr, 1, 0) ==
-            UC_ERR_OK &&
+    if (uc_mem_map(uc, 0, 0x1000, UC_PROT_ALL) == UC_ERR_OK && uc_mem_write(uc, 0, code, sizeof code) == UC_ERR_OK &&
+        uc_hook_add(uc, &h, UC_HOOK_INTR, reinterpret_cast<void*>(calibrate_intr), nullptr, 1, 0) == UC_ERR_OK &&
         uc_context_alloc(uc, &before) == UC_ERR_OK && uc_context_alloc(uc, &after) == UC_ERR_OK &&
-        uc_context_save(uc, before) == UC_ERR_OK &&
-        uc_emu_start(uc, 0, UINT64_MAX, 0, 0) == UC_ERR_OK &&
+        uc_context_save(uc, before) == UC_ERR_OK && uc_emu_start(uc, 0, UINT64_MAX, 0, 0) == UC_ERR_OK &&
         uc_context_save(uc, after) == UC_ERR_OK) {
       size_t size = uc_context_size(uc);
       const auto* a = reinterpret_cast<const uint8_t*>(before);

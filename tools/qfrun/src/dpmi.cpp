@@ -20,9 +20,7 @@ enum : uint16_t {
 
 // Code or data, privilege level 3, present, the reserved bit of the
 // extended byte clear: what a client may put in a descriptor.
-bool client_access(uint8_t access, uint8_t ext) {
-  return (access & 0x70) == 0x70 && (access & 0x80) && !(ext & 0x20);
-}
+bool client_access(uint8_t access, uint8_t ext) { return (access & 0x70) == 0x70 && (access & 0x80) && !(ext & 0x20); }
 
 // Fresh DPMI memory holds whatever was there before on a real host: a
 // pattern instead of zeros, so a program that reads memory it never wrote
@@ -90,8 +88,7 @@ int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool hos
   next_ext_ = at + mapped + kExtGuard;
   *base = static_cast<uint32_t>(at);
   *handle = next_handle_++;
-  ext_blocks_[*handle] =
-      ExtBlock{*base, size, static_cast<uint32_t>(mapped), mem, host_owned};
+  ext_blocks_[*handle] = ExtBlock{*base, size, static_cast<uint32_t>(mapped), mem, host_owned};
   ext_by_base_[*base] = *handle;
   ext_used_ += mapped;
   if (!host_owned) {
@@ -293,8 +290,7 @@ void Machine::int31(Regs& r) {
     }
     case 0x0101: {  // free DOS memory: only a selector that 0100h returned
       auto it = dos_selectors_.find(r.dx());
-      if (it == dos_selectors_.end() || !client_selector(r.dx()))
-        return error(kErrInvalidSelector);
+      if (it == dos_selectors_.end() || !client_selector(r.dx())) return error(kErrInvalidSelector);
       if (dos_free(it->second.seg) != 0) return error(9);
       for (int k = 0; k < it->second.count; ++k) {
         uint32_t index = (r.dx() >> 3) + k;
@@ -370,10 +366,21 @@ void Machine::int31(Regs& r) {
         std::memcpy(&v, s + off, 2);
         return v;
       };
-      rm.edi = d32(0x00); rm.esi = d32(0x04); rm.ebp = d32(0x08);
-      rm.ebx = d32(0x10); rm.edx = d32(0x14); rm.ecx = d32(0x18); rm.eax = d32(0x1C);
-      rm.eflags = w16(0x20); rm.es = w16(0x22); rm.ds = w16(0x24); rm.fs = w16(0x26);
-      rm.gs = w16(0x28); rm.eip = w16(0x2A); rm.cs = w16(0x2C); rm.esp = w16(0x2E);
+      rm.edi = d32(0x00);
+      rm.esi = d32(0x04);
+      rm.ebp = d32(0x08);
+      rm.ebx = d32(0x10);
+      rm.edx = d32(0x14);
+      rm.ecx = d32(0x18);
+      rm.eax = d32(0x1C);
+      rm.eflags = w16(0x20);
+      rm.es = w16(0x22);
+      rm.ds = w16(0x24);
+      rm.fs = w16(0x26);
+      rm.gs = w16(0x28);
+      rm.eip = w16(0x2A);
+      rm.cs = w16(0x2C);
+      rm.esp = w16(0x2E);
       rm.ss = w16(0x30);
       rm.pm = false;
       if (real_vector_changed(r.bl())) {
@@ -388,10 +395,18 @@ void Machine::int31(Regs& r) {
       if (stopped_) return;
       auto put32 = [&](int off, uint32_t v) { std::memcpy(s + off, &v, 4); };
       auto put16 = [&](int off, uint16_t v) { std::memcpy(s + off, &v, 2); };
-      put32(0x00, rm.edi); put32(0x04, rm.esi); put32(0x08, rm.ebp);
-      put32(0x10, rm.ebx); put32(0x14, rm.edx); put32(0x18, rm.ecx); put32(0x1C, rm.eax);
-      put16(0x20, static_cast<uint16_t>(rm.eflags)); put16(0x22, rm.es); put16(0x24, rm.ds);
-      put16(0x26, rm.fs); put16(0x28, rm.gs);
+      put32(0x00, rm.edi);
+      put32(0x04, rm.esi);
+      put32(0x08, rm.ebp);
+      put32(0x10, rm.ebx);
+      put32(0x14, rm.edx);
+      put32(0x18, rm.ecx);
+      put32(0x1C, rm.eax);
+      put16(0x20, static_cast<uint16_t>(rm.eflags));
+      put16(0x22, rm.es);
+      put16(0x24, rm.ds);
+      put16(0x26, rm.fs);
+      put16(0x28, rm.gs);
       write_mem(lin, s, sizeof s);
       return;
     }
@@ -453,8 +468,7 @@ void Machine::int31(Regs& r) {
       if (uint64_t(phys) + size > 0x110000) return error(kErrInvalidValue);
       return;
     }
-    default:
-      break;
+    default: break;
   }
   unsupported(r, 0x31);
 }

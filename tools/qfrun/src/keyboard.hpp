@@ -20,13 +20,13 @@ std::deque<Key> parse_keys(const std::string& text, bool escapes, std::string* e
 Key key_for_char(uint8_t ch);
 
 class Keyboard {
-public:
+ public:
   void add(const std::deque<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
   bool empty() const { return keys_.empty(); }
   std::optional<Key> peek() const;
   std::optional<Key> pop();
 
-private:
+ private:
   std::deque<Key> keys_;
 };
 

@@ -46,10 +46,6 @@ std::string hex(uint32_t v, int digits) {
   return buf;
 }
 
-
-
-
-
 uint32_t hook_in(uc_engine*, uint32_t port, int size, void* m) {
   return static_cast<Machine*>(m)->on_port_in(port, size);
 }
@@ -67,9 +63,7 @@ std::string dos_file_name(const std::string& host_path) {
 }  // namespace
 
 Machine::Machine(Options options)
-    : opt_(std::move(options)),
-      screen_(nullptr),
-      clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds) {
+    : opt_(std::move(options)), screen_(nullptr), clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds) {
   low_ = static_cast<uint8_t*>(std::aligned_alloc(4096, kLowSize));
   std::memset(low_, 0, kLowSize);
   screen_ = TextScreen(low_);
@@ -148,8 +142,7 @@ uint16_t Machine::read_seg(int reg) {
 void Machine::write_seg(int reg, uint16_t value) {
   uc_err e = uc_reg_write(uc_, reg, &value);
   if (e != UC_ERR_OK) {
-    fail(Outcome::Fault, "general protection fault (invalid selector " + hex(value, 4) + ")",
-         where_now());
+    fail(Outcome::Fault, "general protection fault (invalid selector " + hex(value, 4) + ")", where_now());
   }
 }
 
@@ -264,8 +257,7 @@ uint32_t Machine::desc_limit(uint16_t sel) const {
   return limit;
 }
 
-void Machine::set_desc(uint32_t index, uint32_t base, uint32_t limit, uint8_t access,
-                       uint8_t flags) {
+void Machine::set_desc(uint32_t index, uint32_t base, uint32_t limit, uint8_t access, uint8_t flags) {
   uint8_t* d = low_ + kGdt + index * 8;
   if (limit > 0xFFFFF) {
     limit >>= 12;
@@ -309,8 +301,7 @@ int Machine::alloc_desc(int count) {
 
 // A host reloads segment registers that hold a changed descriptor.
 void Machine::reload_segments(uint16_t sel) {
-  static const int kRegs[] = {UC_X86_REG_DS, UC_X86_REG_ES, UC_X86_REG_FS, UC_X86_REG_GS,
-                              UC_X86_REG_SS};
+  static const int kRegs[] = {UC_X86_REG_DS, UC_X86_REG_ES, UC_X86_REG_FS, UC_X86_REG_GS, UC_X86_REG_SS};
   for (int reg : kRegs) {
     uint16_t v = read_seg(reg);
     if (v == sel) uc_reg_write(uc_, reg, &v);
@@ -319,8 +310,7 @@ void Machine::reload_segments(uint16_t sel) {
 
 // ---------------------------------------------------------------- modes
 
-void Machine::enter_protected_mode(uint16_t cs, uint32_t eip, uint16_t ss, uint32_t esp,
-                                   uint16_t ds, uint16_t es) {
+void Machine::enter_protected_mode(uint16_t cs, uint32_t eip, uint16_t ss, uint32_t esp, uint16_t ds, uint16_t es) {
   uc_x86_mmr gdtr{};
   gdtr.base = kGdt;
   gdtr.limit = kGdtEntries * 8 - 1;
@@ -385,7 +375,7 @@ void Machine::mode_switch() {
   uint16_t ss_sel = static_cast<uint16_t>(cs_sel + 16);
   uint16_t psp_sel = static_cast<uint16_t>(cs_sel + 24);
   uint16_t env_sel = static_cast<uint16_t>(cs_sel + 32);
-  set_desc(first, ret[1] * 16u, 0xFFFF, 0xFA, 0x0);          // 16-bit code
+  set_desc(first, ret[1] * 16u, 0xFFFF, 0xFA, 0x0);  // 16-bit code
   set_desc(first + 1, r.ds * 16u, 0xFFFF, 0xF2, 0x0);
   set_desc(first + 2, r.ss * 16u, 0xFFFF, 0xF2, 0x0);
   set_desc(first + 3, psp_seg_ * 16u, 0xFF, 0xF2, 0x0);
@@ -438,17 +428,14 @@ void Machine::on_block(uint64_t address) {
   }
   if (clock_.count_block(uc_, address)) {
     if (clock_.over_limit()) {
-      fail(Outcome::Limit, "instruction limit of " + std::to_string(opt_.limit) + " reached",
-           where_now());
+      fail(Outcome::Limit, "instruction limit of " + std::to_string(opt_.limit) + " reached", where_now());
       return;
     }
     update_clock();
   }
 }
 
-uint32_t Machine::ticks() const {
-  return clock_.ticks();
-}
+uint32_t Machine::ticks() const { return clock_.ticks(); }
 
 void Machine::update_clock() {
   uint32_t t = ticks();
@@ -478,11 +465,10 @@ bool Machine::on_invalid_memory(int type, uint64_t address, int size) {
     restart_ = true;
     return false;
   }
-  std::string where = hex(cs, 4) + ":" + hex(block_eip, pm_ ? 8 : 4) +
-                      " (in the block starting there)";
+  std::string where = hex(cs, 4) + ":" + hex(block_eip, pm_ ? 8 : 4) + " (in the block starting there)";
   fail(Outcome::Fault,
-       std::string(what) + " (linear address " + hex(static_cast<uint32_t>(address), 8) + ", " +
-           std::to_string(size) + " bytes)",
+       std::string(what) + " (linear address " + hex(static_cast<uint32_t>(address), 8) + ", " + std::to_string(size) +
+           " bytes)",
        where);
   return false;
 }
@@ -602,10 +588,8 @@ void Machine::on_interrupt(uint32_t intno) {
       forget_exception();
       return;
     }
-    std::string where = pm_ ? hex(r.cs, 4) + ":" + hex(r.eip, 8)
-                            : hex(r.cs, 4) + ":" + hex(r.eip & 0xFFFF, 4);
-    fail(Outcome::Fault,
-         std::string(exception_name(intno)) + " (exception " + hex(intno, 2) + "h)", where);
+    std::string where = pm_ ? hex(r.cs, 4) + ":" + hex(r.eip, 8) : hex(r.cs, 4) + ":" + hex(r.eip & 0xFFFF, 4);
+    fail(Outcome::Fault, std::string(exception_name(intno)) + " (exception " + hex(intno, 2) + "h)", where);
     return;
   }
   uint32_t at = here - 2;
@@ -672,9 +656,8 @@ void Machine::call_real_mode(uint32_t vector, const Regs& rm, bool use_host_stac
   uint32_t eflags = (rm.eflags & 0x0CD5u & ~0x300u) | 0x23002u;
   uc_reg_write(uc_, UC_X86_REG_EFLAGS, &eflags);
   pm_ = false;
-  const std::pair<int, uint32_t> gp[] = {{UC_X86_REG_EAX, rm.eax}, {UC_X86_REG_EBX, rm.ebx},
-                                         {UC_X86_REG_ECX, rm.ecx}, {UC_X86_REG_EDX, rm.edx},
-                                         {UC_X86_REG_ESI, rm.esi}, {UC_X86_REG_EDI, rm.edi},
+  const std::pair<int, uint32_t> gp[] = {{UC_X86_REG_EAX, rm.eax}, {UC_X86_REG_EBX, rm.ebx}, {UC_X86_REG_ECX, rm.ecx},
+                                         {UC_X86_REG_EDX, rm.edx}, {UC_X86_REG_ESI, rm.esi}, {UC_X86_REG_EDI, rm.edi},
                                          {UC_X86_REG_EBP, rm.ebp}, {UC_X86_REG_ESP, sp}};
   for (const auto& [reg, value] : gp) uc_reg_write(uc_, reg, &value);
   write_seg(UC_X86_REG_SS, ss);
@@ -695,15 +678,16 @@ void Machine::real_mode_return() {
   const Regs& p = call.pm;
   uint32_t flags_mask = 0x8D5;  // OF, SF, ZF, AF, PF, CF
   uint32_t eflags = (p.eflags & ~0x20000u) | 0x3000u;
-  if (call.reflected) eflags = (eflags & ~flags_mask) | (rm.eflags & flags_mask);
-  else eflags &= ~1u;  // INT 31h succeeded
+  if (call.reflected)
+    eflags = (eflags & ~flags_mask) | (rm.eflags & flags_mask);
+  else
+    eflags &= ~1u;  // INT 31h succeeded
   uc_reg_write(uc_, UC_X86_REG_EFLAGS, &eflags);
   pm_ = true;
   Regs now = call.reflected ? rm : p;
-  const std::pair<int, uint32_t> gp[] = {{UC_X86_REG_EAX, now.eax}, {UC_X86_REG_EBX, now.ebx},
-                                         {UC_X86_REG_ECX, now.ecx}, {UC_X86_REG_EDX, now.edx},
-                                         {UC_X86_REG_ESI, now.esi}, {UC_X86_REG_EDI, now.edi},
-                                         {UC_X86_REG_EBP, now.ebp}, {UC_X86_REG_ESP, p.esp}};
+  const std::pair<int, uint32_t> gp[] = {
+      {UC_X86_REG_EAX, now.eax}, {UC_X86_REG_EBX, now.ebx}, {UC_X86_REG_ECX, now.ecx}, {UC_X86_REG_EDX, now.edx},
+      {UC_X86_REG_ESI, now.esi}, {UC_X86_REG_EDI, now.edi}, {UC_X86_REG_EBP, now.ebp}, {UC_X86_REG_ESP, p.esp}};
   for (const auto& [reg, value] : gp) uc_reg_write(uc_, reg, &value);
   write_seg(UC_X86_REG_SS, p.ss);
   write_seg(UC_X86_REG_DS, p.ds);
@@ -717,10 +701,18 @@ void Machine::real_mode_return() {
     if (read_mem(call.struct_linear, s, sizeof s)) {
       auto put32 = [&](int off, uint32_t v) { std::memcpy(s + off, &v, 4); };
       auto put16 = [&](int off, uint16_t v) { std::memcpy(s + off, &v, 2); };
-      put32(0x00, rm.edi); put32(0x04, rm.esi); put32(0x08, rm.ebp);
-      put32(0x10, rm.ebx); put32(0x14, rm.edx); put32(0x18, rm.ecx); put32(0x1C, rm.eax);
-      put16(0x20, static_cast<uint16_t>(rm.eflags)); put16(0x22, rm.es); put16(0x24, rm.ds);
-      put16(0x26, rm.fs); put16(0x28, rm.gs);
+      put32(0x00, rm.edi);
+      put32(0x04, rm.esi);
+      put32(0x08, rm.ebp);
+      put32(0x10, rm.ebx);
+      put32(0x14, rm.edx);
+      put32(0x18, rm.ecx);
+      put32(0x1C, rm.eax);
+      put16(0x20, static_cast<uint16_t>(rm.eflags));
+      put16(0x22, rm.es);
+      put16(0x24, rm.ds);
+      put16(0x26, rm.fs);
+      put16(0x28, rm.gs);
       write_mem(call.struct_linear, s, sizeof s);
     }
   }
@@ -738,9 +730,8 @@ void Machine::service(uint32_t intno, Regs& r) {
     return;
   }
   if (opt_.trace) {
-    std::fprintf(stderr, "qfrun: INT %02Xh AX=%04Xh BX=%04Xh CX=%04Xh DX=%04Xh (%s) at %s\n", intno,
-                 r.ax(), r.bx(), r.cx(), r.dx(),
-                 r.pm ? "protected mode" : (pm_ ? "through INT 31h AX=0300h" : "real mode"),
+    std::fprintf(stderr, "qfrun: INT %02Xh AX=%04Xh BX=%04Xh CX=%04Xh DX=%04Xh (%s) at %s\n", intno, r.ax(), r.bx(),
+                 r.cx(), r.dx(), r.pm ? "protected mode" : (pm_ ? "through INT 31h AX=0300h" : "real mode"),
                  where_int(current_linear() - 2).c_str());
   }
   switch (intno) {
@@ -777,8 +768,10 @@ uint32_t Machine::current_linear() {
 void Machine::unsupported(const Regs& r, uint32_t intno, const std::string& why) {
   uint32_t here = current_linear();
   std::string what = "unsupported service INT " + hex(intno, 2) + "h AX=" + hex(r.ax(), 4) + "h";
-  if (!r.pm && pm_) what += " (simulated real-mode interrupt)";
-  else what += r.pm ? " (protected mode)" : " (real mode)";
+  if (!r.pm && pm_)
+    what += " (simulated real-mode interrupt)";
+  else
+    what += r.pm ? " (protected mode)" : " (real mode)";
   if (!why.empty()) what += ": " + why;
   fail(Outcome::Unsupported, what, where_int(here - 2));
 }
@@ -791,39 +784,57 @@ void Machine::setup_low_memory() {
     uint32_t vec = (uint32_t(kHostSeg) << 16) | (kRmStubs + n * 8);
     std::memcpy(low_ + n * 4, &vec, 4);
     uint8_t* rm = low_ + kHostCode + kRmStubs + n * 8;
-    rm[0] = 0xCD; rm[1] = static_cast<uint8_t>(n); rm[2] = 0xCA; rm[3] = 2; rm[4] = 0;
+    rm[0] = 0xCD;
+    rm[1] = static_cast<uint8_t>(n);
+    rm[2] = 0xCA;
+    rm[3] = 2;
+    rm[4] = 0;
     uint8_t* pmc = low_ + kHostCode + kPmStubs + n * 8;
-    pmc[0] = 0xCD; pmc[1] = static_cast<uint8_t>(n); pmc[2] = 0xCA; pmc[3] = 4; pmc[4] = 0;
+    pmc[0] = 0xCD;
+    pmc[1] = static_cast<uint8_t>(n);
+    pmc[2] = 0xCA;
+    pmc[3] = 4;
+    pmc[4] = 0;
     pm_vectors_[n][0] = kPmStubs + n * 8;
     pm_vectors_[n][1] = kHostCodeSel;
   }
   // Host traps, recognised by their address: the mode switch, the return
   // from exception handlers, the default exception handlers.
   uint8_t* sw = low_ + kHostCode + kModeSwitch;
-  sw[0] = 0xCD; sw[1] = 0xFE;
+  sw[0] = 0xCD;
+  sw[1] = 0xFE;
   uint8_t* er = low_ + kHostCode + kExcReturn;
-  er[0] = 0xCD; er[1] = 0xFE;
+  er[0] = 0xCD;
+  er[1] = 0xFE;
   uint8_t* rr = low_ + kHostCode + kRmReturn;
-  rr[0] = 0xCD; rr[1] = 0xFE;
+  rr[0] = 0xCD;
+  rr[1] = 0xFE;
   for (uint32_t n = 0; n < 32; ++n) {
     uint8_t* ex = low_ + kHostCode + kExcStubs + n * 8;
-    ex[0] = 0xCD; ex[1] = 0xFE;
+    ex[0] = 0xCD;
+    ex[1] = 0xFE;
     exc_vectors_[n][0] = kExcStubs + n * 8;
     exc_vectors_[n][1] = kHostCodeSel;
   }
   // Host code descriptor: 32-bit code, DPL 3, at F0000h.
   set_desc(1, kHostCode, 0xFFFF, 0xFA, 0x4);
   // BIOS data area.
-  low_[0x449] = 3;                          // video mode
-  low_[0x44A] = 80;                         // columns
-  low_[0x44C] = 0x00; low_[0x44D] = 0x10;   // page size 4096
-  low_[0x460] = 0x07; low_[0x461] = 0x06;   // cursor shape
-  low_[0x463] = 0xD4; low_[0x464] = 0x03;   // CRT controller port
-  low_[0x484] = 24;                         // rows - 1
-  low_[0x485] = 16;                         // character height
-  low_[0x410] = 0x21; low_[0x411] = 0x00;   // equipment: colour 80x25, FPU
-  low_[0x413] = 0x80; low_[0x414] = 0x02;   // 640 KiB
-  low_[0x41A] = 0x1E; low_[0x41C] = 0x1E;   // keyboard buffer empty
+  low_[0x449] = 3;   // video mode
+  low_[0x44A] = 80;  // columns
+  low_[0x44C] = 0x00;
+  low_[0x44D] = 0x10;  // page size 4096
+  low_[0x460] = 0x07;
+  low_[0x461] = 0x06;  // cursor shape
+  low_[0x463] = 0xD4;
+  low_[0x464] = 0x03;  // CRT controller port
+  low_[0x484] = 24;    // rows - 1
+  low_[0x485] = 16;    // character height
+  low_[0x410] = 0x21;
+  low_[0x411] = 0x00;  // equipment: colour 80x25, FPU
+  low_[0x413] = 0x80;
+  low_[0x414] = 0x02;  // 640 KiB
+  low_[0x41A] = 0x1E;
+  low_[0x41C] = 0x1E;  // keyboard buffer empty
   screen_.clear();
   update_clock();
 }
@@ -831,10 +842,11 @@ void Machine::setup_low_memory() {
 void Machine::setup_psp(uint16_t psp, uint16_t block_end, uint16_t env) {
   uint8_t* p = low_ + psp * 16u;
   std::memset(p, 0, 256);
-  p[0] = 0xCD; p[1] = 0x20;
+  p[0] = 0xCD;
+  p[1] = 0x20;
   std::memcpy(p + 2, &block_end, 2);
   std::memcpy(p + 0x16, &psp, 2);  // parent: itself
-  const uint8_t jft[20] = {1, 1, 1, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+  const uint8_t jft[20] = {1,    1,    1,    0,    2,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   std::memcpy(p + 0x18, jft, 20);
   std::memcpy(p + 0x2C, &env, 2);
@@ -842,7 +854,9 @@ void Machine::setup_psp(uint16_t psp, uint16_t block_end, uint16_t env) {
   uint16_t jft_off = 0x18;
   std::memcpy(p + 0x34, &jft_off, 2);
   std::memcpy(p + 0x36, &psp, 2);
-  p[0x50] = 0xCD; p[0x51] = 0x21; p[0x52] = 0xCB;
+  p[0x50] = 0xCD;
+  p[0x51] = 0x21;
+  p[0x52] = 0xCB;
   std::memset(p + 0x5D, ' ', 11);
   std::memset(p + 0x6D, ' ', 11);
   std::string tail = opt_.args.empty() ? "" : " " + opt_.args;

@@ -51,9 +51,9 @@ constexpr int failure_status(Outcome kind, int program_code) {
 
 struct RunResult {
   Outcome outcome = Outcome::Exited;
-  int exit_code = 0;       // the program's, or one of the statuses above
-  std::string message;     // qfrun's report, empty when the program exited
-  std::string screen;      // the rendered screen text
+  int exit_code = 0;    // the program's, or one of the statuses above
+  std::string message;  // qfrun's report, empty when the program exited
+  std::string screen;   // the rendered screen text
   uint64_t instructions = 0;
   uint64_t peak_memory = 0;  // most memory the program held at once (DPMI blocks; Win32 heap blocks)
 };
@@ -93,7 +93,7 @@ struct Regs {
 };
 
 class Machine {
-public:
+ public:
   explicit Machine(Options options);
   ~Machine();
   Machine(const Machine&) = delete;
@@ -109,12 +109,12 @@ public:
   uint32_t on_port_in(uint32_t port, int size);
   void on_port_out(uint32_t port, int size, uint32_t value);
 
-private:
+ private:
   // Memory layout (linear addresses).
-  static constexpr uint32_t kLowSize = 0x120000;   // 1 MiB + HMA + descriptor table
-  static constexpr uint32_t kGdt = 0x110000;       // 8192 descriptors
+  static constexpr uint32_t kLowSize = 0x120000;  // 1 MiB + HMA + descriptor table
+  static constexpr uint32_t kGdt = 0x110000;      // 8192 descriptors
   static constexpr uint32_t kGdtEntries = 8192;
-  static constexpr uint32_t kHostCode = 0xF0000;   // host trap code segment
+  static constexpr uint32_t kHostCode = 0xF0000;  // host trap code segment
   static constexpr uint16_t kHostSeg = 0xF000;
   static constexpr uint32_t kRmStubs = 0x0000;     // + n*8: INT n; RETF 2
   static constexpr uint32_t kPmStubs = 0x0800;     // + n*8: INT n; RETF 4 (32-bit)
@@ -124,20 +124,20 @@ private:
                                                    // protected mode return here
   static constexpr uint16_t kRmStackSeg = 0x0050;  // host real-mode stack: 500h-7FFh
   static constexpr uint16_t kRmStackTop = 0x0300;
-  static constexpr uint32_t kExcStubs = 0x1100;    // + n*8: default exception handlers
+  static constexpr uint32_t kExcStubs = 0x1100;  // + n*8: default exception handlers
   static constexpr uint32_t kHostEnd = 0x1200;
-  static constexpr uint16_t kExcStackSel = 0x13;   // descriptor 2: exception stack
+  static constexpr uint16_t kExcStackSel = 0x13;  // descriptor 2: exception stack
   static constexpr uint32_t kExcStackSize = 0x10000;
-  static constexpr uint16_t kHostCodeSel = 0x0B;   // descriptor 1, RPL 3
+  static constexpr uint16_t kHostCodeSel = 0x0B;  // descriptor 1, RPL 3
   static constexpr uint32_t kFirstClientDesc = 16;
   static constexpr uint16_t kArenaStart = 0x0080;  // DOS memory, paragraphs
   static constexpr uint16_t kArenaEnd = 0xA000;
   static constexpr uint32_t kExtStart = 0x00400000;
   static constexpr uint64_t kExtEnd = 0xFF000000;
   static constexpr uint32_t kExtLimit = 256u << 20;  // DPMI memory at most
-  static constexpr uint32_t kExtGuard = 0x10000;      // unmapped gap after each block
-  static constexpr uint32_t kExtAlign = 0x10000;      // blocks start on 64 KiB
-  static constexpr uint16_t kHostDataParas = 0x20;  // private data the client provides
+  static constexpr uint32_t kExtGuard = 0x10000;     // unmapped gap after each block
+  static constexpr uint32_t kExtAlign = 0x10000;     // blocks start on 64 KiB
+  static constexpr uint16_t kHostDataParas = 0x20;   // private data the client provides
 
   // Failure reporting.
   void fail(Outcome kind, const std::string& what, const std::string& where = "");
@@ -177,8 +177,7 @@ private:
   void reload_segments(uint16_t sel);
 
   // Modes and interrupt delivery.
-  void enter_protected_mode(uint16_t cs, uint32_t eip, uint16_t ss, uint32_t esp, uint16_t ds,
-                            uint16_t es);
+  void enter_protected_mode(uint16_t cs, uint32_t eip, uint16_t ss, uint32_t esp, uint16_t ds, uint16_t es);
   void mode_switch();
   void deliver_real(uint32_t intno, uint32_t vector, const Regs& r);
   void deliver_protected(uint32_t intno, const Regs& r);
@@ -186,8 +185,7 @@ private:
   // Runs the program's own real-mode handler for an interrupt raised in
   // protected mode (reflected, or INT 31h AX=0300h with the structure at
   // struct_linear); the CPU comes back to protected mode at kRmReturn.
-  void call_real_mode(uint32_t vector, const Regs& rm, bool use_host_stack, bool reflected,
-                      uint32_t struct_linear);
+  void call_real_mode(uint32_t vector, const Regs& rm, bool use_host_stack, bool reflected, uint32_t struct_linear);
   void real_mode_return();
   bool real_vector_changed(uint32_t intno) const;
   // Calls the program's DPMI exception handler for exception n, if it has
@@ -259,8 +257,8 @@ private:
   uint32_t exc_vectors_[32][2] = {};  // offset, selector
   uint32_t exc_stack_base_ = 0;       // 0 until the first handler is set
   bool in_exception_ = false;
-  bool restart_ = false;              // a hook redirected the CPU and stopped it
-  bool redirected_ = false;           // a service moved the CPU elsewhere
+  bool restart_ = false;     // a hook redirected the CPU and stopped it
+  bool redirected_ = false;  // a service moved the CPU elsewhere
   struct RealModeCall {
     Regs pm;                 // protected-mode state to return to
     bool reflected;          // registers come back to the program
@@ -271,11 +269,11 @@ private:
   std::map<uint32_t, ExtBlock> ext_blocks_;   // by handle
   std::map<uint32_t, uint32_t> ext_by_base_;  // linear base -> handle
   uint32_t next_handle_ = 1;
-  uint64_t next_ext_ = kExtStart;             // where the search for space starts
-  uint64_t ext_used_ = 0;                     // mapped bytes of all blocks
+  uint64_t next_ext_ = kExtStart;                // where the search for space starts
+  uint64_t ext_used_ = 0;                        // mapped bytes of all blocks
   uint64_t code_lo_ = UINT64_MAX, code_hi_ = 0;  // where code ran above 1 MiB
-  uint64_t ext_client_ = 0, ext_peak_ = 0;    // the program's blocks: now, most
-  std::map<uint16_t, uint16_t> seg_selectors_;  // DPMI 0002h
+  uint64_t ext_client_ = 0, ext_peak_ = 0;       // the program's blocks: now, most
+  std::map<uint16_t, uint16_t> seg_selectors_;   // DPMI 0002h
   struct DosSelectors {
     uint16_t seg;
     int count;
@@ -285,10 +283,10 @@ private:
   // DOS files: handle -> host descriptor.
   std::map<int, int> files_;
   uint8_t std_closed_ = 0;  // handles 0-4 (devices) the program closed: bit n
-  std::string line_;  // keyboard line not yet read by INT 21h AH=3Fh
+  std::string line_;        // keyboard line not yet read by INT 21h AH=3Fh
   uint32_t retrace_ = 0;
-  uint8_t crtc_index_ = 0;    // CRT controller index register (port 3D4h)
-  uint8_t crtc_[0x19] = {};   // its registers 00h-18h (port 3D5h)
+  uint8_t crtc_index_ = 0;   // CRT controller index register (port 3D4h)
+  uint8_t crtc_[0x19] = {};  // its registers 00h-18h (port 3D5h)
   uint8_t port_in_byte(uint32_t port);
   void port_out_byte(uint32_t port, uint8_t value);
 };

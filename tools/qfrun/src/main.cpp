@@ -106,8 +106,7 @@ int main(int argc, char** argv) {
       std::string t;
       unsigned h, m, s;
       char extra;
-      if (!need(&t) || std::sscanf(t.c_str(), "%u:%u:%u%c", &h, &m, &s, &extra) != 3 || h > 23 ||
-          m > 59 || s > 59)
+      if (!need(&t) || std::sscanf(t.c_str(), "%u:%u:%u%c", &h, &m, &s, &extra) != 3 || h > 23 || m > 59 || s > 59)
         return usage_error("--time needs HH:MM:SS");
       opt.start_ticks = static_cast<uint32_t>((h * 3600ull + m * 60 + s) * 1820651 / 100000);
       opt.start_seconds = h * 3600 + m * 60 + s;
@@ -145,10 +144,8 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   if (!r.message.empty()) std::fprintf(stderr, "%s\n", r.message.c_str());
   if (stats) {
-    std::fprintf(stderr, "qfrun: %llu instructions executed\n",
-                 static_cast<unsigned long long>(r.instructions));
-    std::fprintf(stderr, "qfrun: peak memory %llu bytes\n",
-                 static_cast<unsigned long long>(r.peak_memory));
+    std::fprintf(stderr, "qfrun: %llu instructions executed\n", static_cast<unsigned long long>(r.instructions));
+    std::fprintf(stderr, "qfrun: peak memory %llu bytes\n", static_cast<unsigned long long>(r.peak_memory));
   }
   return r.exit_code;
 }

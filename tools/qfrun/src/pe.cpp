@@ -13,7 +13,7 @@ constexpr uint32_t kOrdinalFlag = 0x80000000;
 constexpr uint32_t kLfanewOffset = 0x3C;
 
 class Reader {
-public:
+ public:
   explicit Reader(const std::vector<uint8_t>& f) : f_(f) {}
   bool has(uint64_t off, uint64_t n) const { return off + n <= f_.size(); }
   uint16_t u16(uint64_t off) const { return static_cast<uint16_t>(f_[off] | (f_[off + 1] << 8)); }
@@ -23,7 +23,7 @@ public:
     return v;
   }
 
-private:
+ private:
   const std::vector<uint8_t>& f_;
 };
 
@@ -128,8 +128,7 @@ bool parse_pe(const std::vector<uint8_t>& f, PeImage* img, std::string* error) {
   img->subsystem = r.u16(opt + 68);
   img->stack_reserve = r.u32(opt + 72);
   uint32_t ndirs = r.u32(opt + 92);
-  if (img->image_base & 0xFFFF || img->image_size == 0 ||
-      uint64_t(img->image_base) + img->image_size > 0x80000000ull) {
+  if (img->image_base & 0xFFFF || img->image_size == 0 || uint64_t(img->image_base) + img->image_size > 0x80000000ull) {
     *error = "PE image base or size out of range";
     return false;
   }
@@ -140,7 +139,8 @@ bool parse_pe(const std::vector<uint8_t>& f, PeImage* img, std::string* error) {
   }
   for (uint32_t i = 0; i < nsections; ++i, sec += 40) {
     PeSection s;
-    s.name.assign(reinterpret_cast<const char*>(f.data() + sec), strnlen(reinterpret_cast<const char*>(f.data() + sec), 8));
+    s.name.assign(reinterpret_cast<const char*>(f.data() + sec),
+                  strnlen(reinterpret_cast<const char*>(f.data() + sec), 8));
     s.virtual_size = r.u32(sec + 8);
     s.rva = r.u32(sec + 12);
     s.raw_size = r.u32(sec + 16);

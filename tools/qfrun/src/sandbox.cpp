@@ -19,9 +19,7 @@ std::string upper(std::string s) {
   return s;
 }
 
-bool same_name(const std::string& a, const std::string& b) {
-  return upper(a) == upper(b);
-}
+bool same_name(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
 
 bool valid_component(const std::string& c) {
   for (unsigned char ch : c) {
@@ -62,9 +60,7 @@ bool find_entry(int dir_fd, const std::string& want, std::string* found) {
 }  // namespace
 
 Sandbox::Sandbox(std::string root, std::string program_host, std::string program_name)
-    : root_(std::move(root)),
-      program_host_(std::move(program_host)),
-      program_name_(upper(std::move(program_name))) {}
+    : root_(std::move(root)), program_host_(std::move(program_host)), program_name_(upper(std::move(program_name))) {}
 
 Sandbox::Resolved Sandbox::resolve(const std::string& dos_path) {
   Resolved r;
@@ -180,8 +176,7 @@ int Sandbox::create(const std::string& dos_path) {
   Resolved r = resolve(dos_path);
   if (r.error) return -r.error;
   if (r.is_program) return -kAccessDenied;
-  int fd = openat(r.dir_fd, r.name.c_str(),
-                  O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = openat(r.dir_fd, r.name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   int result = fd;
   if (fd < 0) {
     if (errno == ELOOP) refusal_ = "symbolic link \"" + dos_path + "\"";
@@ -205,8 +200,7 @@ int Sandbox::remove(const std::string& dos_path) {
   struct stat st;
   if (!r.exists) {
     result = -kFileNotFound;
-  } else if (fstatat(r.dir_fd, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-             S_ISDIR(st.st_mode)) {
+  } else if (fstatat(r.dir_fd, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) {
     result = -kAccessDenied;
   } else if (unlinkat(r.dir_fd, r.name.c_str(), 0) != 0) {
     result = -kAccessDenied;

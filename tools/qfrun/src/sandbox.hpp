@@ -15,7 +15,7 @@ enum DosError : int {
 };
 
 class Sandbox {
-public:
+ public:
   // root: the host directory that is drive C:'s root and current directory.
   // program_host/program_name: the executable itself, reachable read-only as
   // C:\program_name whether or not it lies inside root.
@@ -30,11 +30,11 @@ public:
   // Why the last refusal happened, when it was a path that leads outside.
   const std::string& last_refusal() const { return refusal_; }
 
-private:
+ private:
   struct Resolved {
-    int error = 0;        // DOS error, 0 when resolved
-    int dir_fd = -1;      // the directory that holds the last component
-    std::string name;     // the existing entry's host name, or the new name
+    int error = 0;     // DOS error, 0 when resolved
+    int dir_fd = -1;   // the directory that holds the last component
+    std::string name;  // the existing entry's host name, or the new name
     bool exists = false;
     bool is_program = false;
   };

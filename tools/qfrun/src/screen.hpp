@@ -8,7 +8,7 @@
 namespace qfrun {
 
 class TextScreen {
-public:
+ public:
   static constexpr int kCols = 80;
   static constexpr int kRows = 25;
   static constexpr uint32_t kVideo = 0xB8000;
@@ -41,7 +41,7 @@ public:
   std::string render(bool raw) const;
   const std::vector<std::string>& scrolled() const { return scrolled_; }
 
-private:
+ private:
   uint8_t* cell(int row, int col) { return low_ + kVideo + (row * kCols + col) * 2; }
   const uint8_t* cell(int row, int col) const { return low_ + kVideo + (row * kCols + col) * 2; }
   std::string row_text(int row) const;

@@ -45,31 +45,20 @@ void Machine::int10(Regs& r) {
     case 0x05:  // select display page: only page 0 is shown
       if (r.al() != 0) unsupported(r, 0x10);
       return;
-    case 0x06:
-      screen_.scroll_up(r.ch(), r.cl(), r.dh(), r.dl(), r.al(), r.bh());
-      return;
-    case 0x07:
-      screen_.scroll_down(r.ch(), r.cl(), r.dh(), r.dl(), r.al(), r.bh());
-      return;
+    case 0x06: screen_.scroll_up(r.ch(), r.cl(), r.dh(), r.dl(), r.al(), r.bh()); return;
+    case 0x07: screen_.scroll_down(r.ch(), r.cl(), r.dh(), r.dl(), r.al(), r.bh()); return;
     case 0x08:  // read character and attribute at the cursor
       r.set_ax(screen_.read_at_cursor());
       return;
-    case 0x09:
-      screen_.write_at_cursor(r.al(), r.bl(), r.cx(), true);
-      return;
-    case 0x0A:
-      screen_.write_at_cursor(r.al(), 0, r.cx(), false);
-      return;
-    case 0x0E:
-      screen_.teletype(r.al());
-      return;
+    case 0x09: screen_.write_at_cursor(r.al(), r.bl(), r.cx(), true); return;
+    case 0x0A: screen_.write_at_cursor(r.al(), 0, r.cx(), false); return;
+    case 0x0E: screen_.teletype(r.al()); return;
     case 0x0F:  // get video mode
       r.set_al(low_[0x449]);
       r.set_ah(80);
       r.ebx &= ~0xFF00u;
       return;
-    default:
-      unsupported(r, 0x10);
+    default: unsupported(r, 0x10);
   }
 }
 
@@ -91,11 +80,8 @@ void Machine::int16(Regs& r) {
       if (k) r.set_ax(*k);
       return;
     }
-    case 0x02:
-      r.set_al(low_[0x417]);
-      return;
-    default:
-      unsupported(r, 0x16);
+    case 0x02: r.set_al(low_[0x417]); return;
+    default: unsupported(r, 0x16);
   }
 }
 
@@ -122,9 +108,9 @@ void Machine::int2f(Regs& r) {
       if (r.pm) break;
       if (opt_.no_dpmi) return;  // AX unchanged: no host
       r.set_ax(0);
-      r.set_bx(1);           // 32-bit programs supported
-      r.set_cx(3);           // 386
-      r.set_dx(0x005A);      // version 0.90
+      r.set_bx(1);               // 32-bit programs supported
+      r.set_cx(3);               // 386
+      r.set_dx(0x005A);          // version 0.90
       r.set_si(kHostDataParas);  // paragraphs of host private data
       r.es = kHostSeg;
       r.set_di(kModeSwitch);
@@ -135,8 +121,7 @@ void Machine::int2f(Regs& r) {
     case 0x1680:  // release time slice
       r.set_al(0);
       return;
-    default:
-      break;
+    default: break;
   }
   unsupported(r, 0x2F);
 }
@@ -258,9 +243,13 @@ void Machine::int21(Regs& r) {
         r.es = static_cast<uint16_t>(vec >> 16);
       }
       return;
-    case 0x3C: case 0x3D: case 0x3E: case 0x3F: case 0x40: case 0x41: case 0x42:
-      file_service(r);
-      return;
+    case 0x3C:
+    case 0x3D:
+    case 0x3E:
+    case 0x3F:
+    case 0x40:
+    case 0x41:
+    case 0x42: file_service(r); return;
     case 0x48: {
       uint16_t seg = 0, largest = 0;
       int e = dos_alloc(r.bx(), &seg, &largest);
@@ -276,8 +265,10 @@ void Machine::int21(Regs& r) {
     case 0x49: {
       if (r.pm) break;
       int e = dos_free(r.es);
-      if (e) dos_error(e);
-      else r.set_cf(false);
+      if (e)
+        dos_error(e);
+      else
+        r.set_cf(false);
       return;
     }
     case 0x4A: {
@@ -292,12 +283,8 @@ void Machine::int21(Regs& r) {
       }
       return;
     }
-    case 0x4C:
-      exit_program(r.al());
-      return;
-    default:
-      unsupported(r, 0x21);
-      return;
+    case 0x4C: exit_program(r.al()); return;
+    default: unsupported(r, 0x21); return;
   }
   // Only the functions that pass pointers or real-mode segments get here.
   unsupported(r, 0x21, "a pointer or segment from protected mode (use INT 31h AX=0300h)");
@@ -350,21 +337,17 @@ void Machine::file_service(Regs& r) {
   };
   // Pointer arguments are real-mode addresses: a DPMI 0.9 host passes
   // INT 21h from protected mode on without translating them.
-  bool pointer_call = r.ah() == 0x3C || r.ah() == 0x3D || r.ah() == 0x3F || r.ah() == 0x40 ||
-                      r.ah() == 0x41;
+  bool pointer_call = r.ah() == 0x3C || r.ah() == 0x3D || r.ah() == 0x3F || r.ah() == 0x40 || r.ah() == 0x41;
   if (pointer_call && r.pm) {
     unsupported(r, 0x21, "a pointer from protected mode (use INT 31h AX=0300h)");
     return;
   }
   // Handles 0-4 are the devices DOS opens for a program until it closes
   // them (or a file opened later takes the number).
-  auto std_device = [&](int h) {
-    return h >= 0 && h <= 4 && !(std_closed_ & (1 << h)) && !files_.count(h);
-  };
+  auto std_device = [&](int h) { return h >= 0 && h <= 4 && !(std_closed_ & (1 << h)) && !files_.count(h); };
   auto refused = [&]() {
     if (!sandbox_->last_refusal().empty())
-      std::fprintf(stderr, "qfrun: refused path outside the directory: %s\n",
-                   sandbox_->last_refusal().c_str());
+      std::fprintf(stderr, "qfrun: refused path outside the directory: %s\n", sandbox_->last_refusal().c_str());
   };
   switch (r.ah()) {
     case 0x3C:
@@ -377,8 +360,7 @@ void Machine::file_service(Regs& r) {
       // DOS gives the lowest free handle: a device handle the program
       // closed is free again.
       int handle = 0;
-      while (handle < 20 && (files_.count(handle) || (handle <= 4 && !(std_closed_ & (1 << handle)))))
-        ++handle;
+      while (handle < 20 && (files_.count(handle) || (handle <= 4 && !(std_closed_ & (1 << handle))))) ++handle;
       if (handle >= 20) {
         dos_error(kTooManyOpenFiles);
         return;
@@ -421,8 +403,10 @@ void Machine::file_service(Regs& r) {
       bool write = r.ah() == 0x40;
       if (std_device(h)) {
         if (!write) {
-          if (h == 0) console_read(r, buf, count);
-          else ok(0);
+          if (h == 0)
+            console_read(r, buf, count);
+          else
+            ok(0);
           if (count) code_changed(lin, count);
           return;
         }
@@ -448,8 +432,10 @@ void Machine::file_service(Regs& r) {
         n = ::read(it->second, buf, count);
         if (n > 0) code_changed(lin, static_cast<uint32_t>(n));
       }
-      if (n < 0) dos_error(kAccessDenied);
-      else ok(static_cast<uint16_t>(n));
+      if (n < 0)
+        dos_error(kAccessDenied);
+      else
+        ok(static_cast<uint16_t>(n));
       return;
     }
     case 0x41: {
@@ -494,8 +480,7 @@ void Machine::file_service(Regs& r) {
       ok(static_cast<uint16_t>(pos));
       return;
     }
-    default:
-      unsupported(r, 0x21);
+    default: unsupported(r, 0x21);
   }
 }
 

@@ -93,11 +93,10 @@ uint32_t hook_in(uc_engine*, uint32_t, int, void* m) {
   static_cast<Win32Machine*>(m)->on_port_access();
   return 0xFFFFFFFF;
 }
-void hook_out(uc_engine*, uint32_t, int, uint32_t, void* m) {
-  static_cast<Win32Machine*>(m)->on_port_access();
-}
+void hook_out(uc_engine*, uint32_t, int, uint32_t, void* m) { static_cast<Win32Machine*>(m)->on_port_access(); }
 
-#define API(dll, name, args) {dll, #name, args, &Win32Machine::name}
+#define API(dll, name, args) \
+  { dll, #name, args, &Win32Machine::name }
 const Win32Api kApis[] = {
     API("kernel32.dll", ExitProcess, 1),
     API("kernel32.dll", GetProcessHeap, 0),
@@ -258,8 +257,8 @@ bool Win32Machine::push32(uint32_t v) {
 
 // ---------------------------------------------------------------- loading
 
-bool Win32Machine::map_region(uint32_t base, uint32_t size, uint32_t perms,
-                              const std::string& what, std::string* error) {
+bool Win32Machine::map_region(uint32_t base, uint32_t size, uint32_t perms, const std::string& what,
+                              std::string* error) {
   if (uc_mem_map(uc_, base, size, perms) != UC_ERR_OK) {
     *error = "cannot map " + what + " at " + hex(base);
     return false;
@@ -291,22 +290,18 @@ bool Win32Machine::load(std::string* error) {
     if (s.flags & kScnExecute) perms |= UC_PROT_EXEC | UC_PROT_READ;
     uint32_t size = page_up(s.virtual_size);
     if (size == 0) continue;
-    if (s.rva % kPage != 0 || !map_region(base + s.rva, size, perms, "section " + s.name, error))
-      return false;
+    if (s.rva % kPage != 0 || !map_region(base + s.rva, size, perms, "section " + s.name, error)) return false;
     write(base + s.rva, file_.data() + s.file_offset, s.raw_size);
   }
   // The stack, below the image with an unmapped gap in between.
   uint32_t stack_top = base - kStackGap;
   uint32_t reserve = page_up(std::max<uint32_t>(pe_.stack_reserve, 0x10000));
   reserve = std::min<uint32_t>(reserve, stack_top - kLowestMapping);
-  if (!map_region(stack_top - reserve, reserve, UC_PROT_READ | UC_PROT_WRITE, "the stack", error))
-    return false;
+  if (!map_region(stack_top - reserve, reserve, UC_PROT_READ | UC_PROT_WRITE, "the stack", error)) return false;
   // Host traps: INT kTrapVector; RET 4*args (the stdcall callee pops its
   // arguments), one per import slot.
-  if (!map_region(kHostCode, kHostCodeSize, UC_PROT_READ | UC_PROT_EXEC, "the host traps", error))
-    return false;
-  if (!map_region(kGdt, kPage, UC_PROT_READ | UC_PROT_WRITE, "the descriptor table", error))
-    return false;
+  if (!map_region(kHostCode, kHostCodeSize, UC_PROT_READ | UC_PROT_EXEC, "the host traps", error)) return false;
+  if (!map_region(kGdt, kPage, UC_PROT_READ | UC_PROT_WRITE, "the descriptor table", error)) return false;
   regions_.back().perms = 0;  // the program has no business there
   bind_imports();
   if (stopped_) return false;
@@ -388,8 +383,8 @@ void Win32Machine::enter_flat_mode(uint32_t entry, uint32_t esp) {
   uc_reg_write(uc_, UC_X86_REG_CS, &code);
   set_reg(UC_X86_REG_ESP, esp);
   set_reg(UC_X86_REG_EIP, entry);
-  for (int r : {UC_X86_REG_EAX, UC_X86_REG_EBX, UC_X86_REG_ECX, UC_X86_REG_EDX, UC_X86_REG_ESI,
-                UC_X86_REG_EDI, UC_X86_REG_EBP})
+  for (int r :
+       {UC_X86_REG_EAX, UC_X86_REG_EBX, UC_X86_REG_ECX, UC_X86_REG_EDX, UC_X86_REG_ESI, UC_X86_REG_EDI, UC_X86_REG_EBP})
     set_reg(r, 0);
 }
 
@@ -436,18 +431,31 @@ bool Win32Machine::on_invalid_memory(int type, uint64_t address, int size) {
   if (addr >= kTeb && addr < kTeb + kTebSize) {
     fail(Outcome::Unsupported,
          "the program uses FS (the thread information block), which this machine does not "
-         "emulate (address FS:" + hex(addr - kTeb, 4) + ")",
+         "emulate (address FS:" +
+             hex(addr - kTeb, 4) + ")",
          where(block) + " (in the block starting there)");
     return false;
   }
   uint32_t kind = kRead;
   const char* what = "read from unmapped memory";
   switch (type) {
-    case UC_MEM_WRITE_UNMAPPED: kind = kWrite; what = "write to unmapped memory"; break;
-    case UC_MEM_FETCH_UNMAPPED: kind = kExecute; what = "execution of unmapped memory"; break;
-    case UC_MEM_WRITE_PROT: kind = kWrite; what = "write to read-only memory"; break;
+    case UC_MEM_WRITE_UNMAPPED:
+      kind = kWrite;
+      what = "write to unmapped memory";
+      break;
+    case UC_MEM_FETCH_UNMAPPED:
+      kind = kExecute;
+      what = "execution of unmapped memory";
+      break;
+    case UC_MEM_WRITE_PROT:
+      kind = kWrite;
+      what = "write to read-only memory";
+      break;
     case UC_MEM_READ_PROT: what = "read from protected memory"; break;
-    case UC_MEM_FETCH_PROT: kind = kExecute; what = "execution of non-executable memory"; break;
+    case UC_MEM_FETCH_PROT:
+      kind = kExecute;
+      what = "execution of non-executable memory";
+      break;
     default: break;
   }
   // The CPU state is exact only to the start of the translated block; a
@@ -499,8 +507,7 @@ void Win32Machine::cpu_exception(uint32_t intno, uint32_t eip) {
       uint8_t b[16] = {};
       read(eip, b, sizeof b);
       size_t i = 0;
-      while (i < 15 && std::strchr("\x26\x2E\x36\x3E\x64\x65\x66\x67\xF0\xF2\xF3", b[i]) && b[i])
-        ++i;
+      while (i < 15 && std::strchr("\x26\x2E\x36\x3E\x64\x65\x66\x67\xF0\xF2\xF3", b[i]) && b[i]) ++i;
       uint8_t op = b[i], op2 = b[i + 1];
       bool privileged = op == 0xF4 || op == 0xFA || op == 0xFB || (op >= 0xE4 && op <= 0xE7) ||
                         (op >= 0xEC && op <= 0xEF) || (op >= 0x6C && op <= 0x6F) ||
@@ -512,10 +519,7 @@ void Win32Machine::cpu_exception(uint32_t intno, uint32_t eip) {
         raise(kAccessViolation, eip, {kRead, 0xFFFFFFFF}, "general protection fault");
       break;
     }
-    default:
-      raise(kAccessViolation, eip, {kRead, 0xFFFFFFFF},
-            "CPU exception " + hex(intno, 2) + "h");
-      break;
+    default: raise(kAccessViolation, eip, {kRead, 0xFFFFFFFF}, "CPU exception " + hex(intno, 2) + "h"); break;
   }
   forget_pending_exception(uc_, &scratch_context_);
 }
@@ -524,13 +528,10 @@ void Win32Machine::cpu_exception(uint32_t intno, uint32_t eip) {
 // its own: the unhandled-exception filter runs on the faulting stack with
 // EXCEPTION_POINTERS; EXCEPTION_CONTINUE_EXECUTION resumes with the
 // CONTEXT as the filter left it, anything else ends the process.
-void Win32Machine::raise(uint32_t code, uint32_t eip, const std::vector<uint32_t>& info,
-                         const std::string& what) {
+void Win32Machine::raise(uint32_t code, uint32_t eip, const std::vector<uint32_t>& info, const std::string& what) {
   std::string report = what + " (exception " + hex(code) + ")";
   if (!exception_filter_ || in_filter_) {
-    fail(Outcome::Fault,
-         report + (in_filter_ ? " inside the exception filter" : ", no exception filter"),
-         where(eip));
+    fail(Outcome::Fault, report + (in_filter_ ? " inside the exception filter" : ", no exception filter"), where(eip));
     return;
   }
   uint32_t esp = reg(UC_X86_REG_ESP);
@@ -576,8 +577,7 @@ void Win32Machine::raise(uint32_t code, uint32_t eip, const std::vector<uint32_t
     in_filter_ = false;
     if (verdict != kContinueExecution) {
       fail(Outcome::Fault,
-           report + ", the exception filter returned " + std::to_string(int32_t(verdict)) +
-               " (the process ends)",
+           report + ", the exception filter returned " + std::to_string(int32_t(verdict)) + " (the process ends)",
            where(eip));
       return;
     }
@@ -588,10 +588,9 @@ void Win32Machine::raise(uint32_t code, uint32_t eip, const std::vector<uint32_t
       std::memcpy(&v, c2 + off, 4);
       return v;
     };
-    const std::pair<int, uint32_t> regs[] = {
-        {UC_X86_REG_EDI, 0x9C}, {UC_X86_REG_ESI, 0xA0}, {UC_X86_REG_EBX, 0xA4},
-        {UC_X86_REG_EDX, 0xA8}, {UC_X86_REG_ECX, 0xAC}, {UC_X86_REG_EAX, 0xB0},
-        {UC_X86_REG_EBP, 0xB4}, {UC_X86_REG_ESP, 0xC4}, {UC_X86_REG_EIP, 0xB8}};
+    const std::pair<int, uint32_t> regs[] = {{UC_X86_REG_EDI, 0x9C}, {UC_X86_REG_ESI, 0xA0}, {UC_X86_REG_EBX, 0xA4},
+                                             {UC_X86_REG_EDX, 0xA8}, {UC_X86_REG_ECX, 0xAC}, {UC_X86_REG_EAX, 0xB0},
+                                             {UC_X86_REG_EBP, 0xB4}, {UC_X86_REG_ESP, 0xC4}, {UC_X86_REG_EIP, 0xB8}};
     for (const auto& [rg, off] : regs) set_reg(rg, get(off));
     uint32_t flags = (get(0xC0) & 0xCD5) | 0x202;  // arithmetic flags, DF; IF on, IOPL 0
     set_reg(UC_X86_REG_EFLAGS, flags);
@@ -603,16 +602,14 @@ void Win32Machine::raise(uint32_t code, uint32_t eip, const std::vector<uint32_t
 void Win32Machine::api_trap(uint32_t index, uint32_t resume_eip) {
   const Binding& b = imports_[index];
   if (!b.api) {
-    fail(Outcome::Unsupported,
-         "unsupported Win32 function " + b.import.dll + "!" + b.import.name + " called",
+    fail(Outcome::Unsupported, "unsupported Win32 function " + b.import.dll + "!" + b.import.name + " called",
          caller());
     return;
   }
   uint32_t args[12] = {};
   uint32_t esp = reg(UC_X86_REG_ESP);
   if (!read(esp + 4, args, 4 * b.api->args)) {
-    fail(Outcome::Fault, "stack fault reading the arguments of " + std::string(b.api->name),
-         caller());
+    fail(Outcome::Fault, "stack fault reading the arguments of " + std::string(b.api->name), caller());
     return;
   }
   if (opt_.trace) {
@@ -641,8 +638,7 @@ void Win32Machine::clobber_volatile() {
   set_reg(UC_X86_REG_EDX, kVolatileGarbage);
 }
 
-void Win32Machine::call_program(uint32_t func, const std::vector<uint32_t>& args,
-                                std::function<void(uint32_t)> done) {
+void Win32Machine::call_program(uint32_t func, const std::vector<uint32_t>& args, std::function<void(uint32_t)> done) {
   uint32_t esp = reg(UC_X86_REG_ESP);
   for (auto it = args.rbegin(); it != args.rend(); ++it) push32(*it);
   if (!push32(kHostCode + kReturnTrap)) {
@@ -791,8 +787,7 @@ uint32_t Win32Machine::HeapReAlloc(const uint32_t* a) {
   write(addr, bytes.data(), old_requested);
   heap_free(old);
   heap_requested_[addr] = size;
-  fill(addr + old_requested, heap_used_[addr] - old_requested,
-       (flags & kHeapZeroMemory) ? 0 : kUninitialisedFill);
+  fill(addr + old_requested, heap_used_[addr] - old_requested, (flags & kHeapZeroMemory) ? 0 : kUninitialisedFill);
   return addr;
 }
 
@@ -841,12 +836,10 @@ uint32_t Win32Machine::CreateFileA(const uint32_t* a) {
         fd = -kAccessDenied;
       }
       break;
-    default:
-      return kInvalidHandleValue;
+    default: return kInvalidHandleValue;
   }
   if (!sandbox_->last_refusal().empty())
-    std::fprintf(stderr, "qfrun: refused path outside the directory: %s\n",
-                 sandbox_->last_refusal().c_str());
+    std::fprintf(stderr, "qfrun: refused path outside the directory: %s\n", sandbox_->last_refusal().c_str());
   if (fd < 0) return kInvalidHandleValue;
   uint32_t handle = next_file_handle_;
   next_file_handle_ += 4;
@@ -865,8 +858,7 @@ uint32_t Win32Machine::CloseHandle(const uint32_t* a) {
 uint32_t Win32Machine::ReadFile(const uint32_t* a) {
   OpenFile* f = file(a[0]);
   uint32_t count = a[2];
-  if (!f || !f->read || (a[3] && !program_can(a[3], 4, UC_PROT_WRITE)) ||
-      !program_can(a[1], count, UC_PROT_WRITE))
+  if (!f || !f->read || (a[3] && !program_can(a[3], 4, UC_PROT_WRITE)) || !program_can(a[1], count, UC_PROT_WRITE))
     return 0;
   std::vector<uint8_t> buf(count);
   ssize_t got = ::read(f->fd, buf.data(), count);
@@ -879,8 +871,7 @@ uint32_t Win32Machine::ReadFile(const uint32_t* a) {
 uint32_t Win32Machine::WriteFile(const uint32_t* a) {
   OpenFile* f = file(a[0]);
   uint32_t count = a[2];
-  if (!f || !f->write || (a[3] && !program_can(a[3], 4, UC_PROT_WRITE)) ||
-      !program_can(a[1], count, UC_PROT_READ))
+  if (!f || !f->write || (a[3] && !program_can(a[3], 4, UC_PROT_WRITE)) || !program_can(a[1], count, UC_PROT_READ))
     return 0;
   std::vector<uint8_t> buf(count);
   read(a[1], buf.data(), count);
@@ -942,9 +933,7 @@ uint32_t Win32Machine::GetLocalTime(const uint32_t* a) {
   return 0;
 }
 
-uint32_t Win32Machine::GetTickCount(const uint32_t*) {
-  return static_cast<uint32_t>(clock_.elapsed_ms());
-}
+uint32_t Win32Machine::GetTickCount(const uint32_t*) { return static_cast<uint32_t>(clock_.elapsed_ms()); }
 
 uint32_t Win32Machine::GetModuleHandleA(const uint32_t* a) {
   if (a[0] == 0) return pe_.image_base;
@@ -968,8 +957,8 @@ uint32_t Win32Machine::MessageBoxA(const uint32_t* a) {
   if (a[2]) read_cstring(a[2], &caption, 1024);
   std::fprintf(stderr, "qfrun: message box \"%s\": %s\n", caption.c_str(), text.c_str());
   // The first button of each set is the one pressed.
-  static const uint32_t kFirstButton[7] = {1 /*OK*/, 1 /*OK*/, 3 /*Abort*/, 6 /*Yes*/,
-                                           6 /*Yes*/, 4 /*Retry*/, 2 /*Cancel*/};
+  static const uint32_t kFirstButton[7] = {1 /*OK*/,    1 /*OK*/, 3 /*Abort*/, 6 /*Yes*/, 6 /*Yes*/,
+                                           4 /*Retry*/, 2 /*Cancel*/};
   uint32_t set = a[3] & 0xF;
   return set < 7 ? kFirstButton[set] : 1;
 }

@@ -35,7 +35,7 @@ struct Win32Api {
 };
 
 class Win32Machine {
-public:
+ public:
   Win32Machine(Options options, const std::vector<uint8_t>& file);
   ~Win32Machine();
   Win32Machine(const Win32Machine&) = delete;
@@ -88,7 +88,7 @@ public:
   uint32_t SetTextColor(const uint32_t* a);
   uint32_t TextOutA(const uint32_t* a);
 
-private:
+ private:
   // Linear memory layout. The image sits at its preferred base; the stack
   // ends kStackGap below it; nothing is mapped in the first 64 KiB.
   static constexpr uint32_t kPage = 0x1000;
@@ -99,8 +99,8 @@ private:
   static constexpr uint32_t kHeapChunk = 0x100000;
   static constexpr uint32_t kHostCode = 0x70000000;  // traps, read/execute
   static constexpr uint32_t kHostCodeSize = 0x10000;
-  static constexpr uint32_t kGdt = 0x70010000;       // descriptor table
-  static constexpr uint32_t kTeb = 0x7FFD0000;       // FS base: never mapped
+  static constexpr uint32_t kGdt = 0x70010000;  // descriptor table
+  static constexpr uint32_t kTeb = 0x7FFD0000;  // FS base: never mapped
   static constexpr uint32_t kTebSize = 0x10000;
   // Offsets of the traps in the host code page.
   static constexpr uint32_t kReturnTrap = 0x00;  // callbacks into the program return here
@@ -115,8 +115,7 @@ private:
 
   // Loading.
   bool load(std::string* error);
-  bool map_region(uint32_t base, uint32_t size, uint32_t perms, const std::string& what,
-                  std::string* error);
+  bool map_region(uint32_t base, uint32_t size, uint32_t perms, const std::string& what, std::string* error);
   void bind_imports();
   void enter_flat_mode(uint32_t entry, uint32_t esp);
 
@@ -143,16 +142,14 @@ private:
   void return_trap();
   // Calls func(args...) in the program (stdcall); done(EAX) runs when it
   // returns. The caller's ESP is restored before done runs.
-  void call_program(uint32_t func, const std::vector<uint32_t>& args,
-                    std::function<void(uint32_t)> done);
+  void call_program(uint32_t func, const std::vector<uint32_t>& args, std::function<void(uint32_t)> done);
   // Finishes the API call being served: EAX = result, back to its RET n.
   void api_return(uint32_t resume_eip, uint32_t result);
   void clobber_volatile();
 
   // Exceptions.
   void cpu_exception(uint32_t intno, uint32_t eip);
-  void raise(uint32_t code, uint32_t eip, const std::vector<uint32_t>& info,
-             const std::string& what);
+  void raise(uint32_t code, uint32_t eip, const std::vector<uint32_t>& info, const std::string& what);
 
   // Heap.
   uint32_t heap_alloc(uint32_t size);
@@ -192,8 +189,8 @@ private:
   bool next_message(Msg* m, bool remove);
   bool write_msg(uint32_t addr, const Msg& m);
   void destroy_window(uint32_t resume);
-  void scroll_window(int32_t dx, int32_t dy, uint32_t scroll_rect, uint32_t clip_rect,
-                     bool invalidate_uncovered, bool erase, uint32_t update_rect_out);
+  void scroll_window(int32_t dx, int32_t dy, uint32_t scroll_rect, uint32_t clip_rect, bool invalidate_uncovered,
+                     bool erase, uint32_t update_rect_out);
   bool cell_in_clip(int col, int row, int32_t x, int32_t y) const;
 
   static constexpr uint32_t kWindowHandle = 0x00010010;
@@ -239,12 +236,12 @@ private:
   uint32_t exception_filter_ = 0;
   bool in_filter_ = false;
 
-  std::map<uint32_t, uint32_t> heap_used_;  // address -> size
-  std::map<uint32_t, uint32_t> heap_free_;  // address -> size
+  std::map<uint32_t, uint32_t> heap_used_;       // address -> size
+  std::map<uint32_t, uint32_t> heap_free_;       // address -> size
   std::map<uint32_t, uint32_t> heap_requested_;  // address -> size asked for
-  uint32_t heap_top_ = kHeapBase;           // first address never handed out
-  uint32_t heap_mapped_ = kHeapBase;        // end of the mapped heap
-  uint64_t heap_in_use_ = 0, heap_peak_ = 0;  // bytes of heap blocks: now, most
+  uint32_t heap_top_ = kHeapBase;                // first address never handed out
+  uint32_t heap_mapped_ = kHeapBase;             // end of the mapped heap
+  uint64_t heap_in_use_ = 0, heap_peak_ = 0;     // bytes of heap blocks: now, most
 
   std::map<uint32_t, OpenFile> files_;  // by handle
   uint32_t next_file_handle_ = 0x100;

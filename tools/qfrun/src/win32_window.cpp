@@ -48,9 +48,8 @@ constexpr uint32_t kVkReturn = 0x0D, kVkEscape = 0x1B, kVkBack = 0x08, kVkTab = 
 constexpr uint32_t kVkSpace = 0x20, kVkPacket = 0xE7;
 
 // The 16 colours of the text screen as COLORREF (0x00BBGGRR).
-constexpr uint32_t kPalette[16] = {
-    0x000000, 0xAA0000, 0x00AA00, 0xAAAA00, 0x0000AA, 0xAA00AA, 0x0055AA, 0xAAAAAA,
-    0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
+constexpr uint32_t kPalette[16] = {0x000000, 0xAA0000, 0x00AA00, 0xAAAA00, 0x0000AA, 0xAA00AA, 0x0055AA, 0xAAAAAA,
+                                   0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
 
 uint8_t nearest_colour(uint32_t rgb) {
   int best = 0;
@@ -94,7 +93,8 @@ uint32_t char_vk(uint8_t ch) {
   if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) return ch;
   if (ch >= 1 && ch <= 26 && ch != kVkBack && ch != kVkTab && ch != kVkReturn) return 'A' + ch - 1;
   switch (ch) {
-    case '\r': case '\n': return kVkReturn;
+    case '\r':
+    case '\n': return kVkReturn;
     case 27: return kVkEscape;
     case 8: return kVkBack;
     case 9: return kVkTab;
@@ -109,17 +109,28 @@ uint32_t char_vk(uint8_t ch) {
     case '&': return '7';
     case '*': return '8';
     case '(': return '9';
-    case ';': case ':': return 0xBA;
-    case '=': case '+': return 0xBB;
-    case ',': case '<': return 0xBC;
-    case '-': case '_': return 0xBD;
-    case '.': case '>': return 0xBE;
-    case '/': case '?': return 0xBF;
-    case '`': case '~': return 0xC0;
-    case '[': case '{': return 0xDB;
-    case '\\': case '|': return 0xDC;
-    case ']': case '}': return 0xDD;
-    case '\'': case '"': return 0xDE;
+    case ';':
+    case ':': return 0xBA;
+    case '=':
+    case '+': return 0xBB;
+    case ',':
+    case '<': return 0xBC;
+    case '-':
+    case '_': return 0xBD;
+    case '.':
+    case '>': return 0xBE;
+    case '/':
+    case '?': return 0xBF;
+    case '`':
+    case '~': return 0xC0;
+    case '[':
+    case '{': return 0xDB;
+    case '\\':
+    case '|': return 0xDC;
+    case ']':
+    case '}': return 0xDD;
+    case '\'':
+    case '"': return 0xDE;
     default: return kVkPacket;
   }
 }
@@ -138,8 +149,7 @@ Win32Machine::Rect Win32Machine::unite(const Rect& a, const Rect& b) {
 }
 
 Win32Machine::Rect Win32Machine::intersect(const Rect& a, const Rect& b) {
-  Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
+  Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   return r.empty() ? Rect{} : r;
 }
 
@@ -196,8 +206,8 @@ uint32_t Win32Machine::CreateWindowExA(const uint32_t* a) {
       if (c.name.size() != name.size()) continue;
       bool same = true;
       for (size_t i = 0; i < name.size(); ++i)
-        same = same && std::toupper(static_cast<unsigned char>(c.name[i])) ==
-                           std::toupper(static_cast<unsigned char>(name[i]));
+        same = same &&
+               std::toupper(static_cast<unsigned char>(c.name[i])) == std::toupper(static_cast<unsigned char>(name[i]));
       if (same) cls = &c;
     }
   }
@@ -233,13 +243,10 @@ uint32_t Win32Machine::DefWindowProcA(const uint32_t* a) {
   if (!is_window(a[0])) return 0;
   uint32_t resume = resume_eip_;
   switch (a[1]) {
-    case kWmClose:
-      destroy_window(resume);
-      return 0;
+    case kWmClose: destroy_window(resume); return 0;
     case kWmSysCommand:
       if ((a[2] & 0xFFF0) == kScClose) {
-        call_program(wndproc_, {kWindowHandle, kWmClose, 0, 0},
-                     [this, resume](uint32_t) { api_return(resume, 0); });
+        call_program(wndproc_, {kWindowHandle, kWmClose, 0, 0}, [this, resume](uint32_t) { api_return(resume, 0); });
       }
       return 0;
     case kWmPaint:
@@ -255,8 +262,7 @@ uint32_t Win32Machine::DefWindowProcA(const uint32_t* a) {
 // ---------------------------------------------------------------- the queue
 
 bool Win32Machine::write_msg(uint32_t addr, const Msg& m) {
-  uint32_t v[7] = {m.hwnd, m.message, m.wparam, m.lparam,
-                   static_cast<uint32_t>(clock_.elapsed_ms()), 0, 0};
+  uint32_t v[7] = {m.hwnd, m.message, m.wparam, m.lparam, static_cast<uint32_t>(clock_.elapsed_ms()), 0, 0};
   return program_can(addr, sizeof v, UC_PROT_WRITE) && write(addr, v, sizeof v);
 }
 
@@ -279,8 +285,8 @@ bool Win32Machine::next_message(Msg* m, bool remove) {
     if (remove) quit_posted_ = false;
     return true;
   }
-  if (input_.empty() && !(window_alive_ && !update_.empty()) && window_alive_ &&
-      clock_.now() >= next_key_at_ && !keyboard_.empty()) {
+  if (input_.empty() && !(window_alive_ && !update_.empty()) && window_alive_ && clock_.now() >= next_key_at_ &&
+      !keyboard_.empty()) {
     next_key_at_ = clock_.now() + kKeyInterval;
     Key k = *keyboard_.pop();
     uint8_t scan = static_cast<uint8_t>(k >> 8);
@@ -331,9 +337,7 @@ uint32_t Win32Machine::GetMessageA(const uint32_t* a) {
     // window; that takes a moment of the clock.
     clock_.idle(InstructionClock::kTickInstructions);
     if (!window_alive_ || close_requested_) {
-      fail(Outcome::Limit,
-           "the program waits in GetMessageA for a message that never comes (no input left)",
-           caller());
+      fail(Outcome::Limit, "the program waits in GetMessageA for a message that never comes (no input left)", caller());
       return 0;
     }
     close_requested_ = true;
@@ -358,8 +362,7 @@ uint32_t Win32Machine::DispatchMessageA(const uint32_t* a) {
   if (!program_can(a[0], 16, UC_PROT_READ) || !read(a[0], v, 16)) return 0;
   if (!is_window(v[0])) return 0;
   uint32_t resume = resume_eip_;
-  call_program(wndproc_, {v[0], v[1], v[2], v[3]},
-               [this, resume](uint32_t r) { api_return(resume, r); });
+  call_program(wndproc_, {v[0], v[1], v[2], v[3]}, [this, resume](uint32_t r) { api_return(resume, r); });
   return 0;
 }
 
@@ -395,11 +398,11 @@ void Win32Machine::scroll_window(int32_t dx, int32_t dy, uint32_t scroll_rect, u
   int lines = std::abs(dy) / kCellHeight;
   uint8_t attr = static_cast<uint8_t>(nearest_colour(0) << 4);
   if (dy < 0)
-    screen_.scroll_up(0, 0, TextScreen::kRows - 1, TextScreen::kCols - 1,
-                      std::min(lines, int(TextScreen::kRows)), attr);
+    screen_.scroll_up(0, 0, TextScreen::kRows - 1, TextScreen::kCols - 1, std::min(lines, int(TextScreen::kRows)),
+                      attr);
   else if (dy > 0)
-    screen_.scroll_down(0, 0, TextScreen::kRows - 1, TextScreen::kCols - 1,
-                        std::min(lines, int(TextScreen::kRows)), attr);
+    screen_.scroll_down(0, 0, TextScreen::kRows - 1, TextScreen::kCols - 1, std::min(lines, int(TextScreen::kRows)),
+                        attr);
   // The update region moves with the contents; the uncovered strip is new.
   if (!update_.empty()) {
     Rect moved{update_.left, update_.top + dy, update_.right, update_.bottom + dy};
@@ -423,8 +426,7 @@ uint32_t Win32Machine::ScrollWindowEx(const uint32_t* a) {
     fail(Outcome::Unsupported, "ScrollWindowEx with an update region", caller());
     return 0;
   }
-  scroll_window(int32_t(a[1]), int32_t(a[2]), a[3], a[4], a[7] & kSwInvalidate, a[7] & kSwErase,
-                a[6]);
+  scroll_window(int32_t(a[1]), int32_t(a[2]), a[3], a[4], a[7] & kSwInvalidate, a[7] & kSwErase, a[6]);
   return kSimpleRegion;
 }
 
@@ -464,9 +466,7 @@ uint32_t Win32Machine::EndPaint(const uint32_t* a) {
   return 1;
 }
 
-uint32_t Win32Machine::GetStockObject(const uint32_t* a) {
-  return a[0] < kStockCount ? kStockBase + a[0] : 0;
-}
+uint32_t Win32Machine::GetStockObject(const uint32_t* a) { return a[0] < kStockCount ? kStockBase + a[0] : 0; }
 
 uint32_t Win32Machine::SelectObject(const uint32_t* a) {
   if (a[0] != kPaintDc || !painting_) return 0;
@@ -498,8 +498,7 @@ uint32_t Win32Machine::SetTextColor(const uint32_t* a) {
 // repainted: a glyph cut by the clip is not readable.
 bool Win32Machine::cell_in_clip(int col, int row, int32_t x, int32_t y) const {
   if (col < 0 || col >= TextScreen::kCols || row < 0 || row >= TextScreen::kRows) return false;
-  return x >= clip_.left && x + kCellWidth <= clip_.right && y >= clip_.top &&
-         y + kCellHeight <= clip_.bottom;
+  return x >= clip_.left && x + kCellWidth <= clip_.right && y >= clip_.top && y + kCellHeight <= clip_.bottom;
 }
 
 uint32_t Win32Machine::TextOutA(const uint32_t* a) {
@@ -507,8 +506,7 @@ uint32_t Win32Machine::TextOutA(const uint32_t* a) {
   int32_t x = int32_t(a[1]), y = int32_t(a[2]), n = int32_t(a[4]);
   if (n < 0) return 0;
   std::vector<uint8_t> text(static_cast<size_t>(n));
-  if (!program_can(a[3], static_cast<uint32_t>(n), UC_PROT_READ) ||
-      !read(a[3], text.data(), static_cast<uint32_t>(n)))
+  if (!program_can(a[3], static_cast<uint32_t>(n), UC_PROT_READ) || !read(a[3], text.data(), static_cast<uint32_t>(n)))
     return 0;
   uint8_t attr = static_cast<uint8_t>((nearest_colour(bk_color_) << 4) | nearest_colour(text_color_));
   int row = y >= 0 ? y / kCellHeight : -1;

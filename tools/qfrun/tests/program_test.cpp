@@ -3,8 +3,8 @@
 // exit status and report.
 #include <gtest/gtest.h>
 
-#include "run_support.hpp"
 #include <sys/wait.h>
+#include "run_support.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +21,7 @@ namespace {
 using namespace qfrun_test;
 
 class Programs : public ::testing::Test {
-protected:
+ protected:
   static fs::path work;
 
   static void SetUpTestSuite() {
@@ -97,19 +97,19 @@ TEST_F(Programs, ScreenPrintsScrolledRowsFirstAndTrimsBlanks) {
 TEST_F(Programs, DpmiMemoryDescriptorsAndVectors) {
   Result r = run("dpmi", {});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_EQ(r.out,
-            "0000005A" + std::string(71, ' ') + "Z\n"  // version; Z written through a selector
-            "CCCCCCCC\n"   // a new block is not cleared
-            "resize ok\n"
-            "00008023\n"   // the handle a block had before it moved
-            "00008013\n"   // a block larger than the host has
-            "00008021\n"   // access rights of privilege level 0
-            "000B8000\n"   // base read back
-            "000000F3\n"   // descriptor read back (accessed bit set by the load)
-            "!\n"          // the host's INT 10h handler called as the INT statement does
-            "00008022\n"   // a data selector as an interrupt handler
-            "00000042\n"   // INT 60h through the program's own handler
-            "all ok\n");
+  EXPECT_EQ(r.out, "0000005A" + std::string(71, ' ') +
+                       "Z\n"         // version; Z written through a selector
+                       "CCCCCCCC\n"  // a new block is not cleared
+                       "resize ok\n"
+                       "00008023\n"  // the handle a block had before it moved
+                       "00008013\n"  // a block larger than the host has
+                       "00008021\n"  // access rights of privilege level 0
+                       "000B8000\n"  // base read back
+                       "000000F3\n"  // descriptor read back (accessed bit set by the load)
+                       "!\n"         // the host's INT 10h handler called as the INT statement does
+                       "00008022\n"  // a data selector as an interrupt handler
+                       "00000042\n"  // INT 60h through the program's own handler
+                       "all ok\n");
 }
 
 TEST_F(Programs, ServicesAnswerAsTheHostAndDosDo) {
@@ -118,14 +118,14 @@ TEST_F(Programs, ServicesAnswerAsTheHostAndDosDo) {
   Result r = run("services", {"--dir", dir.string()});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(r.out,
-            "00000002\n"   // video mode 2
-            "00008021\n"   // no descriptors asked for
-            "00017FFF\n"   // 96 KiB of DOS memory: the first selector's limit
-            "00007FFF\n"   // and the second's
-            "00008022\n"   // freeing DOS memory through a selector of another kind
-            "00008021\n"   // a buffer past its segment's limit
-            "00000006\n"   // writing to device handle 3 after closing it
-            "00000003\n"   // the next file takes that handle
+            "00000002\n"  // video mode 2
+            "00008021\n"  // no descriptors asked for
+            "00017FFF\n"  // 96 KiB of DOS memory: the first selector's limit
+            "00007FFF\n"  // and the second's
+            "00008022\n"  // freeing DOS memory through a selector of another kind
+            "00008021\n"  // a buffer past its segment's limit
+            "00000006\n"  // writing to device handle 3 after closing it
+            "00000003\n"  // the next file takes that handle
             "all ok\n");
   EXPECT_TRUE(fs::exists(dir / "NEW.TXT"));
   // A mode switch whose ES is not the program's DOS memory for the host.
@@ -138,9 +138,9 @@ TEST_F(Programs, PortsKeepTheCrtRegistersAndFloatElsewhere) {
   Result r = run("ports", {});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(r.out,
-            "0000200A\n"   // index and data read back as one word
-            "0000001E\n"   // a word written at the index port set a register
-            "FFFFFFFF\n"   // nothing at port 300h
+            "0000200A\n"    // index and data read back as one word
+            "0000001E\n"    // a word written at the index port set a register
+            "FFFFFFFF\n"    // nothing at port 300h
             "00000009\n");  // retrace bits change between reads
 }
 
@@ -176,18 +176,18 @@ TEST_F(Programs, KeyboardFromArgumentAndFile) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "00002D78\n00002D78\n00001579\n00004800\n"
-            "typed line\n"      // DOS echoes the line it reads
-            "0000000C\n"        // its length with CR LF
+            "typed line\n"  // DOS echoes the line it reads
+            "0000000C\n"    // its length with CR LF
             "no key\n"
-            "0000011B\n");      // Escape once the input has run out
+            "0000011B\n");  // Escape once the input has run out
   fs::path keys = work / "keys.txt";
   std::ofstream(keys) << "abc\r\nfrom file\n";
   r = run("keys", {"--keys-file", keys.string()});
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(r.out,
             "00001E61\n00001E61\n00003062\n00002E63\n"
-            "\n00000002\n"      // the CR LF after abc ends an empty line
-            "FAILED\n");        // "from file" is still waiting: a key is ready
+            "\n00000002\n"  // the CR LF after abc ends an empty line
+            "FAILED\n");    // "from file" is still waiting: a key is ready
 }
 
 TEST_F(Programs, FailuresAreReportedWithPlaceAndStatus) {
@@ -226,24 +226,20 @@ TEST_F(Programs, RealModeHandlerReachedFromProtectedMode) {
 TEST_F(Programs, ExceptionHandlersGetTheFaultsAndMayResume) {
   Result r = run("exceptions", {});
   EXPECT_EQ(r.out,
-            "exception 00000000 ok\n"   // divide error, at the DIV
-            "exception 00000000 ok\n"   // invalid opcode, at the UD2
-            "exception 00000000 ok\n"   // general protection, at the MOV ES
-            "exception 00000004 ok\n"   // unmapped memory as a page fault
+            "exception 00000000 ok\n"  // divide error, at the DIV
+            "exception 00000000 ok\n"  // invalid opcode, at the UD2
+            "exception 00000000 ok\n"  // general protection, at the MOV ES
+            "exception 00000004 ok\n"  // unmapped memory as a page fault
             "resumed\n");
   EXPECT_EQ(r.status, 126);
-  EXPECT_EQ(r.err.rfind("qfrun: divide error (exception 00h, passed on by the program's handler) at ",
-                        0),
-            0u)
-      << r.err;
+  EXPECT_EQ(r.err.rfind("qfrun: divide error (exception 00h, passed on by the program's handler) at ", 0), 0u) << r.err;
 }
 
 TEST_F(Programs, StatsCountInstructionsAndPeakMemory) {
   Result r = run("fail", {"--keys", "c", "--stats"});
   EXPECT_EQ(r.status, 0) << r.err;
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: (\\d+) instructions executed")))
-      << r.err;
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: (\\d+) instructions executed"))) << r.err;
   long long n = std::stoll(m[1]);
   EXPECT_GE(n, 200000);  // the loop alone: 100000 x (DEC, JNZ)
   EXPECT_LT(n, 210000);

@@ -3,8 +3,8 @@
 // by qfrun; checked by their screen text, exit status and report.
 #include <gtest/gtest.h>
 
-#include "run_support.hpp"
 #include <sys/wait.h>
+#include "run_support.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +22,7 @@ using namespace qfrun_test;
 bool missing(const std::string& tool) { return tool.empty() || tool.find("NOTFOUND") != std::string::npos; }
 
 class Win32Programs : public ::testing::Test {
-protected:
+ protected:
   static fs::path work;
 
   static void SetUpTestSuite() {
@@ -53,18 +53,17 @@ protected:
     for (const char* dll : {"kernel32", "user32", "gdi32"}) {
       fs::path lib = work / (std::string("lib") + dll + ".a");
       if (!fs::exists(lib) &&
-          !sh(std::string(QFRUN_MINGW_DLLTOOL) + " -d " + quote(dir + dll + ".def") + " -l " +
-                  quote(lib.string()),
+          !sh(std::string(QFRUN_MINGW_DLLTOOL) + " -d " + quote(dir + dll + ".def") + " -l " + quote(lib.string()),
               "dlltool"))
         return exe;
       libs += " " + quote(lib.string());
     }
     fs::path obj = work / (name + ".o");
-    if (sh(std::string(QFRUN_NASM) + " -f win32 -I " + quote(dir) + " " + quote(dir + name + ".asm") +
-               " -o " + quote(obj.string()),
+    if (sh(std::string(QFRUN_NASM) + " -f win32 -I " + quote(dir) + " " + quote(dir + name + ".asm") + " -o " +
+               quote(obj.string()),
            "nasm " + name))
-      sh(std::string(QFRUN_MINGW_LD) + " -m i386pe --subsystem console -e start -o " +
-             quote(exe.string()) + " " + quote(obj.string()) + libs,
+      sh(std::string(QFRUN_MINGW_LD) + " -m i386pe --subsystem console -e start -o " + quote(exe.string()) + " " +
+             quote(obj.string()) + libs,
          "ld " + name);
     return exe;
   }
