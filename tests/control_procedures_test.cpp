@@ -1,6 +1,7 @@
 // SUB and FUNCTION definitions, DECLARE and procedure calls: the exact lines
-// written, the side files, and the errors.
+// written, the procedure records and frames, and the errors.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A compilation with the procedure list and the memory file open, fed whole
-// statements the way the compile loop hands them over.
+// A compilation fed whole statements the way the compile loop hands them over.
 struct Procedures {
   TestCompilation t;
   Compilation& c = *t.c;
 
-  Procedures() {
-    c.files.OpenWork(kChProcList, c.work.procList, host::OpenMode::Output);
-    c.files.OpenWork(kChProcMem, c.work.procMem, host::OpenMode::Output);
-  }
   void Run(std::initializer_list<std::string> statements) {
     for (const std::string& s : statements) {
       t.SetLine(s);
@@ -38,13 +34,21 @@ struct Procedures {
   int ErrorOf(std::initializer_list<std::string> statements) {
     return t.ErrorOf([&] { Run(statements); });
   }
+  // Each procedure record as "name #number: kinds".
   Lines ProcList() {
-    c.files.Close(kChProcList);
-    return WorkLines(c.files, c.work.procList);
+    Lines out;
+    for (const ProcedureRecord& r : c.ctl.ProcedureRecords) {
+      std::string line = r.name + " #" + std::to_string(r.number) + ":";
+      for (int kind : r.parameterKinds) line += " " + std::to_string(kind);
+      out.push_back(line);
+    }
+    return out;
   }
-  Lines ProcMem() {
-    c.files.Close(kChProcMem);
-    return WorkLines(c.files, c.work.procMem);
+  // Each procedure frame as {frame bytes, string area bytes, string area slot}.
+  std::vector<std::array<int, 3>> ProcMem() {
+    std::vector<std::array<int, 3>> out;
+    for (const ProcedureFrame& f : c.ctl.ProcedureFrames) out.push_back({f.frame, f.strings, f.slot});
+    return out;
   }
   // Declaration `k` as items: kind (and result), name, import or export, parameter kinds.
   Lines Declaration(std::size_t k) {
@@ -84,8 +88,8 @@ TEST(ProcedureHeader, ScalarParametersFrameAndProcedureList) {
   p.Run({"SUB Show(a%, b#)", "END SUB"});
   EXPECT_EQ(p.Code(),
             (Lines{"qf_sub0:", "_SUB START_", "_CLEAR STACK_", "MOV ESI, ESP", "endsub0:", "_END SUB_", "RETN 10"}));
-  EXPECT_EQ(p.ProcList(), (Lines{"___SUB", "__QF", "Show", " 0 ", "_Par", " 2 ", "_Par", " 5 "}));
-  EXPECT_EQ(p.ProcMem(), (Lines{" 0 ", " 0 ", " 0 "}));
+  EXPECT_EQ(p.ProcList(), (Lines{"Show #0: 2 5"}));
+  EXPECT_EQ(p.ProcMem(), (std::vector<std::array<int, 3>>{{0, 0, 0}}));
   EXPECT_EQ(p.c.ctl.CurrentProcedureNumber, 1);
 }
 
@@ -111,6 +115,8 @@ TEST(ProcedureHeader, NoZeroVarsLastsForOneHeader) {
   EXPECT_EQ(code[2], "_DONT CLEAR STACK_");
   EXPECT_EQ(code[Find(code, "qf_sub1:") + 2], "_CLEAR STACK_");
   EXPECT_EQ(code.back(), "RET");
+  EXPECT_EQ(p.ProcList(), (Lines{"A #0:", "B #1:"}));
+  EXPECT_EQ(p.ProcMem().size(), 2u);
 }
 
 TEST(ProcedureHeader, LongFunctionLoadsItsResult) {
@@ -122,7 +128,7 @@ TEST(ProcedureHeader, LongFunctionLoadsItsResult) {
   ASSERT_GE(end, 0);
   EXPECT_EQ(Slice(code, static_cast<std::size_t>(end), 6),
             (Lines{"endsub0:", "___STACKEDIT1___", "MOV EAX, [ESI]", "_END SUB_", "RETN 4"}));
-  EXPECT_EQ(p.ProcMem(), (Lines{" 4 ", " 0 ", " 0 "}));
+  EXPECT_EQ(p.ProcMem(), (std::vector<std::array<int, 3>>{{4, 0, 0}}));
 }
 
 TEST(ProcedureHeader, StringFunctionBuildsItsResultBeforeReleasingItsStrings) {
@@ -139,7 +145,8 @@ TEST(ProcedureHeader, StringFunctionBuildsItsResultBeforeReleasingItsStrings) {
   // The release reads the handle before ESI changes and then gives ESI back.
   EXPECT_EQ(Slice(code, static_cast<std::size_t>(release) - 2, 4),
             (Lines{"MOV DI, [ESI +0+6]", "MOV SI, [ESI +0+4]", "Call NEAR FreeBlock", "MOV ESI, ESP"}));
-  EXPECT_EQ(p.ProcMem()[2], " 0 ");
+  ASSERT_EQ(p.ProcMem().size(), 1u);
+  EXPECT_EQ(p.ProcMem()[0][2], 0);
 }
 
 TEST(ProcedureHeader, ArrayParametersCopyTheirPointerIntoTheFrame) {
@@ -149,7 +156,7 @@ TEST(ProcedureHeader, ArrayParametersCopyTheirPointerIntoTheFrame) {
   EXPECT_EQ(Slice(code, 4, 9),
             (Lines{"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV [ESI+0], EAX", "___STACKEDIT1___", "MOV EAX, [ESI+-8]",
                    "MOV [ESI+4], EAX", "___STACKEDIT1___", "MOV EAX, [ESI+-12]", "MOV [ESI+8], EAX"}));
-  EXPECT_EQ(p.ProcList(), (Lines{"___SUB", "__QF", "Grow", " 0 ", "_Par", " 78 ", "_Par", " 78 ", "_Par", " 77 "}));
+  EXPECT_EQ(p.ProcList(), (Lines{"Grow #0: 78 78 77"}));
   // Parameter arrays are the caller's: nothing is released at the end.
   EXPECT_EQ(Find(code, "Call NEAR FreeBlock"), -1);
 }
@@ -168,7 +175,7 @@ TEST(ProcedureHeader, AssemblyProcedureHasNoMarkers) {
   p.t.SetLine("ASM_SUB Fast(a&, b&)", 1);
   ProcedureHeader(p.c, ProcedureKind::kSub, ProcedureBody::kAssembly);
   EXPECT_EQ(p.Code(), (Lines{"qf_sub0:"}));
-  EXPECT_EQ(p.ProcList(), (Lines{"___SUB", "__QF", "Fast", " 0 ", "_Par", " 3 ", "_Par", " 3 "}));
+  EXPECT_EQ(p.ProcList(), (Lines{"Fast #0: 3 3"}));
 }
 
 TEST(Declare, DeclarationsRecordKindsImportsAndExports) {

@@ -19,7 +19,7 @@ using test::TestCompilation;
 using Lines = std::vector<std::string>;
 
 // x SINGLE, d DOUBLE, e EXTENDED, a LONG, w INTEGER, y BYTE, one after the
-// other from offset 0; float.dat open as the compile loop opens it.
+// other from offset 0.
 void Declare(TestCompilation& t) {
   for (const char* item : {"x AS SINGLE", "d AS DOUBLE", "e AS EXTENDED", "a AS LONG", "w AS INTEGER", "y AS BYTE"}) {
     t.SetLine(std::string("DIM ") + item, 1);
@@ -27,7 +27,6 @@ void Declare(TestCompilation& t) {
   }
   t.Code();
   t.c->files.OpenWork(kChCode, t.c->work.codeFile, host::OpenMode::Output);
-  t.c->files.OpenWork(kChFloat, t.c->work.floatDat, host::OpenMode::Binary);
 }
 
 // The address lines of the variable at `offset` in the global block.
@@ -46,7 +45,7 @@ Lines Cat(std::initializer_list<Lines> parts) {
 struct FloatRun {
   Lines code;  // without comment lines; the float-save markers kept
   Lines data;
-  std::vector<int> records;  // float.dat
+  std::vector<int> records;  // the float-save records, as signed numbers
 };
 
 FloatRun Float(const std::string& text, int method = 5, int autoaddvars = 0) {
@@ -57,12 +56,7 @@ FloatRun Float(const std::string& text, int method = 5, int autoaddvars = 0) {
   bool saved = false;
   FloatExpression(*t.c, text, 0, saved);
   FloatRun r;
-  t.c->files.Close(kChFloat);
-  const std::string* stored = t.c->files.WorkText(t.c->work.floatDat);
-  std::string bytes = stored ? *stored : std::string();
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-    r.records.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                  (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  for (std::uint16_t k : t.c->expr.FloatSaveRecords) r.records.push_back(static_cast<std::int16_t>(k));
   for (const std::string& line : t.Code())
     if (line.rfind(";", 0) != 0 || line.rfind(";qfsp", 0) == 0) r.code.push_back(line);  // markers stay
   r.data = t.Data();
@@ -114,7 +108,7 @@ TEST(FloatExpression, LoadsEachTypeAsFirstAndSecondOperand) {
 }
 
 // A group as second operand parks the running value in floatsave between
-// the markers; float.dat gets the region's number before and after its code.
+// the markers; the float-save records get the region's number before and after its code.
 TEST(FloatExpression, GroupsAreFloatSaveRegions) {
   FloatRun r = Float("x * (d + e)");
   EXPECT_EQ(r.code, Cat({kX,
@@ -213,7 +207,7 @@ TEST(FloatExpression, HubHandsTheValueOnInEveryForm) {
 // keeps the region's value on the machine stack.
 TEST(FloatExpression, RegionAroundAProcedureCallKeepsFloatsaveOnTheStack) {
   test::OutputTest t;
-  t.WriteFloatDat({0, -1, 0, 1, 1});
+  t.SetFloatSaveRecords({0, -1, 0, 1, 1});
   const std::string open = ";qfsp1; Float save optimize", close = ";qfsp2; Float save optimize";
   Lines out = t.FixupBody({open, "A", close, open, "B", close});
   EXPECT_EQ(out, (Lines{"PUSH DWORD [floatsave]", "PUSH DWORD [floatsave+4]", "A", "POP DWORD [floatsave+4]",

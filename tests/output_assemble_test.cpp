@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 
+#include "control/procedures.h"
 #include "host/paths.h"
 #include "output_helpers.h"
 #include "support/e2e.h"
@@ -16,10 +17,10 @@ namespace qf::test {
 namespace {
 
 void BuildProgram(OutputTest& t) {
-  t.c->files.SetWorkText(t.c->work.procList, "___SUB\n__QF\nShow\n 0 \n_Par\n 3 \n");
-  t.c->files.SetWorkText(t.c->work.procMem, " 8 \n 16 \n 0 \n");
+  AddProcedureRecord(*t.c, "Show", 0).parameterKinds.push_back(3);
+  t.c->ctl.ProcedureFrames = {{8, 16, 0}};
   t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {"CASE 1"}), ClosedSelect(kValueFloat, {"CASE 2"})};
-  t.WriteFloatDat({0, 1, 1, 0});
+  t.SetFloatSaveRecords({0, 1, 1, 0});
   t.c->out.SelectExpander = [](Compilation& c, const SelectRecord&) {
     const std::string n = std::to_string(c.ctl.SelectBlockNumber);
     EmitData(c, "FPUVAL" + n + " DQ 2.0");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "control/procedures.h"
 #include "host/emit.h"
 #include "output_helpers.h"
 
@@ -12,11 +13,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string ProcedureList(const Lines& names) {
-  std::string text;
+// Records one procedure header per name, numbered in order.
+void AddProcedures(Compilation& c, const Lines& names) {
   for (std::size_t i = 0; i < names.size(); ++i)
-    text += "___SUB\n__QF\n" + names[i] + "\n " + std::to_string(i) + " \n_Par\n 3 \n";
-  return text;
+    AddProcedureRecord(c, names[i], static_cast<int>(i)).parameterKinds.push_back(3);
 }
 
 TEST(OutputFixup, JumpsAndCallsAreWrittenNear) {
@@ -74,7 +74,7 @@ TEST(OutputFixup, ZeroRegisterRewrite) {
 
 TEST(OutputFixup, ProcedurePointersAndCallsGetTheirNumbers) {
   OutputTest t;
-  t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"Main", "Show", "helper", "SHOW"}));
+  AddProcedures(*t.c, {"Main", "Show", "helper", "SHOW"});
   Lines out =
       t.FixupBody({"___Pointer qfsub", "Helper", "", "___Call qfsub", "show", "PUSH ESI", "___Call qfsub", "HELPER",
                    "CALL [<_calling_and_qforge_sub>]", "PUSH EAX", "CALL [<_calling_and_qforge_sub>]", "POP ESI"});
@@ -82,18 +82,17 @@ TEST(OutputFixup, ProcedurePointersAndCallsGetTheirNumbers) {
                              "POP ESI"}));
 }
 
-TEST(OutputFixup, ProcedureLookupReadsTheListOnce) {
+TEST(OutputFixup, ProcedureLookupTakesTheFirstRecordOfAName) {
   OutputTest t;
-  t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"a", "b", "A"}));
-  EXPECT_EQ(LookupProcedureNumber(*t.c, "B"), 1);
-  t.c->files.RemoveWork(t.c->work.procList);
+  AddProcedures(*t.c, {"a", "b", "A"});
+  EXPECT_EQ(LookupProcedureNumber(*t.c, " B "), 1);
   EXPECT_EQ(LookupProcedureNumber(*t.c, "a"), 0);  // first match
   EXPECT_EQ(LookupProcedureNumber(*t.c, "c"), 3);  // not there: the number of records
 }
 
 TEST(OutputFixup, ProcedureMarkerFaults) {
   OutputTest t;
-  t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"Show"}));
+  AddProcedures(*t.c, {"Show"});
   EXPECT_EQ(t.ErrorOf([&] { t.Fixup({"___Call qfsub", "Missing", "CALL [<_calling_and_qforge_sub>]"}); }), 16);
   EXPECT_EQ(t.lastError, "Missing");
   EXPECT_EQ(t.ErrorOf([&] { t.Fixup({"___Pointer qfsub", "Nothing"}); }), 16);
@@ -111,7 +110,7 @@ TEST(OutputFixup, ProcedureMarkerFaults) {
 TEST(OutputFixup, FloatSaveRegionsSaveOnlyAroundInnerRegions) {
   OutputTest t;
   // Region 0 holds the siblings 1 and 2; region 3 holds nothing; region 4 holds 5.
-  t.WriteFloatDat({0, 1, 1, 2, 2, 0, 3, 3, 4, 5, 5, 4});
+  t.SetFloatSaveRecords({0, 1, 1, 2, 2, 0, 3, 3, 4, 5, 5, 4});
   const std::string open = ";qfsp1; Float save optimize", close = ";qfsp2; Float save optimize";
   Lines out = t.FixupBody(
       {open, "A", open, "B", close, open, "C", close, close, open, "D", close, open, open, "E", close, close});
@@ -123,7 +122,7 @@ TEST(OutputFixup, FloatSaveRegionsSaveOnlyAroundInnerRegions) {
 
 TEST(OutputFixup, ProcedurePrologueFramesAndDisplacements) {
   OutputTest t;
-  t.c->files.SetWorkText(t.c->work.procMem, " 100 \n 16 \n 8 \n 6 \n 0 \n 0 \n 0 \n 0 \n 0 \n 0 \n 12 \n 0 \n");
+  t.c->ctl.ProcedureFrames = {{100, 16, 8}, {6, 0, 0}, {0, 0, 0}, {0, 12, 0}};
   Lines out =
       t.FixupBody({"qf_sub0:", "_SUB START_", "_CLEAR STACK_", "MOV ESI, ESP", "___STACKEDIT1___", "MOV [ESI+-8], EAX",
                    "___STACKEDIT1___", "MOV EAX, [ESI+-12+4]", "___STACKEDIT1___", "ADD EAX, -", "_END SUB_", "RETN 8",
@@ -178,11 +177,15 @@ TEST(OutputFixup, ProcedurePrologueFramesAndDisplacements) {
 TEST(OutputFixup, Win32PrologueHasNoClearblockAndMissingRecordStops) {
   OutputTest t;
   t.c->options.platform = kWin32;
-  t.c->files.SetWorkText(t.c->work.procMem, " 0 \n 20 \n 4 \n");
+  t.c->ctl.ProcedureFrames = {{0, 20, 4}};
   Lines out = t.FixupBody({"_SUB START_", "_DONT CLEAR STACK_"});
   EXPECT_EQ(Join(out), Join({"; Allocate sub fixed lenght string block", "MOV EAX,  20", "Call NEAR AllocBlock",
                              "MOV [ESP +4], EAX", "MOV [ESP +4+4], SI", "MOV [ESP +4+6], DI", "MOV EDI, [varedi]"}));
   EXPECT_EQ(t.ErrorOf([&] { t.Fixup({"_SUB START_", "_CLEAR STACK_", "_SUB START_", "_CLEAR STACK_"}); }), 0);
+  EXPECT_NE(t.lastError.find("missing"), std::string::npos) << t.lastError;
+  t.c->ctl.ProcedureFrames = {{-4, 0, 0}};
+  EXPECT_EQ(t.ErrorOf([&] { t.Fixup({"_SUB START_", "_CLEAR STACK_"}); }), 0);
+  EXPECT_NE(t.lastError.find("out of range"), std::string::npos) << t.lastError;
 }
 
 TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
@@ -267,8 +270,8 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
     OutputTest t;
     t.c->options.platform = platform;
     t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {"CASE 1"})};
-    t.c->files.SetWorkText(t.c->work.procList, ProcedureList({"f"}));
-    t.c->files.SetWorkText(t.c->work.procMem, " 40 \n 0 \n 0 \n");
+    AddProcedures(*t.c, {"f"});
+    t.c->ctl.ProcedureFrames = {{40, 0, 0}};
     std::string caseLine;
     t.c->out.SelectExpander = [&](Compilation& c, const SelectRecord& record) {
       caseLine = record.clauses.at(0).line;

@@ -41,14 +41,9 @@ class OutputTest : public TestCompilation {
 
   std::string Path(const std::string& name) const { return dir + "/" + name; }
 
-  void WriteFloatDat(const std::vector<std::int16_t>& numbers) {
-    std::string bytes;
-    for (std::int16_t n : numbers) {
-      auto u = static_cast<std::uint16_t>(n);
-      bytes += static_cast<char>(u & 0xFF);
-      bytes += static_cast<char>(u >> 8);
-    }
-    c->files.SetWorkText(c->work.floatDat, bytes);
+  void SetFloatSaveRecords(const std::vector<std::int16_t>& numbers) {
+    c->expr.FloatSaveRecords.clear();
+    for (std::int16_t n : numbers) c->expr.FloatSaveRecords.push_back(static_cast<std::uint16_t>(n));
   }
 
   // Runs the fix-up pass over `frame` and returns the output file's lines.

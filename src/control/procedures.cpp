@@ -93,11 +93,6 @@ HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
   return p;
 }
 
-void AppendProcedureList(Compilation& c, std::string_view line) {
-  if (!c.files.IsOpen(kChProcList)) ReportError(c, "The procedure list is not open");
-  c.files.WriteLine(kChProcList, line);
-}
-
 // Copies the pointer a parameter holds into a frame slot of its own.
 void CopyPointerToSlot(Compilation& c, const std::string& displacement, std::int32_t slot, bool stringArray) {
   EmitCode(c, marker::kFrameDisplacement);
@@ -212,6 +207,14 @@ void ReleaseBlock(Compilation& c, const std::string& handleLow, const std::strin
 
 }  // namespace
 
+ProcedureRecord& AddProcedureRecord(Compilation& c, const std::string& name, int number) {
+  ControlState& k = c.ctl;
+  // A name given twice keeps its first record.
+  k.ProcedureRecordIndex.try_emplace(Upper(TrimText(name)), static_cast<int>(k.ProcedureRecords.size()));
+  k.ProcedureRecords.push_back({name, number, {}});
+  return k.ProcedureRecords.back();
+}
+
 void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
   const bool basic = body == ProcedureBody::kBasic;
   ControlState& k = c.ctl;
@@ -237,10 +240,7 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
   k.CurrentStringFunctionName.clear();
 
   const int n = k.CurrentProcedureNumber;
-  AppendProcedureList(c, marker::kProcedureRecord);
-  AppendProcedureList(c, "__QF");
-  AppendProcedureList(c, name);
-  AppendProcedureList(c, NumberLine(n));
+  ProcedureRecord& record = AddProcedureRecord(c, name, n);
 
   std::string w;
   if (list.empty() && nameKind != kTokWordList) {
@@ -299,8 +299,7 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
   for (const std::string& text : parameters) {
     HeaderParameter p = ReadParameter(c, text);
     if (basic) SetUpParameter(c, p);
-    AppendProcedureList(c, "_Par");
-    AppendProcedureList(c, NumberLine(p.kind));
+    record.parameterKinds.push_back(p.kind);
   }
   MatchDeclaration(c, kind, name, parameters);
 
@@ -317,10 +316,7 @@ void EndProcedure(Compilation& c) {
   const int n = k.CurrentProcedureNumber;
 
   if (s.LocalStringFrameSlot < 0) s.LocalStringFrameSlot = 0;
-  if (!c.files.IsOpen(kChProcMem)) ReportError(c, "The procedure memory file is not open");
-  c.files.WriteLine(kChProcMem, NumberLine(s.NextLocalOffset));
-  c.files.WriteLine(kChProcMem, NumberLine(s.NextLocalStringOffset));
-  c.files.WriteLine(kChProcMem, NumberLine(s.LocalStringFrameSlot));
+  k.ProcedureFrames.push_back({s.NextLocalOffset, s.NextLocalStringOffset, s.LocalStringFrameSlot});
   const std::int32_t stringArea = s.NextLocalStringOffset;
   const std::string slot = NumberText(s.LocalStringFrameSlot);
 

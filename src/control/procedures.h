@@ -11,6 +11,9 @@ enum class ProcedureKind { kSub = 1, kFunction = 2 };
 // What the body between the header and its end is written in.
 enum class ProcedureBody { kBasic = 0, kAssembly = 3 };
 
+// Records a procedure header under `name` (as written) and label number
+// `number`; its parameter kinds are added to the record returned.
+ProcedureRecord& AddProcedureRecord(Compilation& c, const std::string& name, int number);
 // A SUB/FUNCTION header; the cursor stands after the keyword.
 void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body);
 // END SUB / END FUNCTION of a BASIC procedure.

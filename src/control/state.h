@@ -79,6 +79,21 @@ struct SelectRecord {
   std::vector<CaseClause> clauses;
 };
 
+// One SUB or FUNCTION header, in the order the headers were compiled.
+struct ProcedureRecord {
+  std::string name;                 // as written (a method with its "::")
+  int number = 0;                   // n of the procedure's "qf_sub" label
+  std::vector<int> parameterKinds;  // kind of each parameter, in order
+};
+
+// What a procedure's prologue sets up, known once its END SUB or END
+// FUNCTION has been compiled.
+struct ProcedureFrame {
+  std::int32_t frame = 0;    // bytes of locals below the parameters
+  std::int32_t strings = 0;  // bytes of the fixed-length string area (0: none)
+  std::int16_t slot = 0;     // frame slot that holds the string area's handle
+};
+
 struct ControlState {
   int CurrentProcedureNumber = 0;  // 0 until the first procedure has ended
   int SelectBlockNumber = -1;      // current SELECT CASE block
@@ -110,6 +125,12 @@ struct ControlState {
   // Local array entries that are parameters: the caller's, never released.
   std::vector<int> ParameterArrays;
   std::vector<int> ParameterStringArrays;
+  // Every procedure header and every procedure frame, in source order; the
+  // fix-up pass turns calls by name into labels and writes the prologues
+  // from them.
+  std::vector<ProcedureRecord> ProcedureRecords;
+  std::unordered_map<std::string, int> ProcedureRecordIndex;  // upper-cased name -> its first record's position
+  std::vector<ProcedureFrame> ProcedureFrames;
 
   // FOR/NEXT
   static constexpr int kForVariableStackSize = 31;

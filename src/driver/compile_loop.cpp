@@ -206,11 +206,11 @@ void OpenLoopFiles(Compilation& c) {
   const std::string* clean = c.files.WorkText(w.cleanSource);
   if (clean) c.files.Reserve(kChCode, kCodeRoomPerSourceByte * clean->size());
   c.files.OpenWork(kChData, w.dataFile, host::OpenMode::Output);
-  c.files.OpenWork(kChProcList, w.procList, host::OpenMode::Output);
-  c.files.OpenWork(kChProcMem, w.procMem, host::OpenMode::Output);
-  // The float-save records hold only what this compilation writes.
-  c.files.RemoveWork(w.floatDat);
-  c.files.OpenWork(kChFloat, w.floatDat, host::OpenMode::Binary);
+  // The tables handed to the fix-up pass hold only what this compilation writes.
+  c.ctl.ProcedureRecords.clear();
+  c.ctl.ProcedureRecordIndex.clear();
+  c.ctl.ProcedureFrames.clear();
+  c.expr.FloatSaveRecords.clear();
   if (!c.options.ErrorFileName.empty() && !c.drv.ErrorFileOpen) {
     c.files.Open(kChError, c.options.ErrorFileName, host::OpenMode::Output);
     c.drv.ErrorFileOpen = true;

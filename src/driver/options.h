@@ -38,11 +38,8 @@ enum Channel : int {
   kChCode = 2,         // out.asm: the generated code; in the fix-up pass, one SELECT CASE block's code
   kChData = 3,         // dat.asm
   kChInclude = 4,      // an included file, read whole and closed at once: one channel serves every level
-  kChProcList = 6,     // qfsubs.dat
-  kChProcMem = 7,      // submem.dat
   kChCleanSource = 8,  // cleanbas.tmp while it is written
   kChFrame = 9,        // the frame parts: written by the frame pass, read by the fix-up pass
-  kChFloat = 10,       // float.dat (binary)
   kChError = 11,       // the error file
   kChOutput = 12,      // the output file
   kChProject = 14,     // a project file while it is read
@@ -52,15 +49,12 @@ enum Channel : int {
 // Names of the work files. They are texts held in memory for one compilation
 // (host::Channels::OpenWork); -keepworkfiles writes them under these names.
 struct WorkFileSet {
-  std::string floatDat = "float.dat";
   std::string codeFile = "out.asm";
   std::string dataFile = "dat.asm";
   std::string frameFile = "tmp.asm";
   // The frame after the code: the frame is tmp.asm, out.asm and tmpend.asm in
   // turn, so that the code is never copied.
   std::string frameTail = "tmpend.asm";
-  std::string procList = "qfsubs.dat";
-  std::string procMem = "submem.dat";
   std::string cleanSource = "cleanbas.tmp";
 };
 

@@ -20,10 +20,10 @@ namespace qf {
 
 namespace {
 
-// Region numbers are 16-bit signed in float.dat; -1 is never a region and
-// stands in it for "the region's code calls a procedure".
+// Region numbers are 16-bit records; 0xFFFF is never a region and stands for
+// "the region's code calls a procedure".
 constexpr int kMaxFloatRegions = 32767;
-constexpr std::int16_t kCallsProcedure = -1;
+constexpr std::uint16_t kCallsProcedure = 0xFFFF;
 // Nesting of argument lists the scans below look into; deeper text counts as
 // complex.
 constexpr int kMaxScanDepth = 16;
@@ -40,12 +40,7 @@ bool IsOwnResult(const Compilation& c, const std::string& upper) {
   return c.ctl.ProcedureOpen && c.ctl.FunctionResultType != 0 && Upper(c.ctl.OpenProcedureName) == upper;
 }
 
-void WriteRegionRecord(Compilation& c, std::int16_t value) {
-  if (!c.files.IsOpen(kChFloat)) return;
-  unsigned char bytes[2] = {static_cast<unsigned char>(static_cast<std::uint16_t>(value) & 0xFF),
-                            static_cast<unsigned char>(static_cast<std::uint16_t>(value) >> 8)};
-  c.files.WriteAt(kChFloat, c.files.Size(kChFloat), bytes, 2);
-}
+void WriteRegionRecord(Compilation& c, std::uint16_t value) { c.expr.FloatSaveRecords.push_back(value); }
 
 // What a scan of an expression text found.
 struct TextFacts {
@@ -341,7 +336,7 @@ class FloatGenerator {
     const int k = c_.expr.FloatSaveCounter;
     if (k >= kMaxFloatRegions) ReportError(c_, "Too many parenthesised floating-point operands in the program");
     const bool calls = FactsOf(c_, innerText).callsProcedure;
-    WriteRegionRecord(c_, static_cast<std::int16_t>(k));
+    WriteRegionRecord(c_, static_cast<std::uint16_t>(k));
     c_.expr.FloatSaveCounter = k + 1;
     if (running_ == 2) EmitCode(c_, "FFREE st1");
     EmitCode(c_, "FSTP QWORD [floatsave]");
@@ -351,7 +346,7 @@ class FloatGenerator {
     // fix-up pass keep this region's value on the machine stack.
     if (calls) WriteRegionRecord(c_, kCallsProcedure);
     EmitCode(c_, marker::kSecondFloatSave);
-    WriteRegionRecord(c_, static_cast<std::int16_t>(k));
+    WriteRegionRecord(c_, static_cast<std::uint16_t>(k));
     EmitCode(c_, "FLD QWORD [floatsave]");
     swapped_ = true;
     saved_ = true;

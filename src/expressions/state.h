@@ -1,6 +1,7 @@
 // State of the expression generators for one compilation.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct ExpressionState {
   // Floating-point expressions.
   int FpuConstCounter = 0;   // number of the next "FPUVAL" literal constant
   int FloatSaveCounter = 0;  // number of the next float-save region
+  // Each region's number when it opens and again when it closes, with
+  // 0xFFFF (never a region's number) between them when its code calls a
+  // procedure. The fix-up pass reads them to find the regions that hold others.
+  std::vector<std::uint16_t> FloatSaveRecords;
 };
 
 }  // namespace qf

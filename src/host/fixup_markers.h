@@ -22,8 +22,6 @@ inline constexpr std::string_view kCallProcedure = "___Call qfsub";
 inline constexpr std::string_view kCallTarget = "[<_calling_and_qforge_sub>]";
 // The address of an own procedure: the marker, then the procedure's name.
 inline constexpr std::string_view kProcedurePointer = "___Pointer qfsub";
-// The first line of each record of the procedure list.
-inline constexpr std::string_view kProcedureRecord = "___SUB";
 
 // The two ends of a float-save region (the value parked in floatsave while
 // the region runs); a region that holds another one keeps floatsave on the

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -40,13 +39,6 @@ bool OneOf(const std::array<std::string_view, N>& list, std::string_view word) {
 }
 
 char ToUpperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-bool ParseNumber(std::string_view text, long long& value) {
-  std::string t = TrimText(text);
-  if (!t.empty() && t[0] == '+') t.erase(0, 1);
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  return ec == std::errc() && end == t.data() + t.size() && !t.empty();
-}
 
 // The lines the pass reads: the parts of the frame one after the other, or
 // the code of one SELECT CASE expansion held in memory.
@@ -140,52 +132,20 @@ class LineSource {
   std::vector<std::uint8_t> unopened_;
 };
 
-void LoadProcedureList(Compilation& c) {
-  OutputState& o = c.out;
-  o.ProcedureNumbers.clear();
-  o.ProcedureRecordCount = 0;
-  o.ProcedureListLoaded = true;
-  const std::string* list = c.files.WorkText(c.work.procList);
-  if (!list) return;
-  const std::string& text = *list;
-  // Each record: the record marker, one line, then the name.
-  std::vector<std::string_view> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = text.size();
-    lines.emplace_back(text.data() + pos, end - pos);
-    pos = end + 1;
-    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-  }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (TrimText(lines[i]) != marker::kProcedureRecord) continue;
-    std::string name = i + 2 < lines.size() ? Upper(TrimText(lines[i + 2])) : std::string();
-    o.ProcedureNumbers.try_emplace(name, o.ProcedureRecordCount);
-    ++o.ProcedureRecordCount;
-  }
-}
-
 void LoadFloatRegions(Compilation& c) {
   OutputState& o = c.out;
   o.RegionHoldsInner.assign(65536, 0);
   o.FloatRegionsLoaded = true;
-  const std::string* records = c.files.WorkText(c.work.floatDat);
-  if (!records) return;
-  const std::string& bytes = *records;
-  std::size_t count = bytes.size() / 2;
-  auto number = [&](std::size_t i) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                      (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  };
+  const std::vector<std::uint16_t>& records = c.expr.FloatSaveRecords;
+  const std::size_t count = records.size();
   // A region's first record decides: the record after it is another region's
   // when the region holds one.
   std::vector<std::uint8_t> seen(65536, 0);
   for (std::size_t i = 0; i < count; ++i) {
-    std::uint16_t k = number(i);
+    std::uint16_t k = records[i];
     if (seen[k]) continue;
     seen[k] = 1;
-    o.RegionHoldsInner[k] = i + 1 < count && number(i + 1) != k;
+    o.RegionHoldsInner[k] = i + 1 < count && records[i + 1] != k;
   }
 }
 
@@ -197,10 +157,6 @@ class FixupRun {
     Reset();
     c_.files.Open(kChOutput, Target(), host::OpenMode::Output);
     c_.files.OpenWork(kChData, c_.work.dataFile, host::OpenMode::Output);
-    if (c_.files.WorkText(c_.work.procMem)) c_.files.OpenWork(kChProcMem, c_.work.procMem, host::OpenMode::Input);
-    // Open for the expression generators that a SELECT CASE expansion runs;
-    // the pass itself has read the float-save records once, in Reset.
-    c_.files.OpenWork(kChFloat, c_.work.floatDat, host::OpenMode::Binary);
 
     if (c_.options.platform == kWin32) WriteDeclarations();
 
@@ -230,8 +186,9 @@ class FixupRun {
     o_.ProcedureFrameSize = 0;
     o_.ProcedureStringBlockSize = 0;
     o_.ProcedureStringBlockSlot = 0;
-    // The side files are final now: read them afresh, once.
-    LoadProcedureList(c_);
+    o_.NextProcedureFrame = 0;
+    // The float-save records are final now (a SELECT CASE expansion adds
+    // records of its own, but its regions are matched on its lines).
     LoadFloatRegions(c_);
   }
 
@@ -341,7 +298,7 @@ class FixupRun {
 
   int ProcedureNumber(const std::string& name) {
     int n = LookupProcedureNumber(c_, name);
-    if (n >= o_.ProcedureRecordCount) ReportError(c_, name, Err::kSubNotFound);
+    if (n >= static_cast<int>(c_.ctl.ProcedureRecords.size())) ReportError(c_, name, Err::kSubNotFound);
     return n;
   }
 
@@ -426,25 +383,25 @@ class FixupRun {
     return out;
   }
 
-  std::int64_t NextMemoryNumber() {
-    std::string item;
-    long long value = 0;
-    if (!c_.files.IsOpen(kChProcMem) || !c_.files.ReadItem(kChProcMem, item) || !ParseNumber(item, value))
-      ReportError(c_, "The frame sizes of a procedure are missing from submem.dat");
-    return value;
+  // The frame of the procedure whose start marker comes next: the
+  // procedures' frames are recorded in the order their starts stand.
+  const ProcedureFrame& NextFrame() {
+    const std::vector<ProcedureFrame>& frames = c_.ctl.ProcedureFrames;
+    if (o_.NextProcedureFrame >= frames.size())
+      ReportError(c_, "The frame sizes of procedure " + NumberText(static_cast<long long>(o_.NextProcedureFrame)) +
+                          " are missing (" + NumberText(static_cast<long long>(frames.size())) +
+                          " procedure frames recorded)");
+    return frames[o_.NextProcedureFrame++];
   }
 
   void Prologue(LineSource& src) {
     std::string clearLine;
     src.Next(clearLine);
-    std::int64_t frame = NextMemoryNumber();
-    std::int64_t strings = NextMemoryNumber();
-    std::int64_t slot = NextMemoryNumber();
-    if (frame < 0 || frame > INT32_MAX || strings < 0 || strings > INT32_MAX || slot < INT16_MIN || slot > INT16_MAX)
-      ReportError(c_, "A procedure frame record of submem.dat is out of range");
-    o_.ProcedureFrameSize = static_cast<std::int32_t>(frame);
-    o_.ProcedureStringBlockSize = static_cast<std::int32_t>(strings);
-    o_.ProcedureStringBlockSlot = static_cast<int>(slot);
+    const ProcedureFrame& f = NextFrame();
+    if (f.frame < 0 || f.strings < 0) ReportError(c_, "A procedure's frame sizes are out of range (below 0)");
+    o_.ProcedureFrameSize = f.frame;
+    o_.ProcedureStringBlockSize = f.strings;
+    o_.ProcedureStringBlockSlot = f.slot;
 
     if (o_.ProcedureFrameSize != 0) {
       Write("SUB ESP, " + SignedText(o_.ProcedureFrameSize));
@@ -561,11 +518,10 @@ void FixupPass(Compilation& c) {
   run.Run();
 }
 
-int LookupProcedureNumber(Compilation& c, const std::string& name) {
-  // While the list is still being written it is read afresh each time.
-  if (!c.out.ProcedureListLoaded || c.files.IsOpen(kChProcList)) LoadProcedureList(c);
-  auto it = c.out.ProcedureNumbers.find(Upper(TrimText(name)));
-  return it == c.out.ProcedureNumbers.end() ? c.out.ProcedureRecordCount : it->second;
+int LookupProcedureNumber(const Compilation& c, const std::string& name) {
+  const ControlState& k = c.ctl;
+  auto it = k.ProcedureRecordIndex.find(Upper(TrimText(name)));
+  return it == k.ProcedureRecordIndex.end() ? static_cast<int>(k.ProcedureRecords.size()) : it->second;
 }
 
 }  // namespace qf

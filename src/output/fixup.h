@@ -8,6 +8,6 @@
 namespace qf {
 
 void FixupPass(Compilation& c);
-int LookupProcedureNumber(Compilation& c, const std::string& name);
+int LookupProcedureNumber(const Compilation& c, const std::string& name);
 
 }  // namespace qf

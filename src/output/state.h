@@ -1,10 +1,10 @@
 // State of the program frame and the fix-up pass.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace qf {
@@ -39,11 +39,9 @@ struct OutputState {
   // Stands in for ExpandSelectCase when set (tests and tools).
   std::function<std::vector<std::string>(Compilation&, const SelectRecord&)> SelectExpander;
 
-  // The procedure list, read once per pass: upper-cased name -> number of its
-  // first record, and the number of records.
-  bool ProcedureListLoaded = false;
-  std::unordered_map<std::string, int> ProcedureNumbers;
-  int ProcedureRecordCount = 0;
+  // The procedure frame the next prologue takes (a position in
+  // ControlState::ProcedureFrames).
+  std::size_t NextProcedureFrame = 0;
 
   // The float-save regions, read once per pass: for each region number (as an
   // unsigned 16-bit index) 1 when the region holds another region, 0 when not.
