@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "control/select.h"
@@ -51,11 +50,6 @@ class LineSource {
   LineSource(Compilation& c, std::vector<std::string> lines) : c_(c), lines_(std::move(lines)) { MatchFloatRegions(); }
 
   bool Next(std::string& line) {
-    if (peeked_) {
-      line = std::move(*peeked_);
-      peeked_.reset();
-      return true;
-    }
     if (channel_ >= 0) {
       while (!c_.files.ReadLine(channel_, line))
         if (!NextPart()) return false;
@@ -65,14 +59,6 @@ class LineSource {
     current_ = next_;
     line = lines_[next_++];
     return true;
-  }
-  const std::string* Peek() {
-    if (!peeked_) {
-      std::string line;
-      if (!Next(line)) return nullptr;
-      peeked_ = std::move(line);
-    }
-    return &*peeked_;
   }
   // The next line read as one item: up to a comma, blanks trimmed; a quoted
   // text without its quotes.
@@ -127,7 +113,6 @@ class LineSource {
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
   std::size_t current_ = 0;
-  std::optional<std::string> peeked_;
   std::vector<std::uint8_t> holdsInner_;
   std::vector<std::uint8_t> unopened_;
 };
@@ -135,7 +120,6 @@ class LineSource {
 void LoadFloatRegions(Compilation& c) {
   OutputState& o = c.out;
   o.RegionHoldsInner.assign(65536, 0);
-  o.FloatRegionsLoaded = true;
   const std::vector<std::uint16_t>& records = c.expr.FloatSaveRecords;
   const std::size_t count = records.size();
   // A region's first record decides: the record after it is another region's

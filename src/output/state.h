@@ -45,7 +45,6 @@ struct OutputState {
 
   // The float-save regions, read once per pass: for each region number (as an
   // unsigned 16-bit index) 1 when the region holds another region, 0 when not.
-  bool FloatRegionsLoaded = false;
   std::vector<std::uint8_t> RegionHoldsInner;
 };
 
