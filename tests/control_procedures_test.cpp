@@ -50,6 +50,7 @@ struct Procedures {
     for (const ProcedureFrame& f : c.ctl.ProcedureFrames) out.push_back({f.frame, f.strings, f.slot});
     return out;
   }
+  static std::string NumberLine(int n) { return SignedText(n) + " "; }
   // Declaration `k` as items: kind (and result), name, import or export, parameter kinds.
   Lines Declaration(std::size_t k) {
     const ProcedureDeclaration& d = c.ctl.DeclaredProcedureTable.at(k);

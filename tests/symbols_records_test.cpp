@@ -1,4 +1,4 @@
-// TYPE records: the type file, field offsets and sizes, nested records and
+// TYPE records: the layout, field offsets and sizes, nested records and
 // the errors of a TYPE block.
 #include <gtest/gtest.h>
 

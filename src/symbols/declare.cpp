@@ -24,8 +24,6 @@ const std::vector<int>& Declarations(Compilation& c, const std::string& name) {
 
 }  // namespace
 
-std::string NumberLine(long long n) { return SignedText(n) + " "; }
-
 int KindFromSuffix(Compilation& c, const std::string& name) {
   if (EndsWith(name, "$0")) return kDeclareZString;
   if (EndsWith(name, "!&")) return kDeclareSingleBits;

@@ -27,9 +27,6 @@ enum DeclareKind : int {
   kDeclareByRef = 64,
 };
 
-// A number item of the procedure files: one blank (or the minus sign), the
-// digits and one trailing blank.
-std::string NumberLine(long long n);
 
 // The DeclareKind of a name by its suffix ("%" INTEGER, "!&" SINGLE bits,
 // "&" LONG, "#" DOUBLE, "!" SINGLE, "@" EXTENDED, "$" STRING, "$0" ZSTRING),
@@ -45,7 +42,7 @@ std::vector<std::string> TypeMemberParameters(Compilation& c, const std::string&
 // The field names of a declared TYPE (nested fields as "OUTER.INNER").
 std::vector<std::string> TypeFieldNames(Compilation& c, const std::string& typeName);
 
-// Records a declaration: its procedure file and its table entry.
+// Records a declaration in the declared-procedure table.
 void AddDeclaration(Compilation& c, ProcedureDeclaration d);
 
 // Splits a parameter or argument list at its top-level commas; an empty or

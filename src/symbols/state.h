@@ -97,7 +97,7 @@ struct SymbolTables {
   }
 };
 
-// One field of a TYPE, as its type file lists it. A field that is itself a
+// One field of a TYPE, in declaration order. A field that is itself a
 // record is followed by its inner fields, named "FIELD.INNER", with their
 // offsets counted from the start of the outer record.
 struct RecordField {
