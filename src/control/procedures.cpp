@@ -12,6 +12,7 @@
 #include "host/fixup_markers.h"
 #include "symbols/addressing.h"
 #include "symbols/declare.h"
+#include "symbols/dim.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
 
@@ -56,18 +57,9 @@ HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
   int base = 0;
   if (as != std::string::npos) {
     std::string word = TrimText(upper.substr(as + 4));
-    if (word == "BYTE")
-      base = kDeclareByte;
-    else if (word == "INTEGER")
-      base = kDeclareInteger;
-    else if (word == "LONG")
-      base = kDeclareLong;
-    else if (word == "SINGLE")
-      base = kDeclareSingle;
-    else if (word == "DOUBLE")
-      base = kDeclareDouble;
-    else if (word == "EXTENDED")
-      base = kDeclareExtended;
+    // The numeric DeclareKinds are their values' TypeCodes.
+    if (const int type = TypeOfKeyword(word); type > 0)
+      base = type;
     else if (word == "STRING" || word == "VLSTRING")
       base = kDeclareString;
     else {

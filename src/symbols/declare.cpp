@@ -4,6 +4,7 @@
 
 #include "frontend/tokenizer.h"
 #include "symbols/declare.h"
+#include "symbols/dim.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
 
@@ -59,13 +60,9 @@ int DeclareKindOf(Compilation& c, const std::string& parameter) {
   if (name.empty()) ReportError(c, "A parameter has no name: " + TrimText(parameter));
   if (as == std::string::npos) return KindFromSuffix(c, name) + flag;
   std::string word = TrimText(upper.substr(as + 4));
-  if (word == "INTEGER") return kDeclareInteger + flag;
-  if (word == "LONG") return kDeclareLong + flag;
-  if (word == "DOUBLE") return kDeclareDouble + flag;
-  if (word == "SINGLE") return kDeclareSingle + flag;
-  if (word == "BYTE") return kDeclareByte + flag;
+  // The numeric DeclareKinds are their values' TypeCodes.
+  if (const int type = TypeOfKeyword(word); type > 0) return type + flag;
   if (word == "STRING" || word == "VLSTRING") return kDeclareString + flag;
-  if (word == "EXTENDED") return kDeclareExtended + flag;
   return kDeclareLong + kDeclareByRef;  // a record: its address
 }
 

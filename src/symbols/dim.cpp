@@ -61,16 +61,6 @@ bool TailCheck(Compilation& c) {
   return NextItemFollows(c);
 }
 
-int TypeOfKeyword(const std::string& upper) {
-  if (upper == "INTEGER") return kTypeInteger;
-  if (upper == "LONG") return kTypeLong;
-  if (upper == "DOUBLE") return kTypeDouble;
-  if (upper == "SINGLE") return kTypeSingle;
-  if (upper == "BYTE") return kTypeByte;
-  if (upper == "EXTENDED") return kTypeExtended;
-  return -1;
-}
-
 // AS STRING * n or AS VLSTRING * n. Returns true when another item follows.
 bool DeclareSizedString(Compilation& c, const std::string& name, int shared, const std::string& bounds,
                         int stringKind) {
@@ -138,6 +128,16 @@ bool DimItem(Compilation& c, int shared) {
 }
 
 }  // namespace
+
+int TypeOfKeyword(const std::string& upper) {
+  if (upper == "INTEGER") return kTypeInteger;
+  if (upper == "LONG") return kTypeLong;
+  if (upper == "DOUBLE") return kTypeDouble;
+  if (upper == "SINGLE") return kTypeSingle;
+  if (upper == "BYTE") return kTypeByte;
+  if (upper == "EXTENDED") return kTypeExtended;
+  return -1;
+}
 
 void DimStatement(Compilation& c) {
   int shared = 0;

@@ -7,6 +7,9 @@
 
 namespace qf {
 
+// The TypeCode a numeric type word (upper case) names, -1 for any other word.
+int TypeOfKeyword(const std::string& upper);
+
 void DimStatement(Compilation& c);
 void RedimStatement(Compilation& c);
 void SetNewOffsetStatement(Compilation& c);

@@ -8,6 +8,7 @@
 
 #include "frontend/source_lines.h"
 #include "frontend/tokenizer.h"
+#include "symbols/dim.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -38,14 +39,7 @@ std::int32_t SimpleFieldSize(const std::string& upperType) {
 }
 
 int FieldTypeCode(const std::string& upperType) {
-  if (upperType == "STRING") return kTypeString;
-  if (upperType == "LONG") return kTypeLong;
-  if (upperType == "INTEGER") return kTypeInteger;
-  if (upperType == "EXTENDED") return kTypeExtended;
-  if (upperType == "SINGLE") return kTypeSingle;
-  if (upperType == "DOUBLE") return kTypeDouble;
-  if (upperType == "BYTE") return kTypeByte;
-  return -1;
+  return upperType == "STRING" ? kTypeString : TypeOfKeyword(upperType);
 }
 
 int FieldIndex(const RecordLayout& layout, const std::string& field) {
