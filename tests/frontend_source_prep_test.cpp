@@ -197,20 +197,27 @@ TEST_F(GeneratedSources, DeferredListHoldsTwentyOneFiles) {
   }
 }
 
-TEST_F(GeneratedSources, ControlCharactersPassThrough) {
-  std::string odd = std::string("PRINT \"a") + '\0' + "b\x01\x1b\"";
+TEST_F(GeneratedSources, ControlCharactersPassThroughButNulIsRefused) {
+  std::string odd = "PRINT \"a\x01\x1b\tb\"";
   Write("main.bas", odd + "\n%%INCLUDE \"lib.bas\"\n");
-  Write("lib.bas", std::string("X = 1") + '\0' + "\n");
+  Write("lib.bas", "X = 1\x02\n");
   Prepared p = Prepare(Dir(), "main.bas");
   ASSERT_EQ(p.code, -1) << p.text;
-  EXPECT_EQ(p.clean,
-            (std::vector<std::string>{"main.bas", odd, "---- File add ----", "lib.bas", std::string("X = 1") + '\0',
-                                      "---- File end ----", "%%INCLUDE \"lib.bas\""}));
+  EXPECT_EQ(p.clean, (std::vector<std::string>{"main.bas", odd, "---- File add ----", "lib.bas", "X = 1\x02",
+                                               "---- File end ----", "%%INCLUDE \"lib.bas\""}));
 
-  // A name with a NUL in it never opens the file its first part names.
-  Write("main.bas", std::string("%%INCLUDE \"lib.bas") + '\0' + "x\"\n");
-  p = Prepare(Dir(), "main.bas");
-  EXPECT_EQ(p.code, 45);
+  // A NUL would end the line early for the assembler: refused where it
+  // stands, in an included file as in an include's name (which then never
+  // opens the file its first part names).
+  for (const std::string& lib :
+       {std::string("CLS\nX = 1") + '\0' + "\n", std::string("CLS\n%%INCLUDE \"main.bas") + '\0' + "x\"\n"}) {
+    Write("lib.bas", lib);
+    p = Prepare(Dir(), "main.bas");
+    EXPECT_EQ(p.code, 0);
+    EXPECT_EQ(p.text, "A source line can't hold a NUL character (code 0)");
+    EXPECT_EQ(p.file, "lib.bas");
+    EXPECT_EQ(p.line, 2);
+  }
 }
 
 TEST_F(GeneratedSources, MarkerTextInASourceIsRefused) {

@@ -85,13 +85,18 @@ std::vector<Entry> CollectPrograms(const fs::path& work) {
       out.push_back({fs::relative(p, kRoot).generic_string(), copy, p.filename().string()});
     }
   }
-  // The guide's examples, each under the line of its fence.
+  // The guide's examples, each named by its text (and, for a text the guide
+  // repeats, its count), so that editing one example leaves the others'
+  // names alone.
   fs::path docs = work / "docs";
   fs::create_directories(docs);
+  std::map<std::string, int> seen;
   for (const DocExample& e : DocExamples(ReadText(kRoot / "docs" / "language.md"))) {
-    std::string file = "DOC" + std::to_string(e.line) + ".BAS";
+    std::string name = Hex(Fnv1a(e.source)).substr(0, 12);
+    if (int n = ++seen[name]; n > 1) name += "-" + std::to_string(n);
+    std::string file = name + ".BAS";
     std::ofstream(docs / file, std::ios::binary) << e.source;
-    out.push_back({"docs/language.md:" + std::to_string(e.line), docs, file});
+    out.push_back({"docs/language.md#" + name, docs, file});
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include "expressions/conditions.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "symbols/labels.h"
 
 namespace qf {
 
@@ -41,13 +42,6 @@ int CompileLoopCondition(Compilation& c, LoopTest test, int n, int firstOrGroup)
   return CompileCondition(c, s);
 }
 
-// The characters a source label may hold: those the assembler accepts in a
-// name, the same set the compile loop allows where a label is defined.
-bool IsLabelCharacter(char ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '$' ||
-         ch == '#' || ch == '@' || ch == '~' || ch == '.' || ch == '?';
-}
-
 // Writes "JMP qfprog_" or "CALL qfprog_" and the label, lower-cased as the
 // compile loop writes label lines.
 void CompileJumpToLabel(Compilation& c, const char* instruction) {
@@ -58,6 +52,7 @@ void CompileJumpToLabel(Compilation& c, const char* instruction) {
   bool valid = true;
   for (char ch : label) valid = valid && IsLabelCharacter(ch);
   if (!valid) ReportError(c, "Invalid label name: " + label);
+  UseLabel(c, label);
   EmitCode(c, std::string(instruction) + " qfprog_" + Lower(label));
 }
 

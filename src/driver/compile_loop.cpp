@@ -18,6 +18,7 @@
 #include "output/fixup.h"
 #include "output/frame.h"
 #include "symbols/constants.h"
+#include "symbols/labels.h"
 
 namespace qf {
 
@@ -187,6 +188,7 @@ bool CompileStatement(Compilation& c) {
         return false;
       }
     }
+    NoteAssemblyLabel(c, d.SourceLineText);
     EmitCode(c, d.SourceLineText);
     return false;
   }
@@ -259,6 +261,7 @@ void CompileLines(Compilation& c) {
 void CompileSource(Compilation& c) {
   OpenLoopFiles(c);
   CompileLines(c);
+  CheckLabelUses(c);
   // The error file stays open: warnings written to it are kept if a later
   // stage reports an error.
   for (int ch = 0; ch < host::Channels::kCount; ++ch)

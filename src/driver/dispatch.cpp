@@ -21,6 +21,7 @@
 #include "symbols/constants.h"
 #include "symbols/declare.h"
 #include "symbols/dim.h"
+#include "symbols/labels.h"
 #include "symbols/records.h"
 #include "symbols/variables.h"
 
@@ -61,6 +62,7 @@ bool InlineAssembly(Compilation& c, std::string&, std::string_view) {
   for (;;) {
     if (!ReadBlockLine(c, line)) ReportError(c, "_ASM block without _END ASM");
     if (IsEndOfAssembly(line)) break;
+    NoteAssemblyLabel(c, line);
     EmitCode(c, line);
   }
   // The statements after "_ASM" on its line are not compiled.
@@ -235,11 +237,6 @@ constexpr Entry kStatements[] = {
     {"END", EndForms},
 };
 
-bool IsLabelCharacter(char ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '$' ||
-         ch == '#' || ch == '@' || ch == '~' || ch == '.' || ch == '?';
-}
-
 }  // namespace
 
 void CompileLabel(Compilation& c, const std::string& token, int kind) {
@@ -252,7 +249,7 @@ void CompileLabel(Compilation& c, const std::string& token, int kind) {
     std::string written = TrimText(c.tok.CurrentLine.substr(0, std::min(end, c.tok.CurrentLine.size())));
     ReportError(c, "Invalid label name: " + (written.empty() ? token : written));
   }
-  if (!c.drv.Labels.insert(Lower(name)).second) ReportError(c, "Label already defined: " + token);
+  DefineLabel(c, name, token);
   EmitCode(c, "qfprog_" + Lower(token));
 }
 

@@ -45,8 +45,6 @@ struct DriverState {
   // Set by "%%ENDCOMP": the compile loop stops after the current statement.
   bool EndRequested = false;
 
-  // Source labels already written, lower-cased, to refuse a second definition.
-  std::unordered_set<std::string> Labels;
   // Work done so far, held against the limits in host/limits.h.
   std::int64_t SourceLinesWritten = 0;
   std::int64_t StatementsCompiled = 0;

@@ -14,6 +14,7 @@
 #include "symbols/addressing.h"
 #include "symbols/constants.h"
 #include "symbols/declare.h"
+#include "symbols/labels.h"
 #include "symbols/records.h"
 
 namespace qf {
@@ -185,6 +186,7 @@ void LabelPointer(Compilation& c, const std::string& argument, int position) {
   std::string label = Lower(TrimText(argument));
   if (label.empty() || label.find_first_of(" \t,;[]()+-*/\"'") != std::string::npos)
     ReportError(c, "LPTR(" + argument + ")", Err::kBadOperation);
+  UseLabel(c, TrimText(argument));
   EmitCode(c, std::string(position == 2 ? "MOV EBX, qfprog_" : "MOV EAX, qfprog_") + label);
 }
 

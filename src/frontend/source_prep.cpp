@@ -2,6 +2,7 @@
 
 #include "host/limits.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -71,11 +72,23 @@ std::string FileIdentity(const std::string& name) {
   return canonical.string();
 }
 
+// Ctrl+Z: a DOS text file ends at it, whatever follows (editors of the time
+// append it to what they save).
+constexpr char kEndOfTextMark = '\x1a';
+
 std::vector<std::string> ReadAllLines(Compilation& c, int channel, const std::string& name) {
   std::vector<std::string> lines;
   c.files.Open(channel, name, host::OpenMode::Input);
   std::string line;
-  while (c.files.ReadLine(channel, line)) lines.push_back(line);
+  while (c.files.ReadLine(channel, line)) {
+    std::size_t mark = line.find(kEndOfTextMark);
+    if (mark != std::string::npos) {
+      line.resize(mark);
+      if (!line.empty()) lines.push_back(line);
+      break;
+    }
+    lines.push_back(line);
+  }
   c.files.Close(channel);
   return lines;
 }
@@ -95,9 +108,16 @@ void SetPosition(Compilation& c, int level, std::int32_t number, const std::stri
 }
 
 // A source line that reads exactly like a marker would be taken for one by
-// the compile loop, wherever it stands (even in a switched-off region).
-void RefuseMarkerText(Compilation& c, const std::string& line) {
+// the compile loop, wherever it stands (even in a switched-off region). A NUL
+// character would end the line early for the assembler, in the comment that
+// repeats the line as much as in a string or a name: no program holds one.
+void RefuseLine(Compilation& c, const std::string& line) {
   if (IsIncludeMarker(line)) ReportError(c, "This line is reserved for the compiler's include markers: " + line);
+  if (line.find('\0') != std::string::npos) {
+    c.drv.SourceLineText = line;
+    std::replace(c.drv.SourceLineText.begin(), c.drv.SourceLineText.end(), '\0', ' ');
+    ReportError(c, "A source line can't hold a NUL character (code 0)");
+  }
 }
 
 // Copies the lines of one file (the main file at level 0, an included file
@@ -109,7 +129,7 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     SetPosition(c, level, static_cast<std::int32_t>(i + 1), line);
-    RefuseMarkerText(c, line);
+    RefuseLine(c, line);
     LeadWords words = LeadingWords(line);
 
     if (inAsmBlock) {
@@ -133,7 +153,7 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
                              NumberText(SourcePrepState::kMaxDeferred) + "): " + name);
         for (std::size_t k = i + 1; k < lines.size(); ++k) {
           SetPosition(c, level, static_cast<std::int32_t>(k + 1), lines[k]);
-          RefuseMarkerText(c, lines[k]);
+          RefuseLine(c, lines[k]);
         }
         DeferredProcedure entry;
         entry.headerLine = line;

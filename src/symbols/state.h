@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qf {
@@ -114,7 +115,24 @@ struct RecordLayout {
   bool complete = false;
 };
 
+// Where a statement named a label, for the report when it is never defined.
+struct LabelUse {
+  std::string written;  // as the statement wrote it
+  int level = 0;        // include level, line, file and text of the statement
+  std::int32_t line = 0;
+  std::string file;
+  std::string lineText;
+};
+
+// Source labels defined and used, names lower-cased.
+struct LabelTable {
+  std::unordered_set<std::string> defined;
+  std::unordered_set<std::string> usedNames;
+  std::vector<LabelUse> uses;  // the first use of each name, in program order
+};
+
 struct SymbolState {
+  LabelTable Labels;
   ExpressionServices Expressions;
   std::array<int, 26> DefLetters{};  // TypeCode per first letter A..Z
   int InsideProcedure = 0;

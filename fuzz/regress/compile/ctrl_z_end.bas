@@ -1,0 +1,3 @@
+ PRINT "kept"
+%%INCLUDE "PROG.BAS"
+"
