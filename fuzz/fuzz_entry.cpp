@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -94,7 +95,7 @@ std::string CompileOptionsFor(std::uint8_t selector) {
   return o;
 }
 
-int CompileOne(const std::uint8_t* data, std::size_t size) {
+int CompileOne(const std::uint8_t* data, std::size_t size, std::string* assembly) {
   InSandbox sandbox;
   std::uint8_t selector = size > 0 ? data[0] : 0;
   if (size > 0) {
@@ -105,6 +106,10 @@ int CompileOne(const std::uint8_t* data, std::size_t size) {
   host::CaptureConsole console;
   host::Host h = SandboxHost(console);
   int status = RunCompiler(h, CompileOptionsFor(selector) + " -basfile PROG.BAS -outfile PROG.ASM");
+  if (assembly && status == 0) {
+    std::ifstream in("PROG.ASM", std::ios::binary);
+    assembly->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   std::remove("PROG.ASM");
   ShowIfVerbose(console);
   return status;

@@ -1,10 +1,17 @@
 // Feeds every file of the regression corpus to the entry point its fuzz target
 // uses, in this process (so a sanitizer build checks them too), and fails when
 // one takes longer than the time limit: each file is a finding that once
-// crashed or hung the compiler.
+// crashed or hung the compiler. With --assemble, every compile input the
+// compiler accepts must also give an output NASM assembles without a message
+// (a program with assembly of its own is passed over: its text reaches the
+// assembler as written), so that a run never reports success for an output
+// that cannot be built.
 //
-//   qf_fuzz_regress [--max-seconds N] compile|readers DIR...
+//   qf_fuzz_regress [--max-seconds N] [--assemble] compile|readers DIR...
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,36 +39,90 @@ std::vector<std::filesystem::path> FilesUnder(const std::vector<std::string>& di
   return files;
 }
 
+// Whether the program (after the option byte) holds assembly of its own: an
+// "_ASM" block or an ASM_SUB / ASM_FUNCTION body.
+bool HasOwnAssembly(const std::vector<std::uint8_t>& bytes) {
+  std::string upper;
+  for (std::size_t i = 1; i < bytes.size(); ++i) upper += static_cast<char>(std::toupper(bytes[i]));
+  return upper.find("_ASM") != std::string::npos || upper.find("ASM_SUB") != std::string::npos ||
+         upper.find("ASM_FUNCTION") != std::string::npos;
+}
+
+// Assembles `assembly` for the target the option byte chose; returns what
+// NASM printed, with "exit status N" added when it failed without a word.
+std::string Assemble(const std::string& assembly, std::uint8_t selector) {
+  std::string dir = qf::fuzz::SandboxDirectory();
+  std::string source = dir + "/CHECK.ASM";
+  std::string object = dir + "/CHECK.OUT";
+  std::ofstream(source, std::ios::binary) << assembly;
+  std::string command =
+      std::string("nasm -f ") + ((selector & 1) ? "obj " : "bin ") + source + " -o " + object + " 2>&1";
+  std::string printed;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return "cannot run nasm";
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) printed.append(buffer, n);
+  int status = ::pclose(pipe);
+  std::remove(source.c_str());
+  std::remove(object.c_str());
+  if (status != 0 && printed.empty()) printed = "exit status " + std::to_string(status);
+  return printed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   double maxSeconds = 20;
+  bool assemble = false;
   int arg = 1;
-  if (arg + 1 < argc && std::string(argv[arg]) == "--max-seconds") {
-    maxSeconds = std::atof(argv[arg + 1]);
-    arg += 2;
+  for (;;) {
+    if (arg + 1 < argc && std::string(argv[arg]) == "--max-seconds") {
+      maxSeconds = std::atof(argv[arg + 1]);
+      arg += 2;
+    } else if (arg < argc && std::string(argv[arg]) == "--assemble") {
+      assemble = true;
+      ++arg;
+    } else {
+      break;
+    }
   }
   if (arg + 1 >= argc) {
-    std::fprintf(stderr, "usage: qf_fuzz_regress [--max-seconds N] compile|readers DIR...\n");
+    std::fprintf(stderr, "usage: qf_fuzz_regress [--max-seconds N] [--assemble] compile|readers DIR...\n");
     return 2;
   }
   std::string target = argv[arg++];
-  auto run = target == "compile" ? qf::fuzz::CompileOne : target == "readers" ? qf::fuzz::ReadOne : nullptr;
-  if (!run) {
+  bool compile = target == "compile";
+  if (!compile && target != "readers") {
     std::fprintf(stderr, "unknown target %s\n", target.c_str());
     return 2;
   }
+  qf::fuzz::EnterSandbox();
   std::vector<std::filesystem::path> files = FilesUnder({argv + arg, argv + argc});
-  int failures = 0;
+  int slowInputs = 0;
+  int refused = 0;
+  int assembled = 0;
   for (const auto& f : files) {
     std::vector<std::uint8_t> bytes = ReadBytes(f);
+    std::string assembly;
     auto start = std::chrono::steady_clock::now();
-    int status = run(bytes.data(), bytes.size());
+    int status = compile ? qf::fuzz::CompileOne(bytes.data(), bytes.size(), assemble ? &assembly : nullptr)
+                         : qf::fuzz::ReadOne(bytes.data(), bytes.size());
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     bool slow = seconds > maxSeconds;
     std::printf("%-40s status %3d  %7.3f s%s\n", f.filename().c_str(), status, seconds, slow ? "  TOO SLOW" : "");
-    if (slow) ++failures;
+    if (slow) ++slowInputs;
+    if (!assemble || !compile || status != 0 || HasOwnAssembly(bytes)) continue;
+    std::string printed = Assemble(assembly, bytes.empty() ? 0 : bytes[0]);
+    if (printed.empty()) {
+      ++assembled;
+      continue;
+    }
+    ++refused;
+    std::printf("%-40s NASM REFUSED THE OUTPUT:\n%s", f.filename().c_str(), printed.c_str());
   }
-  std::printf("%zu inputs, %d too slow (limit %.0f s)\n", files.size(), failures, maxSeconds);
-  return failures == 0 && !files.empty() ? 0 : 1;
+  std::printf("%zu inputs, %d too slow (limit %.0f s)", files.size(), slowInputs, maxSeconds);
+  if (assemble) std::printf(", %d outputs assembled, %d refused by NASM", assembled, refused);
+  std::printf("\n");
+  return slowInputs == 0 && refused == 0 && !files.empty() ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 # and docs/ plus the regression corpus. Fails when a run finds a crash, a
 # sanitizer report, a leak or a hang (an input over 10 seconds); the input is
 # left in build-fuzz/artifacts/TARGET/. One process per target, niced: the
-# machine is shared.
+# machine is shared. After the compile target, every input of its corpus the
+# compiler accepts must assemble with NASM (qf_fuzz_regress --assemble).
 #
 #   bash scripts/fuzz.sh [compile|readers ...]
 set -euo pipefail
@@ -15,7 +16,7 @@ seconds=${QF_FUZZ_SECONDS:-180}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(compile readers)
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQF_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/qf_fuzz_}"
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/qf_fuzz_}" qf_fuzz_regress
 bash scripts/fuzz_seeds.sh "$build/seeds" >/dev/null
 status=0
 for t in "${targets[@]}"; do
@@ -31,5 +32,14 @@ for t in "${targets[@]}"; do
     echo "finding in $t:"; grep -E "ERROR|SUMMARY|Test unit written" "$build/fuzz-$t.log" | head -20
   fi
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec" "$build/fuzz-$t.log" || true
+  if [ "$t" = compile ]; then
+    echo "assembling what the compile corpus compiles"
+    if ! TMPDIR=$tmp nice -n 10 "$build/fuzz/qf_fuzz_regress" --assemble compile "$build/corpus/$t" "$build/seeds/$t" \
+        "fuzz/regress/$t" >"$build/assemble-$t.log" 2>&1; then
+      status=1
+      grep -A3 -E "REFUSED|TOO SLOW" "$build/assemble-$t.log" | head -40
+    fi
+    tail -1 "$build/assemble-$t.log"
+  fi
 done
 exit $status

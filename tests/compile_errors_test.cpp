@@ -28,6 +28,9 @@ TEST(CompilerErrors, BlocksLeftOpenAtTheEndOfTheSource) {
   ExpectCompilerErrors({
       {"IF 1 = 1 THEN\nCLS\n", "IF without END IF"},
       {"DO\nCLS\n", "DO without LOOP"},
+      // %%ENDCOMP ends the source where it stands, also for the blocks.
+      {"DO\n%%ENDCOMP\nLOOP\n", "DO without LOOP"},
+      {"DECLARE SUB S\nSUB S\nFOR i = 1 TO 2\n%%ENDCOMP\nNEXT\nEND SUB\n", "FOR without NEXT"},
   });
 }
 

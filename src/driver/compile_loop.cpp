@@ -43,11 +43,14 @@ bool ConstantDefined(Compilation& c, const std::string& name) {
   return LookupConstant(c, name, number, text, value) != -1;
 }
 
-// What must hold where a source file ends: no ASM_SUB body and no
-// conditional block left open.
+// What must hold where a source file ends: no ASM_SUB body, no block and no
+// conditional block left open. "%%ENDCOMP" ends the source where it stands,
+// which may be inside a conditional block, never inside another block: the
+// block's closing code and labels would be missing.
 void CheckEndOfSource(Compilation& c) {
   if (c.drv.InAssemblyBody) ReportError(c, "END ASM_SUB or END ASM_FUNCTION is missing before the end of the file");
-  if (c.drv.ConditionDepth > 0 || c.drv.SkipDepth > 0) ReportError(c, "%%ENDIF is missing before the end of the file");
+  if (!c.drv.EndRequested && (c.drv.ConditionDepth > 0 || c.drv.SkipDepth > 0))
+    ReportError(c, "%%ENDIF is missing before the end of the file");
   CheckBlocksClosed(c);
 }
 
@@ -254,7 +257,7 @@ void CompileLines(Compilation& c) {
       if (index >= d.SeparatorCount) break;
     }
   }
-  if (!d.EndRequested && !d.SkippingDeferred) CheckEndOfSource(c);
+  if (!d.SkippingDeferred) CheckEndOfSource(c);
   WriteProgramEndJump(c);
 }
 

@@ -1,0 +1,3 @@
+@DO
+%%ENDCOMP
+LOOP
