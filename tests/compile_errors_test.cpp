@@ -21,6 +21,9 @@ TEST(CompilerErrors, DeclarationsNameTheirFault) {
       {"DIM a\nDIM b, A\n", "Variable/Constant already defined"},
       {"DEFINT A-[\n", "Invalid DEF parameters"},
       {"DIM s AS STRING 10\n", "* before string size"},
+      // A number token runs on to the next blank: all of it must be the number.
+      {"DIM s AS STRING * 4abc\n", "Only a number is accepted as the string size"},
+      {"DIM g(2) AS STRING * 4\x07\xff\n", "Only a number is accepted as the string size"},
   });
 }
 

@@ -68,7 +68,11 @@ bool DeclareSizedString(Compilation& c, const std::string& name, int shared, con
   std::string star = NextToken(c, kind);
   if (star != "*") ReportError(c, "", Err::kStarBeforeSize);
   std::string size = NextToken(c, kind);
-  if (kind != kTokInteger) ReportError(c, "", Err::kSizeNotNumber);
+  // A number token runs on to the next blank ("4abc" is one token): the
+  // whole of it must be the number.
+  char* end = nullptr;
+  std::strtod(size.c_str(), &end);
+  if (kind != kTokInteger || end == size.c_str() || *end != '\0') ReportError(c, "", Err::kSizeNotNumber);
   if (!bounds.empty())
     AddStringArray(c, name, bounds, stringKind, shared, size);
   else

@@ -134,7 +134,8 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
     EmitCode(c, "MUL DWORD [" + word + "]");
     EmitCode(c, "JC NEAR qf_err_nomem");
   }
-  std::string size = TrimText(sizeText);
+  // The number as the compiler read it, not as the source spelt it (1e2).
+  std::string size = NumberText(declared);
   entry.elementSize = declared;
   if (kind == kCountedString) {
     entry.elementSize = declared + 4;  // the length word before the characters
