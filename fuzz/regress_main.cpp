@@ -48,15 +48,19 @@ bool HasOwnAssembly(const std::vector<std::uint8_t>& bytes) {
          upper.find("ASM_FUNCTION") != std::string::npos;
 }
 
-// Assembles `assembly` for the target the option byte chose; returns what
-// NASM printed, with "exit status N" added when it failed without a word.
-std::string Assemble(const std::string& assembly, std::uint8_t selector) {
+// Assembles `assembly` for the target it was made for (the option byte
+// chooses one, but a program can choose its own with %%PLATFORM): a Win32
+// output is an object file with CLASS= sections, a DOS32 one a flat binary.
+// Returns what NASM printed, with "exit status N" added when it failed
+// without a word.
+std::string Assemble(const std::string& assembly) {
   std::string dir = qf::fuzz::SandboxDirectory();
   std::string source = dir + "/CHECK.ASM";
   std::string object = dir + "/CHECK.OUT";
   std::ofstream(source, std::ios::binary) << assembly;
-  std::string command =
-      std::string("nasm -f ") + ((selector & 1) ? "obj " : "bin ") + source + " -o " + object + " 2>&1";
+  std::string command = std::string("nasm -f ") +
+                        (assembly.find("USE32 CLASS=CODE") != std::string::npos ? "obj " : "bin ") + source + " -o " +
+                        object + " 2>&1";
   std::string printed;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return "cannot run nasm";
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
     std::printf("%-40s status %3d  %7.3f s%s\n", f.filename().c_str(), status, seconds, slow ? "  TOO SLOW" : "");
     if (slow) ++slowInputs;
     if (!assemble || !compile || status != 0 || HasOwnAssembly(bytes)) continue;
-    std::string printed = Assemble(assembly, bytes.empty() ? 0 : bytes[0]);
+    std::string printed = Assemble(assembly);
     if (printed.empty()) {
       ++assembled;
       continue;
