@@ -8,7 +8,7 @@ FOR i = 1 TO 10
   total = total + i
 NEXT
 PRINT "The sum of 1 to 10 is" + STR$(total)
-DIM squares(5) AS LONG
+DIM squares(6) AS LONG   ' elements 0 to 5
 FOR i = 1 TO 5
   squares(i) = i * i
 NEXT

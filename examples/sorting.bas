@@ -7,6 +7,7 @@
 ' On Windows TIMER counts milliseconds, so the Win32 build prints other
 ' times (sorting.w32.out).
 ' WIN32 OUT: sorting.w32.out
+' TIMED
 DECLARE SUB Fill
 DECLARE SUB QuickSort(lo&, hi&)
 DECLARE FUNCTION Sorted$

@@ -5,7 +5,8 @@
 // copied in (files the program reads); NAME.files lists "file expected" pairs
 // of files the program must leave behind. The header lines of
 // program_settings.h give options, the few differences between targets and
-// further runs of the same program under other options.
+// further runs of the same program under other options. A program that ends
+// normally runs once more with -checkbounds and -linenumbers true.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -87,6 +88,14 @@ inline void ExpectProgramRunsOnBothTargets(const std::filesystem::path& program,
   ASSERT_EQ(set.problem, "");
   const std::string expected = program.stem().string() + ".out";
   ExpectRunsOnBothTargets(program, source, set, set.compiler, expected, machine);
+  // A program that ends normally runs the same with every run-time check on:
+  // a subscript out of range there is a fault of the program the checks
+  // would otherwise hide.
+  if (set.exit == 0 && set.win32Exit <= 0 && !set.timed) {
+    SCOPED_TRACE("with -checkbounds true -linenumbers true");
+    ExpectRunsOnBothTargets(program, source, set, set.compiler + " -checkbounds true -linenumbers true", expected,
+                            machine);
+  }
   for (const ExtraRun& extra : set.extraRuns) {
     SCOPED_TRACE("also with options" + extra.compiler);
     ProgramSettings again = set;

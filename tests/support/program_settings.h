@@ -11,6 +11,11 @@
 //                       options added; repeat the line for more runs
 //   ' ALSO OUT: FILE    that run (the ALSO QFORGE line above it) prints FILE
 //                       (beside the program) instead of the usual screen
+//   ' TIMED             the screen shows times the program measured, which
+//                       change with the code it runs: no run with the
+//                       run-time checks on (every other program that ends
+//                       normally also runs with -checkbounds and
+//                       -linenumbers true and must print the same)
 #pragma once
 
 #include <cstdlib>
@@ -31,6 +36,7 @@ struct ProgramSettings {
   int exit = 0;
   bool exitGiven = false;
   bool dosOnly = false;
+  bool timed = false;
   std::string win32Output;  // expected screen file of the Win32 build, when it differs
   int win32Exit = -1;       // its exit status, when it differs
   std::vector<ExtraRun> extraRuns;
@@ -54,6 +60,7 @@ inline ProgramSettings ReadProgramSettings(const std::string& source) {
       s.exitGiven = true;
     }
     if (value("DOS32 ONLY")) s.dosOnly = true;
+    if (value("TIMED")) s.timed = true;
     if (const char* v = value("WIN32 OUT:")) std::istringstream(v) >> s.win32Output;
     if (const char* v = value("WIN32 EXIT:")) s.win32Exit = std::atoi(v);
     if (const char* v = value("ALSO QFORGE:")) s.extraRuns.push_back({std::string(" ") + v, ""});

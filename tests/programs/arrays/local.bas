@@ -32,7 +32,7 @@ SUB Fill(n&)
 END SUB
 
 FUNCTION Grid&(r&, c&)
-  DIM g(r&, c&) AS INTEGER
+  DIM g(r&, c& + 1) AS INTEGER
   i& = 0
   DO WHILE i& < r&
     j& = 0

@@ -1,5 +1,5 @@
 ' Stores, block moves and INC/DEC on array elements and record fields.
-DIM w(7) AS LONG
+DIM w(8) AS LONG
 base& = VARPTR(w(0))
 POKED VARPTR(w(2)), 100000
 POKEW VARPTR(w(3)), 65535
@@ -10,8 +10,8 @@ MEMFILLD VARPTR(w(4)), 7, 3
 MEMCOPYD VARPTR(w(2)), VARPTR(w(3)), 4
 PRINT STR$(w(2)) + STR$(w(3)) + STR$(w(4)) + STR$(w(5)) + STR$(w(6)) + STR$(w(7))
 DIM b(3) AS BYTE
-DIM i(3) AS INTEGER
-DIM s(3) AS SINGLE
+DIM i(4) AS INTEGER
+DIM s(4) AS SINGLE
 b(1) = 255
 i(2) = 0 - 32768
 INC b(1)
@@ -31,7 +31,7 @@ TYPE pair
   f AS DOUBLE
 END TYPE
 DIM p AS pair
-DIM ps(2) AS pair
+DIM ps(3) AS pair
 p.lo = 9
 INC p.lo
 DEC p.hi

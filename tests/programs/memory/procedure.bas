@@ -10,7 +10,7 @@ END
 
 SUB Work(n&, BYREF total&)
   DIM loc AS LONG
-  DIM regs(3) AS LONG
+  DIM regs(4) AS LONG
   loc = 40
   s$ = "abcdef"
   POKES SADD(s$), "XY"
