@@ -116,6 +116,17 @@ TEST_P(GuideExample, DoesWhatTheGuideShows) {
     if (run.status == -1 && run.output.empty()) continue;  // cannot run here
     EXPECT_EQ(Screen(run.output), Screen(example.expected));
     EXPECT_EQ(run.status, ExpectedExit(set, example.expected)) << run.output;
+
+    // An example that ends normally does the same with every run-time check
+    // on: the guide never shows a program that works by luck.
+    if (run.status != 0 || set.timed) continue;
+    SCOPED_TRACE("with -checkbounds true -linenumbers true");
+    Program checked(example.source, "PROG");
+    compile = checked.Compile(target.compileOptions + set.compiler + " -checkbounds true -linenumbers true");
+    ASSERT_EQ(compile.status, 0) << compile.output;
+    run = target.buildAndRun(checked, set);
+    EXPECT_EQ(Screen(run.output), Screen(example.expected));
+    EXPECT_EQ(run.status, 0) << run.output;
   }
 }
 
