@@ -2,7 +2,10 @@
 // ST0, each second operand pushed above it and combined by one pop-instruction.
 #include "expressions/float_expr.h"
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "expressions/calls.h"
 #include "expressions/expression.h"
@@ -537,6 +540,13 @@ bool RealLiteralText(const std::string& token, std::string& out) {
   if (mantissa.find('.') == std::string::npos) mantissa += ".0";
   if (!IsDigitChar(mantissa.back())) mantissa += "0";
   out = sign + mantissa + exponent;
+  // NASM warns about a significand of more than 52 digits: such a number is
+  // written with the 21 digits an EXTENDED value holds.
+  if (mantissa.size() > 40) {
+    std::array<char, 64> buf{};
+    std::snprintf(buf.data(), buf.size(), "%.21Le", std::strtold(out.c_str(), nullptr));
+    out = buf.data();
+  }
   return true;
 }
 
