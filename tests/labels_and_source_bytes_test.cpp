@@ -12,11 +12,8 @@ namespace qf::test {
 namespace {
 
 TEST(Labels, AJumpToALabelNothingDefinesIsAnErrorAtTheJump) {
-  struct Case {
-    std::string source;
-    std::string report;  // message and the line it names
-  };
-  const Case cases[] = {
+  // Each message with the line it names.
+  ExpectCompilerErrors({
       {"x = 1\nGOSUB Sqare\nEND\nSquare:\nRETURN\n", "Label not defined: Sqare\n\nAt line:  2"},
       {"GOTO 100\n10 PRINT \"x\"\n", "Label not defined: 100\n\nAt line:  1"},
       {"a = LPTR(Nowhere)\n", "Label not defined: Nowhere\n\nAt line:  1"},
@@ -24,15 +21,7 @@ TEST(Labels, AJumpToALabelNothingDefinesIsAnErrorAtTheJump) {
       {"%%IF PLATFORM = WIN32 THEN\nThere:\n%%ENDIF\nCLS\nGOTO There\n", "Label not defined: There\n\nAt line:  5"},
       // The first use is the one named, also when a later one repeats it.
       {"CLS\nGOTO Away\nGOSUB away\n", "Label not defined: Away\n\nAt line:  2"},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.source);
-    Program p(k.source);
-    RunResult compiled = p.Compile();
-    EXPECT_EQ(compiled.status, 1);
-    EXPECT_NE(compiled.output.find(k.report), std::string::npos) << compiled.output;
-    EXPECT_FALSE(std::filesystem::exists(p.Asm()));
-  }
+  });
 }
 
 TEST(Labels, DefinedAnywhereTheyAreReached) {
@@ -68,12 +57,10 @@ TEST(Labels, DefinedAnywhereTheyAreReached) {
       "END SUB\n";
   Program p(source, "PROG");
   WriteFile(p.dir + "/PART.INC", "GOTO PastPart\nInPart:\nPRINT \"in part\"\nRETURN\nPastPart:\n");
-  RunResult compiled = p.Compile("-exefile PROG.EXE");
+  RunResult compiled = p.Compile("-exefile PROG.exe");
   ASSERT_EQ(compiled.status, 0) << compiled.output;
 #ifdef QF_QFRUN_EXE
-  RunResult run =
-      RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE") + " 2>/dev/null");
-  EXPECT_EQ(Screen(run.output), "forward\nback\nline 300\nin part\nown assembly\ninside\n");
+  EXPECT_EQ(Screen(p.Run().output), "forward\nback\nline 300\nin part\nown assembly\ninside\n");
 #endif
 }
 
@@ -87,12 +74,10 @@ TEST(SourceBytes, NulIsRefusedAndCtrlZEndsTheFile) {
   // read, in the program and in an included file alike.
   Program p("PRINT \"one\"\n%%INCLUDE \"TWO.INC\"\nPRINT \"three\"\x1a\n)(*& not BASIC\nPRINT \"four\"\n", "PROG");
   WriteFile(p.dir + "/TWO.INC", "PRINT \"two\"\x1a garbage \" \x01\n");
-  RunResult compiled = p.Compile("-exefile PROG.EXE");
+  RunResult compiled = p.Compile("-exefile PROG.exe");
   ASSERT_EQ(compiled.status, 0) << compiled.output;
 #ifdef QF_QFRUN_EXE
-  RunResult run =
-      RunCommand(Quote(QF_QFRUN_EXE) + " --dir " + Quote(p.dir) + " " + Quote(p.dir + "/PROG.EXE") + " 2>/dev/null");
-  EXPECT_EQ(Screen(run.output), "one\ntwo\nthree\n");
+  EXPECT_EQ(Screen(p.Run().output), "one\ntwo\nthree\n");
 #endif
 }
 
