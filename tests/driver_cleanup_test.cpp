@@ -46,6 +46,51 @@ TEST(FailedRun, RejectedProjectParametersRemoveTheCompletionFile) {
   EXPECT_FALSE(fs::exists(p.dir + "/done.txt"));
 }
 
+// A name that points at a file of the program (the source or an included
+// file, in any spelling) for a file the compiler writes or removes stops the
+// compilation before anything is written: the program is never replaced.
+TEST(FailedRun, NeverWritesOverAFileOfTheProgram) {
+  struct Case {
+    std::string arguments;  // after the program's directory is made current
+    std::string project;    // p.qfp, when the arguments read it
+    std::string message;
+  };
+  const std::string program = "programfile: PROG.bas\nasmfile: PROG.asm\n";
+  const Case cases[] = {
+      {"-basfile PROG.bas -outfile PROG.bas", "", "The output file would replace a file of the program: PROG.bas"},
+      {"-basfile PROG.bas -outfile ./prog.BAS", "", "The output file would replace a file of the program: ./prog.BAS"},
+      {"-basfile PROG.bas -outfile INC.BAS", "", "The output file would replace a file of the program: INC.BAS"},
+      {"-basfile PROG.bas -outfile PROG.asm -exefile PROG.bas", "",
+       "The executable would replace a file of the program: PROG.bas"},
+      {"-basfile PROG.bas -outfile PROG.asm -exefile PROG.asm", "",
+       "The executable would replace the output file: PROG.asm"},
+      {"-makefile p.qfp", program + "errorfile: PROG.bas\n",
+       "The error file would replace a file of the program: PROG.bas"},
+      {"-makefile p.qfp", program + "errorfile: sub/../inc.bas\n",
+       "The error file would replace a file of the program: sub/../inc.bas"},
+      {"-makefile p.qfp", program + "completedfile: PROG.bas\n",
+       "The completion file would replace a file of the program: PROG.bas"},
+      // The project file itself breaks off: the report still goes to the screen.
+      {"-makefile p.qfp", program + "errorfile: PROG.bas\nasmfile: \"open\n",
+       "The error file would replace a file of the program: PROG.bas"},
+  };
+  const std::string source = "%%INCLUDE \"inc.bas\"\nPRINT \"main\"\n";
+  const std::string included = "PRINT \"included\"\n";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.arguments + "\n" + k.project);
+    Program p(source, "PROG");
+    fs::create_directories(p.dir + "/sub");
+    WriteFile(p.dir + "/inc.bas", included);
+    if (!k.project.empty()) WriteFile(p.dir + "/p.qfp", k.project);
+    RunResult r = RunCommand("cd " + Quote(p.dir) + " && " + Quote(QF_QFORGE_EXE) + " " + k.arguments);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(k.message), std::string::npos) << r.output;
+    EXPECT_EQ(ReadText(p.dir + "/PROG.bas"), source);
+    EXPECT_EQ(ReadText(p.dir + "/inc.bas"), included);
+    EXPECT_FALSE(fs::exists(p.dir + "/PROG.asm"));
+  }
+}
+
 // SIGINT in the middle of a long compilation: status 130, and no work
 // directory, partial output or output file is left. (timeout --foreground
 // sends the signal once; without it the whole group gets it a second time,

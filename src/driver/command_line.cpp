@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
+#include "host/program_files.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -224,7 +225,8 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
   c.files.Close(kChProject);
   // A completion file left by an earlier run must not announce this one,
   // whatever stops it from here on.
-  if (!c.options.CompletionFileName.empty() && host::FileExists(c.options.CompletionFileName))
+  if (!c.options.CompletionFileName.empty() && host::FileExists(c.options.CompletionFileName) &&
+      !IsProgramFile(c, c.options.CompletionFileName))
     std::remove(host::ResolvePath(c.options.CompletionFileName).c_str());
   d.FileNameTable[0].clear();
   d.LineCounter[0] = 0;

@@ -3,7 +3,6 @@
 #include "driver/driver.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "driver/executable.h"
@@ -11,6 +10,7 @@
 #include "frontend/tokenizer.h"
 #include "host/interrupt.h"
 #include "host/paths.h"
+#include "host/program_files.h"
 
 namespace qf {
 
@@ -38,16 +38,11 @@ void StartUp(Compilation& c, const std::string& commandLine) {
   CompileSource(c);
 }
 
-// Removes a file the failed run would have written; never the program's own
-// source, whatever the names given.
+// Removes a file the failed run would have written; never a file of the
+// program, whatever the names given.
 void RemoveStaleFile(Compilation& c, const std::string& name) {
-  if (name.empty()) return;
-  std::string path = host::ResolvePath(name);
-  std::error_code ec;
-  if (!c.options.SourceFileName.empty() &&
-      std::filesystem::equivalent(path, host::ResolvePath(c.options.SourceFileName), ec))
-    return;
-  std::remove(path.c_str());
+  if (name.empty() || IsProgramFile(c, name)) return;
+  std::remove(host::ResolvePath(name).c_str());
 }
 
 void ReportSafely(Compilation& c, const CompileError& e) {

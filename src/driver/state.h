@@ -50,6 +50,11 @@ struct DriverState {
   std::int64_t StatementsCompiled = 0;
   std::int64_t GeneratedBytes = 0;
 
+  // Host identities of the source and every file it included, and of the
+  // files the compilation writes (host/program_files.h).
+  std::unordered_set<std::string> ProgramFiles;
+  std::vector<std::string> WrittenFileIdentities;
+
   // Set once the error file is open on its channel.
   bool ErrorFileOpen = false;
 

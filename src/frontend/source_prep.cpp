@@ -10,6 +10,7 @@
 #include "frontend/include_markers.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
+#include "host/program_files.h"
 
 namespace qf {
 
@@ -60,16 +61,6 @@ bool HasControlCharacter(const std::string& name) {
   for (unsigned char ch : name)
     if (ch < 32 || ch == 127) return true;
   return false;
-}
-
-// One name per file, whatever way the source spells it, to recognise a file
-// that includes itself through any chain of includes.
-std::string FileIdentity(const std::string& name) {
-  std::string path = host::ResolvePath(name);
-  std::error_code ec;
-  std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
-  if (ec) return path;
-  return canonical.string();
 }
 
 // Ctrl+Z: a DOS text file ends at it, whatever follows (editors of the time
@@ -190,12 +181,15 @@ void PrepareSource(Compilation& c) {
   c.drv.FileNameTable.fill(std::string());
   c.drv.LineCounter.fill(0);
   c.drv.FileNameTable[0] = source;
+  c.drv.ProgramFiles.clear();
+  std::string identity = host::FileIdentity(source);
+  AddProgramFile(c, identity);
 
   std::vector<std::string> lines = ReadAllLines(c, kChSource, source);
   c.files.OpenWork(kChCleanSource, c.work.cleanSource, host::OpenMode::Output);
   WriteClean(c, source);
 
-  c.prep.IncludeChain.push_back(FileIdentity(source));
+  c.prep.IncludeChain.push_back(identity);
   CopyFile(c, lines, 0, source, 0);
   c.prep.IncludeChain.clear();
 
@@ -226,9 +220,10 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
   if (kind != kTokString) ReportError(c, name, Err::kStringOnly);
   if (name.empty() || HasControlCharacter(name) || !host::FileExists(name)) ReportError(c, name, Err::kFileNotFound);
 
-  std::string identity = FileIdentity(name);
+  std::string identity = host::FileIdentity(name);
   for (const std::string& open : c.prep.IncludeChain)
     if (open == identity) ReportError(c, "Include cycle: " + name);
+  AddProgramFile(c, identity);
   int level = c.drv.IncludeLevel < 0 ? 1 : c.drv.IncludeLevel + 1;
   if (level > SourcePrepState::kMaxIncludeLevel)
     ReportError(c, "Includes nested too deeply (more than " + NumberText(SourcePrepState::kMaxIncludeLevel) +

@@ -1,6 +1,7 @@
 #include "host/errors.h"
 
 #include "driver/compilation.h"
+#include "host/program_files.h"
 
 namespace qf {
 
@@ -23,6 +24,11 @@ void ReportHostFailure(const std::string& message) { throw CompileError(Err::kMe
 bool ErrorFileReady(Compilation& c) {
   if (c.options.ErrorFileName.empty()) return false;
   if (c.drv.ErrorFileOpen && c.files.IsOpen(kChError)) return true;
+  if (IsProgramFile(c, c.options.ErrorFileName)) {
+    c.console().WriteLine(ReplacesProgramFile("The error file", c.options.ErrorFileName));
+    c.options.ErrorFileName.clear();
+    return false;
+  }
   try {
     c.files.Open(kChError, c.options.ErrorFileName, host::OpenMode::Output);
   } catch (const CompileError& e) {

@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace qf::host {
@@ -89,6 +90,14 @@ bool FileExists(std::string_view name) {
 bool DirectoryExists(std::string_view name) {
   struct stat st;
   return ::stat(ResolvePath(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string FileIdentity(std::string_view name) {
+  std::string path = ResolvePath(name);
+  std::error_code ec;
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return path;
+  return canonical.string();
 }
 
 }  // namespace qf::host

@@ -19,4 +19,9 @@ std::string ResolvePath(std::string_view name);
 bool FileExists(std::string_view name);
 bool DirectoryExists(std::string_view name);
 
+// One text per file, whatever way a name spells it (case, "\" or "/", links,
+// "." and ".."): the resolved path made absolute and canonical as far as it
+// exists.
+std::string FileIdentity(std::string_view name);
+
 }  // namespace qf::host
