@@ -70,6 +70,10 @@ TEST(FailedRun, NeverWritesOverAFileOfTheProgram) {
        "The error file would replace a file of the program: sub/../inc.bas"},
       {"-makefile p.qfp", program + "completedfile: PROG.bas\n",
        "The completion file would replace a file of the program: PROG.bas"},
+      {"-makefile p.qfp", program + "completedfile: P.QFP\n",
+       "The completion file would replace a file of the program: P.QFP"},
+      {"-makefile p.qfp", program + "parameters: \"-outfile p.qfp\"\n",
+       "The output file would replace a file of the program: p.qfp"},
       // The project file itself breaks off: the report still goes to the screen.
       {"-makefile p.qfp", program + "errorfile: PROG.bas\nasmfile: \"open\n",
        "The error file would replace a file of the program: PROG.bas"},
@@ -87,6 +91,9 @@ TEST(FailedRun, NeverWritesOverAFileOfTheProgram) {
     EXPECT_NE(r.output.find(k.message), std::string::npos) << r.output;
     EXPECT_EQ(ReadText(p.dir + "/PROG.bas"), source);
     EXPECT_EQ(ReadText(p.dir + "/inc.bas"), included);
+    if (!k.project.empty()) {
+      EXPECT_EQ(ReadText(p.dir + "/p.qfp"), k.project);
+    }
     EXPECT_FALSE(fs::exists(p.dir + "/PROG.asm"));
   }
 }

@@ -190,6 +190,7 @@ void ParseCommandLine(Compilation& c) {
 void ReadProjectFile(Compilation& c, const std::string& fileName) {
   DriverState& d = c.drv;
   c.files.Open(kChProject, fileName, host::OpenMode::Input);
+  d.ProjectFileIdentity = host::FileIdentity(fileName);
   // Errors in the project file name it and its line.
   d.ReportLocation = true;
   d.IncludeLevel = 0;

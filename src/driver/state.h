@@ -50,8 +50,9 @@ struct DriverState {
   std::int64_t StatementsCompiled = 0;
   std::int64_t GeneratedBytes = 0;
 
-  // Host identities of the source and every file it included, and of the
-  // files the compilation writes (host/program_files.h).
+  // Host identities of the project file, of the source and every file it
+  // included, and of the files the compilation writes (host/program_files.h).
+  std::string ProjectFileIdentity;
   std::unordered_set<std::string> ProgramFiles;
   std::vector<std::string> WrittenFileIdentities;
 

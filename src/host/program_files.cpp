@@ -21,6 +21,20 @@ constexpr WrittenFile kWrittenFiles[] = {
     {&Options::CompletionFileName, "The completion file"},
 };
 
+// Records one file of the program and stops when a written file is that file.
+void CheckProgramFile(Compilation& c, const std::string& identity) {
+  DriverState& d = c.drv;
+  if (!d.ProgramFiles.insert(identity).second) return;
+  for (std::size_t i = 0; i < std::size(kWrittenFiles); ++i) {
+    if (d.WrittenFileIdentities[i] != identity) continue;
+    std::string& written = c.options.*kWrittenFiles[i].name;
+    std::string message = ReplacesProgramFile(kWrittenFiles[i].what, written);
+    // The report of it goes to the screen, not into the program.
+    if (&written == &c.options.ErrorFileName) written.clear();
+    ReportHostFailure(message);
+  }
+}
+
 }  // namespace
 
 void AddProgramFile(Compilation& c, const std::string& identity) {
@@ -36,16 +50,9 @@ void AddProgramFile(Compilation& c, const std::string& identity) {
     const std::string& output = d.WrittenFileIdentities[0];
     if (!output.empty() && output == d.WrittenFileIdentities[1])
       ReportHostFailure("The executable would replace the output file: " + c.options.ExecutableFileName);
+    if (!d.ProjectFileIdentity.empty()) CheckProgramFile(c, d.ProjectFileIdentity);
   }
-  if (!d.ProgramFiles.insert(identity).second) return;
-  for (std::size_t i = 0; i < std::size(kWrittenFiles); ++i) {
-    if (d.WrittenFileIdentities[i] != identity) continue;
-    std::string& written = c.options.*kWrittenFiles[i].name;
-    std::string message = ReplacesProgramFile(kWrittenFiles[i].what, written);
-    // The report of it goes to the screen, not into the program.
-    if (&written == &c.options.ErrorFileName) written.clear();
-    ReportHostFailure(message);
-  }
+  CheckProgramFile(c, identity);
 }
 
 std::string ReplacesProgramFile(const std::string& what, const std::string& name) {
@@ -55,7 +62,7 @@ std::string ReplacesProgramFile(const std::string& what, const std::string& name
 bool IsProgramFile(const Compilation& c, std::string_view name) {
   if (name.empty()) return false;
   std::string identity = host::FileIdentity(name);
-  if (c.drv.ProgramFiles.count(identity)) return true;
+  if (c.drv.ProgramFiles.count(identity) || identity == c.drv.ProjectFileIdentity) return true;
   return !c.options.SourceFileName.empty() && identity == host::FileIdentity(c.options.SourceFileName);
 }
 

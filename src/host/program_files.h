@@ -1,5 +1,5 @@
-// The files a compilation reads its program from (the source and every file
-// it includes), kept apart from the files it writes or removes: the output
+// The files a compilation reads its program from (the project file, the
+// source and every file it includes), kept apart from the files it writes or removes: the output
 // file, the executable, the error file and the completion file. A mistyped
 // name in a command line or a project file must never replace the program.
 #pragma once
@@ -21,7 +21,8 @@ void AddProgramFile(Compilation& c, const std::string& identity);
 // that is a file of the program.
 std::string ReplacesProgramFile(const std::string& what, const std::string& name);
 
-// Whether `name` is the source the options name or a file recorded above.
+// Whether `name` is the project file, the source the options name or a file
+// recorded above.
 bool IsProgramFile(const Compilation& c, std::string_view name);
 
 }  // namespace qf
