@@ -27,6 +27,19 @@ TEST(FailedRun, RemovesTheOutputAndExecutableOfAnEarlierRun) {
   EXPECT_EQ(Entries(p.dir), std::vector<std::string>{"PROG.bas"});
 }
 
+// A directory given as the output name is no earlier output: it stays, and
+// the report says why the output could not be written.
+TEST(FailedRun, LeavesADirectoryGivenAsTheOutput) {
+  Program p("PRINT \"x\"\n", "PROG");
+  fs::create_directories(p.dir + "/out");
+  RunResult r = RunCommand("cd " + Quote(p.dir) + " && " + Quote(QF_QFORGE_EXE) + " -basfile PROG.bas -outfile out");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("Can't write the output file: out (Is a directory)"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("At line:"), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::is_directory(p.dir + "/out"));
+  EXPECT_EQ(Entries(p.dir), (std::vector<std::string>{"PROG.bas", "out"}));
+}
+
 TEST(FailedRun, NeverRemovesTheSourceGivenAsOutput) {
   Program p("NEXT\n", "PROG");
   RunResult r = RunCommand("cd " + Quote(p.dir) + " && TEMP=" + Quote(p.dir) + " " + Quote(QF_QFORGE_EXE) +

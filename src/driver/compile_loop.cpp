@@ -1,7 +1,9 @@
 // The compile loop: reads the cleaned source line by line, follows the
 // include markers, handles the meta-commands and conditional compilation,
 // and hands each statement to its generator.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "control/loops.h"
 #include "driver/dispatch.h"
@@ -276,7 +278,7 @@ void CompileSource(Compilation& c) {
   FixupPass(c);
   c.files.CloseAll();
   if (std::rename(host::ResolvePath(c.out.OutputPath).c_str(), host::ResolvePath(c.options.OutputFileName).c_str()))
-    ReportError(c, "Can't write the output file: " + c.options.OutputFileName);
+    ReportHostFailure("Can't write the output file: " + c.options.OutputFileName + " (" + std::strerror(errno) + ")");
   c.out.OutputPath.clear();
   c.console().WriteLine("File created !");
   if (!c.options.ExecutableFileName.empty()) {

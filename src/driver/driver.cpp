@@ -39,9 +39,10 @@ void StartUp(Compilation& c, const std::string& commandLine) {
 }
 
 // Removes a file the failed run would have written; never a file of the
-// program, whatever the names given.
+// program, whatever the names given, and nothing that is not a file (a
+// directory given as the output name stays).
 void RemoveStaleFile(Compilation& c, const std::string& name) {
-  if (name.empty() || IsProgramFile(c, name)) return;
+  if (name.empty() || !host::FileExists(name) || IsProgramFile(c, name)) return;
   std::remove(host::ResolvePath(name).c_str());
 }
 
