@@ -4,6 +4,7 @@
 ;  Copied into a program only when it is compiled with -checkbounds true
 ;  (QF_CHECKBOUNDS) or -linenumbers true (QF_LINENUMBERS).
 ;      12  Subscript out of range     (an array subscript outside its bounds)
+;      13  Out of stack space         (procedures or GOSUBs nested too deeply)
 ; ===========================================================================
 
 %ifdef QF_CHECKBOUNDS
@@ -13,6 +14,27 @@ qf_err_subscript:
         mov     esi, qf_msg_subscript
         jmp     qf_rterror_plain
 qf_msg_subscript        db 'Subscript out of range', 0
+
+; The stack the program may use: 1 MiB less the 64 KiB kept below the limit
+; for the error report (the DOS32 stack is 1 MiB, the Win32 one as large as
+; the linker reserves, 2 MiB by default).
+QF_STACK_ROOM           equ 0F0000h
+; Called once before the program's first statement (EAX is free there):
+; the lowest ESP a procedure's frame or a GOSUB may reach.
+qf_stack_start:
+        mov     eax, esp
+        sub     eax, QF_STACK_ROOM
+        mov     [qf_stack_limit], eax
+        ret
+; Jumped to by the stack check of a procedure's start or of a GOSUB, before
+; anything is written below the limit: the report runs on the room kept
+; there, and the program ends after it.
+qf_err_stack:
+        mov     esp, [qf_stack_limit]
+        mov     eax, 13
+        mov     esi, qf_msg_stack
+        jmp     qf_rterror_plain
+qf_msg_stack            db 'Out of stack space', 0
 %endif
 
 %ifdef QF_LINENUMBERS

@@ -116,6 +116,35 @@ TEST(CheckBounds, IsOffByDefault) {
   EXPECT_EQ(o.status, 0);
 }
 
+// The stack: recursion and GOSUBs that never come back stop with "Out of
+// stack space" before they write below the stack's limit (without the
+// option they run over the memory below the stack); recursion a program
+// really uses still runs.
+TEST(CheckBounds, StopsWhenTheStackRunsOut) {
+  const char* const kEndless[] = {
+      "DECLARE FUNCTION Deep&(n&)\nPRINT \"in\"\nPRINT STR$(Deep&(1))\nEND\n"
+      "FUNCTION Deep&(n&)\n  Deep& = Deep&(n& + 1) + 1\nEND FUNCTION\n",
+      "DECLARE SUB Down(a#, b#, BYREF n&)\nPRINT \"in\"\nk& = 0\nDown 1, 2, k&\nEND\n"
+      "SUB Down(a#, b#, BYREF n&)\n  DIM c AS DOUBLE\n  c = a# + b#\n  n& = n& + 1\n  Down c, a#, n&\nEND SUB\n",
+      "PRINT \"in\"\nAgain:\nGOSUB Again\n",
+  };
+  for (const Target& t : kTargets) {
+    SCOPED_TRACE(t.name);
+    for (const char* program : kEndless) {
+      SCOPED_TRACE(program);
+      Outcome o = CompileAndRun(program, "-checkbounds true", t);
+      EXPECT_EQ(o.screen, "in\nRun-time error 13: Out of stack space\n");
+      EXPECT_EQ(o.status, 13);
+    }
+    Outcome deep = CompileAndRun(
+        "DECLARE FUNCTION Sum&(n&)\nPRINT STR$(Sum&(5000))\nEND\n"
+        "FUNCTION Sum&(n&)\n  IF n& = 0 THEN\n    Sum& = 0\n  ELSE\n    Sum& = n& + Sum&(n& - 1)\n  END IF\nEND FUNCTION\n",
+        "-checkbounds true", t);
+    EXPECT_EQ(deep.screen, " 12502500\n");
+    EXPECT_EQ(deep.status, 0);
+  }
+}
+
 // Where an error happened, on both targets: CPU faults (found from the
 // faulting address), errors of the library and of the generated checks
 // (found from the statement that runs), in the main file, in a SUB, after a
@@ -153,6 +182,9 @@ const WhereCase kWhere[] = {
      "Run-time error 8: File not open in PROG.BAS line 3", 8},
     {"subscript check", "-checkbounds true", "DIM a(3) AS LONG\n\na(3) = 1\n",
      "Run-time error 12: Subscript out of range in PROG.BAS line 3", 12},
+    {"stack check", "-checkbounds true",
+     "DECLARE SUB Down(n&)\nDown 1\nEND\nSUB Down(n&)\n  m& = n& + 1\n  Down m&\nEND SUB\n",
+     "Run-time error 13: Out of stack space in PROG.BAS line 6", 13},
 };
 
 class ErrorLocation : public ::testing::TestWithParam<WhereCase> {};

@@ -5,6 +5,7 @@
 #include "expressions/conditions.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "symbols/bounds.h"
 #include "symbols/labels.h"
 
 namespace qf {
@@ -115,7 +116,13 @@ void CompileExit(Compilation& c) {
 
 void CompileGoto(Compilation& c) { CompileJumpToLabel(c, "JMP"); }
 
-void CompileGosub(Compilation& c) { CompileJumpToLabel(c, "CALL"); }
+void CompileGosub(Compilation& c) {
+  // A GOSUB pushes its return address: GOSUBs that never RETURN fill the
+  // stack as recursion does.
+  if (CheckingBounds(c))
+    for (const char* line : kStackCheckLines) EmitCode(c, line);
+  CompileJumpToLabel(c, "CALL");
+}
 
 void CheckBlocksClosed(Compilation& c) {
   if (!c.expr.OpenIfBlocks.empty()) ReportError(c, "IF without END IF");

@@ -10,6 +10,7 @@
 #include "host/fixup_markers.h"
 #include "host/paths.h"
 #include "output/frame.h"
+#include "symbols/bounds.h"
 
 namespace qf {
 
@@ -389,6 +390,13 @@ class FixupRun {
 
     if (o_.ProcedureFrameSize != 0) {
       Write("SUB ESP, " + SignedText(o_.ProcedureFrameSize));
+      // Stops before the frame is written when it passes the stack's limit
+      // (a borrow: it would wrap below 0).
+      if (CheckingBounds(c_)) Write("JB NEAR qf_err_stack");
+    }
+    if (CheckingBounds(c_))
+      for (const char* line : kStackCheckLines) Write(line);
+    if (o_.ProcedureFrameSize != 0) {
       if (clearLine == "_CLEAR STACK_") {
         Write("XOR EAX, EAX");
         Write("MOV ECX, " + SignedText(o_.ProcedureFrameSize));

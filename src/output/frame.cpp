@@ -208,6 +208,7 @@ void WriteProgramFrame(Compilation& c) {
     Line(c, "CALL Clearblock");
   }
 
+  if (o.checkbounds == 1) Line(c, "CALL qf_stack_start");
   Line(c, kStarLine);
   Line(c, ";                  Here starts the program (QUILLFORGE)");
   Line(c, kStarLine);
@@ -296,6 +297,7 @@ void WriteProgramFrame(Compilation& c) {
   IncludeLibraryFile(c, "ainclude\\data");
   CopyWorkFile(c, c.work.dataFile, kChFrame);
   for (const std::string& line : LineTableData(c)) Line(c, line);
+  if (o.checkbounds == 1) Line(c, "qf_stack_limit DD 0");
   IncludeLibraryFile(c, "ainclude\\dataw");
 
   if (!dos) {

@@ -1,7 +1,9 @@
-// Subscript checks (-checkbounds): where each array keeps its bounds and the
-// compare that stops the program when a subscript is outside them.
+// Run-time checks of -checkbounds: where each array keeps its bounds and the
+// compare that stops the program when a subscript is outside them, and the
+// stack check of procedure starts and GOSUBs.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "driver/compilation.h"
@@ -24,5 +26,10 @@ constexpr int kLocalBoundBytes = 4;
 // EAX holds a subscript: stops the program with "Subscript out of range"
 // unless 0 <= EAX < the bound (one unsigned compare).
 void EmitSubscriptCheck(Compilation& c, const std::string& boundWord);
+
+// Stops the program with "Out of stack space" when ESP is below the limit the
+// start-up code set (the 64 KiB under it are kept for the report). Keeps
+// every register; changes the flags.
+constexpr std::array<const char*, 2> kStackCheckLines = {"CMP ESP, [qf_stack_limit]", "JB NEAR qf_err_stack"};
 
 }  // namespace qf
