@@ -27,6 +27,21 @@ TEST(CompilerErrors, DeclarationsNameTheirFault) {
   });
 }
 
+// A floating constant too large for the data line it is written to would be
+// stored overflowed: DOUBLE work values and FOR limits take a DQ line, and
+// -fpuworkmethod extended takes DT lines for expression constants.
+TEST(CompilerErrors, FloatingConstantsBeyondTheirRange) {
+  ExpectCompilerErrors({
+      {"d# = 1e350 * 2\n", "Number out of range: 1e350"},
+      {"DIM k$(3E552)\n", "Number out of range: 3E552"},
+      {"FOR x# = 0 TO 1e999\nNEXT\n", "Number out of range: 1e999"},
+      {"FOR x# = 0 TO 1 STEP -2e400\nNEXT\n", "Number out of range: -2e400"},
+  });
+  Program p("d# = 1e350 / 1e340\nPRINT STR$(d#)\n");
+  RunResult r = p.Compile("-fpuworkmethod extended");
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
 TEST(CompilerErrors, BlocksLeftOpenAtTheEndOfTheSource) {
   ExpectCompilerErrors({
       {"IF 1 = 1 THEN\nCLS\n", "IF without END IF"},

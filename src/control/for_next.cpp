@@ -220,6 +220,7 @@ void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int typ
   std::string real;
   const std::string endLiteral = LiteralToken(c, parts.end);
   if (!endLiteral.empty() && RealLiteralText(endLiteral, real)) {
+    RequireFloatRange(c, endLiteral, real, false);
     EmitData(c, "FOR" + num + "END DQ " + real);
   } else {
     EmitData(c, "FOR" + num + "END DQ 0.0");
@@ -232,6 +233,7 @@ void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int typ
   if (parts.step.empty()) {
     EmitData(c, "FOR" + num + "STEP DQ 1.0");
   } else if (!stepLiteral.empty() && RealLiteralText(stepLiteral, real)) {
+    RequireFloatRange(c, stepLiteral, real, false);
     EmitData(c, "FOR" + num + "STEP DQ " + real);
     negative = real[0] == '-';
   } else {

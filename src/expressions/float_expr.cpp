@@ -3,9 +3,11 @@
 #include "expressions/float_expr.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "expressions/calls.h"
 #include "expressions/expression.h"
@@ -160,6 +162,7 @@ class FloatGenerator {
     if (!RealLiteralText(token, number)) ReportError(c_, "Not a number: " + token);
     const int n = c_.expr.FpuConstCounter;
     const bool extended = c_.options.fpuworkmethod == kTypeExtended;
+    RequireFloatRange(c_, token, number, extended);
     EmitData(c_, "FPUVAL" + NumberText(n) + (extended ? " DT " : " DQ ") + number);
     EmitCode(c_, std::string(extended ? "FLD TWORD [FPUVAL" : "FLD QWORD [FPUVAL") + NumberText(n) + "]");
     c_.expr.FpuConstCounter = n + 1;
@@ -548,6 +551,12 @@ bool RealLiteralText(const std::string& token, std::string& out) {
     out = buf.data();
   }
   return true;
+}
+
+void RequireFloatRange(Compilation& c, const std::string& token, const std::string& number, bool extended) {
+  long double value = std::fabs(std::strtold(number.c_str(), nullptr));
+  long double largest = extended ? std::numeric_limits<long double>::max() : std::numeric_limits<double>::max();
+  if (!(value <= largest)) ReportError(c, "Number out of range: " + token);
 }
 
 std::string RealNumberText(const std::string& text) {

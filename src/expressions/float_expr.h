@@ -24,5 +24,9 @@ void FloatValFunction(Compilation& c, const std::string& argument);
 std::string RealNumberText(const std::string& text);
 // The same, false when `token` is no number at all.
 bool RealLiteralText(const std::string& token, std::string& out);
+// Stops with "Number out of range" when `number` (a text RealLiteralText
+// made from `token`) is too large for a DQ line, or for a DT line when
+// `extended`: the assembler would store an overflowed constant.
+void RequireFloatRange(Compilation& c, const std::string& token, const std::string& number, bool extended);
 
 }  // namespace qf
