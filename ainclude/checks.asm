@@ -5,6 +5,7 @@
 ;  (QF_CHECKBOUNDS) or -linenumbers true (QF_LINENUMBERS).
 ;      12  Subscript out of range     (an array subscript outside its bounds)
 ;      13  Out of stack space         (procedures or GOSUBs nested too deeply)
+;      14  RETURN without GOSUB       (a RETURN where no GOSUB is pending)
 ; ===========================================================================
 
 %ifdef QF_CHECKBOUNDS
@@ -35,6 +36,15 @@ qf_err_stack:
         mov     esi, qf_msg_stack
         jmp     qf_rterror_plain
 qf_msg_stack            db 'Out of stack space', 0
+
+; Jumped to by a RETURN whose stack does not hold the return address of the
+; pending GOSUB (qf_gosub_top, which every checked GOSUB sets): there is none,
+; or the RETURN stands in a procedure the GOSUB's lines called.
+qf_err_return:
+        mov     eax, 14
+        mov     esi, qf_msg_return
+        jmp     qf_rterror_plain
+qf_msg_return           db 'RETURN without GOSUB', 0
 %endif
 
 %ifdef QF_LINENUMBERS

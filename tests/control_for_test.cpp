@@ -285,7 +285,14 @@ TEST(ForNext, FloatingEndAndStepComputed) {
   Lines code = t.Code();
   EXPECT_TRUE(Contains(code, "FSTP QWORD [FOR0END]"));
   EXPECT_TRUE(Contains(code, "FSTP QWORD [FOR0STEP]"));
-  EXPECT_EQ(code[code.size() - 2], "JNA forloop0");
+  // The step's sign bit chooses the direction when the loop runs.
+  EXPECT_EQ(From(code, "FSTSW AX"), (Lines{"FSTSW AX", "TEST BYTE [FOR0STEP+7], 80h", "JNZ forstartdown0", "SAHF",
+                                           "JNBE forend0", "JMP forloop0", "forstartdown0:", "SAHF", "JNAE forend0",
+                                           "forloop0:", ";Next", "MOV EAX, EDI", "MOV EBX, EAX",
+                                           "FLD DWORD [EAX]", "FADD QWORD [FOR0STEP]", "FCOM QWORD [FOR0END]",
+                                           "FSTSW AX", "FSTP DWORD [EBX]", "TEST BYTE [FOR0STEP+7], 80h",
+                                           "JNZ fornextdown0", "SAHF", "JNA forloop0", "JMP forend0",
+                                           "fornextdown0:", "SAHF", "JNB forloop0", "forend0:"}));
 }
 
 TEST(ForNext, NestingRestoresTheOuterLoop) {

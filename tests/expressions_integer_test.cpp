@@ -63,7 +63,6 @@ TEST(IntegerExpression, OperatorsWithANumber) {
       {"a ROL 40", {"MOV ECX, 40", "ROL EAX, CL"}},
       {"a AND NOT 5", {"MOV EBX, 5", "NOT EBX", "AND EAX, EBX"}},
       {"a -1", {"SUB EAX, 1"}},  // the sign of a number where an operator belongs
-      {"a +", {}},               // a dangling operator is dropped
   };
   for (const auto& k : cases) EXPECT_EQ(Generate(k.text), LoadAThen(k.lines)) << k.text;
 }
@@ -201,7 +200,9 @@ TEST(IntegerExpression, Errors) {
       {"2 ^ 3", 1, 43, "^"},  // no such operator: it would be dropped silently
       {"a b", 1, 43, "b"},
       {"a + FOO(1)", 1, 18, "FOO"},
-      {"a + LEN(s$)", 1, 15, "s$"},
+      {"a + LEN(s$)", 0, 15, "s$"},  // with automatic variables s$ is created empty
+      {"a +", 1, 0, "Expression expected after + in: a +"},
+      {"a * ()", 1, 0, "Expression expected"},
       {"a + NOT", 1, 15, ""},
       {"a + \"x\"", 1, 42, "\"x\""},  // a string is no operand
       {"DOS32.x", 0, 8, ""},

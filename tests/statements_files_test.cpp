@@ -146,7 +146,7 @@ TEST(FileStatements, Errors) {
       {"GET #1, 5", Get, 37, ""},
       {"PUT , , n%", Put, 37, ""},
       {"PUT #1, , ", Put, 37, ""},
-      {"GET #1, , nosuch$", Get, 15, "nosuch$"},
+      {"GET #1, , nosuch$(1)", Get, 15, "nosuch$"},  // a plain new name is created
       {"SEEK #1", Seek, 37, ""},
       {"SEEK #1, ", Seek, 37, ""},
       {"SEEK , 5", Seek, 37, ""},

@@ -89,7 +89,7 @@ TEST(MemoryStatements, ArgumentErrors) {
       {"OUT 100, 5", Out(1), kWin32, 35, "DOS"},
       {"OUTW 100, 5", Out(2), kWin32, 35, "DOS"},
       {"OUTD 100, 5", Out(3), kWin32, 35, "DOS"},
-      {"INC nothere", IncDec(2), kDos, 15, "nothere"},
+      {"INC nothere.x", IncDec(2), kDos, 15, "nothere.x"},  // a plain new name is created
       {"DEC nothere(1)", IncDec(1), kDos, 15, "nothere"},
       {"INC", IncDec(2), kDos, 37, ""},
       {"INC i%(2)", IncDec(2), kDos, 18, "i%"},

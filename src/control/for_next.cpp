@@ -154,6 +154,10 @@ void StoreFloating(Compilation& c, int type, const std::string& reg) {
   }
 }
 
+// Sets the zero flag when the 64-bit step of floating loop `num` is not
+// negative (its sign bit is clear); leaves AH as FSTSW wrote it.
+std::string StepSignTest(const std::string& num) { return "TEST BYTE [FOR" + num + "STEP+7], 80h"; }
+
 // Integer loop: the variable, FOR<n>END and FOR<n>STEP as 32-bit words.
 void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
                           OpenForLoop& loop, bool& negative) {
@@ -175,12 +179,16 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
 
   text = parts.end;
   EvaluateExpression(c, text, kFormEax);
-  if (type == kTypeByte || type == kTypeInteger) {
-    // An end beyond the variable's range is the last value it can hold.
-    const char* limit = type == kTypeByte ? (negative ? "0" : "255") : (negative ? "-32768" : "32767");
+  const bool narrow = type == kTypeByte || type == kTypeInteger;
+  // An end beyond the variable's range is the last value it can hold.
+  auto limitEnd = [&](bool down, const std::string& label) {
+    const char* limit = type == kTypeByte ? (down ? "0" : "255") : (down ? "-32768" : "32767");
     EmitCode(c, std::string("CMP EAX, ") + limit);
-    EmitCode(c, (negative ? "JGE forlimit" : "JLE forlimit") + num);
+    EmitCode(c, (down ? "JGE " : "JLE ") + label);
     EmitCode(c, std::string("MOV EAX, ") + limit);
+  };
+  if (narrow && (isLiteral || parts.step.empty())) {
+    limitEnd(negative, "forlimit" + num);
     EmitCode(c, "forlimit" + num + ":");
   }
   EmitCode(c, "MOV " + endWord + ", EAX");
@@ -189,10 +197,23 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
     EmitData(c, "FOR" + num + "STEP DD 1");
     loop.unitStep = true;
   } else if (!isLiteral) {
+    // The step keeps its sign: the loop counts the way it points.
     EmitData(c, "FOR" + num + "STEP DD 0");
     text = parts.step;
     EvaluateExpression(c, text, kFormEax);
     EmitCode(c, "MOV " + stepWord + ", EAX");
+    loop.computedStep = true;
+    if (narrow) {
+      EmitCode(c, "MOV EAX, " + endWord);
+      EmitCode(c, "CMP DWORD " + stepWord + ", 0");
+      EmitCode(c, "JL forclampdown" + num);
+      limitEnd(false, "forlimit" + num);
+      EmitCode(c, "JMP forlimit" + num);
+      EmitCode(c, "forclampdown" + num + ":");
+      limitEnd(true, "forlimit" + num);
+      EmitCode(c, "forlimit" + num + ":");
+      EmitCode(c, "MOV " + endWord + ", EAX");
+    }
   } else {
     std::string magnitude = negative ? literal.substr(1) : literal;
     EmitData(c, "FOR" + num + "STEP DD " + magnitude);
@@ -202,13 +223,25 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
   // No pass at all when the start already lies beyond the end.
   c.tok.ArgText.clear();
   VariableAccess(c, parts.variable, AccessMode::kIntoEax, "", AccessOp::kLoad, typeOut);
-  EmitCode(c, "CMP EAX, " + endWord);
-  EmitCode(c, (negative ? "JL forend" : "JG forend") + num);
+  auto startTest = [&](bool down) {
+    EmitCode(c, "CMP EAX, " + endWord);
+    EmitCode(c, (down ? "JL forend" : "JG forend") + num);
+  };
+  if (loop.computedStep) {
+    EmitCode(c, "CMP DWORD " + stepWord + ", 0");
+    EmitCode(c, "JL forstartdown" + num);
+    startTest(false);
+    EmitCode(c, "JMP forloop" + num);
+    EmitCode(c, "forstartdown" + num + ":");
+    startTest(true);
+  } else {
+    startTest(negative);
+  }
 }
 
 // Floating loop: FOR<n>END and FOR<n>STEP as 64-bit reals.
 void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
-                           bool& negative) {
+                           OpenForLoop& loop, bool& negative) {
   const std::string num = NumberText(n);
   AddressOf(c, parts.variable);
   EmitCode(c, "PUSH EAX");
@@ -237,10 +270,12 @@ void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int typ
     EmitData(c, "FOR" + num + "STEP DQ " + real);
     negative = real[0] == '-';
   } else {
+    // The step keeps its sign: the loop counts the way it points.
     EmitData(c, "FOR" + num + "STEP DQ 0.0");
     text = parts.step;
     EvaluateExpression(c, text, kFormFpu);
     EmitCode(c, "FSTP QWORD [FOR" + num + "STEP]");
+    loop.computedStep = true;
   }
 
   // No pass at all when the start already lies beyond the end.
@@ -248,28 +283,27 @@ void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int typ
   LoadFloating(c, type);
   EmitCode(c, "FCOMP QWORD [FOR" + num + "END]");
   EmitCode(c, "FSTSW AX");
-  EmitCode(c, "SAHF");
-  EmitCode(c, (negative ? "JNAE forend" : "JNBE forend") + num);
+  auto startTest = [&](bool down) {
+    EmitCode(c, "SAHF");
+    EmitCode(c, (down ? "JNAE forend" : "JNBE forend") + num);
+  };
+  if (loop.computedStep) {
+    EmitCode(c, StepSignTest(num));
+    EmitCode(c, "JNZ forstartdown" + num);
+    startTest(false);
+    EmitCode(c, "JMP forloop" + num);
+    EmitCode(c, "forstartdown" + num + ":");
+    startTest(true);
+  } else {
+    startTest(negative);
+  }
 }
 
-void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative) {
+// The test at NEXT of an integer loop: EBX holds the value before the step,
+// EDX the step's magnitude.
+void WriteIntegerLoopTest(Compilation& c, const OpenForLoop& loop, bool negative) {
   const std::string num = NumberText(loop.number);
   const std::string endWord = "[FOR" + num + "END]";
-  AddressOf(c, c.ctl.ForVariable);
-  switch (loop.variableType) {
-    case kTypeByte:
-      EmitCode(c, "MOV EBX, 0");
-      EmitCode(c, "MOV BL, [EAX]");
-      break;
-    case kTypeInteger: EmitCode(c, "MOVSX EBX, WORD [EAX]"); break;
-    default: EmitCode(c, "MOV EBX, [EAX]"); break;
-  }
-  EmitCode(c, "MOV ECX, EBX");
-  EmitCode(c, "MOV EDX, [FOR" + num + "STEP]");
-  EmitCode(c, negative ? "SUB ECX, EDX" : "ADD ECX, EDX");
-  EmitCode(c, loop.variableType == kTypeByte      ? "MOV [EAX], CL"
-              : loop.variableType == kTypeInteger ? "MOV [EAX], CX"
-                                                  : "MOV [EAX], ECX");
   EmitCode(c, "CMP EBX, " + endWord);
   if (loop.unitStep) {
     // One more step of 1 reaches the end exactly when the old value is short of it.
@@ -290,6 +324,37 @@ void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative)
   EmitCode(c, "JAE forloop" + num);
 }
 
+void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative) {
+  const std::string num = NumberText(loop.number);
+  AddressOf(c, c.ctl.ForVariable);
+  switch (loop.variableType) {
+    case kTypeByte:
+      EmitCode(c, "MOV EBX, 0");
+      EmitCode(c, "MOV BL, [EAX]");
+      break;
+    case kTypeInteger: EmitCode(c, "MOVSX EBX, WORD [EAX]"); break;
+    default: EmitCode(c, "MOV EBX, [EAX]"); break;
+  }
+  EmitCode(c, "MOV ECX, EBX");
+  EmitCode(c, "MOV EDX, [FOR" + num + "STEP]");
+  EmitCode(c, negative ? "SUB ECX, EDX" : "ADD ECX, EDX");
+  EmitCode(c, loop.variableType == kTypeByte      ? "MOV [EAX], CL"
+              : loop.variableType == kTypeInteger ? "MOV [EAX], CX"
+                                                  : "MOV [EAX], ECX");
+  if (!loop.computedStep) {
+    WriteIntegerLoopTest(c, loop, negative);
+    return;
+  }
+  // A computed step holds its sign: a negative one counts down by its magnitude.
+  EmitCode(c, "CMP EDX, 0");
+  EmitCode(c, "JL fornextdown" + num);
+  WriteIntegerLoopTest(c, loop, false);
+  EmitCode(c, "JMP forend" + num);
+  EmitCode(c, "fornextdown" + num + ":");
+  EmitCode(c, "NEG EDX");
+  WriteIntegerLoopTest(c, loop, true);
+}
+
 void WriteFloatingLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative) {
   const std::string num = NumberText(loop.number);
   AddressOf(c, c.ctl.ForVariable);
@@ -304,8 +369,20 @@ void WriteFloatingLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative
     EmitCode(c, "CMP ECX, 255");
     EmitCode(c, "JA forend" + num);
   }
-  EmitCode(c, "SAHF");
-  EmitCode(c, (negative ? "JNB forloop" : "JNA forloop") + num);
+  auto test = [&](bool down) {
+    EmitCode(c, "SAHF");
+    EmitCode(c, (down ? "JNB forloop" : "JNA forloop") + num);
+  };
+  if (!loop.computedStep) {
+    test(negative);
+    return;
+  }
+  EmitCode(c, StepSignTest(num));
+  EmitCode(c, "JNZ fornextdown" + num);
+  test(false);
+  EmitCode(c, "JMP forend" + num);
+  EmitCode(c, "fornextdown" + num + ":");
+  test(true);
 }
 
 // Whether `name` after NEXT names the innermost loop's variable.
@@ -404,7 +481,7 @@ void CompileFor(Compilation& c) {
 
   bool negative = false;
   if (floating)
-    WriteFloatingLoopHead(c, n, parts, type, stepLiteral, negative);
+    WriteFloatingLoopHead(c, n, parts, type, stepLiteral, loop, negative);
   else
     WriteIntegerLoopHead(c, n, parts, type, stepLiteral, loop, negative);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "expressions/conditions.h"
+#include "expressions/integer_expr.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/bounds.h"
@@ -119,9 +120,30 @@ void CompileGoto(Compilation& c) { CompileJumpToLabel(c, "JMP"); }
 void CompileGosub(Compilation& c) {
   // A GOSUB pushes its return address: GOSUBs that never RETURN fill the
   // stack as recursion does.
-  if (CheckingBounds(c))
-    for (const char* line : kStackCheckLines) EmitCode(c, line);
+  if (!CheckingBounds(c)) {
+    CompileJumpToLabel(c, "CALL");
+    return;
+  }
+  for (const char* line : kStackCheckLines) EmitCode(c, line);
+  // qf_gosub_top holds where the return address of the latest pending
+  // GOSUB lies (4 bytes above it); the one before is saved below it.
+  EmitCode(c, "PUSH DWORD [qf_gosub_top]");
+  EmitCode(c, "MOV [qf_gosub_top], ESP");
   CompileJumpToLabel(c, "CALL");
+  EmitCode(c, "POP DWORD [qf_gosub_top]");
+}
+
+void CompileReturn(Compilation& c) {
+  const std::string rest = TrimText(RestOfLine(c));
+  int kind = 0;
+  if (NextToken(c, kind) != kEndOfLine || kind != kTokWord) ReportError(c, "Nothing may follow RETURN: " + rest);
+  if (CheckingBounds(c)) {
+    // Only the return address of the pending GOSUB may be taken.
+    EmitCode(c, "LEA EAX, [ESP+4]");
+    EmitCode(c, "CMP EAX, [qf_gosub_top]");
+    EmitCode(c, "JNE NEAR qf_err_return");
+  }
+  EmitCode(c, "RET");
 }
 
 void CheckBlocksClosed(Compilation& c) {

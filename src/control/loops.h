@@ -10,6 +10,8 @@ void CompileLoop(Compilation& c);
 void CompileExit(Compilation& c);
 void CompileGoto(Compilation& c);
 void CompileGosub(Compilation& c);
+// RETURN (and RET): back to the statement after the pending GOSUB.
+void CompileReturn(Compilation& c);
 
 // Stops when an IF or DO block is still open: at the end of the program and
 // of every procedure, whose blocks cannot reach past it.

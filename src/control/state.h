@@ -41,6 +41,7 @@ struct OpenForLoop {
   int variableType = 0;   // TypeCode of the control variable
   bool floating = false;  // counts on the FPU: its words are 64-bit reals
   bool unitStep = false;  // the step is 1 or -1, known when compiled
+  bool computedStep = false;  // the step's sign is known only when the loop runs
 };
 
 // A SELECT CASE block between its SELECT and its END SELECT.

@@ -165,6 +165,17 @@ struct Entry {
   Handler run;
 };
 
+bool IsStatementWord(std::string_view upper);
+
+// A procedure named like a statement could never be called: the statement
+// would run in its place.
+bool Declare(Compilation& c, std::string&, std::string_view) {
+  CompileDeclare(c);
+  const std::string& name = c.ctl.DeclaredProcedureTable.back().name;
+  if (IsStatementWord(Upper(name))) ReportError(c, "A SUB or FUNCTION can't be named like a statement: " + name);
+  return true;
+}
+
 // In the order they are tried; the first match compiles the statement.
 constexpr Entry kStatements[] = {
     {"%%ENDCOMP", EndCompilation},
@@ -198,7 +209,7 @@ constexpr Entry kStatements[] = {
     {"ASM_SUB", Procedure<ProcedureKind::kSub, ProcedureBody::kAssembly>},
     {"ASM_FUNCTION", Procedure<ProcedureKind::kFunction, ProcedureBody::kAssembly>},
     {"FUNCTION", Procedure<ProcedureKind::kFunction, ProcedureBody::kBasic>},
-    {"DECLARE", Run<CompileDeclare>},
+    {"DECLARE", Declare},
     {"OPEN", Run<OpenStatement>},
     {"CLOSE", Run<CloseStatement>},
     {"GET", With<GetPutStatement, 1>},
@@ -211,8 +222,8 @@ constexpr Entry kStatements[] = {
     {"DEC", With<CompileIncDec, StepDirection::kDown>},
     {"GOTO", Run<CompileGoto>},
     {"GOSUB", Run<CompileGosub>},
-    {"RET", [](Compilation& c, std::string&, std::string_view) { return Code(c, "RET"); }},
-    {"RETURN", [](Compilation& c, std::string&, std::string_view) { return Code(c, "RET"); }},
+    {"RET", Run<CompileReturn>},
+    {"RETURN", Run<CompileReturn>},
     {"DO", Run<CompileDo>},
     {"LOOP", Run<CompileLoop>},
     {"IF", Run<CompileIf>},
@@ -236,6 +247,12 @@ constexpr Entry kStatements[] = {
     {"DEFBYT", DefLetters<kTypeByte>},
     {"END", EndForms},
 };
+
+bool IsStatementWord(std::string_view upper) {
+  for (const Entry& e : kStatements)
+    if (e.word == upper) return true;
+  return false;
+}
 
 }  // namespace
 

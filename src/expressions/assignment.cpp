@@ -85,15 +85,11 @@ void AssignmentStatement(Compilation& c, std::string& word) {
     }
     if (hasIndex) ReportError(c, word, Err::kArrayNotDefined);
     if (!IsCreatableName(word)) ReportError(c, word, Err::kNotFound);
+    CreateVariable(c, name);
     if (TypeOfName(c, name) == kTypeString) {
-      if (c.options.stringformat == kFakedVarLength)
-        AddStringVariable(c, name, 0, kCountedString, "");
-      else
-        AddVlenString(c, name, 0, 0, "");
       StringAssignment(c, name, index, expression);
       return;
     }
-    AddImplicitVariable(c, name);
     if (!ResolveVariable(c, name, ref)) ReportError(c, word, Err::kNotFound);
   }
 

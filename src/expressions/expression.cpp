@@ -332,7 +332,11 @@ int FloatingType(Compilation& c, const std::string& text) {
   return widest != 0 ? widest : kTypeDouble;
 }
 
+void ReportExpressionExpected(Compilation& c, const std::string& where) { ReportError(c, "Expression expected" + where); }
+
 void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
+  // Nothing to evaluate would leave whatever EAX holds as the value.
+  if (TrimText(text).empty()) ReportExpressionExpected(c, "");
   EvaluationScope scope(c);
 
   // Dissolve leading groups: "(a + b) * c" is generated as a + b, then * c.
@@ -343,6 +347,7 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
     int kind;
     std::string first = NextToken(c, kind);
     if (kind == kTokWordList && first.empty()) {
+      if (TrimText(c.tok.ArgText).empty()) ReportExpressionExpected(c, ": ()");
       text = c.tok.ArgText + " : " + RestOfLine(c);
       scan.End();
       continue;

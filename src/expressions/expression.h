@@ -25,6 +25,9 @@ void ConnectExpressionServices(Compilation& c);
 // On return `text` holds the expression with its precedence made explicit.
 // The tokenizer position, ArgList and MemoryOperandSlot are as on entry.
 void EvaluateExpression(Compilation& c, std::string& text, int form, int keep = 0);
+// Stops the compilation where an operand is missing: "Expression expected"
+// followed by `where`.
+[[noreturn]] void ReportExpressionExpected(Compilation& c, const std::string& where);
 // kValueInteger or kValueFloat; for a float, `split` receives the integer
 // prefix length.
 ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split);

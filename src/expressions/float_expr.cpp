@@ -141,6 +141,8 @@ class FloatGenerator {
         running_ = 2;
       }
     }
+    // An operator with no operand after it.
+    if (position_ == 2) ReportExpressionExpected(c_, " after " + pending_ + " in: " + TrimText(text));
     scan.End();
   }
 

@@ -16,6 +16,8 @@
 #include "symbols/declare.h"
 #include "symbols/labels.h"
 #include "symbols/records.h"
+#include "symbols/string_decl.h"
+#include "symbols/variables.h"
 
 namespace qf {
 
@@ -158,6 +160,39 @@ bool ResolveVariable(Compilation& c, const std::string& word, VariableRef& ref) 
   return true;
 }
 
+void CreateVariable(Compilation& c, const std::string& name) {
+  if (TypeOfName(c, name) != kTypeString)
+    AddImplicitVariable(c, name);
+  else if (c.options.stringformat == kFakedVarLength)
+    AddStringVariable(c, name, 0, kCountedString, "");
+  else
+    AddVlenString(c, name, 0, 0, "");
+}
+
+bool CreateOnFirstUse(Compilation& c, const std::string& word) {
+  if (c.options.autoaddvars != 1 || !IsCreatableName(word) || word.find('.') != std::string::npos) return false;
+  VariableRef ref;
+  std::int32_t iv = 0;
+  std::string sv;
+  double dv = 0;
+  int index = 0;
+  if (ResolveVariable(c, word, ref) || IsStringName(c, word) || LookupConstant(c, word, iv, sv, dv) != -1 ||
+      FindFunction(c, Upper(word), index) != 0)
+    return false;
+  CreateVariable(c, Upper(word));
+  return true;
+}
+
+bool CreateArgumentOnFirstUse(Compilation& c, const std::string& text) {
+  ScanScope scan = ScanText(c, text);
+  int kind = 0, endKind = 0;
+  std::string word = NextToken(c, kind);
+  std::string end = NextToken(c, endKind);
+  scan.End();
+  return kind == kTokWord && word != kEndOfLine && end == kEndOfLine && endKind == kTokWord &&
+         CreateOnFirstUse(c, word);
+}
+
 // ---- Built-in helpers -------------------------------------------------
 
 void AscFunction(Compilation& c, const std::string& argument) {
@@ -244,6 +279,8 @@ class IntegerGenerator {
         c_.sym.MemoryOperandSlot.clear();
       }
     }
+    // An operator with no operand after it.
+    if (position_ == 2) ReportExpressionExpected(c_, " after " + pending_ + " in: " + TrimText(text));
     scan.End();
     c_.sym.MemoryOperandSlot.clear();
   }
@@ -323,6 +360,8 @@ class IntegerGenerator {
   bool BuiltIn(const std::string& upper, const std::string& list, bool second) {
     if (upper == "VARPTR" || upper == "SADD") {
       if (second) EmitCode(c_, "PUSH EAX");
+      // A BYREF argument is passed as VARPTR of it: a new name is created.
+      CreateArgumentOnFirstUse(c_, list);
       int t = VarPtr(c_, list);
       if (second) {
         EmitCode(c_, t == kTypeString ? "MOV EBX, ECX" : "MOV EBX, EAX");

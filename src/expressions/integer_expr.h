@@ -46,4 +46,14 @@ struct VariableRef {
 // Looks the word up as written, then by its part before the first ".".
 bool ResolveVariable(Compilation& c, const std::string& word, VariableRef& ref);
 
+// Adds `name` (upper case) as a variable of the type its name gives: a string
+// in the chosen string format, otherwise a numeric scalar.
+void CreateVariable(Compilation& c, const std::string& name);
+// A word that names nothing yet (no variable, array, string, constant or
+// FUNCTION) is created as a variable, as its first assignment would, when
+// automatic variables are on. Returns whether it was created.
+bool CreateOnFirstUse(Compilation& c, const std::string& word);
+// The same for an argument text that is one plain word.
+bool CreateArgumentOnFirstUse(Compilation& c, const std::string& text);
+
 }  // namespace qf

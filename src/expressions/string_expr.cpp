@@ -4,6 +4,7 @@
 
 #include "expressions/calls.h"
 #include "expressions/expression.h"
+#include "expressions/integer_expr.h"
 #include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
@@ -255,7 +256,10 @@ void Operand(Compilation& c, const std::string& token, int kind) {
   if (kind != kTokWord && kind != kTokWordList) ReportError(c, token, Err::kNotFound);
   std::string index = list;
   if (kind == kTokWordList && TrimText(index).empty()) index = "0";
-  if (LoadStringVariable(c, upper, 2, index) < 0) ReportError(c, token, Err::kNotFound);
+  // A string never assigned is created empty, as a number starts at 0.
+  if (LoadStringVariable(c, upper, 2, index) < 0 &&
+      (kind != kTokWord || !CreateOnFirstUse(c, token) || LoadStringVariable(c, upper, 2, index) < 0))
+    ReportError(c, token, Err::kNotFound);
   EmitCode(c, "CALL NEAR copytostring");
 }
 

@@ -217,6 +217,10 @@ std::string NextToken(Compilation& c, int& kind) {
     }
     token += d;
   }
+  // A word spelt EOF would read as the end-of-line marker: it is handed on in
+  // small letters, which name the same thing (names compare without regard
+  // to case). Assembly lines keep their words as written.
+  if (kind == kTokWord && t.RawWordMode != 1 && token == kEndOfLine) token = Lower(token);
   return token;
 }
 

@@ -297,7 +297,10 @@ void WriteProgramFrame(Compilation& c) {
   IncludeLibraryFile(c, "ainclude\\data");
   CopyWorkFile(c, c.work.dataFile, kChFrame);
   for (const std::string& line : LineTableData(c)) Line(c, line);
-  if (o.checkbounds == 1) Line(c, "qf_stack_limit DD 0");
+  if (o.checkbounds == 1) {
+    Line(c, "qf_stack_limit DD 0");
+    Line(c, "qf_gosub_top DD 0");
+  }
   IncludeLibraryFile(c, "ainclude\\dataw");
 
   if (!dos) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "expressions/expression.h"
+#include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
@@ -130,6 +131,7 @@ void GetPutStatement(Compilation& c, int direction) {
   }
   if (args.size() == 3) {
     const std::string variable = TrimText(args[2]);
+    CreateArgumentOnFirstUse(c, variable);
     std::int32_t recordSize = WholeRecordSize(c, variable);
     int type = VarPtr(c, variable);
     if (recordSize > 0) {

@@ -230,6 +230,7 @@ void CompileIncDec(Compilation& c, StepDirection direction) {
   // An element's subscripts, as the name token brought them.
   const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
   VariableRef ref;
+  if (kind == kTokWord) CreateOnFirstUse(c, word);
   if (!ResolveVariable(c, word, ref)) {
     // Strings live in tables of their own; they have no step.
     if (TypeOfName(c, word) == kTypeString) {

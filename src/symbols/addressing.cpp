@@ -98,6 +98,8 @@ const ArrayEntry& ArrayAt(Compilation& c, int n, bool global) {
   return table[static_cast<std::size_t>(n)];
 }
 
+}  // namespace
+
 bool IsStringName(Compilation& c, const std::string& name) {
   std::int32_t offset = 0;
   bool global = false;
@@ -116,6 +118,8 @@ bool IsStringName(Compilation& c, const std::string& name) {
   return inArrays(c.sym.Global.StringArrayTable) || inArrays(c.sym.Local.StringArrayTable) ||
          inVlen(c.sym.VlenStringTable) || inVlen(c.sym.LocalVlenStringTable);
 }
+
+namespace {
 
 std::string Displacement(std::int32_t offset) { return offset == 0 ? std::string() : "+" + SignedText(offset); }
 

@@ -32,5 +32,7 @@ void ElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber
 void StringElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber, bool global);
 // Leaves the address of a variable, element or field in EAX; returns its TypeCode.
 int VarPtr(Compilation& c, const std::string& argument);
+// Whether `name` is a string variable or string array of the current scope.
+bool IsStringName(Compilation& c, const std::string& name);
 
 }  // namespace qf
