@@ -148,6 +148,7 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
         e.text = std::string(1, '\1') + p.name;
         e.elementSize = 136;
         e.slot = slot;  // string elements are addressed through the slot as it is
+        e.dimCount = 1;  // a parameter carries no multiplier words: one subscript
         c.ctl.ParameterStringArrays.push_back(static_cast<int>(c.sym.Local.StringArrayTable.size()));
         c.sym.Local.StringArrayTable.push_back(std::move(e));
       } else {
@@ -186,7 +187,7 @@ void MatchDeclaration(Compilation& c, ProcedureKind kind, const std::string& nam
 }
 
 void ReleaseBlock(Compilation& c, const std::string& handleLow, const std::string& handleHigh) {
-  if (c.options.platform == kWin32) {
+  if (!TargetIsDos(c)) {
     EmitCode(c, "MOV EBX, " + handleLow);
   } else {
     // DI first: loading SI changes the frame base register.
@@ -194,7 +195,7 @@ void ReleaseBlock(Compilation& c, const std::string& handleLow, const std::strin
     EmitCode(c, "MOV SI, " + handleLow);
   }
   EmitCode(c, "Call NEAR FreeBlock");
-  if (c.options.platform != kWin32) EmitCode(c, "MOV ESI, ESP");
+  if (TargetIsDos(c)) EmitCode(c, "MOV ESI, ESP");
 }
 
 }  // namespace

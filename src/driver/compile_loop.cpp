@@ -103,10 +103,16 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
   if (word == "%%INCLUDE:" || word == "%%INCLUDE") return true;  // expanded before the loop
   if (word == "%%DESTOS:" || word == "%%PLATFORM:") {
     std::string target = Upper(NextToken(c));
+    int platform = c.options.platform;
     if (target == "DOS32" || target == "DOS")
-      c.options.platform = kDos;
+      platform = kDos;
     else if (target == "WIN32" || target == "WIN")
-      c.options.platform = kWin32;
+      platform = kWin32;
+    // Code already written for the other target would run on this one.
+    if (platform != c.options.platform && d.TargetUsed)
+      ReportError(c, word + " " + target + " comes after code compiled for " +
+                         (c.options.platform == kDos ? "DOS32" : "WIN32") + ": choose the target before it");
+    c.options.platform = platform;
     return true;
   }
   if (word == "%%IFC" || word == "%%IF") {

@@ -59,6 +59,10 @@ struct DriverState {
   // Set once the error file is open on its channel.
   bool ErrorFileOpen = false;
 
+  // Code written for the target has been compiled: a %%PLATFORM may no
+  // longer change it.
+  bool TargetUsed = false;
+
   // Whether an error report shows the line, file and line text (not while the
   // command line is read).
   bool ReportLocation = true;

@@ -37,7 +37,7 @@ void WriteComment(Compilation& c, std::string_view text) {
 }
 
 void WriteProgramEndJump(Compilation& c) {
-  if (c.options.platform == kWin32 && c.options.maketextwindow == 1)
+  if (!TargetIsDos(c) && c.options.maketextwindow == 1)
     EmitCode(c, "JMP Endwinprogramloop");
   else
     EmitCode(c, "JMP NEAR EndProgram");

@@ -49,7 +49,14 @@ void WriteErrorLine(Compilation& c, const std::string& text) {
 }
 
 void RequireDos(Compilation& c) {
-  if (c.options.platform != kDos) ReportError(c, "DOS", Err::kWrongPlatform);
+  if (TargetPlatform(c) != kDos) ReportError(c, "DOS", Err::kWrongPlatform);
 }
+
+int TargetPlatform(Compilation& c) {
+  c.drv.TargetUsed = true;
+  return c.options.platform;
+}
+
+bool TargetIsDos(Compilation& c) { return TargetPlatform(c) != kWin32; }
 
 }  // namespace qf

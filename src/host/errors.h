@@ -99,5 +99,9 @@ void WriteErrorLine(Compilation& c, const std::string& text);
 
 // Error 35 ("... DOS ...") unless the output platform is DOS.
 void RequireDos(Compilation& c);
+// The platform of the code being written, for a generator whose lines
+// depend on it: from here on a %%PLATFORM may not choose another one.
+int TargetPlatform(Compilation& c);
+bool TargetIsDos(Compilation& c);
 
 }  // namespace qf

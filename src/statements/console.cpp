@@ -26,7 +26,7 @@ int SplitRest(Compilation& c, std::string& first, std::string& second) {
 // On Win32 the text window shows the screen again once the statement has
 // changed it (the window paints when the program next looks at its messages).
 void RepaintTextWindow(Compilation& c) {
-  if (c.options.platform != kWin32) return;
+  if (TargetIsDos(c)) return;
   EmitCode(c, "PUSH dword 0");
   EmitCode(c, "PUSH dword rectstruct");
   EmitCode(c, "PUSH dword [Windowhandle]");
@@ -36,7 +36,7 @@ void RepaintTextWindow(Compilation& c) {
 }  // namespace
 
 void RequireTextWindow(Compilation& c) {
-  if (c.options.platform == kWin32 && c.options.maketextwindow != 1) ReportError(c, "", Err::kNeedsTextWindow);
+  if (!TargetIsDos(c) && c.options.maketextwindow != 1) ReportError(c, "", Err::kNeedsTextWindow);
 }
 
 void CompilePrint(Compilation& c) {

@@ -333,8 +333,8 @@ void StringElementIndex(Compilation& c, const std::string& subscripts, int array
     ReportError(c, "Unknown string array number " + NumberText(arrayNumber));
   const StringArrayEntry& entry = table[static_cast<std::size_t>(arrayNumber)];
   const long long slot = std::llabs(static_cast<long long>(entry.slot));
-  // A checked access must have the declared number of subscripts: its bound
-  // words exist for those only.
+  // An access must have the declared number of subscripts: the multiplier
+  // and bound words exist for those only.
   const bool checked = CheckingBounds(c) && entry.ownsBlock;
   LinearIndex(
       c, subscripts,
@@ -347,7 +347,7 @@ void StringElementIndex(Compilation& c, const std::string& subscripts, int array
         if (!checked || count > dims) return std::string();
         return BoundWord("stringarray", global, arrayNumber, dims, static_cast<int>(slot), j);
       },
-      checked ? entry.dimCount : 0, EntryName(entry.text));
+      entry.dimCount, EntryName(entry.text));
 }
 
 int VarPtr(Compilation& c, const std::string& argument) {

@@ -148,7 +148,7 @@ void CompileDeclare(Compilation& c) {
   }
   if (Upper(next) == "USEDLL") {
     // A DOS program has no DLLs: the call would name a symbol nothing defines.
-    if (c.options.platform != kWin32) ReportError(c, "WIN32", Err::kWrongPlatform);
+    if (TargetIsDos(c)) ReportError(c, "WIN32", Err::kWrongPlatform);
     d.dll = true;
     d.library = TrimText(nextList);
     d.symbol = NextToken(c, nextKind);

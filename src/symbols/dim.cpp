@@ -175,7 +175,6 @@ void DeclareItem(Compilation& c, const std::string& name, int type, int shared, 
 
 namespace {
 
-bool IsDos(const Compilation& c) { return c.options.platform != kWin32; }
 
 // The library refuses blocks of 7FFF0000h bytes and more; a larger array
 // stops the program with "Out of memory" before anything is allocated.
@@ -204,6 +203,14 @@ std::vector<std::string> SplitBounds(Compilation& c, const std::string& bounds, 
   for (const std::string& p : pieces)
     if (TrimText(p).empty()) ReportError(c, "Array bound missing: " + name + "(" + bounds + ")");
   return pieces;
+}
+
+// REDIM resizes an array with the number of subscripts it was made with.
+void RequireSubscriptCount(Compilation& c, const std::string& name, const std::vector<std::string>& pieces,
+                           int dimCount) {
+  const int expected = dimCount > 1 ? dimCount : 1;
+  if (static_cast<int>(pieces.size()) != expected)
+    ReportError(c, "REDIM keeps the number of subscripts: " + name + " has " + NumberText(expected));
 }
 
 void Evaluate(Compilation& c, const std::string& text) {
@@ -354,9 +361,8 @@ void RedimNumericArray(Compilation& c, const std::string& name, const LookupResu
   const bool atOffset = global ? s.GlobalArrays[static_cast<std::size_t>(r.index)].atOffset : entry.slot < 0;
   if (atOffset) ReportError(c, "An array placed with ATOFFSET has no block to resize: " + name);
   std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
-  const int expected = entry.dimCount > 1 ? entry.dimCount : 1;
-  if (static_cast<int>(pieces.size()) != expected)
-    ReportError(c, "REDIM keeps the number of subscripts: " + name + " has " + NumberText(expected));
+  RequireSubscriptCount(c, name, pieces, entry.dimCount);
+  const int expected = static_cast<int>(pieces.size());
   const int slot = entry.slot;
   const std::string lastBound =
       CheckingBounds(c) ? BoundWord("array", global, r.index, expected, slot, expected) : std::string();
@@ -379,6 +385,7 @@ void RedimStringArrays(Compilation& c, const std::string& name, const std::strin
     const StringArrayEntry& entry = table[i];
     if (Upper(EntryName(entry.text)) != key) continue;
     std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
+    RequireSubscriptCount(c, name, pieces, entry.dimCount);
     const int count = static_cast<int>(pieces.size());
     const int slot = static_cast<int>(entry.slot);
     const int number = static_cast<int>(i);
@@ -411,7 +418,7 @@ void ArrayMultipliers(Compilation& c, std::string& bounds, int n) {
 void AddArray(Compilation& c, const std::string& name, int type, int shared, const std::string& bounds) {
   SymbolState& s = c.sym;
   const bool inside = s.InsideProcedure == 1;
-  const bool dos = IsDos(c);
+  const bool dos = TargetIsDos(c);
   SymbolTables& tables = inside ? s.Local : s.Global;
   const int n = static_cast<int>(tables.ArrayTable.size());
   if (n >= std::numeric_limits<std::int16_t>::max()) ReportError(c, "Too many arrays");

@@ -18,8 +18,7 @@ namespace qf {
 
 namespace {
 
-bool IsDos(const Compilation& c) { return c.options.platform != kWin32; }
-const char* AllocCall(const Compilation& c) { return IsDos(c) ? "CALL NEAR AllocBlock" : "CALL NEAR AllocBlockw"; }
+const char* AllocCall(Compilation& c) { return TargetIsDos(c) ? "CALL NEAR AllocBlock" : "CALL NEAR AllocBlockw"; }
 
 // The declared size of a string array's elements; a size below 1 has no room
 // for a character and is refused.
@@ -150,7 +149,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
     EmitData(c, handle + " DD 0");
     EmitData(c, address + " DD 0");
   }
-  if (IsDos(c)) {
+  if (TargetIsDos(c)) {
     if (inside) {
       // The handle comes back in SI:DI; the frame base is restored first.
       EmitCode(c, "MOV ECX, ESI");
@@ -216,7 +215,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   EmitCode(c, "MUL EBX");
   if (inside) EmitCode(c, "PUSH ESI");
   EmitCode(c, AllocCall(c));
-  if (IsDos(c)) {
+  if (TargetIsDos(c)) {
     EmitCode(c, "MOV [" + handle + "], SI");
     EmitCode(c, "MOV [" + handle + "+2], DI");
   } else {
