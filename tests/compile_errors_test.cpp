@@ -16,6 +16,33 @@ TEST(CompilerErrors, ExpressionsNameTheirFault) {
   });
 }
 
+// A missing operand would leave whatever EAX or ST0 held as its value.
+TEST(CompilerErrors, MissingOperands) {
+  ExpectCompilerErrors({
+      {"a = 5 +\n", "Expression expected after + in: 5 +"},
+      {"d# = 1.5 *\n", "Expression expected after * in: 1.5 *"},
+      {"x = ()\n", "Expression expected: ()"},
+      {"x = 7 * ()\n", "Expression expected"},
+      {"PRINT STR$()\n", "Expression expected"},
+      {"IF () THEN PRINT \"x\"\n", "Expression expected: ()"},
+      {"DIM b(())\n", "Expression expected: ()"},
+  });
+}
+
+TEST(CompilerErrors, StatementsThatCouldNotWorkAsWritten) {
+  ExpectCompilerErrors({
+      // The statement would run in place of the call.
+      {"DECLARE SUB Push(v)\n", "A SUB or FUNCTION can't be named like a statement: Push"},
+      {"DECLARE SUB Cls\n", "A SUB or FUNCTION can't be named like a statement: Cls"},
+      {"GOSUB a\nEND\na:\nRETURN 1 2 3 xyz\n", "Nothing may follow RETURN: 1 2 3 xyz"},
+      // The DOS code compiled before it would run in a Windows program.
+      {"x = INP(96)\n%%PLATFORM: WIN32\n", "%%PLATFORM: WIN32 comes after code compiled for DOS32"},
+      {"DIM a$(5)\na$(1, 2) = \"x\"\n", "Array a$ has 1 subscripts, not 2"},
+      {"DIM a$(5)\nREDIM a$(3, 3)\n", "REDIM keeps the number of subscripts: a$ has 1"},
+      {"DECLARE SUB T(v$())\nSUB T(v$())\nv$(1, 2) = \"x\"\nEND SUB\n", "Array v$ has 1 subscripts, not 2"},
+  });
+}
+
 TEST(CompilerErrors, DeclarationsNameTheirFault) {
   ExpectCompilerErrors({
       {"DIM a\nDIM b, A\n", "Variable/Constant already defined"},
