@@ -125,8 +125,9 @@ void CompileGosub(Compilation& c) {
     return;
   }
   for (const char* line : kStackCheckLines) EmitCode(c, line);
-  // qf_gosub_top holds where the return address of the latest pending
-  // GOSUB lies (4 bytes above it); the one before is saved below it.
+  // qf_gosub_top holds ESP as the latest pending GOSUB calls (its return
+  // address lies just below); the value for the GOSUB before it is saved on
+  // the stack and comes back after the return.
   EmitCode(c, "PUSH DWORD [qf_gosub_top]");
   EmitCode(c, "MOV [qf_gosub_top], ESP");
   CompileJumpToLabel(c, "CALL");
