@@ -459,8 +459,7 @@ void CompileFor(Compilation& c) {
     if (stepLiteral.empty() || !usable) {
       stepLiteral.clear();
       // The step is computed when the loop starts; its sign is taken as positive.
-      WriteErrorLine(c, "Warning: STEP cannot be negative in this sentence: ");
-      WriteErrorLine(c, c.tok.CurrentLine);
+      WriteWarning(c, "STEP cannot be negative in this sentence: ", c.tok.CurrentLine, "STEP");
       if (c.options.ignorestep != 1) c.console().WaitKey();
     }
   }
@@ -488,6 +487,7 @@ void CompileFor(Compilation& c) {
   EmitCode(c, "forloop" + NumberText(n) + ":");
   loop.floating = floating;
   loop.blockDepth = c.drv.BlockDepth;
+  loop.opened = CurrentPlace(c, "FOR");
   s.OpenForLoops.push_back(loop);
   ++s.ForDepth;
   ++s.ForCounter;

@@ -73,6 +73,7 @@ void CompileDo(Compilation& c) {
   if (test != LoopTest::kNone) block.nextOrGroup = CompileLoopCondition(c, test, n, 0);
   if (test == LoopTest::kUntil) EmitCode(c, "JMP DO" + NumberText(n) + "end");
   EmitCode(c, "DO" + NumberText(n) + "code:");
+  block.opened = CurrentPlace(c, "DO");
   c.ctl.OpenDoBlocks.push_back(block);
   ++c.ctl.DoCounter;
 }
@@ -147,12 +148,32 @@ void CompileReturn(Compilation& c) {
   EmitCode(c, "RET");
 }
 
-void CheckBlocksClosed(Compilation& c) {
-  if (!c.expr.OpenIfBlocks.empty()) ReportError(c, "IF without END IF");
-  if (!c.ctl.OpenDoBlocks.empty()) ReportError(c, "DO without LOOP");
-  if (!c.ctl.OpenForLoops.empty()) ReportError(c, "FOR without NEXT");
-  if (!c.ctl.OpenSelectCases.empty()) ReportError(c, "SELECT CASE without END SELECT");
-  if (c.ctl.ProcedureOpen) ReportError(c, c.ctl.OpenProcedureName + " has no END SUB or END FUNCTION");
+void CheckBlocksClosed(Compilation& c, const std::string& where, bool endOfSource) {
+  // The innermost block still open is the one its closing word was forgotten
+  // for; it is reported at the line that opened it.
+  const SourcePlace* at = nullptr;
+  std::string message;
+  int depth = -1;
+  auto consider = [&](int blockDepth, const SourcePlace& opened, const char* text) {
+    if (blockDepth > depth) {
+      depth = blockDepth;
+      at = &opened;
+      message = text;
+    }
+  };
+  if (!c.expr.OpenIfBlocks.empty())
+    consider(c.expr.OpenIfBlocks.back().blockDepth, c.expr.OpenIfBlocks.back().opened, "IF without END IF");
+  if (!c.ctl.OpenDoBlocks.empty())
+    consider(c.ctl.OpenDoBlocks.back().blockDepth, c.ctl.OpenDoBlocks.back().opened, "DO without LOOP");
+  if (!c.ctl.OpenForLoops.empty())
+    consider(c.ctl.OpenForLoops.back().blockDepth, c.ctl.OpenForLoops.back().opened, "FOR without NEXT");
+  if (!c.ctl.OpenSelectCases.empty())
+    consider(c.ctl.OpenSelectCases.back().blockDepth, c.ctl.OpenSelectCases.back().opened,
+             "SELECT CASE without END SELECT");
+  if (at) ReportErrorAt(c, *at, message, "the block opened here is still open at " + where);
+  if (endOfSource && c.ctl.ProcedureOpen)
+    ReportErrorAt(c, c.ctl.OpenProcedurePlace, c.ctl.OpenProcedureName + " has no END SUB or END FUNCTION",
+                  "the procedure begun here is still open at " + where);
 }
 
 }  // namespace qf

@@ -13,8 +13,10 @@ void CompileGosub(Compilation& c);
 // RETURN (and RET): back to the statement after the pending GOSUB.
 void CompileReturn(Compilation& c);
 
-// Stops when an IF or DO block is still open: at the end of the program and
-// of every procedure, whose blocks cannot reach past it.
-void CheckBlocksClosed(Compilation& c);
+// Stops when an IF, DO, FOR or SELECT block is still open (and, at the end
+// of the source, a procedure): at the end of the program and of every
+// procedure, whose blocks cannot reach past it. The error names the line that
+// opened the block; `where` ("the end of the file") says where it was found open.
+void CheckBlocksClosed(Compilation& c, const std::string& where = "the end of the file", bool endOfSource = true);
 
 }  // namespace qf

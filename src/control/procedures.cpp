@@ -2,6 +2,8 @@
 // into frame symbols, the FUNCTION result, the frame markers and the return.
 #include "control/procedures.h"
 
+#include "control/loops.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -299,6 +301,7 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
   if (basic) {
     k.ProcedureOpen = true;
     k.OpenProcedureName = name;
+    k.OpenProcedurePlace = CurrentPlace(c, name);
   }
 }
 
@@ -306,6 +309,8 @@ void EndProcedure(Compilation& c) {
   ControlState& k = c.ctl;
   SymbolState& s = c.sym;
   if (!k.ProcedureOpen) ReportError(c, "END SUB or END FUNCTION without SUB or FUNCTION");
+  SourcePlace end = CurrentPlace(c);
+  CheckBlocksClosed(c, "the end of " + k.OpenProcedureName + " (line " + NumberText(end.lineNumber) + ")", false);
   const int n = k.CurrentProcedureNumber;
 
   if (s.LocalStringFrameSlot < 0) s.LocalStringFrameSlot = 0;

@@ -318,6 +318,7 @@ void CompileSelect(Compilation& c) {
   record.kind = block.kind;
   record.inProcedure = c.sym.InsideProcedure == 1;
   s.SelectRecords.push_back(std::move(record));
+  block.opened = CurrentPlace(c, "SELECT");
   s.OpenSelectCases.push_back(block);
   ++s.SelectCounter;
 }

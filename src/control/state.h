@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/errors.h"
 #include "symbols/state.h"
 
 namespace qf {
@@ -29,6 +30,7 @@ struct OpenDoBlock {
   int savedNumber = 0;  // the enclosing DO block's number, given back at LOOP
   int blockDepth = 0;   // depth of the shared block stack right after the DO
   int nextOrGroup = 0;  // the LOOP condition numbers its OR groups after the DO's
+  SourcePlace opened;   // the DO line, for a block never closed
 };
 
 // A FOR loop between its FOR and its NEXT.
@@ -42,6 +44,7 @@ struct OpenForLoop {
   bool floating = false;  // counts on the FPU: its words are 64-bit reals
   bool unitStep = false;  // the step is 1 or -1, known when compiled
   bool computedStep = false;  // the step's sign is known only when the loop runs
+  SourcePlace opened;     // the FOR line, for a loop never closed
 };
 
 // A SELECT CASE block between its SELECT and its END SELECT.
@@ -53,6 +56,7 @@ struct OpenSelectCase {
   int savedIfBlock = 0;
   int ifDepth = 0;     // IF blocks open at the SELECT
   int blockDepth = 0;  // depth of the shared block stack right after the SELECT
+  SourcePlace opened;  // the SELECT line, for a block never closed
 };
 
 // Where a CASE statement stands in the source, for errors in its items,
@@ -123,6 +127,7 @@ struct ControlState {
   std::string CurrentStringFunctionName;  // the STRING FUNCTION being compiled
   bool ProcedureOpen = false;             // a BASIC procedure awaits its END SUB/END FUNCTION
   std::string OpenProcedureName;
+  SourcePlace OpenProcedurePlace;  // its header line
   // Local array entries that are parameters: the caller's, never released.
   std::vector<int> ParameterArrays;
   std::vector<int> ParameterStringArrays;

@@ -106,13 +106,26 @@ std::string PrepareCommandLine(const std::string& arguments) { return Upper(Trim
 
 void ParseCommandLine(Compilation& c) {
   Options& o = c.options;
+  bool afterUnknown = false;  // the word before was an unknown option: this one may be its value
   for (;;) {
     int kind;
     std::string token = NextToken(c, kind);
     if (IsEnd(kind, token)) break;
     std::string option = Lower(token);
+    bool unknown = false;
     if (option == "-help") {
       ShowUsage(c, 0);
+    } else if (option == "--version") {
+      c.console().WriteLine("qforge " + c.drv.VersionText);
+      throw StopRun{0};
+    } else if (option == "-errorformat") {
+      std::string value = Lower(NextToken(c, kind));
+      if (value == "line")
+        o.errorformat = kErrorFormatLine;
+      else if (value == "block")
+        o.errorformat = kErrorFormatBlock;
+      else
+        BadCommand(c, token, value);
     } else if (option == "-makefile") {
       std::string value = NextToken(c, kind);
       // A project file cannot name another one: that would never end.
@@ -168,16 +181,25 @@ void ParseCommandLine(Compilation& c) {
       int before = c.tok.LineCursor;
       std::string value = NextToken(c, kind);
       if (IsEnd(kind, value)) BadCommand(c, token, value);
-      if (option == "-basfile")
+      if (option == "-basfile") {
         o.SourceFileName = value;
-      else if (option == "-outfile")
+        o.SourceFileTyped = AsTyped(c, before, value);
+      } else if (option == "-outfile")
         o.OutputFileName = AsTyped(c, before, value);
       else if (option == "-keepworkfiles")
         o.KeepWorkFilesDir = AsTyped(c, before, value);
       else
         o.ExecutableFileName = AsTyped(c, before, value);
+    } else {
+      // Any other word is passed over, and an unknown option's value with it;
+      // the user is told, as a misspelt option would otherwise change nothing.
+      unknown = true;
+      if (!token.empty() && token[0] == '-')
+        c.console().WriteDiagnostic("qforge: unknown option " + token + " passed over");
+      else if (!afterUnknown)
+        c.console().WriteDiagnostic("qforge: " + token + " passed over: it is not an option");
     }
-    // Any other word is passed over.
+    afterUnknown = unknown && !token.empty() && token[0] == '-';
   }
   if (o.SourceFileName.empty() || o.OutputFileName.empty()) {
     c.console().ClearScreen();
@@ -211,7 +233,7 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
     if (IsEnd(valueKind, value)) continue;
     key = Lower(key);
     if (key == "programfile:")
-      c.options.SourceFileName = value;
+      c.options.SourceFileName = c.options.SourceFileTyped = value;
     else if (key == "asmfile:")
       c.options.OutputFileName = value;
     else if (key == "exefile:")

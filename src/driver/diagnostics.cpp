@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/hints.h"
 #include "frontend/tokenizer.h"
 
 namespace qf {
@@ -71,9 +72,31 @@ std::vector<std::string> MessageLines(Err code, const std::string& text, int& br
   return {};
 }
 
+// The report as one line, "FILE:LINE:COLUMN: error N: MESSAGE", and a
+// "note:" line for each hint.
+void WriteErrorLineFormat(Compilation& c, const CompileError& error) {
+  int brightFrom;
+  std::vector<std::string> lines = MessageLines(error.code, error.text, brightFrom);
+  std::string message;
+  for (const std::string& line : lines) {
+    if (!message.empty() && message.back() != ' ') message += "; ";
+    message += line;
+  }
+  while (!message.empty() && message.back() == ' ') message.pop_back();
+  SourcePlace at{error.lineNumber, error.fileName, error.lineText, error.statement, error.column};
+  std::string prefix = DiagnosticPrefix(c, at, error.located);
+  std::string number = error.code == Err::kMessage ? "" : " " + std::to_string(static_cast<int>(error.code));
+  WriteDiagnosticLine(c, prefix + "error" + number + ": " + message);
+  for (const std::string& hint : HintsFor(c, error)) WriteDiagnosticLine(c, prefix + "note: " + hint);
+}
+
 }  // namespace
 
 void WriteErrorReport(Compilation& c, const CompileError& error) {
+  if (c.options.errorformat == kErrorFormatLine) {
+    WriteErrorLineFormat(c, error);
+    return;
+  }
   host::Console& con = c.console();
   bool toFile = ErrorFileReady(c);
   con.SetColor(kRed);
@@ -99,6 +122,7 @@ void WriteErrorReport(Compilation& c, const CompileError& error) {
   } else if (lines.empty() && !toFile) {
     con.Write("\n");
   }
+  for (const std::string& hint : HintsFor(c, error)) WriteErrorLine(c, "Hint: " + hint);
 }
 
 }  // namespace qf

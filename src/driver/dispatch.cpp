@@ -38,6 +38,9 @@ using Handler = bool (*)(Compilation& c, std::string& token, std::string_view wo
 // main program.
 template <ProcedureKind kKind, ProcedureBody kBody>
 bool Procedure(Compilation& c, std::string&, std::string_view) {
+  // A block of the main program cannot reach into the procedures.
+  if (!c.ctl.ProcedureOpen)
+    CheckBlocksClosed(c, "the first SUB or FUNCTION (line " + NumberText(CurrentPlace(c).lineNumber) + ")", false);
   if (c.ctl.CurrentProcedureNumber == 0) WriteProgramEndJump(c);
   ProcedureHeader(c, kKind, kBody);
   if (kBody == ProcedureBody::kAssembly) c.drv.InAssemblyBody = true;
@@ -254,6 +257,54 @@ bool IsStatementWord(std::string_view upper) {
   return false;
 }
 
+// Statements that declare rather than run: they may stand between procedures.
+constexpr std::string_view kDeclarations[] = {
+    "SUB",    "FUNCTION", "ASM_SUB", "ASM_FUNCTION", "DECLARE", "CONST",  "TYPE",   "END",   "_SETSTRINGSIZE",
+    "DEFINT", "DEFLNG",   "DEFSNG",  "DEFDBL",       "DEFEXT",  "DEFSTR", "DEFBYT", "%%NOZEROVARS",
+};
+
+// The first statement of the main program's level met after the first
+// procedure began: the program has ended before it, so it never runs (a
+// label there can be jumped to, and ends the watch). A DIM of scalars only
+// declares them.
+void WatchStatementAfterProcedures(Compilation& c, const std::string& token, const std::string& word) {
+  if (c.drv.PassedProceduresWarned || c.ctl.ProcedureOpen || c.ctl.CurrentProcedureNumber == 0) return;
+  if (!token.empty() && token.back() == ':') {
+    c.drv.PassedProceduresWarned = true;
+    return;
+  }
+  for (std::string_view w : kDeclarations)
+    if (w == word) return;
+  if ((word == "DIM" || word == "REDIM") && c.tok.CurrentLine.find('(') == std::string::npos) return;
+  c.drv.PassedProceduresWarned = true;
+  WriteWarning(c,
+               "the statement of line " + NumberText(CurrentPlace(c).lineNumber) +
+                   " never runs: statements after the first SUB or FUNCTION are not part of the main program: ",
+               TrimText(c.tok.CurrentLine));
+}
+
+// UTF-8 in a string literal: the program prints bytes, which the screen shows
+// as code page 437 characters, not as the text the editor showed.
+void WatchUtf8Literal(Compilation& c) {
+  const std::string& s = c.tok.CurrentLine;
+  bool quoted = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    unsigned char ch = static_cast<unsigned char>(s[i]);
+    if (ch == '"') quoted = !quoted;
+    if (!quoted && ch == '\'') return;
+    if (!quoted || ch < 0xC2 || ch > 0xF4) continue;
+    std::size_t follow = ch >= 0xF0 ? 3 : ch >= 0xE0 ? 2 : 1;
+    bool sequence = i + follow < s.size();
+    for (std::size_t k = 1; sequence && k <= follow; ++k)
+      sequence = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    if (sequence) {
+      WriteWarning(c, "this string holds UTF-8 text, whose bytes the program prints as code page 437 characters: ",
+                   TrimText(s), "\"");
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void CompileLabel(Compilation& c, const std::string& token, int kind) {
@@ -271,6 +322,8 @@ void CompileLabel(Compilation& c, const std::string& token, int kind) {
 }
 
 bool DispatchStatement(Compilation& c, std::string& token, const std::string& word, int kind) {
+  WatchStatementAfterProcedures(c, token, word);
+  WatchUtf8Literal(c);
   for (const Entry& e : kStatements)
     if (e.word == word) return e.run(c, token, e.word);
   if (!token.empty() && token.back() == ':') {

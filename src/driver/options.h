@@ -7,6 +7,9 @@
 namespace qf {
 
 enum Platform : int { kWin32 = 1, kDos = 2 };
+// How errors and warnings are reported: the numbered block of lines, or one
+// line each in the form editors read ("FILE:LINE:COLUMN: error N: ...").
+enum ErrorFormat : int { kErrorFormatBlock = 0, kErrorFormatLine = 1 };
 enum StringFormat : int { kFakedVarLength = 1, kFixedLength = 2, kRealVarLength = 3 };
 
 struct Options {
@@ -22,7 +25,11 @@ struct Options {
   int maketextwindow = 0;
   int checkbounds = 0;  // every array subscript is checked against its bound
   int linenumbers = 0;  // run-time errors name the BASIC file and line
+  int errorformat = kErrorFormatBlock;
   std::string SourceFileName;
+  // The program's name as it was typed (SourceFileName is read in capitals):
+  // the file opened, and the name one-line diagnostics show.
+  std::string SourceFileTyped;
   std::string OutputFileName;
   std::string ExecutableFileName;  // "" when no executable is to be made
   std::string ErrorFileName;

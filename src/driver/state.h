@@ -56,6 +56,10 @@ struct DriverState {
   std::unordered_set<std::string> ProgramFiles;
   std::vector<std::string> WrittenFileIdentities;
 
+  // The warning about a statement after the procedures was given (or a label
+  // there makes what follows reachable).
+  bool PassedProceduresWarned = false;
+
   // Set once the error file is open on its channel.
   bool ErrorFileOpen = false;
 

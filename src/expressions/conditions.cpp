@@ -320,6 +320,7 @@ void CompileIf(Compilation& c) {
   block.savedNumber = c.expr.CurrentIfBlock;
   block.savedBranch = c.expr.CurrentIfBranch;
   block.blockDepth = c.drv.BlockDepth;
+  block.opened = CurrentPlace(c, "IF");
   c.expr.OpenIfBlocks.push_back(block);
   c.expr.CurrentIfBranch = 0;
   c.expr.CurrentIfBlock = c.expr.IfCounter;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/errors.h"
+
 namespace qf {
 
 // An IF block between its IF and its END IF.
@@ -14,6 +16,7 @@ struct OpenIfBlock {
   int blockDepth = 0;   // depth of the shared block stack right after the IF
   int nextOrGroup = 0;  // OR groups are numbered across all branches of the block
   bool sawElse = false;
+  SourcePlace opened;  // the IF line, for a block never closed
 };
 
 struct ExpressionState {

@@ -173,7 +173,8 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
 
 void PrepareSource(Compilation& c) {
   const std::string& source = c.options.SourceFileName;
-  if (source.empty() || HasControlCharacter(source) || !host::FileExists(source))
+  const std::string& path = SourceFilePath(c);
+  if (source.empty() || HasControlCharacter(path) || !host::FileExists(path))
     ReportHostFailure("Can't open source file: " + source);
 
   c.prep = SourcePrepState{};
@@ -182,10 +183,10 @@ void PrepareSource(Compilation& c) {
   c.drv.LineCounter.fill(0);
   c.drv.FileNameTable[0] = source;
   c.drv.ProgramFiles.clear();
-  std::string identity = host::FileIdentity(source);
+  std::string identity = host::FileIdentity(path);
   AddProgramFile(c, identity);
 
-  std::vector<std::string> lines = ReadAllLines(c, kChSource, source);
+  std::vector<std::string> lines = ReadAllLines(c, kChSource, path);
   c.files.OpenWork(kChCleanSource, c.work.cleanSource, host::OpenMode::Output);
   WriteClean(c, source);
 
@@ -218,9 +219,18 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
   int kind = 0;
   std::string name = NextToken(c, kind);
   if (kind != kTokString) ReportError(c, name, Err::kStringOnly);
-  if (name.empty() || HasControlCharacter(name) || !host::FileExists(name)) ReportError(c, name, Err::kFileNotFound);
+  if (name.empty() || HasControlCharacter(name)) ReportError(c, name, Err::kFileNotFound);
+  // A name not found from the current directory is looked for beside the
+  // file that includes it, so a program compiles from any directory.
+  std::string path = name;
+  if (!host::FileExists(path) && !c.prep.IncludeChain.empty()) {
+    std::filesystem::path beside = std::filesystem::path(c.prep.IncludeChain.back()).parent_path() /
+                                   host::MapSeparators(name);
+    path = beside.string();
+  }
+  if (!host::FileExists(path)) ReportError(c, name, Err::kFileNotFound);
 
-  std::string identity = host::FileIdentity(name);
+  std::string identity = host::FileIdentity(path);
   for (const std::string& open : c.prep.IncludeChain)
     if (open == identity) ReportError(c, "Include cycle: " + name);
   AddProgramFile(c, identity);
@@ -229,7 +239,7 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
     ReportError(c, "Includes nested too deeply (more than " + NumberText(SourcePrepState::kMaxIncludeLevel) +
                        " levels): " + name);
 
-  std::vector<std::string> lines = ReadAllLines(c, kChInclude, name);
+  std::vector<std::string> lines = ReadAllLines(c, kChInclude, path);
   WriteClean(c, kFileAddMarker);
   WriteClean(c, name);
   int ordinal = ++c.prep.FileAddCount;

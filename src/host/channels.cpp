@@ -17,6 +17,7 @@ constexpr std::size_t kOutputBuffer = 1 << 18;
 struct Channels::Channel {
   OpenMode mode = OpenMode::Input;
   std::string path;
+  std::string shownName;  // the name failures give
   // Input: the whole file, read once (or the work file's text), and the read
   // position. A work file in any mode: its text, shared with the store.
   std::shared_ptr<std::string> text = std::make_shared<std::string>();
@@ -50,12 +51,14 @@ bool ReadTextFile(const std::string& hostPath, std::string& contents) {
   return ok;
 }
 
-void Channels::Open(int ch, std::string_view name, OpenMode mode) {
+void Channels::Open(int ch, std::string_view name, OpenMode mode, std::string_view shownName) {
   if (ch < 0 || ch >= kCount) ReportHostFailure("Invalid file channel " + std::to_string(ch));
   slots_[ch].reset();
   auto channel = std::make_unique<Channel>();
   channel->mode = mode;
   channel->path = ResolvePath(name);
+  channel->shownName = shownName.empty() ? channel->path : std::string(shownName);
+  if (!shownName.empty()) name = shownName;
   switch (mode) {
     case OpenMode::Input:
       if (!ReadTextFile(channel->path, *channel->text))
@@ -139,11 +142,12 @@ void Channels::Close(int ch) {
   Channel& c = *slots_[ch];
   if (c.file) {
     bool failed = std::fclose(c.file) != 0;
+    int error = errno;
     c.file = nullptr;
     if (failed) {
-      std::string path = c.path;
+      std::string shown = c.shownName;
       slots_[ch].reset();
-      ReportHostFailure("Can't write file: " + path);
+      ReportHostFailure("Can't write file: " + shown + " (" + std::strerror(error) + ")");
     }
   }
   slots_[ch].reset();

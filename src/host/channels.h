@@ -30,7 +30,9 @@ class Channels {
   // channel `ch`, closing what the channel held. Output creates or empties the
   // file; Binary opens it for reading and writing, creating it when missing.
   // A file that cannot be opened stops the run with a message naming it.
-  void Open(int ch, std::string_view name, OpenMode mode);
+  // `shownName`, when given, is the name a failure names instead of `name`
+  // (the file the user asked for, not the temporary it is written as).
+  void Open(int ch, std::string_view name, OpenMode mode, std::string_view shownName = {});
   // Opens the work file `name` on channel `ch`, with the same modes. Input
   // reads the text as it stands when opened (a missing work file stops the
   // run like a missing file); Output starts an empty text that replaces the

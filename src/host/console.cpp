@@ -23,6 +23,13 @@ void TerminalConsole::ClearScreen() {
   if (ansi_) std::fputs("\x1b[2J\x1b[H", stdout);
 }
 
+void TerminalConsole::WriteDiagnostic(std::string_view line) {
+  // After what is already on the screen, so the two streams interleave in order.
+  std::fflush(stdout);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
 int TerminalConsole::WaitKey() {
   std::fflush(stdout);
   if (::isatty(STDIN_FILENO) != 1) return 27;
@@ -50,5 +57,10 @@ void CaptureConsole::Write(std::string_view t) {
 }
 
 void CaptureConsole::ClearScreen() { log += "<cls>"; }
+
+void CaptureConsole::WriteDiagnostic(std::string_view line) {
+  diagnostics.append(line);
+  diagnostics += '\n';
+}
 
 }  // namespace qf::host

@@ -20,6 +20,9 @@ class Console {
     Write(text);
     Write("\n");
   }
+  // One line for standard error: a diagnostic an editor reads, or a note
+  // about the command line.
+  virtual void WriteDiagnostic(std::string_view line) = 0;
 };
 
 // Standard output. ANSI colours and clearing only when it is a terminal; a
@@ -31,23 +34,27 @@ class TerminalConsole : public Console {
   void Write(std::string_view text) override;
   void ClearScreen() override;
   int WaitKey() override;
+  void WriteDiagnostic(std::string_view line) override;
 
  private:
   bool ansi_;
 };
 
 // Records everything, for tests: `text` holds what was written, `log` the
-// same with colour changes as "<cN>" and clears as "<cls>".
+// same with colour changes as "<cN>" and clears as "<cls>", `diagnostics`
+// the lines meant for standard error.
 class CaptureConsole : public Console {
  public:
   std::string text;
   std::string log;
+  std::string diagnostics;
   int key = 27;
   int color = 7;
   void SetColor(int c) override;
   void Write(std::string_view t) override;
   void ClearScreen() override;
   int WaitKey() override { return key; }
+  void WriteDiagnostic(std::string_view line) override;
 };
 
 }  // namespace qf::host

@@ -1,20 +1,116 @@
 #include "host/errors.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "driver/compilation.h"
 #include "host/program_files.h"
 
 namespace qf {
 
-void ReportError(Compilation& c, const std::string& text, Err code) {
-  CompileError e(code, text);
+namespace {
+
+bool SameLetter(char a, char b) {
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+// Where `what` stands in `line` from `from` on, ignoring case.
+std::size_t FindIgnoringCase(const std::string& line, const std::string& what, std::size_t from) {
+  if (what.empty() || from > line.size()) return std::string::npos;
+  auto at = std::search(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), what.begin(), what.end(), SameLetter);
+  return at == line.end() ? std::string::npos : static_cast<std::size_t>(at - line.begin());
+}
+
+std::string Trimmed(const std::string& text) {
+  std::size_t a = text.find_first_not_of(" \t");
+  if (a == std::string::npos) return std::string();
+  std::size_t b = text.find_last_not_of(" \t");
+  return text.substr(a, b - a + 1);
+}
+
+// The column (from 1) of `about` in the physical line, looked for from the
+// statement being compiled on; else the statement's own first character; 0
+// when neither is in the line.
+int ColumnOf(const std::string& line, const std::string& statement, const std::string& about) {
+  std::string stmt = Trimmed(statement);
+  std::size_t start = stmt.empty() ? std::string::npos : line.find(stmt);
+  std::string word = Trimmed(about);
+  if (!word.empty()) {
+    std::size_t at = FindIgnoringCase(line, word, start == std::string::npos ? 0 : start);
+    if (at == std::string::npos && start != std::string::npos) at = FindIgnoringCase(line, word, 0);
+    if (at != std::string::npos) return static_cast<int>(at) + 1;
+  }
+  return start == std::string::npos ? 0 : static_cast<int>(start) + 1;
+}
+
+}  // namespace
+
+SourcePlace CurrentPlace(Compilation& c, const std::string& about) {
+  SourcePlace at;
   int level = c.drv.IncludeLevel;
   if (level >= 0 && level < DriverState::kIncludeLevels) {
-    e.lineNumber = c.drv.LineCounter[static_cast<std::size_t>(level)];
-    e.fileName = c.drv.FileNameTable[static_cast<std::size_t>(level)];
+    at.lineNumber = c.drv.LineCounter[static_cast<std::size_t>(level)];
+    at.fileName = c.drv.FileNameTable[static_cast<std::size_t>(level)];
   }
-  e.lineText = c.drv.SourceLineText;
+  at.lineText = c.drv.SourceLineText;
+  // The statement is the outermost text the scanner reads (inner scans read
+  // parts of it).
+  const std::string& statement = c.tok.Stack.empty() ? c.tok.CurrentLine : c.tok.Stack.front().first;
+  at.statement = statement;
+  at.column = ColumnOf(at.lineText, statement, about);
+  return at;
+}
+
+void ReportError(Compilation& c, const std::string& text, Err code) {
+  CompileError e(code, text);
+  SourcePlace at = CurrentPlace(c, text);
+  e.lineNumber = at.lineNumber;
+  e.fileName = at.fileName;
+  e.lineText = at.lineText;
+  e.statement = at.statement;
+  e.column = at.column;
   e.located = c.drv.ReportLocation;
   throw e;
+}
+
+void ReportErrorAt(Compilation& c, const SourcePlace& at, const std::string& message, const std::string& note) {
+  CompileError e(Err::kMessage, message);
+  e.lineNumber = at.lineNumber;
+  e.fileName = at.fileName;
+  e.lineText = at.lineText;
+  e.column = at.column;
+  e.located = c.drv.ReportLocation;
+  e.note = note;
+  throw e;
+}
+
+std::string DisplayFileName(const Compilation& c, const std::string& name) {
+  if (name == c.options.SourceFileName && !c.options.SourceFileTyped.empty()) return c.options.SourceFileTyped;
+  return name;
+}
+
+std::string DiagnosticPrefix(const Compilation& c, const SourcePlace& at, bool located) {
+  if (!located || at.fileName.empty()) return "qforge: ";
+  std::string prefix = DisplayFileName(c, at.fileName) + ":" + std::to_string(at.lineNumber) + ":";
+  if (at.column > 0) prefix += std::to_string(at.column) + ":";
+  return prefix + " ";
+}
+
+void WriteDiagnosticLine(Compilation& c, const std::string& text) {
+  if (ErrorFileReady(c))
+    c.files.WriteLine(kChError, text);
+  else
+    c.console().WriteDiagnostic(text);
+}
+
+void WriteWarning(Compilation& c, const std::string& message, const std::string& detail, const std::string& about) {
+  if (c.options.errorformat == kErrorFormatLine) {
+    WriteDiagnosticLine(c, DiagnosticPrefix(c, CurrentPlace(c, about), c.drv.ReportLocation) + "warning: " + message +
+                               detail);
+    return;
+  }
+  WriteErrorLine(c, "Warning: " + message);
+  if (!detail.empty()) WriteErrorLine(c, detail);
 }
 
 void ReportError(Compilation& c, const std::string& message) { ReportError(c, message, Err::kMessage); }

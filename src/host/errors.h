@@ -60,6 +60,17 @@ enum class Err : int {
   kErrorEndComp = 46,
 };
 
+// Where a statement stands: the file as the include table names it, the line
+// number within that file, the whole physical line, and the column (from 1)
+// of what the message is about, 0 when that is not known.
+struct SourcePlace {
+  long lineNumber = 0;
+  std::string fileName;
+  std::string lineText;
+  std::string statement;  // the statement being compiled ("" when not known)
+  int column = 0;
+};
+
 // A numbered compile error, or an unnumbered one (Err::kMessage) whose
 // `text` is the whole message: a file that cannot be opened, a table
 // that is full, a block that is not closed. `located` tells whether the
@@ -71,7 +82,12 @@ struct CompileError : std::runtime_error {
   long lineNumber = 0;
   std::string fileName;
   std::string lineText;
+  std::string statement;  // the statement of the line that was compiled
   bool located = false;
+  int column = 0;  // from 1; 0 when not known
+  // A hint the raiser knows, shown after the report (as the report's other
+  // hints are, which the driver finds from the message).
+  std::string note;
 
   CompileError(Err code_, std::string text_) : std::runtime_error(text_), code(code_), text(std::move(text_)) {}
 };
@@ -86,6 +102,30 @@ struct StopRun {
 [[noreturn]] void ReportError(Compilation& c, const std::string& text, Err code);
 // Raises an unnumbered error whose whole text is `message`.
 [[noreturn]] void ReportError(Compilation& c, const std::string& message);
+
+// The place of the statement being compiled; `about` (a word of the
+// message) gives the column where the line holds it.
+SourcePlace CurrentPlace(Compilation& c, const std::string& about = std::string());
+// Raises an unnumbered error located at `at` instead of the statement being
+// compiled (a block reported at the line that opened it), with a hint.
+[[noreturn]] void ReportErrorAt(Compilation& c, const SourcePlace& at, const std::string& message,
+                                const std::string& note);
+
+// The file name a one-line diagnostic shows: the program file as the user
+// typed it (the command line is read in capitals), other files as their
+// %%INCLUDE line wrote them.
+std::string DisplayFileName(const Compilation& c, const std::string& name);
+// "FILE:LINE:COLUMN: " (the column left out when not known), or "qforge: "
+// for a place that is not in a file.
+std::string DiagnosticPrefix(const Compilation& c, const SourcePlace& at, bool located);
+// One line of the one-line error format: to the error file when one is named,
+// else to standard error.
+void WriteDiagnosticLine(Compilation& c, const std::string& text);
+// A warning about the statement being compiled: "Warning: " and `message`,
+// then `detail` on a line of its own (or, with -errorformat line, one line
+// "FILE:LINE:COLUMN: warning: " with both; the column is that of `about`).
+void WriteWarning(Compilation& c, const std::string& message, const std::string& detail,
+                  const std::string& about = std::string());
 
 // A failure of the host (file, directory) that is not a numbered error.
 [[noreturn]] void ReportHostFailure(const std::string& message);

@@ -59,11 +59,16 @@ std::string ReplacesProgramFile(const std::string& what, const std::string& name
   return what + " would replace a file of the program: " + name;
 }
 
+const std::string& SourceFilePath(const Compilation& c) {
+  return c.options.SourceFileTyped.empty() ? c.options.SourceFileName : c.options.SourceFileTyped;
+}
+
 bool IsProgramFile(const Compilation& c, std::string_view name) {
   if (name.empty()) return false;
   std::string identity = host::FileIdentity(name);
   if (c.drv.ProgramFiles.count(identity) || identity == c.drv.ProjectFileIdentity) return true;
-  return !c.options.SourceFileName.empty() && identity == host::FileIdentity(c.options.SourceFileName);
+  if (c.options.SourceFileName.empty()) return false;
+  return identity == host::FileIdentity(c.options.SourceFileName) || identity == host::FileIdentity(SourceFilePath(c));
 }
 
 }  // namespace qf

@@ -21,6 +21,11 @@ void AddProgramFile(Compilation& c, const std::string& identity);
 // that is a file of the program.
 std::string ReplacesProgramFile(const std::string& what, const std::string& name);
 
+// The name the program file is opened by: as the user typed it, so that of
+// prog.bas and PROG.BAS the one typed is compiled (a name that does not exist
+// as typed is still matched ignoring case).
+const std::string& SourceFilePath(const Compilation& c);
+
 // Whether `name` is the project file, the source the options name or a file
 // recorded above.
 bool IsProgramFile(const Compilation& c, std::string_view name);

@@ -140,7 +140,7 @@ class FixupRun {
 
   void Run() {
     Reset();
-    c_.files.Open(kChOutput, Target(), host::OpenMode::Output);
+    c_.files.Open(kChOutput, Target(), host::OpenMode::Output, c_.options.OutputFileName);
     c_.files.OpenWork(kChData, c_.work.dataFile, host::OpenMode::Output);
 
     if (c_.options.platform == kWin32) WriteDeclarations();
