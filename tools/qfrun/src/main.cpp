@@ -12,6 +12,11 @@
 
 namespace {
 
+// The release this machine belongs to (the project's build passes it in).
+#ifndef QFRUN_VERSION
+#define QFRUN_VERSION "v0.21 alpha"
+#endif
+
 const char kUsage[] =
     "usage: qfrun [options] PROGRAM.EXE\n"
     "Runs a DOS32 program on an emulated PC with a DPMI 0.9 host, or a Win32 PE\n"
@@ -30,6 +35,7 @@ const char kUsage[] =
     "  --no-dpmi        INT 2Fh AX=1687h finds no DPMI host\n"
     "  --trace          each DOS, BIOS and DPMI call to stderr\n"
     "  --stats          print instructions executed and peak memory to stderr\n"
+    "  --version        print the version and exit\n"
     "Exit status: the program's exit code; 125 bad usage or program file,\n"
     "126 CPU fault, 127 unsupported service, 128 instruction limit.\n";
 
@@ -79,6 +85,9 @@ int main(int argc, char** argv) {
     };
     if (a == "--help" || a == "-h") {
       std::cout << kUsage;
+      return 0;
+    } else if (a == "--version") {
+      std::cout << "qfrun " << QFRUN_VERSION << "\n";
       return 0;
     } else if (a == "--dir") {
       if (!need(&opt.dir)) return usage_error("--dir needs a directory");
