@@ -93,7 +93,7 @@ qf_s_left       dd      0
 qf_s_dest       dd      0
 qf_s_regs       times 32h db 0          ; real-mode register structure (0300h)
 
-qf_s_msg_nodpmi db      'This program needs a DPMI host.', 13, 10, '$'
+qf_s_msg_nodpmi db      'This program needs a DPMI host: start one first, such as HDPMI32 -r.', 13, 10, '$'
 qf_s_msg_nofile db      'Cannot open the program file.', 13, 10, '$'
 qf_s_msg_nomem  db      'Not enough memory to start the program.', 13, 10, '$'
 qf_s_msg_switch db      'The DPMI host refused the switch to protected mode.', 13, 10, '$'

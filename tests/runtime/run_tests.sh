@@ -119,7 +119,7 @@ if command -v dosbox > /dev/null; then
     printf '@echo off\r\nPROG.EXE > OUT.TXT\r\nif errorlevel 2 goto high\r\nif errorlevel 1 echo EXIT1>> OUT.TXT\r\ngoto end\r\n:high\r\necho EXITHIGH>> OUT.TXT\r\n:end\r\n' > "$b/RUN.BAT"
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 dosbox -noconsole \
         -c "mount c $b" -c "c:" -c "call run.bat" -c "exit" > /dev/null 2>&1
-    if printf 'This program needs a DPMI host.\r\nEXIT1\r\n' | cmp -s - "$b/OUT.TXT"; then
+    if printf 'This program needs a DPMI host: start one first, such as HDPMI32 -r.\r\nEXIT1\r\n' | cmp -s - "$b/OUT.TXT"; then
         pass=$((pass+1)); echo "ok   dosbox-no-dpmi"
     else
         fail=$((fail+1)); echo "FAIL dosbox-no-dpmi"; od -c "$b/OUT.TXT" 2>&1 | head
