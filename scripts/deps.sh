@@ -10,6 +10,10 @@ command -v python3 >/dev/null || need+=(python3)
 [ -f /usr/include/unicorn/unicorn.h ] || need+=(libunicorn-dev)
 command -v dosbox >/dev/null || need+=(dosbox)
 command -v i686-w64-mingw32-ld >/dev/null || need+=(binutils-mingw-w64-i686)
+# The editor tests: Vim headless, and Node.js with npm for the VS Code grammar's engines.
+command -v vim >/dev/null || need+=(vim-nox)
+command -v node >/dev/null || need+=(nodejs)
+command -v npm >/dev/null || need+=(npm)
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 if [ "${QF_FUZZ:-0}" = 1 ]; then
   command -v clang++ >/dev/null || need+=(clang)
@@ -22,4 +26,8 @@ if [ ${#need[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq </dev/null
   $sudo apt-get install -y -qq "${need[@]}" </dev/null >/dev/null
+fi
+# vscode-textmate and vscode-oniguruma, at the versions of the lockfile.
+if [ ! -d editors/vscode/test/node_modules/vscode-textmate ] && command -v npm >/dev/null; then
+  (cd editors/vscode/test && npm ci --no-audit --no-fund --loglevel=error </dev/null)
 fi

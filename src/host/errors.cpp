@@ -14,11 +14,23 @@ bool SameLetter(char a, char b) {
   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
 }
 
-// Where `what` stands in `line` from `from` on, ignoring case.
+bool IsNamePart(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_' || ch == '$'; }
+
+// Where `what` stands in `line` from `from` on, ignoring case: as a whole
+// word when it is one there, else anywhere.
 std::size_t FindIgnoringCase(const std::string& line, const std::string& what, std::size_t from) {
   if (what.empty() || from > line.size()) return std::string::npos;
-  auto at = std::search(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), what.begin(), what.end(), SameLetter);
-  return at == line.end() ? std::string::npos : static_cast<std::size_t>(at - line.begin());
+  std::size_t anywhere = std::string::npos;
+  for (auto at = line.begin() + static_cast<std::ptrdiff_t>(from);;) {
+    at = std::search(at, line.end(), what.begin(), what.end(), SameLetter);
+    if (at == line.end()) return anywhere;
+    std::size_t i = static_cast<std::size_t>(at - line.begin());
+    if (anywhere == std::string::npos) anywhere = i;
+    bool before = i == 0 || !IsNamePart(line[i - 1]) || !IsNamePart(what.front());
+    bool after = i + what.size() >= line.size() || !IsNamePart(line[i + what.size()]) || !IsNamePart(what.back());
+    if (before && after) return i;
+    ++at;
+  }
 }
 
 std::string Trimmed(const std::string& text) {

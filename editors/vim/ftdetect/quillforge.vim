@@ -1,0 +1,2 @@
+" Quillforge BASIC sources.
+autocmd BufRead,BufNewFile *.bas,*.BAS setlocal filetype=quillforge
