@@ -69,17 +69,17 @@ TEST_F(Newcomer, LineFormatNamesFileLineColumnAndHints) {
   }
 }
 
-TEST_F(Newcomer, IncludedFileKeepsItsNameAndIsFoundBesideTheIncludingFile) {
+TEST_F(Newcomer, IncludedFileIsFoundBesideTheIncludingFileAndNamedByItsPath) {
   Write("p5/lib.inc", "CONST k = 1\nFUNCTION add(a, b)\nIF a > 0 THEN\nadd = a + b\nEND FUNCTION\n");
   Write("p5/main.bas", "DECLARE FUNCTION add(a, b)\n%%INCLUDE \"lib.inc\"\nPRINT STR$(add(1, k))\n");
   QforgeResult r = Qforge(dir, "-errorformat line -basfile p5/main.bas -outfile p5/main.asm");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.diagnostics,
-            "lib.inc:3:1: error: IF without END IF\nlib.inc:3:1: note: the block opened here is still open at the end "
-            "of add (line 5)\n");
+            "p5/lib.inc:3:1: error: IF without END IF\np5/lib.inc:3:1: note: the block opened here is still open at "
+            "the end of add (line 5)\n");
   // The block report shows the same place.
   r = Qforge(dir, "-basfile p5/main.bas -outfile p5/main.asm");
-  EXPECT_NE(r.screen.find("At line:  3\nOf file: lib.inc\n\nLine text: \nIF a > 0 THEN\nHint: the block opened here"),
+  EXPECT_NE(r.screen.find("At line:  3\nOf file: p5/lib.inc\n\nLine text: \nIF a > 0 THEN\nHint: the block opened here"),
             std::string::npos)
       << r.screen;
   EXPECT_EQ(r.screen.find("----"), r.screen.find("----- Quillforge")) << r.screen;

@@ -222,11 +222,17 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
   if (name.empty() || HasControlCharacter(name)) ReportError(c, name, Err::kFileNotFound);
   // A name not found from the current directory is looked for beside the
   // file that includes it, so a program compiles from any directory.
+  // Such a file is then named by the including file's directory as the
+  // user spelled it, followed by the name, so that reports point at it.
   std::string path = name;
+  std::string shown = name;
   if (!host::FileExists(path) && !c.prep.IncludeChain.empty()) {
-    std::filesystem::path beside = std::filesystem::path(c.prep.IncludeChain.back()).parent_path() /
-                                   host::MapSeparators(name);
-    path = beside.string();
+    std::filesystem::path mapped = host::MapSeparators(name);
+    path = (std::filesystem::path(c.prep.IncludeChain.back()).parent_path() / mapped).string();
+    const std::string& includer =
+        c.drv.IncludeLevel <= 0 ? SourceFilePath(c) : c.drv.FileNameTable[static_cast<std::size_t>(c.drv.IncludeLevel)];
+    std::filesystem::path folder = std::filesystem::path(host::MapSeparators(includer)).parent_path();
+    if (!folder.empty() && mapped.is_relative()) shown = (folder / mapped).generic_string();
   }
   if (!host::FileExists(path)) ReportError(c, name, Err::kFileNotFound);
 
@@ -241,13 +247,13 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
 
   std::vector<std::string> lines = ReadAllLines(c, kChInclude, path);
   WriteClean(c, kFileAddMarker);
-  WriteClean(c, name);
+  WriteClean(c, shown);
   int ordinal = ++c.prep.FileAddCount;
 
   int outer = level - 1;
-  c.drv.FileNameTable[static_cast<std::size_t>(level)] = name;
+  c.drv.FileNameTable[static_cast<std::size_t>(level)] = shown;
   c.prep.IncludeChain.push_back(identity);
-  CopyFile(c, lines, level, name, ordinal);
+  CopyFile(c, lines, level, shown, ordinal);
   c.prep.IncludeChain.pop_back();
   c.drv.IncludeLevel = outer;
 
