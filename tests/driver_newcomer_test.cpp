@@ -3,6 +3,7 @@
 // compile into something else than was meant, and the command line's notes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,10 +119,12 @@ TEST_F(Newcomer, HintsForCommonMistakes) {
       {"x = twice(3)\nFUNCTION twice(a)\ntwice = a * 2\nEND FUNCTION\n",
        "twice is defined further down: declare it before its first use, with DECLARE FUNCTION twice(a)"},
       {"%%PLATFORM: WIN32\nPRINT \"a\"\n", "compile with -maketextwindow true"},
+      {"x = unset + 1\n", "with -autoaddvars false, a variable must be assigned or declared with DIM"},
   };
   for (const Case& k : cases) {
     Write("prog.bas", k.source);
-    QforgeResult r = Qforge(dir, "-basfile prog.bas -outfile prog.asm");
+    QforgeResult r = Qforge(dir, std::string(std::strstr(k.source, "unset") ? "-autoaddvars false " : "") +
+                                     "-basfile prog.bas -outfile prog.asm");
     EXPECT_EQ(r.status, 1) << k.source;
     std::size_t hint = r.screen.find("\nHint: ");
     ASSERT_NE(hint, std::string::npos) << k.source << r.screen;

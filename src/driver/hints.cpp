@@ -138,6 +138,9 @@ void AddHints(const Context& x, std::vector<std::string>& hints) {
                                  : (code == Err::kStartsWithOperation || code == Err::kIfMismatch) &&
                                        HasGluedOperator(x.statement);
   if (glued) hints.emplace_back("operators are written between blanks: a + b, not a+b");
+  // A numeric expression reports an unknown first operand as error 8.
+  if (code == Err::kStartsWithOperation && !glued && x.c.options.autoaddvars == 0)
+    hints.emplace_back("with -autoaddvars false, a variable must be assigned or declared with DIM before it is read");
 
   if (code == Err::kArrayNotDefined || code == Err::kNotFound) {
     std::string header = LaterHeader(x.c, x.word);
