@@ -63,13 +63,15 @@ std::string dos_file_name(const std::string& host_path) {
 }  // namespace
 
 Machine::Machine(Options options)
-    : opt_(std::move(options)), screen_(nullptr), clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds) {
+    : opt_(std::move(options)),
+      screen_(nullptr),
+      clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds, opt_.time_limit) {
   low_ = static_cast<uint8_t*>(std::aligned_alloc(4096, kLowSize));
   std::memset(low_, 0, kLowSize);
   screen_ = TextScreen(low_);
   keyboard_.add(opt_.keys);
   program_name_ = dos_file_name(opt_.program);
-  sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, program_name_);
+  sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, program_name_, opt_.disk_quota);
   desc_used_.assign(kGdtEntries, false);
   for (uint32_t i = 0; i < kFirstClientDesc; ++i) desc_used_[i] = true;
 }
@@ -428,7 +430,7 @@ void Machine::on_block(uint64_t address) {
   }
   if (clock_.count_block(uc_, address)) {
     if (clock_.over_limit()) {
-      fail(Outcome::Limit, "instruction limit of " + std::to_string(opt_.limit) + " reached", where_now());
+      fail(Outcome::Limit, clock_.limit_report(), where_now());
       return;
     }
     update_clock();
@@ -719,6 +721,7 @@ void Machine::real_mode_return() {
 }
 
 void Machine::service(uint32_t intno, Regs& r) {
+  if (!charge(InstructionClock::kServiceCost)) return;
   // Reflection: an interrupt from protected mode goes to the program's own
   // real-mode handler when it installed one.
   if (r.pm && intno != 0x31 && real_vector_changed(intno)) {

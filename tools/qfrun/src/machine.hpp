@@ -27,6 +27,8 @@ struct Options {
   uint32_t start_seconds = 0;   // the same in seconds since midnight
   bool no_dpmi = false;         // INT 2Fh AX=1687h finds no host
   bool trace = false;           // each service call to stderr
+  uint64_t disk_quota = 0;      // bytes the files in dir may grow by (0: the default)
+  uint32_t time_limit = 600;    // seconds of real time (0: no bound)
 };
 
 enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit };
@@ -206,6 +208,9 @@ class Machine {
   void unsupported(const Regs& r, uint32_t intno, const std::string& why = "");
   uint32_t ticks() const;
   void update_clock();
+  // Counts a service's work against the limit (InstructionClock::charge);
+  // false, the run stopped, when it passes the limit.
+  bool charge(uint64_t instructions);
 
   // DOS memory.
   struct DosBlock {
