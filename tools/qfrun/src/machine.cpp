@@ -5,6 +5,7 @@
 #include "win32.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1045,7 +1046,21 @@ RunResult Machine::run() {
   return result_;
 }
 
+namespace {
+constexpr off_t kMaxProgramFile = off_t(256) << 20;
+}  // namespace
+
 RunResult run_program(const Options& options) {
+  // No program this machine loads is near 256 MiB: a larger file is not
+  // read into qfrun's memory.
+  struct stat st;
+  if (stat(options.program.c_str(), &st) == 0 && st.st_size > kMaxProgramFile) {
+    RunResult r;
+    r.outcome = Outcome::LoadError;
+    r.exit_code = kStatusLoadError;
+    r.message = "qfrun: " + options.program + " is larger than any program this machine loads (256 MiB)";
+    return r;
+  }
   // A PE executable runs in the Win32 machine; anything else is taken for
   // a DOS program.
   std::ifstream in(options.program, std::ios::binary);

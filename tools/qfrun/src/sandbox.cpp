@@ -309,8 +309,10 @@ int64_t Sandbox::seek(int fd, int64_t offset, int whence, uint64_t max) {
     from = fstat(fd, &st) == 0 ? st.st_size : -1;
   }
   if (from < 0) return -1;
-  __int128 to = static_cast<__int128>(from) + offset;
-  if (to < 0 || to > static_cast<__int128>(max)) return -1;
+  uint64_t at = static_cast<uint64_t>(from), distance = offset < 0 ? 0 - uint64_t(offset) : uint64_t(offset);
+  if (offset < 0 ? distance > at : distance > max || at > max - distance) return -1;
+  uint64_t to = offset < 0 ? at - distance : at + distance;
+  if (to > max) return -1;
   return lseek(fd, static_cast<off_t>(to), SEEK_SET);
 }
 

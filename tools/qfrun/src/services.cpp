@@ -482,10 +482,8 @@ void Machine::file_service(Regs& r) {
         dos_error(1);  // invalid function
         return;
       }
-      // From the start CX:DX is a position; from the current position or
-      // the end, a signed distance. DOS keeps positions in 32 bits.
-      uint32_t cxdx = (uint32_t(r.cx()) << 16) | r.dx();
-      int64_t offset = r.al() == 0 ? int64_t(cxdx) : int64_t(int32_t(cxdx));
+      // DOS keeps positions in 32 bits: none past FFFFFFFFh.
+      int32_t offset = static_cast<int32_t>((uint32_t(r.cx()) << 16) | r.dx());
       static const int kWhence[3] = {SEEK_SET, SEEK_CUR, SEEK_END};
       int64_t pos = sandbox_->seek(it->second, offset, kWhence[r.al()], kDosMaxFileSize);
       if (pos < 0) {

@@ -181,7 +181,8 @@ TEST_F(Programs, DiskQuotaPositionsAndNamesThatAreNoFile) {
             "00001000\n00001000\n"
             "00000710\n"        // what is left of 10000 bytes: a full disk writes less
             "00000000\n"        // and then nothing, without an error
-            "ok\n"              // position FFFFFFFFh
+            "ok\nok\n"          // positions 7FFFFFFFh, FFFFFFFEh
+            "ok\n"              // FFFFFFFFh
             "error 00000019\n"  // one past it
             "ok\n"              // the file deleted: its room is free
             "00001000\n");
@@ -313,6 +314,14 @@ TEST_F(Programs, UsageAndLoadErrorsExit125) {
   cmd.append(" ").append(quote(bogus.string())).append(" 2>/dev/null >/dev/null");
   int rc = std::system(cmd.c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 125);
+  // A file larger than any program is not read into memory (a sparse one here).
+  fs::path huge = work / "HUGE.EXE";
+  std::ofstream(huge) << "MZ";
+  fs::resize_file(huge, 300u << 20);
+  r = run_qfrun(huge, {}, work);
+  EXPECT_EQ(r.status, 125);
+  EXPECT_NE(r.err.find("larger than any program this machine loads"), std::string::npos) << r.err;
+  fs::remove(huge);
 }
 
 }  // namespace

@@ -37,17 +37,25 @@ writes: call fill
         call newline
         dec ebp
         jnz .again
-        mov eax, 4200h                  ; FFFFFFFFh from the start: DOS's last position
+        mov eax, 4200h                  ; 7FFFFFFFh from the start
         movzx ebx, word [fhandle]
-        mov ecx, 0FFFFh
+        mov ecx, 7FFFh
         mov edx, 0FFFFh
         call int21rm
         call result
-        mov eax, 4201h                  ; one more: refused
-        mov ecx, 0
+        mov eax, 4201h                  ; and as much again: FFFFFFFEh
+        mov ecx, 7FFFh
+        mov edx, 0FFFFh
+        call int21rm
+        call result
+        mov ebp, 2
+.last:  mov eax, 4201h                  ; FFFFFFFFh, DOS's last position, then refused
+        xor ecx, ecx
         mov edx, 1
         call int21rm
         call result
+        dec ebp
+        jnz .last
         mov eax, 3E00h
         call int21rm
         CALLNAME 4100h, 'big.txt'       ; its room is free again
