@@ -81,6 +81,8 @@ constexpr uint32_t kVolatileGarbage = 0xCCCCCCCC;
 
 // The largest file an NTFS volume holds (16 TiB less 64 KiB).
 constexpr uint64_t kNtfsMaxFileSize = (1ull << 44) - 0x10000;
+// Instructions that looking at one freed range of the heap takes.
+constexpr uint64_t kFreeRangeCost = 4;
 // What the host copies at a time between the program's memory and files.
 constexpr uint32_t kChunk = 0x10000;
 
@@ -719,8 +721,11 @@ bool Win32Machine::heap_block(uint32_t addr, uint32_t* size) {
 // First fit among the freed ranges, else fresh memory at the top.
 uint32_t Win32Machine::heap_alloc(uint32_t size) {
   uint32_t need = std::max<uint32_t>((size + kHeapAlign - 1) & ~(kHeapAlign - 1), kHeapAlign);
+  uint64_t looked_at = 0;  // the search's time is the program's: counted against the limit
   for (auto it = heap_free_.begin(); it != heap_free_.end(); ++it) {
+    ++looked_at;
     if (it->second < need) continue;
+    if (!charge(looked_at * kFreeRangeCost)) return 0;
     uint32_t addr = it->first, left = it->second - need;
     heap_free_.erase(it);
     if (left) heap_free_[addr + need] = left;
@@ -728,7 +733,7 @@ uint32_t Win32Machine::heap_alloc(uint32_t size) {
     count_heap(need);
     return addr;
   }
-  if (uint64_t(heap_top_) + need > kHeapLimit) return 0;
+  if (!charge(looked_at * kFreeRangeCost) || uint64_t(heap_top_) + need > kHeapLimit) return 0;
   uint32_t addr = heap_top_;
   heap_top_ += need;
   if (heap_top_ > heap_mapped_) {
