@@ -28,7 +28,7 @@ struct Options {
   bool no_dpmi = false;         // INT 2Fh AX=1687h finds no host
   bool trace = false;           // each service call to stderr
   uint64_t disk_quota = 0;      // bytes the files in dir may grow by (0: the default)
-  uint32_t time_limit = 600;    // seconds of real time (0: no bound)
+  uint32_t time_limit = 1200;   // seconds of real time (0: no bound)
 };
 
 enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit };

@@ -30,7 +30,7 @@ const char kUsage[] =
     "  --limit N        stop after N instructions (default 2000000000)\n"
     "  --disk N         bytes the files in DIR may grow by in all (default 1 GiB,\n"
     "                   or half the free space when less)\n"
-    "  --time-limit S   stop after S seconds of real time (default 600)\n"
+    "  --time-limit S   stop after S seconds of real time (default 1200)\n"
     "  --args TEXT      command tail of the program\n"
     "  --time HH:MM:SS  clock at start (default 00:00:00)\n"
     "  --image          start the 32-bit image from its QF32 descriptor, skipping\n"
