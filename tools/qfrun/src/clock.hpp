@@ -57,6 +57,7 @@ class InstructionClock {
   }
   uint64_t limit() const { return limit_; }
   uint64_t instructions() const { return icount_; }
+  uint64_t work() const { return work_; }
   uint64_t last_block() const { return last_block_; }
 
   // Time that passes without instructions (a program waiting for input),

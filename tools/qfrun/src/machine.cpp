@@ -1041,6 +1041,7 @@ RunResult Machine::run() {
     }
   }
   result_.instructions = clock_.instructions();
+  result_.work = clock_.work();
   result_.peak_memory = ext_peak_;
   result_.screen = screen_.render(opt_.raw);
   return result_;

@@ -38,7 +38,8 @@ const char kUsage[] =
     "  --raw            screen bytes as they are, not converted to UTF-8\n"
     "  --no-dpmi        INT 2Fh AX=1687h finds no DPMI host\n"
     "  --trace          each DOS, BIOS and DPMI call to stderr\n"
-    "  --stats          print instructions executed and peak memory to stderr\n"
+    "  --stats          print instructions executed, peak memory and the work\n"
+    "                   of services counted against the limit to stderr\n"
     "  --version        print the version and exit\n"
     "Exit status: the program's exit code; 125 bad usage or program file,\n"
     "126 CPU fault, 127 unsupported service, 128 instruction or time limit.\n";
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
   if (stats) {
     std::fprintf(stderr, "qfrun: %llu instructions executed\n", static_cast<unsigned long long>(r.instructions));
     std::fprintf(stderr, "qfrun: peak memory %llu bytes\n", static_cast<unsigned long long>(r.peak_memory));
+    std::fprintf(stderr, "qfrun: %llu instructions counted for the work of services\n",
+                 static_cast<unsigned long long>(r.work));
   }
   return r.exit_code;
 }

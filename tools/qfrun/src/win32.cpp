@@ -1053,6 +1053,7 @@ RunResult Win32Machine::run() {
       fail(Outcome::Fault, "the CPU stopped (HLT or an emulator stop)", where(reg(UC_X86_REG_EIP)));
   }
   result_.instructions = clock_.instructions();
+  result_.work = clock_.work();
   result_.peak_memory = heap_peak_;
   result_.screen = screen_.render(opt_.raw);
   return result_;
