@@ -57,7 +57,7 @@ struct RunResult {
   std::string message;  // qfrun's report, empty when the program exited
   std::string screen;   // the rendered screen text
   uint64_t instructions = 0;
-  uint64_t work = 0;  // instructions counted for the work of services
+  uint64_t work = 0;         // instructions counted for the work of services
   uint64_t peak_memory = 0;  // most memory the program held at once (DPMI blocks; Win32 heap blocks)
 };
 
