@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
   if (stats) {
     std::fprintf(stderr, "qfrun: %llu instructions executed\n", static_cast<unsigned long long>(r.instructions));
     std::fprintf(stderr, "qfrun: peak memory %llu bytes\n", static_cast<unsigned long long>(r.peak_memory));
-    std::fprintf(stderr, "qfrun: %llu instructions counted for the work of services\n",
+    std::fprintf(stderr, "qfrun: work of services counted as %llu instructions\n",
                  static_cast<unsigned long long>(r.work));
   }
   return r.exit_code;

@@ -293,7 +293,7 @@ TEST_F(Programs, StatsCountInstructionsAndPeakMemory) {
   EXPECT_GT(std::stoll(m[1]), 0x10000);
   EXPECT_LT(std::stoll(m[1]), 0x20000);
   // A handful of service calls, and the image's block filled.
-  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: (\\d+) instructions counted for the work of services")))
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: work of services counted as (\\d+) instructions")))
       << r.err;
   EXPECT_GT(std::stoll(m[1]), 0);
   EXPECT_LT(std::stoll(m[1]), 10000);
