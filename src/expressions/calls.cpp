@@ -9,6 +9,7 @@
 #include "host/emit.h"
 #include "host/fixup_markers.h"
 #include "host/line_marks.h"
+#include "symbols/array_descriptor.h"
 #include "symbols/declare.h"
 #include "symbols/variables.h"
 
@@ -61,9 +62,12 @@ void RestoreLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
   }
 }
 
-// Pushes one argument as its parameter kind asks; returns 1 when it holds a
-// string temporary until the call has returned.
-int PushArgument(Compilation& c, std::string a, int kind) {
+// Pushes one argument as its parameter kind asks and adds the bytes pushed
+// to `bytes`; returns 1 when it holds a string temporary until the call has
+// returned.
+int PushArgument(Compilation& c, std::string a, int kind, int& bytes) {
+  static constexpr int kBytes[] = {4, 4, 2, 4, 4, 8, 10, 4, 4, 4};
+  bytes += kind >= kDeclareByRef ? 4 : kind >= 0 && kind <= kDeclareSingleBits ? kBytes[kind] : 0;
   if (kind >= kDeclareByRef) {
     a = "VARPTR(" + a + ")";
     kind = kDeclareLong;
@@ -197,14 +201,38 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
     if (inside) EmitCode(c, "MOV [tmp+4], ESI");
   }
 
+  // The descriptors of array arguments first, above every argument; each
+  // argument then passes the address of its own.
+  std::vector<ArrayArgument> arrays(args.size());
+  int descriptorBytes = 0;
+  auto isArray = [&](std::size_t j) { return !decl.dll && (decl.kinds[j] & kDeclareArray) != 0; };
+  for (std::size_t j = args.size(); j-- > 0;)
+    if (isArray(j)) {
+      arrays[j] = PushArrayDescriptor(c, args[j], decl.kinds[j]);
+      descriptorBytes += arrays[j].bytes;
+    }
   int temporaries = 0;
-  for (std::size_t j = args.size(); j-- > 0;) temporaries += PushArgument(c, args[j], decl.kinds[j]);
+  int pushed = 0;     // argument bytes pushed so far
+  int fromHere = 0;   // descriptor bytes of the arguments from j on
+  for (std::size_t j = args.size(); j-- > 0;) {
+    if (!isArray(j)) {
+      temporaries += PushArgument(c, args[j], decl.kinds[j], pushed);
+      continue;
+    }
+    fromHere += arrays[j].bytes;
+    // Between the stack top and this argument's descriptor: the arguments
+    // pushed so far and the descriptors of the arguments before j.
+    PushDescriptorAddress(c, arrays[j], pushed + descriptorBytes - fromHere);
+    pushed += 4;
+  }
 
   EmitCode(c, "CALL " + target);
   if (!decl.dll) RestoreStatementMark(c);
   if (secStack) {
-    EmitCode(c, "MOV ESP, [tmp]");
+    EmitCode(c, "MOV ESP, [tmp]");  // also past the descriptors
     if (inside) EmitCode(c, "MOV ESI, [tmp+4]");
+  } else if (descriptorBytes != 0) {
+    EmitCode(c, "ADD ESP, " + NumberText(descriptorBytes));
   }
   RestoreLoops(c, loops);
   if (inside) EmitCode(c, "POP ESI");
