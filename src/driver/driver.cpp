@@ -78,6 +78,11 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
     status = 1;
     ReportSafely(c, CompileError(Err::kMessage, std::string("Internal compiler error: ") + e.what()));
   }
+  // An output or completion file begun by a failed run never replaces its target.
+  if (status != 0) {
+    c.files.Discard(kChOutput);
+    c.files.Discard(kChCompletion);
+  }
   try {
     c.files.CloseAll();
   } catch (const CompileError& e) {
@@ -86,8 +91,6 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
       c.console().WriteLine(e.text);
     }
   }
-  // An output the fix-up pass had begun is incomplete.
-  if (!c.out.OutputPath.empty()) std::remove(host::ResolvePath(c.out.OutputPath).c_str());
   // A failed compilation leaves no output file and no executable, not even
   // those of an earlier run, which a script would take for this program's.
   if (status == 1 || status > kInterruptedStatusBase) RemoveStaleFile(c, c.options.OutputFileName);

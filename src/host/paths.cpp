@@ -92,6 +92,16 @@ bool DirectoryExists(std::string_view name) {
   return ::stat(ResolvePath(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string NotRegularFile(std::string_view name) {
+  struct stat st;
+  if (::stat(ResolvePath(name).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+  if (S_ISDIR(st.st_mode)) return "a directory, not a file";
+  if (S_ISFIFO(st.st_mode)) return "a FIFO, not a file";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device, not a file";
+  if (S_ISSOCK(st.st_mode)) return "a socket, not a file";
+  return "not a regular file";
+}
+
 std::string FileIdentity(std::string_view name) {
   std::string path = ResolvePath(name);
   std::error_code ec;

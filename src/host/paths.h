@@ -18,6 +18,9 @@ std::string ResolvePath(std::string_view name);
 // Whether `name` (resolved as above) is an existing regular file.
 bool FileExists(std::string_view name);
 bool DirectoryExists(std::string_view name);
+// What `name` is when it exists and is no regular file ("a FIFO", "a
+// directory", ...), in words for a report; "" otherwise. Never opens it.
+std::string NotRegularFile(std::string_view name);
 
 // One text per file, whatever way a name spells it (case, "\" or "/", links,
 // "." and ".."): the resolved path made absolute and canonical as far as it
