@@ -55,11 +55,10 @@ void ReportSafely(Compilation& c, const CompileError& e) {
   }
 }
 
-}  // namespace
-
-int RunCompiler(host::Host& host, const std::string& commandLine) {
+int Run(host::Host& host, const std::string& commandLine, const std::vector<std::string>* arguments) {
   auto owned = std::make_unique<Compilation>(host);
   Compilation& c = *owned;
+  c.drv.ArgumentWords = arguments;
   int status = 0;
   try {
     StartUp(c, commandLine);
@@ -98,5 +97,11 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
   KeepWorkFiles(c);
   return status;
 }
+
+}  // namespace
+
+int RunCompiler(host::Host& host, const std::string& commandLine) { return Run(host, commandLine, nullptr); }
+
+int RunCompiler(host::Host& host, const std::vector<std::string>& arguments) { return Run(host, "", &arguments); }
 
 }  // namespace qf

@@ -53,6 +53,8 @@ struct DriverState {
   // Host identities of the project file, of the source and every file it
   // included, and of the files the compilation writes (host/program_files.h).
   std::string ProjectFileIdentity;
+  // The directory part of the project file's name: names in it are taken there.
+  std::string ProjectDir;
   std::unordered_set<std::string> ProgramFiles;
   std::vector<std::string> WrittenFileIdentities;
 
@@ -72,6 +74,12 @@ struct DriverState {
   bool ReportLocation = true;
   // The command line as typed (it is read in capitals).
   std::string TypedCommandLine;
+  // The arguments as the system passed them, one word each (null when the
+  // command line came as one text), the next one to read, and the last one
+  // read as it was typed.
+  const std::vector<std::string>* ArgumentWords = nullptr;
+  std::size_t NextArgument = 0;
+  std::string TypedArgument;
   // ParseCommandLine is reading the parameters of a project file.
   bool InProjectFile = false;
   // -linenumbers: the marks of the statements compiled so far.
