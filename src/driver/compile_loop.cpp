@@ -282,9 +282,11 @@ void CompileSource(Compilation& c) {
   // (host/written_file.h): a failed or interrupted run leaves the old one.
   FixupPass(c);
   c.files.CloseAll();
+  c.drv.RemovableFiles.insert(host::FileInstance(c.options.OutputFileName));
   c.console().WriteLine("File created !");
   if (!c.options.ExecutableFileName.empty()) {
     BuildExecutable(c);
+    c.drv.RemovableFiles.insert(host::FileInstance(c.options.ExecutableFileName));
     c.console().WriteLine("Executable created: " + c.options.ExecutableFileName);
   }
   if (!c.options.CompletionFileName.empty()) {

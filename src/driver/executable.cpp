@@ -10,6 +10,7 @@
 
 #include "frontend/tokenizer.h"
 #include "host/channels.h"
+#include "host/interrupt.h"
 #include "host/paths.h"
 #include "host/process.h"
 #include "host/written_file.h"
@@ -156,6 +157,9 @@ std::vector<DllImports> CollectImports(const std::string& assemblyText) {
 void BuildExecutable(Compilation& c) {
   std::string assembly = host::ResolvePath(c.options.OutputFileName);
   std::string target = host::ResolvePath(c.options.ExecutableFileName);
+  // Until the private directory is gone, a second signal does not end the
+  // process: no tool and no directory may outlive an interrupted run.
+  host::SecondSignalHold hold;
   ScratchDirectory scratch;
   if (scratch.path.empty()) throw ToolFailure{"Can't make the executable: no scratch directory can be made\n"};
   std::string image = scratch.path + "/program.exe";
@@ -163,6 +167,7 @@ void BuildExecutable(Compilation& c) {
     LinkWin32(c, assembly, scratch.path, image);
   else
     RunOrFail({kAssembler, "-f", "bin", "-o", FileArgument(image), FileArgument(assembly)});
+  host::ThrowIfInterrupted();
   PlaceExecutable(image, target, c.options.ExecutableFileName);
 }
 

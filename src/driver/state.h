@@ -62,6 +62,11 @@ struct DriverState {
   // there makes what follows reachable).
   bool PassedProceduresWarned = false;
 
+  // The files at the output's and the executable's names that a failed run
+  // may remove (host::FileInstance): what stood there when it began and what
+  // it placed there itself, never what another run placed meanwhile.
+  std::unordered_set<std::string> RemovableFiles;
+
   // Set once the error file is open on its channel.
   bool ErrorFileOpen = false;
 

@@ -102,6 +102,12 @@ std::string NotRegularFile(std::string_view name) {
   return "not a regular file";
 }
 
+std::string FileInstance(std::string_view name) {
+  struct stat st;
+  if (::lstat(ResolvePath(name).c_str(), &st) != 0) return "";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
 std::string DirectoryOf(std::string_view name) {
   std::string mapped = MapSeparators(name);
   std::size_t slash = mapped.rfind('/');

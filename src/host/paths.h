@@ -32,6 +32,10 @@ std::string DirectoryOf(std::string_view name);
 // link that leads nowhere counts as leading out.
 bool StaysInside(const std::string& dir, std::string_view name, std::string& joined);
 
+// Which file stands at `name` now (its device and inode, as text; "" when
+// none): one created again under the same name is another.
+std::string FileInstance(std::string_view name);
+
 // One text per file, whatever way a name spells it (case, "\" or "/", links,
 // "." and ".."): the resolved path made absolute and canonical as far as it
 // exists.
