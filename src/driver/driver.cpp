@@ -35,6 +35,7 @@ void StartUp(Compilation& c, const std::string& commandLine) {
   ParseCommandLine(c);
   NoteRemovable(c, c.options.OutputFileName);
   NoteRemovable(c, c.options.ExecutableFileName);
+  d.RemovablesNoted = true;
 
   d.LibraryDir = FindLibraryDirectory(c.host);
 
@@ -52,7 +53,7 @@ void StartUp(Compilation& c, const std::string& commandLine) {
 // there while this one ran: of two runs at once, the last to end wins.
 void RemoveStaleFile(Compilation& c, const std::string& name) {
   if (name.empty() || !host::FileExists(name) || IsProgramFile(c, name)) return;
-  if (!c.drv.RemovableFiles.count(host::FileInstance(name))) return;
+  if (c.drv.RemovablesNoted && !c.drv.RemovableFiles.count(host::FileInstance(name))) return;
   std::remove(host::ResolvePath(name).c_str());
 }
 

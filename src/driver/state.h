@@ -66,6 +66,9 @@ struct DriverState {
   // may remove (host::FileInstance): what stood there when it began and what
   // it placed there itself, never what another run placed meanwhile.
   std::unordered_set<std::string> RemovableFiles;
+  // Whether they were noted (once the options were read): a run that stops
+  // before that removes what stands at the names, as it was when it began.
+  bool RemovablesNoted = false;
 
   // Set once the error file is open on its channel.
   bool ErrorFileOpen = false;
