@@ -27,6 +27,7 @@ struct Options {
   uint32_t start_seconds = 0;   // the same in seconds since midnight
   bool no_dpmi = false;         // INT 2Fh AX=1687h finds no host
   bool trace = false;           // each service call to stderr
+  uint64_t close_after = 0;     // Win32: the user closes the window then (instructions; 0 never)
 };
 
 enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit };

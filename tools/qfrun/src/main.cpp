@@ -27,6 +27,8 @@ const char kUsage[] =
     "                   \\\\, \\xHH, \\{UP} \\{F1} ... extended keys)\n"
     "  --keys-file FILE keyboard input from a file (line ends are Enter)\n"
     "  --limit N        stop after N instructions (default 2000000000)\n"
+    "  --close-after N  Win32: the user closes the text window after N\n"
+    "                   instructions, while the program runs\n"
     "  --args TEXT      command tail of the program\n"
     "  --time HH:MM:SS  clock at start (default 00:00:00)\n"
     "  --image          start the 32-bit image from its QF32 descriptor, skipping\n"
@@ -109,6 +111,10 @@ int main(int argc, char** argv) {
       std::string n;
       if (!need(&n) || !parse_count(n, &opt.limit))
         return usage_error("--limit needs a positive number of instructions");
+    } else if (a == "--close-after") {
+      std::string n;
+      if (!need(&n) || !parse_count(n, &opt.close_after))
+        return usage_error("--close-after needs a positive number of instructions");
     } else if (a == "--args") {
       if (!need(&opt.args)) return usage_error("--args needs a text");
     } else if (a == "--time") {

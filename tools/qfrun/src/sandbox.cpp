@@ -59,8 +59,11 @@ bool find_entry(int dir_fd, const std::string& want, std::string* found) {
 
 }  // namespace
 
-Sandbox::Sandbox(std::string root, std::string program_host, std::string program_name)
-    : root_(std::move(root)), program_host_(std::move(program_host)), program_name_(upper(std::move(program_name))) {}
+Sandbox::Sandbox(std::string root, std::string program_host, std::string program_name, bool keep_case)
+    : root_(std::move(root)),
+      program_host_(std::move(program_host)),
+      program_name_(upper(std::move(program_name))),
+      keep_case_(keep_case) {}
 
 Sandbox::Resolved Sandbox::resolve(const std::string& dos_path) {
   Resolved r;
@@ -137,7 +140,7 @@ Sandbox::Resolved Sandbox::resolve(const std::string& dos_path) {
     r.name = found;
     r.exists = true;
   } else {
-    r.name = upper(parts.back());
+    r.name = keep_case_ ? parts.back() : upper(parts.back());
   }
   return r;
 }

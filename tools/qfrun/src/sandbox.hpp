@@ -19,7 +19,9 @@ class Sandbox {
   // root: the host directory that is drive C:'s root and current directory.
   // program_host/program_name: the executable itself, reachable read-only as
   // C:\program_name whether or not it lies inside root.
-  Sandbox(std::string root, std::string program_host, std::string program_name);
+  // keep_case: a new file gets the name as spelt (Windows); otherwise it is
+  // upper-cased (DOS).
+  Sandbox(std::string root, std::string program_host, std::string program_name, bool keep_case = false);
 
   // Each returns a host file descriptor (>= 0) or minus a DOS error code.
   int open(const std::string& dos_path, int access);  // access 0 read, 1 write, 2 both
@@ -44,6 +46,7 @@ class Sandbox {
   std::string program_host_;
   std::string program_name_;
   std::string refusal_;
+  bool keep_case_;
 };
 
 }  // namespace qfrun
