@@ -16,6 +16,8 @@ QF_WINE_STATE (default /tmp/qf-wine-UID), set up once; runs in parallel
 each take one of QF_WINE_SLOTS Xvfb displays (one keyboard focus each),
 :QF_WINE_DISPLAY (150) and up.
 """
+import ctypes
+import ctypes.util
 import fcntl
 import os
 import re
@@ -143,7 +145,50 @@ def send_keys(display, pid, keys):
     return False
 
 
-CALL = re.compile(r"^([0-9a-f]{4}):Call (\w+)\.(\w+)\((.*)\) ret=[0-9a-f]+$")
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+def close_windows(display, pid):
+    """Asks each window of the program to close, as a window manager's close
+    button does (WM_DELETE_WINDOW): Wine makes it WM_SYSCOMMAND SC_CLOSE.
+    No keyboard focus is involved."""
+    env = dict(os.environ, DISPLAY=display)
+    wins = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                          capture_output=True, text=True).stdout.split()
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x11.XOpenDisplay(display.encode())
+    if not dpy:
+        return False
+    protocols = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    delete = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    for w in reversed(wins):  # the message box first, when there is one
+        ev = ClientMessage(type=33, window=int(w), message_type=protocols, format=32)
+        ev.data[0], ev.data[1] = delete, 0  # CurrentTime
+        x11.XSendEvent(dpy, int(w), 0, 0, ctypes.byref(ev))
+        break
+    x11.XFlush(dpy)
+    x11.XCloseDisplay(dpy)
+    return bool(wins)
+
+
+CALL = re.compile(r"^([0-9a-f]{4}):Call (\w+)\.(\w+)\((.*)\) ret=([0-9a-f]+)$")
+
+
+def program_call(line):
+    """The API call, when the line is a call the program's own code made (its
+    return address lies in the image at its preferred base)."""
+    m = CALL.match(line)
+    return m if m and 0x400000 <= int(m.group(5), 16) < 0x10000000 else None
 
 
 def parse_args(text):
@@ -187,7 +232,7 @@ def parse_args(text):
     return args
 
 
-def screen_of(log_lines, tid):
+def screen_of(log_lines):
     rows = [[" "] * 80 for _ in range(25)]
     history = []
 
@@ -203,8 +248,8 @@ def screen_of(log_lines, tid):
                     rows[row][col + k] = ch
 
     for line in log_lines:
-        m = CALL.match(line)
-        if not m or m.group(1) != tid:
+        m = program_call(line)
+        if not m:
             continue
         api, args = m.group(3), parse_args(m.group(4))
         if api in ("ExtTextOutW", "ExtTextOutA"):
@@ -251,8 +296,8 @@ def run_alone(exe, out, keys, display):
     with open(log_path, "w") as log:
         proc = subprocess.Popen(["wine", os.path.basename(exe)], cwd=os.path.dirname(exe), env=env,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
-    start, typed, closed, boxed = time.time(), not keys, 0.0, False
-    tid, still, painted_at, seen = None, 0, None, set()
+    start, typed, closed, boxed = time.time(), not keys, 0.0, 0.0
+    still, painted_at, seen = 0, None, set()
     to_type, paints, paints_at_key, key_at = xdotool_keys(keys), 0, None, 0.0
     pending = ""
     with open(log_path, errors="replace") as f:
@@ -270,14 +315,10 @@ def run_alone(exe, out, keys, display):
             lines = pending.split("\n")
             pending = lines.pop()
             for line in lines:
-                if tid is None and line[:4].strip():
-                    tid = line[:4]
-                m = CALL.match(line)
-                if m and m.group(1) == tid:
+                m = program_call(line)
+                if m:
                     seen.add(m.group(3))
-                    paints += m.group(3) == "EndPaint" or m.group(3).endswith("TextOutW")
-            if tid is None:
-                continue
+                    paints += m.group(3).endswith("TextOutW")
             if painted_at is None and ("ExtTextOutW" in seen or "ExtTextOutA" in seen or "TextOutA" in seen):
                 painted_at = time.time()
             # Keys are typed once the window shows, one at a time as a typist
@@ -291,20 +332,20 @@ def run_alone(exe, out, keys, display):
             # At its end the program waits for the user to close the window;
             # a run-time error waits in its message box: both are answered
             # once nothing more happens.
-            if still >= 2 and not boxed and "MessageBoxA" in seen:
-                send_keys(display, proc.pid, ["Return"])
-                boxed = True
+            if still >= 2 and "MessageBoxA" in seen and (not boxed or time.time() - boxed > 3):
+                close_windows(display, proc.pid)
+                boxed = time.time()
                 still = 0
             elif (still >= 2 and typed and "GetMessageA" in seen and
-                  (not closed or time.time() - closed > 5)):
-                send_keys(display, proc.pid, ["alt+F4"])
+                  (not closed or time.time() - closed > 3)):
+                close_windows(display, proc.pid)
                 closed = time.time()
                 still = 0
     with open(log_path, errors="replace") as f:
         lines = f.read().splitlines()
     with open(out, "w", encoding="utf-8") as f:
         f.write(f"{proc.returncode}\n")
-        f.write(screen_of(lines, tid))
+        f.write(screen_of(lines))
     return 0
 
 
