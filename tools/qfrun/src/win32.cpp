@@ -97,7 +97,7 @@ void hook_out(uc_engine*, uint32_t, int, uint32_t, void* m) { static_cast<Win32M
 
 #define API(dll, name, args) \
   { dll, #name, args, &Win32Machine::name }
-const Win32Api kApis[] = {
+constexpr Win32Api kApis[] = {
     API("kernel32.dll", ExitProcess, 1),
     API("kernel32.dll", GetProcessHeap, 0),
     API("kernel32.dll", HeapAlloc, 3),
@@ -140,6 +140,15 @@ const Win32Api kApis[] = {
     API("gdi32.dll", GetTextMetricsA, 2),
 };
 #undef API
+
+// The most stdcall arguments an emulated function takes (CreateFontA: 14).
+constexpr int kMaxApiArgs = 14;
+constexpr bool args_fit() {
+  for (const auto& api : kApis)
+    if (api.args > kMaxApiArgs) return false;
+  return true;
+}
+static_assert(args_fit(), "an emulated function takes more arguments than api_trap reads");
 
 const Win32Api* find_api(const std::string& dll, const std::string& name) {
   std::string d = lower(dll);
@@ -634,7 +643,7 @@ void Win32Machine::api_trap(uint32_t index, uint32_t resume_eip) {
          caller());
     return;
   }
-  uint32_t args[12] = {};
+  uint32_t args[kMaxApiArgs] = {};
   uint32_t esp = reg(UC_X86_REG_ESP);
   if (!read(esp + 4, args, 4 * b.api->args)) {
     fail(Outcome::Fault, "stack fault reading the arguments of " + std::string(b.api->name), caller());
