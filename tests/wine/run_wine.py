@@ -298,7 +298,7 @@ def run_alone(exe, out, keys, display):
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
     start, typed, closed, boxed = time.time(), not keys, 0.0, 0.0
     still, painted_at, seen = 0, None, set()
-    to_type, paints, paints_at_key, key_at = xdotool_keys(keys), 0, None, 0.0
+    to_type, keydowns, keys_at_key, key_at = xdotool_keys(keys), 0, None, 0.0
     pending = ""
     with open(log_path, errors="replace") as f:
         while proc.poll() is None:
@@ -318,17 +318,23 @@ def run_alone(exe, out, keys, display):
                 m = program_call(line)
                 if m:
                     seen.add(m.group(3))
-                    paints += m.group(3).endswith("TextOutW")
+                keydowns += "Call window proc" in line and "msg=WM_KEYDOWN" in line
             if painted_at is None and ("ExtTextOutW" in seen or "ExtTextOutA" in seen or "TextOutA" in seen):
                 painted_at = time.time()
             # Keys are typed once the window shows, one at a time as a typist
-            # does: the next when the window has shown what the last one did
-            # (a program that repaints all the time is never still).
+            # does: the next once the window procedure got the last one
+            # (WM_KEYDOWN); one that never arrived is typed again.
             if not typed and painted_at and (still >= 2 or time.time() - painted_at > 1):
-                if paints_at_key is None or paints > paints_at_key or time.time() - key_at > 1:
-                    send_keys(display, proc.pid, [to_type.pop(0)])
-                    paints_at_key, key_at = paints, time.time()
+                if keys_at_key is None or keydowns > keys_at_key:
+                    if keys_at_key is not None:
+                        to_type.pop(0)
                     typed = not to_type
+                    if not typed:
+                        send_keys(display, proc.pid, [to_type[0]])
+                        keys_at_key, key_at = keydowns, time.time()
+                elif time.time() - key_at > 10:
+                    send_keys(display, proc.pid, [to_type[0]])
+                    key_at = time.time()
             # At its end the program waits for the user to close the window;
             # a run-time error waits in its message box: both are answered
             # once nothing more happens.
