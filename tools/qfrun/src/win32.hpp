@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,7 +205,7 @@ class Win32Machine {
     int32_t height, width;
     bool fixed_pitch, oem_charset;
   };
-  const Font* font(uint32_t handle) const;
+  std::optional<Font> font(uint32_t handle) const;  // none: no font of that handle
   // Draws text (code page 437 bytes, wide marks the characters that had no
   // code page 437 byte) at x, y in the font selected: TextOutA without rect
   // and advances, ExtTextOutA/W with them. Returns the API's result.

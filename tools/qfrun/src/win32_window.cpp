@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "win32.hpp"
 
@@ -501,17 +502,15 @@ uint32_t Win32Machine::GetStockObject(const uint32_t* a) {
   return kStockBase + a[0];
 }
 
-const Win32Machine::Font* Win32Machine::font(uint32_t handle) const {
-  static Font stock[kLastFont - kFirstFont + 1];
+std::optional<Win32Machine::Font> Win32Machine::font(uint32_t handle) const {
   if (handle >= kStockBase + kFirstFont && handle <= kStockBase + kLastFont) {
     const StockFont& f = kStockFonts[handle - kStockBase - kFirstFont];
-    if (f.height == 0) return nullptr;
-    Font& r = stock[handle - kStockBase - kFirstFont];
-    r = Font{f.height, f.width, f.fixed_pitch, f.oem_charset};
-    return &r;
+    if (f.height == 0) return std::nullopt;
+    return Font{f.height, f.width, f.fixed_pitch, f.oem_charset};
   }
   uint32_t i = handle - kFontBase;
-  return handle >= kFontBase && i < fonts_.size() && font_alive_[i] ? &fonts_[i] : nullptr;
+  if (handle >= kFontBase && i < fonts_.size() && font_alive_[i]) return fonts_[i];
+  return std::nullopt;
 }
 
 // The font mapper gives the height asked for (a negative height asks for
@@ -552,7 +551,7 @@ uint32_t Win32Machine::SelectObject(const uint32_t* a) {
 
 uint32_t Win32Machine::GetTextMetricsA(const uint32_t* a) {
   if (a[0] != kPaintDc || !painting_) return 0;
-  const Font* f = font(font_);
+  std::optional<Font> f = font(font_);
   if (!f) return 0;
   uint8_t tm[56] = {};
   int32_t ascent = f->height * 4 / 5;
@@ -600,7 +599,7 @@ bool Win32Machine::cell_in_clip(int col, int row, int32_t x, int32_t y) const {
 // a size Windows does not promise.
 uint32_t Win32Machine::draw_text(const char* api, int32_t x, int32_t y, uint32_t options, uint32_t rect_addr,
                                  const std::vector<int>& text, uint32_t dx_addr) {
-  const Font* f = font(font_);
+  std::optional<Font> f = font(font_);
   if (!f) {
     fail(Outcome::Unsupported, std::string(api) + " with no font selected", caller());
     return 0;
@@ -684,7 +683,7 @@ uint32_t Win32Machine::TextOutA(const uint32_t* a) {
   std::vector<uint8_t> bytes(static_cast<size_t>(n));
   if (!program_can(a[3], static_cast<uint32_t>(n), UC_PROT_READ) || !read(a[3], bytes.data(), static_cast<uint32_t>(n)))
     return 0;
-  const Font* f = font(font_);
+  std::optional<Font> f = font(font_);
   return draw_text("TextOutA", int32_t(a[1]), int32_t(a[2]), 0, 0, oem_text(bytes, f && f->oem_charset), 0);
 }
 
@@ -694,7 +693,7 @@ uint32_t Win32Machine::ExtTextOutA(const uint32_t* a) {
   if (n > uint32_t(kMaxTextCount)) return 0;
   std::vector<uint8_t> bytes(n);
   if (n && (!program_can(a[5], n, UC_PROT_READ) || !read(a[5], bytes.data(), n))) return 0;
-  const Font* f = font(font_);
+  std::optional<Font> f = font(font_);
   return draw_text("ExtTextOutA", int32_t(a[1]), int32_t(a[2]), a[3], a[4], oem_text(bytes, f && f->oem_charset),
                    a[7]);
 }
