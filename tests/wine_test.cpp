@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -58,6 +57,17 @@ std::string FillCutCells(const std::string& painted, const std::string& expected
   return out;
 }
 
+// Each run of digits as one '#'.
+std::string WithoutNumbers(const std::string& s) {
+  std::string out;
+  for (char ch : s)
+    if (!std::isdigit(static_cast<unsigned char>(ch)))
+      out += ch;
+    else if (out.empty() || out.back() != '#')
+      out += '#';
+  return out;
+}
+
 class Win32Program : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Win32Program, PaintsTheSameUnderWine) {
@@ -73,9 +83,12 @@ TEST_P(Win32Program, PaintsTheSameUnderWine) {
   RunResult compile = w.Compile("-platform win32 -maketextwindow true -exefile PROG.EXE" + set.compiler);
   ASSERT_EQ(compile.status, 0) << compile.output;
   // The keys the test machine types are typed into the window.
-  std::smatch keys;
   std::string typed;
-  if (std::regex_search(set.machine, keys, std::regex("--keys '([^']*)'"))) typed = keys[1];
+  const std::string keysOption = "--keys '";
+  if (std::size_t at = set.machine.find(keysOption); at != std::string::npos) {
+    at += keysOption.size();
+    typed = set.machine.substr(at, set.machine.find('\'', at) - at);
+  }
   const std::string result = w.dir + "/wine.txt";
   RunResult run = RunCommand("python3 " + Quote(kRunner.string()) + " run " + Quote(w.dir + "/PROG.EXE") + " " +
                              Quote(result) + (typed.empty() ? "" : " " + Quote(typed)));
@@ -89,9 +102,8 @@ TEST_P(Win32Program, PaintsTheSameUnderWine) {
   std::string expected = Screen(ReadText(program.parent_path() / out));
   if (set.timed) {
     // The times shown are measured: Wine's are real ones.
-    const std::regex digits("[0-9]+");
-    painted = std::regex_replace(painted, digits, "#");
-    expected = std::regex_replace(expected, digits, "#");
+    painted = WithoutNumbers(painted);
+    expected = WithoutNumbers(expected);
   }
   EXPECT_EQ(status, set.win32Exit >= 0 ? set.win32Exit : set.exit);
   EXPECT_EQ(FillCutCells(painted, expected), expected);
