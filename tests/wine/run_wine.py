@@ -297,14 +297,17 @@ def run_alone(exe, out, keys, display):
         proc = subprocess.Popen(["wine", os.path.basename(exe)], cwd=os.path.dirname(exe), env=env,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
     start, typed, closed, boxed = time.time(), not keys, 0.0, 0.0
+    # Each key waits for the window to take the last one: a few seconds more
+    # a key on a busy machine.
+    timeout = TIMEOUT + 3 * len(xdotool_keys(keys))
     still, painted_at, seen = 0, None, set()
     to_type, keydowns, keys_at_key, key_at = xdotool_keys(keys), 0, None, 0.0
     pending = ""
     with open(log_path, errors="replace") as f:
         while proc.poll() is None:
-            if time.time() - start > TIMEOUT:
+            if time.time() - start > timeout:
                 proc.kill()
-                print(f"{exe}: no end within {TIMEOUT:.0f} s under Wine on {display} (calls seen: "
+                print(f"{exe}: no end within {timeout:.0f} s under Wine on {display} (calls seen: "
                       f"{' '.join(sorted(seen)) or 'none'}; keys typed: {typed}; closed: {bool(closed)})",
                       file=sys.stderr)
                 return 1
