@@ -29,6 +29,7 @@ struct Options {
   bool trace = false;           // each service call to stderr
   uint64_t disk_quota = 0;      // bytes the files in dir may grow by (0: the default)
   uint32_t time_limit = 1200;   // seconds of real time (0: no bound)
+  uint64_t close_after = 0;     // Win32: the user closes the window then (instructions; 0 never)
 };
 
 enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit };

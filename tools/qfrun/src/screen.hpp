@@ -56,5 +56,7 @@ class TextScreen {
 
 // Code page 437 byte to UTF-8 (the glyph a text screen shows for it).
 std::string cp437_to_utf8(uint8_t ch);
+// The code page 437 byte whose glyph is the UTF-16 character c, or -1.
+int unicode_to_cp437(char16_t c);
 
 }  // namespace qfrun

@@ -105,7 +105,7 @@ void hook_out(uc_engine*, uint32_t, int, uint32_t, void* m) { static_cast<Win32M
 
 #define API(dll, name, args) \
   { dll, #name, args, &Win32Machine::name }
-const Win32Api kApis[] = {
+constexpr Win32Api kApis[] = {
     API("kernel32.dll", ExitProcess, 1),
     API("kernel32.dll", GetProcessHeap, 0),
     API("kernel32.dll", HeapAlloc, 3),
@@ -141,8 +141,22 @@ const Win32Api kApis[] = {
     API("gdi32.dll", SetBkColor, 2),
     API("gdi32.dll", SetTextColor, 2),
     API("gdi32.dll", TextOutA, 5),
+    API("gdi32.dll", ExtTextOutA, 8),
+    API("gdi32.dll", ExtTextOutW, 8),
+    API("gdi32.dll", CreateFontA, 14),
+    API("gdi32.dll", DeleteObject, 1),
+    API("gdi32.dll", GetTextMetricsA, 2),
 };
 #undef API
+
+// The most stdcall arguments an emulated function takes (CreateFontA: 14).
+constexpr int kMaxApiArgs = 14;
+constexpr bool args_fit() {
+  for (const auto& api : kApis)
+    if (api.args > kMaxApiArgs) return false;
+  return true;
+}
+static_assert(args_fit(), "an emulated function takes more arguments than api_trap reads");
 
 const Win32Api* find_api(const std::string& dll, const std::string& name) {
   std::string d = lower(dll);
@@ -169,8 +183,8 @@ Win32Machine::Win32Machine(Options options, const std::vector<uint8_t>& file)
       screen_(screen_memory_.data()),
       clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds, opt_.time_limit) {
   keyboard_.add(opt_.keys);
-  sandbox_ =
-      std::make_unique<Sandbox>(opt_.dir, opt_.program, dos_file_name(opt_.program), opt_.disk_quota, kNtfsMaxFileSize);
+  sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, dos_file_name(opt_.program), opt_.disk_quota,
+                                       kNtfsMaxFileSize, true);
   screen_.clear();
 }
 
@@ -306,7 +320,15 @@ bool Win32Machine::load(std::string* error) {
   uint32_t stack_top = base - kStackGap;
   uint32_t reserve = page_up(std::max<uint32_t>(pe_.stack_reserve, 0x10000));
   reserve = std::min<uint32_t>(reserve, stack_top - kLowestMapping);
-  if (!map_region(stack_top - reserve, reserve, UC_PROT_READ | UC_PROT_WRITE, "the stack", error)) return false;
+  // As on Windows, the last page of the reserve is never usable and the
+  // page above it is the guard page: the first touch raises a stack
+  // overflow and leaves that page to the exception's handling.
+  uint32_t bottom = stack_top - reserve;
+  stack_guard_ = bottom + kPage;
+  if (!map_region(stack_guard_, kPage, UC_PROT_NONE, "the stack's guard page", error)) return false;
+  if (!map_region(stack_guard_ + kPage, reserve - 2 * kPage, UC_PROT_READ | UC_PROT_WRITE, "the stack", error))
+    return false;
+  guard_armed_ = true;
   // Host traps: INT kTrapVector; RET 4*args (the stdcall callee pops its
   // arguments), one per import slot.
   if (!map_region(kHostCode, kHostCodeSize, UC_PROT_READ | UC_PROT_EXEC, "the host traps", error)) return false;
@@ -457,6 +479,14 @@ bool Win32Machine::on_invalid_memory(int type, uint64_t address, int size) {
          where(block) + " (in the block starting there)");
     return false;
   }
+  if ((type == UC_MEM_READ_PROT || type == UC_MEM_WRITE_PROT) && guard_armed_ && addr >= stack_guard_ &&
+      addr < stack_guard_ + kPage) {
+    release_guard();
+    raise(kStackOverflow, block, {type == UC_MEM_WRITE_PROT ? kWrite : kRead, addr},
+          "stack overflow (the guard page at " + hex(stack_guard_) + " touched)");
+    if (!stopped_) restart_ = true;
+    return false;
+  }
   uint32_t kind = kRead;
   const char* what = "read from unmapped memory";
   switch (type) {
@@ -511,6 +541,13 @@ void Win32Machine::on_port_access() {
 }
 
 // ---------------------------------------------------------------- exceptions
+
+void Win32Machine::release_guard() {
+  guard_armed_ = false;
+  uc_mem_protect(uc_, stack_guard_, kPage, UC_PROT_READ | UC_PROT_WRITE);
+  for (auto& r : regions_)
+    if (r.base == stack_guard_) r.perms = UC_PROT_READ | UC_PROT_WRITE;
+}
 
 void Win32Machine::cpu_exception(uint32_t intno, uint32_t eip) {
   switch (intno) {
@@ -627,7 +664,7 @@ void Win32Machine::api_trap(uint32_t index, uint32_t resume_eip) {
          caller());
     return;
   }
-  uint32_t args[12] = {};
+  uint32_t args[kMaxApiArgs] = {};
   uint32_t esp = reg(UC_X86_REG_ESP);
   if (!read(esp + 4, args, 4 * b.api->args)) {
     fail(Outcome::Fault, "stack fault reading the arguments of " + std::string(b.api->name), caller());
@@ -637,6 +674,20 @@ void Win32Machine::api_trap(uint32_t index, uint32_t resume_eip) {
     std::string line = "qfrun: " + b.import.dll + "!" + b.import.name + "(";
     for (int i = 0; i < b.api->args; ++i) line += (i ? ", " : "") + hex(args[i]);
     std::fprintf(stderr, "%s) from %s\n", printable(line, SIZE_MAX).c_str(), caller().c_str());
+  }
+  // Windows' own code runs on the program's stack: with less than it needs
+  // left, the call overflows the stack.
+  uint32_t usable = stack_guard_ + (guard_armed_ ? kPage : 0);
+  if (esp < usable + kApiStack) {
+    std::string what = std::string(b.api->name) + " called with " + std::to_string(esp > usable ? esp - usable : 0) +
+                       " bytes of stack left";
+    if (!guard_armed_) {
+      fail(Outcome::Fault, "stack overflow: " + what + " after the guard page was used (the process ends)", caller());
+      return;
+    }
+    release_guard();
+    raise(kStackOverflow, resume_eip, {kWrite, usable - 4}, "stack overflow: " + what);
+    return;
   }
   current_api_ = &b;
   resume_eip_ = resume_eip;

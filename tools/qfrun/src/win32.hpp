@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,11 @@ class Win32Machine {
   uint32_t SetBkColor(const uint32_t* a);
   uint32_t SetTextColor(const uint32_t* a);
   uint32_t TextOutA(const uint32_t* a);
+  uint32_t ExtTextOutA(const uint32_t* a);
+  uint32_t ExtTextOutW(const uint32_t* a);
+  uint32_t CreateFontA(const uint32_t* a);
+  uint32_t DeleteObject(const uint32_t* a);
+  uint32_t GetTextMetricsA(const uint32_t* a);
 
  private:
   // Linear memory layout. The image sits at its preferred base; the stack
@@ -156,6 +162,8 @@ class Win32Machine {
   // Exceptions.
   void cpu_exception(uint32_t intno, uint32_t eip);
   void raise(uint32_t code, uint32_t eip, const std::vector<uint32_t>& info, const std::string& what);
+  // The guard page becomes part of the stack (once: it is not armed again).
+  void release_guard();
 
   // Heap.
   uint32_t heap_alloc(uint32_t size);
@@ -199,6 +207,17 @@ class Win32Machine {
   void scroll_window(int32_t dx, int32_t dy, uint32_t scroll_rect, uint32_t clip_rect, bool invalidate_uncovered,
                      bool erase, uint32_t update_rect_out);
   bool cell_in_clip(int col, int row, int32_t x, int32_t y) const;
+  // A font as realised: its cell height and average width in pixels.
+  struct Font {
+    int32_t height, width;
+    bool fixed_pitch, oem_charset;
+  };
+  std::optional<Font> font(uint32_t handle) const;  // none: no font of that handle
+  // Draws text (code page 437 bytes, wide marks the characters that had no
+  // code page 437 byte) at x, y in the font selected: TextOutA without rect
+  // and advances, ExtTextOutA/W with them. Returns the API's result.
+  uint32_t draw_text(const char* api, int32_t x, int32_t y, uint32_t options, uint32_t rect_addr,
+                     const std::vector<int>& text, uint32_t dx_addr);
 
   static constexpr uint32_t kWindowHandle = 0x00010010;
   static constexpr uint32_t kPaintDc = 0x01010020;
@@ -242,6 +261,11 @@ class Win32Machine {
 
   uint32_t exception_filter_ = 0;
   bool in_filter_ = false;
+  // The stack's guard page, and whether a touch still raises a stack overflow.
+  uint32_t stack_guard_ = 0;
+  bool guard_armed_ = false;
+  // The stack an API function needs below the caller's ESP.
+  static constexpr uint32_t kApiStack = 0x1000;
 
   std::map<uint32_t, uint32_t> heap_used_;       // address -> size
   std::map<uint32_t, uint32_t> heap_free_;       // address -> size
@@ -276,6 +300,8 @@ class Win32Machine {
   uint32_t text_color_ = 0x000000;
   uint32_t bk_color_ = 0xFFFFFF;
   uint32_t font_ = 0;
+  std::vector<Font> fonts_;  // made by CreateFontA, by handle from kFontBase
+  std::vector<bool> font_alive_;
 };
 
 }  // namespace qfrun
