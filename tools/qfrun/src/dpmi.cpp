@@ -62,7 +62,7 @@ bool Machine::ext_place(uint64_t bytes, uint64_t* at) const {
 }
 
 int Machine::ext_map(uint64_t at, uint32_t mapped, uint8_t* mem) {
-  if (uc_mem_map_ptr(uc_, at, mapped, UC_PROT_ALL, mem) != UC_ERR_OK) return kErrLinearUnavailable;
+  if (uc_mem_map_ptr(uc_, at, mapped, kCodeGuardedMemory, mem) != UC_ERR_OK) return kErrLinearUnavailable;
   // The range may have held code of an earlier block. Dropping translations
   // costs time: only where code ever ran (a translated block may reach a
   // page past the last block start seen).

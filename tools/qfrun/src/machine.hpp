@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clock.hpp"
+#include "cpu_guard.hpp"
 #include "keyboard.hpp"
 #include "sandbox.hpp"
 #include "screen.hpp"
@@ -95,9 +96,13 @@ struct Regs {
   void set_zf(bool on) { eflags = on ? (eflags | 0x40u) : (eflags & ~0x40u); }
 };
 
+class ScreenMirror;
+
 class Machine {
  public:
-  explicit Machine(Options options);
+  // mirror: memory shared with a parent process that shows the screen
+  // should this process die (the machine then runs on its low memory).
+  explicit Machine(Options options, ScreenMirror* mirror = nullptr);
   ~Machine();
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
@@ -111,6 +116,17 @@ class Machine {
   bool on_invalid_instruction();
   uint32_t on_port_in(uint32_t port, int size);
   void on_port_out(uint32_t port, int size, uint32_t value);
+  // For the code guard and the mirror (cpu.hpp).
+  uc_engine* engine() const { return uc_; }
+  CodeGuard& code_guard() { return guard_; }
+  ScreenMirror* mirror() const { return mirror_; }
+  bool code_executable(uint64_t) const { return true; }
+  bool code32();
+  uint64_t code_base();
+  uint64_t current_eip();
+  bool stopped() const { return stopped_; }
+  uint64_t instructions() const { return clock_.instructions(); }
+  void publish_screen();
 
  private:
   // Memory layout (linear addresses).
@@ -148,7 +164,6 @@ class Machine {
   std::string where_now();
   std::string where_int(uint32_t int_linear);
   uint32_t current_linear();  // CS:EIP as a linear address
-  bool stopped() const { return stopped_; }
 
   // Loading.
   bool load(std::string* error);
@@ -241,6 +256,8 @@ class Machine {
   void ext_unmap(const ExtBlock& b);
 
   Options opt_;
+  ScreenMirror* mirror_ = nullptr;
+  CodeGuard guard_;
   uc_engine* uc_ = nullptr;
   uint8_t* low_ = nullptr;
   TextScreen screen_;
@@ -297,6 +314,9 @@ class Machine {
   void port_out_byte(uint32_t port, uint8_t value);
 };
 
+// Runs the program in a child process (see contain.hpp).
 RunResult run_program(const Options& options);
+// Runs the program here; mirror (may be null) is given to the machine.
+RunResult run_machine(const Options& options, ScreenMirror* mirror);
 
 }  // namespace qfrun

@@ -271,6 +271,8 @@ TEST_F(Programs, ExceptionHandlersGetTheFaultsAndMayResume) {
   EXPECT_EQ(r.out,
             "exception 00000000 ok\n"  // divide error, at the DIV
             "exception 00000000 ok\n"  // invalid opcode, at the UD2
+            "exception 00000000 ok\n"  // at a far call through a register
+            "exception 00000000 ok\n"  // at LOCK CMPSD
             "exception 00000000 ok\n"  // general protection, at the MOV ES
             "exception 00000004 ok\n"  // unmapped memory as a page fault
             "resumed\n");
