@@ -83,7 +83,8 @@ Machine::~Machine() {
   for (auto& [fd_handle, fd] : files_) close(fd);
   if (context_) uc_context_free(context_);
   if (uc_) uc_close(uc_);
-  for (auto& [h, b] : ext_blocks_) std::free(b.mem);
+  for (auto& [h, b] : ext_blocks_)
+    if (!b.pooled) std::free(b.mem);
   if (!mirror_) std::free(low_);
 }
 

@@ -11,6 +11,7 @@
 #include "clock.hpp"
 #include "cpu_guard.hpp"
 #include "keyboard.hpp"
+#include "page_pool.hpp"
 #include "sandbox.hpp"
 #include "screen.hpp"
 
@@ -154,8 +155,16 @@ class Machine {
   static constexpr uint32_t kExtStart = 0x00400000;
   static constexpr uint64_t kExtEnd = 0xFF000000;
   static constexpr uint32_t kExtLimit = 256u << 20;  // DPMI memory at most
-  static constexpr uint32_t kExtGuard = 0x10000;     // unmapped gap after each block
-  static constexpr uint32_t kExtAlign = 0x10000;     // blocks start on 64 KiB
+  // Blocks under 1 MiB lie side by side in the pool, from kExtStart on, in
+  // as few mapped regions as possible (the emulator slows down with each
+  // region and fails at a few thousand); larger ones each have a region of
+  // their own from kBigStart on, with an unmapped gap after each.
+  static constexpr uint32_t kPoolSize = kExtLimit;
+  static constexpr uint32_t kPoolStep = 0x100000;  // the pool is mapped in steps of this
+  static constexpr uint32_t kOwnRegion = 0x100000;  // blocks of this size and more
+  static constexpr uint32_t kBigStart = kExtStart + kPoolSize;
+  static constexpr uint32_t kExtGuard = 0x10000;  // unmapped gap after each large block
+  static constexpr uint32_t kExtAlign = 0x10000;  // large blocks start on 64 KiB
   static constexpr uint16_t kHostDataParas = 0x20;   // private data the client provides
 
   // Failure reporting.
@@ -246,6 +255,7 @@ class Machine {
     uint32_t mapped;  // page multiple
     uint8_t* mem;
     bool host_owned;  // the host's own (exception stack): no client handle
+    bool pooled;      // in the pool (mem points into it)
   };
   int ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool host_owned = false);
   int ext_free(uint32_t handle);
@@ -254,6 +264,8 @@ class Machine {
   bool ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const;
   int ext_map(uint64_t at, uint32_t mapped, uint8_t* mem);
   void ext_unmap(const ExtBlock& b);
+  bool ext_pool_take(uint32_t mapped, uint64_t* at, uint8_t** mem);
+  void ext_fresh(uint64_t at, uint32_t mapped, uint8_t* mem);
 
   Options opt_;
   ScreenMirror* mirror_ = nullptr;
@@ -292,7 +304,9 @@ class Machine {
   std::map<uint32_t, ExtBlock> ext_blocks_;   // by handle
   std::map<uint32_t, uint32_t> ext_by_base_;  // linear base -> handle
   uint32_t next_handle_ = 1;
-  uint64_t next_ext_ = kExtStart;                // where the search for space starts
+  PagePool pool_{kPoolSize};
+  uint32_t pool_mapped_ = 0;                     // bytes of the pool mapped, from its start
+  uint64_t next_ext_ = kBigStart;                // where the search for space starts
   uint64_t ext_used_ = 0;                        // mapped bytes of all blocks
   uint64_t code_lo_ = UINT64_MAX, code_hi_ = 0;  // where code ran above 1 MiB
   uint64_t ext_client_ = 0, ext_peak_ = 0;       // the program's blocks: now, most

@@ -312,6 +312,18 @@ TEST_F(Programs, FreedMemoryIsTakenAgainAndPeakStaysFlat) {
   EXPECT_LT(std::stoll(m[1]), 1 << 20);  // image and one block at a time
 }
 
+TEST_F(Programs, TenThousandSmallBlocksAtOnceAndAllMemoryInSmallOnes) {
+  // The emulator library fails at about 4,100 mapped regions and slows down
+  // with each one: small blocks share the pool.
+  Result r = run("manyblocks", {"--stats"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  // 256 MiB in 64 KiB blocks, less the image and the 80,000-byte table.
+  EXPECT_EQ(r.out, "00000FFD ok\n");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: peak memory (\\d+) bytes"))) << r.err;
+  EXPECT_GT(std::stoll(m[1]), 255 << 20);
+}
+
 TEST_F(Programs, UsageAndLoadErrorsExit125) {
   Result r = run("hello", {"--limit", "many"});
   EXPECT_EQ(r.status, 125);
