@@ -38,7 +38,7 @@ constexpr int kTimeoutSeconds = 30;
 const char kEmulatorDied[] = "qfrun: the CPU emulator failed";
 
 struct Outcome {
-  enum Kind { Ended, Contained, Killed, Hung, Undocumented } kind;
+  enum Kind { Ended, Contained, Killed, Hung, Undocumented, Sanitizer } kind;
   int status = 0;
   std::string report;
 };
@@ -106,6 +106,11 @@ Outcome run(const std::string& qfrun, Mode mode, const std::vector<uint8_t>& cod
     return o;
   }
   o.status = WEXITSTATUS(status);
+  // qfrun's own faults, found by the sanitizers of a sanitizer build.
+  if (o.report.find("Sanitizer: ") != std::string::npos || o.report.find("runtime error:") != std::string::npos) {
+    o.kind = Outcome::Sanitizer;
+    return o;
+  }
   if (o.status >= 125 && o.status <= 128 && o.report.rfind("qfrun: ", 0) != 0) o.kind = Outcome::Undocumented;
   if (o.status == 126 && o.report.find(kEmulatorDied) != std::string::npos) o.kind = Outcome::Contained;
   return o;
@@ -116,6 +121,7 @@ std::string describe(const Outcome& o) {
     case Outcome::Killed: return "qfrun killed by signal " + std::to_string(o.status);
     case Outcome::Hung: return "qfrun still running after " + std::to_string(kTimeoutSeconds) + " s";
     case Outcome::Undocumented: return "status " + std::to_string(o.status) + " without a report";
+    case Outcome::Sanitizer: return "a sanitizer report: " + o.report.substr(0, 400);
     default: break;
   }
   std::string first = o.report.substr(0, o.report.find('\n'));
