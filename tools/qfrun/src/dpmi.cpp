@@ -36,7 +36,7 @@ uint64_t page_round(uint64_t bytes) { return (bytes + 0xFFF) & ~0xFFFull; }
 // own guard gap too).
 bool Machine::ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const {
   auto align = [](uint64_t a) { return (a + kExtAlign - 1) & ~uint64_t(kExtAlign - 1); };
-  uint64_t cand = align(std::max<uint64_t>(from, kBigStart));
+  uint64_t cand = align(std::max<uint64_t>(from, kExtStart));
   auto it = ext_by_base_.upper_bound(static_cast<uint32_t>(std::min<uint64_t>(cand, UINT32_MAX)));
   if (it != ext_by_base_.begin()) {
     const ExtBlock& prev = ext_blocks_.at(std::prev(it)->second);
@@ -44,7 +44,7 @@ bool Machine::ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const {
     if (prev_end > cand) cand = align(prev_end);
   }
   for (;; ++it) {
-    if (cand + bytes > kExtEnd) return false;
+    if (cand + bytes > kPoolBase) return false;
     if (it == ext_by_base_.end() || cand + bytes + kExtGuard <= it->first) {
       *at = cand;
       return true;
@@ -58,7 +58,7 @@ bool Machine::ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const {
 // to a freed block faults for as long as possible; freed ranges are taken
 // again once the search wraps around.
 bool Machine::ext_place(uint64_t bytes, uint64_t* at) const {
-  return ext_space(next_ext_, bytes, at) || ext_space(kBigStart, bytes, at);
+  return ext_space(next_ext_, bytes, at) || ext_space(kExtStart, bytes, at);
 }
 
 int Machine::ext_map(uint64_t at, uint32_t mapped, uint8_t* mem) {
@@ -75,13 +75,13 @@ bool Machine::ext_pool_take(uint32_t mapped, uint64_t* at, uint8_t** mem) {
   uint64_t end = uint64_t(off) + mapped;
   while (pool_mapped_ < end) {
     uint32_t step = std::min<uint32_t>(kPoolStep, kPoolSize - pool_mapped_);
-    if (ext_map(kExtStart + pool_mapped_, step, pool_.memory() + pool_mapped_) != 0) {
+    if (ext_map(kPoolBase + pool_mapped_, step, pool_.memory() + pool_mapped_) != 0) {
       pool_.release(off, mapped);
       return false;
     }
     pool_mapped_ += step;
   }
-  *at = kExtStart + off;
+  *at = kPoolBase + off;
   *mem = pool_.memory() + off;
   return true;
 }
@@ -102,7 +102,7 @@ int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool hos
   if (mapped + ext_used_ > kExtLimit) return kErrPhysUnavailable;
   uint64_t at = 0;
   uint8_t* mem = nullptr;
-  bool pooled = mapped < kOwnRegion;
+  bool pooled = mapped < kOwnRegion && own_regions_ >= kOwnRegions;
   if (pooled) {
     if (!ext_pool_take(static_cast<uint32_t>(mapped), &at, &mem)) return kErrLinearUnavailable;
   } else {
@@ -114,6 +114,7 @@ int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool hos
       return e;
     }
     next_ext_ = at + mapped + kExtGuard;
+    ++own_regions_;
   }
   ext_fresh(at, static_cast<uint32_t>(mapped), mem);
   *base = static_cast<uint32_t>(at);
@@ -133,10 +134,11 @@ int Machine::ext_free(uint32_t handle) {
   if (it == ext_blocks_.end() || it->second.host_owned) return kErrInvalidHandle;
   const ExtBlock& b = it->second;
   if (b.pooled) {
-    pool_.release(b.base - kExtStart, b.mapped);
+    pool_.release(b.base - kPoolBase, b.mapped);
   } else {
     ext_unmap(b);
     std::free(b.mem);
+    --own_regions_;
   }
   ext_used_ -= b.mapped;
   ext_client_ -= b.mapped;
@@ -157,7 +159,7 @@ int Machine::ext_resize(uint32_t* handle, uint32_t size, uint32_t* base) {
   uint64_t mapped = page_round(size);
   if (mapped <= old.mapped) {
     if (mapped < old.mapped && old.pooled) {
-      pool_.release(static_cast<uint32_t>(old.base - kExtStart + mapped), static_cast<uint32_t>(old.mapped - mapped));
+      pool_.release(static_cast<uint32_t>(old.base - kPoolBase + mapped), static_cast<uint32_t>(old.mapped - mapped));
     } else if (mapped < old.mapped) {
       ext_unmap(old);
       if (int e = ext_map(old.base, static_cast<uint32_t>(mapped), old.mem)) return e;

@@ -155,14 +155,17 @@ class Machine {
   static constexpr uint32_t kExtStart = 0x00400000;
   static constexpr uint64_t kExtEnd = 0xFF000000;
   static constexpr uint32_t kExtLimit = 256u << 20;  // DPMI memory at most
-  // Blocks under 1 MiB lie side by side in the pool, from kExtStart on, in
-  // as few mapped regions as possible (the emulator slows down with each
-  // region and fails at a few thousand); larger ones each have a region of
-  // their own from kBigStart on, with an unmapped gap after each.
+  // A block has a mapped region of its own, from kExtStart on, with an
+  // unmapped gap after it, while fewer than kOwnRegions of them exist, and
+  // always when it is 1 MiB or more (at most 256 of those). Other blocks lie
+  // side by side in the pool at the top of the linear space, which takes few
+  // regions (the emulator slows down with each region and fails at a few
+  // thousand).
   static constexpr uint32_t kPoolSize = kExtLimit;
-  static constexpr uint32_t kPoolStep = 0x100000;  // the pool is mapped in steps of this
+  static constexpr uint32_t kPoolBase = kExtEnd - kPoolSize;
+  static constexpr uint32_t kPoolStep = 0x100000;   // the pool is mapped in steps of this
   static constexpr uint32_t kOwnRegion = 0x100000;  // blocks of this size and more
-  static constexpr uint32_t kBigStart = kExtStart + kPoolSize;
+  static constexpr uint32_t kOwnRegions = 256;
   static constexpr uint32_t kExtGuard = 0x10000;  // unmapped gap after each large block
   static constexpr uint32_t kExtAlign = 0x10000;  // large blocks start on 64 KiB
   static constexpr uint16_t kHostDataParas = 0x20;   // private data the client provides
@@ -306,7 +309,8 @@ class Machine {
   uint32_t next_handle_ = 1;
   PagePool pool_{kPoolSize};
   uint32_t pool_mapped_ = 0;                     // bytes of the pool mapped, from its start
-  uint64_t next_ext_ = kBigStart;                // where the search for space starts
+  uint32_t own_regions_ = 0;                     // blocks with a region of their own
+  uint64_t next_ext_ = kExtStart;                // where the search for space starts
   uint64_t ext_used_ = 0;                        // mapped bytes of all blocks
   uint64_t code_lo_ = UINT64_MAX, code_hi_ = 0;  // where code ran above 1 MiB
   uint64_t ext_client_ = 0, ext_peak_ = 0;       // the program's blocks: now, most
