@@ -63,26 +63,30 @@ void add_machine_hooks(uc_engine* uc, Machine* machine) {
 template <class Machine, class Start, class Restart>
 uc_err run_cpu(Machine* m, Start start, Restart restart) {
   CodeGuard& guard = m->code_guard();
+  bool approach = false;  // running up to the undefined instruction at bad
+  uint64_t bad = 0;
   for (;;) {
     guard.clear();
     guard.block_started();
-    uc_err err = uc_emu_start(m->engine(), start(), UINT64_MAX, 0, 0);
+    // The end is a linear address, the start an EIP.
+    uc_err err = uc_emu_start(m->engine(), start(), approach ? bad : UINT64_MAX, 0, 0);
     if (m->stopped()) return err;
-    if (guard.pending() && !restart()) {
-      uint64_t bad = guard.bad();
-      if (m->code_base() + m->current_eip() != bad) {
-        guard.clear();
-        guard.block_started();
-        err = uc_emu_start(m->engine(), start(), bad, 0, 0);  // the end is linear, the start an EIP
-        if (m->stopped()) return err;
-      }
-      if (!restart() && guard.take(m, m->code_base() + m->current_eip())) {
+    if (restart()) {  // a hook moved the CPU elsewhere
+      approach = false;
+      continue;
+    }
+    bool stopped_by_guard = guard.pending();  // the translation stopped at an undefined instruction
+    if (stopped_by_guard) bad = guard.bad();
+    if ((stopped_by_guard || approach) && m->code_base() + m->current_eip() == bad) {
+      approach = false;
+      if (guard.take(m, bad)) {
         m->on_invalid_instruction();
         if (m->stopped()) return err;
       }
+      continue;
     }
-    guard.clear();
-    if (!restart()) return err;
+    if (!stopped_by_guard) return err;
+    approach = true;
   }
 }
 
