@@ -21,7 +21,9 @@ mkdir -p "$build/findings"
 echo "fuzzing qfrun with random code for $seconds s, $jobs processes, seeds $seed..$((seed + jobs - 1))"
 pids=()
 for ((j = 0; j < jobs; j++)); do
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 nice -n 10 "$build/qfrun_fuzz" "$build/qfrun" \
+  # A fault of the emulator library kills its process as without the
+  # sanitizer (qfrun contains it); memory errors are still reported.
+  ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_abort=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 nice -n 10 "$build/qfrun_fuzz" "$build/qfrun" \
     --seconds "$seconds" --seed $((seed + j)) --save "$build/findings" >"$build/fuzz-$j.log" 2>&1 &
   pids+=($!)
 done

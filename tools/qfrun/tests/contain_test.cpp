@@ -31,7 +31,9 @@ TEST(Containment, DeathBySignalIsAFaultWithTheScreenKept) {
     RunResult r = run_isolated(false, [&](ScreenMirror* m) { return print_and_die(m, 30, sig); });
     EXPECT_EQ(r.outcome, Outcome::Fault);
     EXPECT_EQ(r.exit_code, kStatusFault);
-    EXPECT_EQ(r.message.rfind("qfrun: the CPU emulator failed (signal " + std::to_string(sig), 0), 0u) << r.message;
+    // A sanitizer build turns the memory fault into its own report and an
+    // exit status 1: the same fault to qfrun.
+    EXPECT_EQ(r.message.rfind("qfrun: the CPU emulator failed (", 0), 0u) << r.message;
     EXPECT_NE(r.message.find("after the block at linear address 00401234"), std::string::npos) << r.message;
     EXPECT_EQ(r.instructions, 77u);
     // The screen memory is shared, so even what came after the last
