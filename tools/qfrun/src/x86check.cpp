@@ -47,7 +47,7 @@ constexpr uint8_t kOne[256] = {
     kMoffs, kMoffs, kMoffs, kMoffs, 0, 0, 0, 0, kImm8, kImmZ, 0, 0, 0, 0, 0, 0,
     // B0-BF
     kImm8, kImm8, kImm8, kImm8, kImm8, kImm8, kImm8, kImm8, kImmZ, kImmZ, kImmZ, kImmZ, kImmZ, kImmZ, kImmZ, kImmZ,
-    // C0-CF (C4/C5 are LES/LDS, or VEX prefixes with a register ModRM in 32-bit code)
+    // C0-CF
     M | kImm8, M | kImm8, kImm16, 0, M, M, M | kImm8, M | kImmZ, kEnter, 0, kImm16, 0, 0, kImm8, 0, 0,
     // D0-DF
     M, M, M, M, kImm8, kImm8, 0, 0, M, M, M, M, M, M, M, M,
@@ -150,8 +150,9 @@ InsnInfo classify_instruction(const uint8_t* code, size_t avail, bool code32) {
   if (kind & kModrm) {
     if (!byte(&modrm)) return unknown;
     int mod = modrm >> 6, rm = modrm & 7;
-    // VEX prefixes (C4/C5 with a register ModRM in 32-bit code): not decoded.
-    if (!two_byte && (op == 0xC4 || op == 0xC5) && mod == 3 && code32) return unknown;
+    // LES and LDS with a register operand (on later CPUs the VEX prefixes of
+    // instructions this CPU does not have).
+    if (!two_byte && (op == 0xC4 || op == 0xC5) && mod == 3) return {InsnClass::Undefined, static_cast<int>(at)};
     size_t disp = 0;
     if (mod != 3) {
       if (addr32) {
