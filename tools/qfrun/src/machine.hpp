@@ -165,7 +165,7 @@ class Machine {
   static constexpr uint32_t kPoolBase = kExtEnd - kPoolSize;
   static constexpr uint32_t kPoolStep = 0x100000;   // the pool is mapped in steps of this
   static constexpr uint32_t kOwnRegion = 0x100000;  // blocks of this size and more
-  static constexpr uint32_t kOwnRegions = 256;
+  static constexpr uint32_t kOwnRegions = 64;
   static constexpr uint32_t kExtGuard = 0x10000;  // unmapped gap after each large block
   static constexpr uint32_t kExtAlign = 0x10000;  // large blocks start on 64 KiB
   static constexpr uint16_t kHostDataParas = 0x20;   // private data the client provides
