@@ -82,6 +82,7 @@ std::string encode(const RunResult& r) {
   put_u64(&out, static_cast<uint64_t>(static_cast<int64_t>(r.exit_code)));
   put_u64(&out, r.instructions);
   put_u64(&out, r.peak_memory);
+  put_u64(&out, r.work);
   put_text(&out, r.message);
   put_text(&out, r.screen);
   return out;
@@ -103,7 +104,7 @@ bool decode(const std::string& in, RunResult* r) {
     return true;
   };
   uint64_t outcome, code;
-  if (!u64(&outcome) || !u64(&code) || !u64(&r->instructions) || !u64(&r->peak_memory) || !text(&r->message) ||
+  if (!u64(&outcome) || !u64(&code) || !u64(&r->instructions) || !u64(&r->peak_memory) || !u64(&r->work) || !text(&r->message) ||
       !text(&r->screen) || at != in.size() || outcome > static_cast<uint64_t>(Outcome::Limit))
     return false;
   r->outcome = static_cast<Outcome>(outcome);
