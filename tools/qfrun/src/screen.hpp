@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qfrun {
@@ -43,6 +44,8 @@ class TextScreen {
   // memory stays bounded however long a program scrolls).
   static constexpr size_t kKeptRows = 100000;
   const std::vector<std::string>& scrolled() const { return scrolled_; }
+  // Takes the rows that scrolled off from a copy kept elsewhere.
+  void restore_scrolled(std::vector<std::string> rows) { scrolled_ = std::move(rows); }
 
  private:
   uint8_t* cell(int row, int col) { return low_ + kVideo + (row * kCols + col) * 2; }

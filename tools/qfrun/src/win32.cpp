@@ -176,8 +176,9 @@ uint32_t page_up(uint64_t v) { return static_cast<uint32_t>((v + 0xFFF) & ~uint6
 
 }  // namespace
 
-Win32Machine::Win32Machine(Options options, const std::vector<uint8_t>& file)
+Win32Machine::Win32Machine(Options options, const std::vector<uint8_t>& file, ScreenMirror* mirror)
     : opt_(std::move(options)),
+      mirror_(mirror),
       file_(file),
       screen_memory_(TextScreen::kVideo + TextScreen::kCols * TextScreen::kRows * 2, 0),
       screen_(screen_memory_.data()),
@@ -282,7 +283,9 @@ bool Win32Machine::push32(uint32_t v) {
 
 bool Win32Machine::map_region(uint32_t base, uint32_t size, uint32_t perms, const std::string& what,
                               std::string* error) {
-  if (uc_mem_map(uc_, base, size, perms) != UC_ERR_OK) {
+  // Code is fetched through the code guard (the emulator's own execute
+  // permission stays off; regions_ keeps the program's).
+  if (uc_mem_map(uc_, base, size, perms & ~uint32_t(UC_PROT_EXEC)) != UC_ERR_OK) {
     *error = "cannot map " + what + " at " + hex(base);
     return false;
   }
@@ -1088,14 +1091,16 @@ RunResult Win32Machine::run() {
     result_.screen = screen_.render(opt_.raw);
     return result_;
   }
-  uc_err err;
   restart_ = false;
-  do {
-    uint32_t start = restart_ && resume_after_stop_ ? resume_after_stop_ : reg(UC_X86_REG_EIP);
-    restart_ = false;
-    resume_after_stop_ = 0;
-    err = uc_emu_start(uc_, start, UINT64_MAX, 0, 0);
-  } while (restart_ && !stopped_);
+  uc_err err = run_cpu(
+      this,
+      [&] {
+        uint32_t start = restart_ && resume_after_stop_ ? resume_after_stop_ : reg(UC_X86_REG_EIP);
+        restart_ = false;
+        resume_after_stop_ = 0;
+        return uint64_t(start);
+      },
+      [&] { return restart_; });
   if (!stopped_) {
     uint32_t block = static_cast<uint32_t>(clock_.last_block());
     if (err != UC_ERR_OK)
@@ -1110,8 +1115,12 @@ RunResult Win32Machine::run() {
   return result_;
 }
 
-RunResult run_win32(const Options& options, const std::vector<uint8_t>& file) {
-  Win32Machine m(options, file);
+void Win32Machine::publish_screen() {
+  if (mirror_) mirror_->publish(screen_, screen_memory_.data());
+}
+
+RunResult run_win32(const Options& options, const std::vector<uint8_t>& file, ScreenMirror* mirror) {
+  Win32Machine m(options, file, mirror);
   return m.run();
 }
 

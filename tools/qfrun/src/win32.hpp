@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "clock.hpp"
+#include "cpu_guard.hpp"
 #include "keyboard.hpp"
 #include "machine.hpp"
 #include "pe.hpp"
@@ -23,7 +24,7 @@
 namespace qfrun {
 
 // Runs the PE executable held in file (the contents of options.program).
-RunResult run_win32(const Options& options, const std::vector<uint8_t>& file);
+RunResult run_win32(const Options& options, const std::vector<uint8_t>& file, ScreenMirror* mirror = nullptr);
 
 class Win32Machine;
 
@@ -37,7 +38,7 @@ struct Win32Api {
 
 class Win32Machine {
  public:
-  Win32Machine(Options options, const std::vector<uint8_t>& file);
+  Win32Machine(Options options, const std::vector<uint8_t>& file, ScreenMirror* mirror = nullptr);
   ~Win32Machine();
   Win32Machine(const Win32Machine&) = delete;
   Win32Machine& operator=(const Win32Machine&) = delete;
@@ -50,6 +51,17 @@ class Win32Machine {
   bool on_invalid_memory(int type, uint64_t address, int size);
   bool on_invalid_instruction();
   void on_port_access();
+  // For the code guard and the mirror (cpu.hpp): flat 32-bit code.
+  uc_engine* engine() const { return uc_; }
+  CodeGuard& code_guard() { return guard_; }
+  ScreenMirror* mirror() const { return mirror_; }
+  bool code_executable(uint64_t address) const { return program_can(static_cast<uint32_t>(address), 1, UC_PROT_EXEC); }
+  bool code32() const { return true; }
+  uint64_t code_base() const { return 0; }
+  uint64_t current_eip() { return reg(UC_X86_REG_EIP); }
+  bool stopped() const { return stopped_; }
+  uint64_t instructions() const { return clock_.instructions(); }
+  void publish_screen();
 
   // --- the emulated functions (win32.cpp: kernel32; win32_window.cpp:
   // user32 and gdi32). Each takes its stdcall arguments and returns EAX.
@@ -224,6 +236,8 @@ class Win32Machine {
   static constexpr uint32_t kHeapHandle = kHeapBase;
 
   Options opt_;
+  ScreenMirror* mirror_ = nullptr;
+  CodeGuard guard_;
   const std::vector<uint8_t>& file_;
   PeImage pe_;
   uc_engine* uc_ = nullptr;
