@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clock.hpp"
+#include "key_wait.hpp"
 #include "keyboard.hpp"
 #include "sandbox.hpp"
 #include "screen.hpp"
@@ -29,13 +30,14 @@ struct Options {
   bool trace = false;           // each service call to stderr
 };
 
-enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit };
+enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit, KeysUsedUp };
 
 // Exit statuses of qfrun's own failures.
 constexpr int kStatusLoadError = 125;
 constexpr int kStatusFault = 126;
 constexpr int kStatusUnsupported = 127;
 constexpr int kStatusLimit = 128;
+constexpr int kStatusKeysUsedUp = 129;  // batch run: no key left and the program waits for one
 
 // The exit status of qfrun's own failure of a kind (Exited: the program's own).
 constexpr int failure_status(Outcome kind, int program_code) {
@@ -44,6 +46,7 @@ constexpr int failure_status(Outcome kind, int program_code) {
     case Outcome::Fault: return kStatusFault;
     case Outcome::Unsupported: return kStatusUnsupported;
     case Outcome::Limit: return kStatusLimit;
+    case Outcome::KeysUsedUp: return kStatusKeysUsedUp;
     case Outcome::Exited: break;
   }
   return program_code;
@@ -204,6 +207,7 @@ class Machine {
   void file_service(Regs& r);
   void console_read(Regs& r, uint8_t* buf, uint32_t count);
   void unsupported(const Regs& r, uint32_t intno, const std::string& why = "");
+  void keys_used_up();  // ends a batch run that waits for a key with none left
   uint32_t ticks() const;
   void update_clock();
 
@@ -239,6 +243,8 @@ class Machine {
   uint8_t* low_ = nullptr;
   TextScreen screen_;
   Keyboard keyboard_;
+  KeyWaitWatch key_wait_;
+  bool escape_given_ = false;  // INT 16h AH=00h answered Escape for the used-up input
   std::unique_ptr<Sandbox> sandbox_;
   std::string program_name_;  // DOS name of the executable, e.g. PROG.EXE
 

@@ -37,7 +37,8 @@ const char kUsage[] =
     "  --stats          print instructions executed and peak memory to stderr\n"
     "  --version        print the version and exit\n"
     "Exit status: the program's exit code; 125 bad usage or program file,\n"
-    "126 CPU fault, 127 unsupported service, 128 instruction limit.\n";
+    "126 CPU fault, 127 unsupported service, 128 instruction limit, 129 the keys\n"
+    "are used up and the program waits for a key.\n";
 
 int usage_error(const std::string& text) {
   std::cerr << "qfrun: " << text << "\n" << kUsage;

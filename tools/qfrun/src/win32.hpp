@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clock.hpp"
+#include "key_wait.hpp"
 #include "keyboard.hpp"
 #include "machine.hpp"
 #include "pe.hpp"
@@ -205,6 +206,7 @@ class Win32Machine {
   std::vector<uint8_t> screen_memory_;
   TextScreen screen_;
   Keyboard keyboard_;
+  KeyWaitWatch key_wait_;
   std::unique_ptr<Sandbox> sandbox_;
   InstructionClock clock_;
   RunResult result_;

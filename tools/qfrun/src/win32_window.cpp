@@ -316,7 +316,11 @@ uint32_t Win32Machine::PeekMessageA(const uint32_t* a) {
     return 0;
   }
   Msg m;
-  if (!next_message(&m, a[4] & kPmRemove)) return 0;
+  if (!next_message(&m, a[4] & kPmRemove)) {
+    if (keyboard_.empty() && key_wait_.empty_poll(clock_.now(), screen_.cells()))
+      fail(Outcome::KeysUsedUp, "no keys left: the program waits for a key in PeekMessageA", caller());
+    return 0;
+  }
   return write_msg(a[0], m) ? 1 : 0;
 }
 
@@ -337,7 +341,8 @@ uint32_t Win32Machine::GetMessageA(const uint32_t* a) {
     // window; that takes a moment of the clock.
     clock_.idle(InstructionClock::kTickInstructions);
     if (!window_alive_ || close_requested_) {
-      fail(Outcome::Limit, "the program waits in GetMessageA for a message that never comes (no input left)", caller());
+      fail(Outcome::KeysUsedUp, "no keys left: the program waits in GetMessageA for a message that never comes",
+           caller());
       return 0;
     }
     close_requested_ = true;
