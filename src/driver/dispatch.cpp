@@ -16,6 +16,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "statements/console.h"
+#include "statements/console_extensions.h"
 #include "statements/files.h"
 #include "statements/memory.h"
 #include "symbols/constants.h"
@@ -163,6 +164,43 @@ bool NoZeroVars(Compilation& c, std::string&, std::string_view) {
   return true;
 }
 
+// INPUT, LINE INPUT and RANDOMIZE are the dialect's own unless the program
+// uses the word itself: a SUB of that name, or a variable or array it
+// assigns ("input = 5") keep working as before.
+bool ProgramOwnsWord(Compilation& c, const std::string& token) {
+  int index = 0;
+  if (FindSub(c, token, index) == 1) return true;
+  const int cursor = c.tok.LineCursor;
+  const std::string list = c.tok.ArgText;
+  const std::string next = NextToken(c);
+  c.tok.LineCursor = cursor;
+  c.tok.ArgText = list;
+  return next == "=";
+}
+
+enum class Extension { kInput, kLine, kRandomize };
+
+template <Extension kWhich>
+bool ExtensionStatement(Compilation& c, std::string& token, std::string_view) {
+  if (!ProgramOwnsWord(c, token)) {
+    if (kWhich == Extension::kRandomize) return Run<CompileRandomize>(c, token, "");
+    if (kWhich == Extension::kInput) {
+      CompileInput(c, false);
+      return true;
+    }
+    const int cursor = c.tok.LineCursor;
+    const std::string list = c.tok.ArgText;
+    if (Upper(NextToken(c)) == "INPUT") {
+      CompileInput(c, true);
+      return true;
+    }
+    c.tok.LineCursor = cursor;
+    c.tok.ArgText = list;
+  }
+  AssignmentStatement(c, token);
+  return true;
+}
+
 struct Entry {
   std::string_view word;
   Handler run;
@@ -220,6 +258,9 @@ constexpr Entry kStatements[] = {
     {"PRINT", Run<CompilePrint>},
     {"COLOR", Run<CompileColor>},
     {"LOCATE", Run<CompileLocate>},
+    {"INPUT", ExtensionStatement<Extension::kInput>},
+    {"LINE", ExtensionStatement<Extension::kLine>},
+    {"RANDOMIZE", ExtensionStatement<Extension::kRandomize>},
     {"CLS", [](Compilation& c, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
     {"INC", With<CompileIncDec, StepDirection::kUp>},
     {"DEC", With<CompileIncDec, StepDirection::kDown>},

@@ -290,6 +290,7 @@ void WriteProgramFrame(Compilation& c) {
     if (errors) RenameErrorOutput(c, false);
   }
   if (RunTimeChecks(c)) IncludeLibraryFile(c, "ainclude\\checks.asm");
+  if (c.expr.UsesExtensions) IncludeLibraryFile(c, "ainclude\\extend.asm");
 
   Line(c, dos ? "[section .data]" : "SECTION DATA USE32 CLASS=DATA");
   Line(c, "Align 4");
@@ -301,6 +302,7 @@ void WriteProgramFrame(Compilation& c) {
     Line(c, "qf_stack_limit DD 0");
     Line(c, "qf_gosub_top DD 0");
   }
+  if (c.expr.UsesExtensions) IncludeLibraryFile(c, "ainclude\\extendd.asm");
   IncludeLibraryFile(c, "ainclude\\dataw");
 
   if (!dos) {
