@@ -11,6 +11,7 @@
 #include "clock.hpp"
 #include "key_wait.hpp"
 #include "keyboard.hpp"
+#include "live.hpp"
 #include "sandbox.hpp"
 #include "screen.hpp"
 
@@ -28,9 +29,10 @@ struct Options {
   uint32_t start_seconds = 0;   // the same in seconds since midnight
   bool no_dpmi = false;         // INT 2Fh AX=1687h finds no host
   bool trace = false;           // each service call to stderr
+  LiveTerminal* live = nullptr;  // --live: the terminal shows the screen and gives the keys
 };
 
-enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit, KeysUsedUp };
+enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit, KeysUsedUp, Interrupted };
 
 // Exit statuses of qfrun's own failures.
 constexpr int kStatusLoadError = 125;
@@ -38,6 +40,7 @@ constexpr int kStatusFault = 126;
 constexpr int kStatusUnsupported = 127;
 constexpr int kStatusLimit = 128;
 constexpr int kStatusKeysUsedUp = 129;  // batch run: no key left and the program waits for one
+constexpr int kStatusInterrupted = 130;  // live run: Ctrl+C
 
 // The exit status of qfrun's own failure of a kind (Exited: the program's own).
 constexpr int failure_status(Outcome kind, int program_code) {
@@ -47,6 +50,7 @@ constexpr int failure_status(Outcome kind, int program_code) {
     case Outcome::Unsupported: return kStatusUnsupported;
     case Outcome::Limit: return kStatusLimit;
     case Outcome::KeysUsedUp: return kStatusKeysUsedUp;
+    case Outcome::Interrupted: return kStatusInterrupted;
     case Outcome::Exited: break;
   }
   return program_code;
@@ -208,6 +212,10 @@ class Machine {
   void console_read(Regs& r, uint8_t* buf, uint32_t count);
   void unsupported(const Regs& r, uint32_t intno, const std::string& why = "");
   void keys_used_up();  // ends a batch run that waits for a key with none left
+  // Live runs: the terminal's keys in, the screen out; false once Ctrl+C
+  // ended the run. live_wait blocks until a key waits.
+  bool live_pump(bool force_draw = false, int wait_ms = 0);
+  bool live_wait();
   uint32_t ticks() const;
   void update_clock();
 
@@ -253,6 +261,7 @@ class Machine {
   RunResult result_;
   InstructionClock clock_;
   uint32_t current_tick_ = 0;
+  uint32_t live_blocks_ = 0;  // blocks since the terminal was last looked at
 
   // Deferred register writes made while handling an interrupt.
   std::vector<DosBlock> dos_blocks_;

@@ -161,6 +161,7 @@ Win32Machine::Win32Machine(Options options, const std::vector<uint8_t>& file)
       screen_(screen_memory_.data()),
       clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds) {
   keyboard_.add(opt_.keys);
+  if (opt_.live) clock_.use_real_time();
   sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, dos_file_name(opt_.program));
   screen_.clear();
 }
@@ -394,6 +395,22 @@ void Win32Machine::on_block(uint64_t address) {
   if (clock_.count_block(uc_, address) && clock_.over_limit())
     fail(Outcome::Limit, "instruction limit of " + std::to_string(clock_.limit()) + " reached",
          where(static_cast<uint32_t>(address)));
+  // About a millisecond of the host's time between looks at the terminal.
+  if (opt_.live && ++live_blocks_ >= 4096) {
+    live_blocks_ = 0;
+    live_pump();
+  }
+}
+
+bool Win32Machine::live_pump(bool force_draw, int wait_ms) {
+  opt_.live->poll(keyboard_, wait_ms);
+  if (opt_.live->interrupted()) {
+    fail(Outcome::Interrupted, "interrupted (Ctrl+C)", where(static_cast<uint32_t>(clock_.last_block())));
+    return false;
+  }
+  // The text window has no cursor.
+  opt_.live->draw(screen_.cells(), 0, -1, force_draw);
+  return true;
 }
 
 void Win32Machine::on_interrupt(uint32_t intno) {

@@ -207,6 +207,10 @@ class Win32Machine {
   TextScreen screen_;
   Keyboard keyboard_;
   KeyWaitWatch key_wait_;
+  uint32_t live_blocks_ = 0;  // blocks since the terminal was last looked at
+  // Live runs: the terminal's keys in, the window's text out; false once
+  // Ctrl+C ended the run.
+  bool live_pump(bool force_draw = false, int wait_ms = 0);
   std::unique_ptr<Sandbox> sandbox_;
   InstructionClock clock_;
   RunResult result_;

@@ -285,8 +285,9 @@ bool Win32Machine::next_message(Msg* m, bool remove) {
     if (remove) quit_posted_ = false;
     return true;
   }
-  if (input_.empty() && !(window_alive_ && !update_.empty()) && window_alive_ && clock_.now() >= next_key_at_ &&
-      !keyboard_.empty()) {
+  // A live user types when the keys come, not at the typist's moments.
+  if (input_.empty() && !(window_alive_ && !update_.empty()) && window_alive_ &&
+      (opt_.live || clock_.now() >= next_key_at_) && !keyboard_.empty()) {
     next_key_at_ = clock_.now() + kKeyInterval;
     Key k = *keyboard_.pop();
     uint8_t scan = static_cast<uint8_t>(k >> 8);
@@ -316,8 +317,9 @@ uint32_t Win32Machine::PeekMessageA(const uint32_t* a) {
     return 0;
   }
   Msg m;
+  if (opt_.live && !live_pump()) return 0;
   if (!next_message(&m, a[4] & kPmRemove)) {
-    if (keyboard_.empty() && key_wait_.empty_poll(clock_.now(), screen_.cells()))
+    if (!opt_.live && keyboard_.empty() && key_wait_.empty_poll(clock_.now(), screen_.cells()))
       fail(Outcome::KeysUsedUp, "no keys left: the program waits for a key in PeekMessageA", caller());
     return 0;
   }
@@ -331,6 +333,11 @@ uint32_t Win32Machine::GetMessageA(const uint32_t* a) {
   }
   Msg m;
   bool waited = !next_message(&m, true);
+  // Live: the program waits for the user's next key (Ctrl+C ends it).
+  while (opt_.live && waited && window_alive_) {
+    if (!live_pump(true, 50)) return 0;
+    waited = !next_message(&m, true);
+  }
   if (waited && window_alive_ && !keyboard_.empty() && update_.empty()) {
     // The program waits for the user, who types the next key when its moment comes.
     clock_.idle(next_key_at_ > clock_.now() ? next_key_at_ - clock_.now() : 0);
