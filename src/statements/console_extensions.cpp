@@ -130,7 +130,9 @@ void CompileInput(Compilation& c, bool wholeLine) {
 
 void CompileRandomize(Compilation& c) {
   c.expr.UsesExtensions = true;
-  std::string seed = TrimText(RestOfLine(c));
+  // "RANDOMIZE (n)" came as a word with its list.
+  std::string seed = c.tok.ArgText.empty() ? std::string() : "(" + c.tok.ArgText + ") ";
+  seed = TrimText(seed + RestOfLine(c));
   c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size());
   if (seed.empty()) seed = "TIMER";
   EvaluateExpression(c, seed, kFormFpu);

@@ -8,7 +8,7 @@ FOR i = 1 TO 4
   PRINT INT(RND * 100);
 NEXT
 PRINT
-RANDOMIZE 7
+RANDOMIZE (7)
 again! = RND
 IF first! = again! THEN PRINT "same start"
 inrange = 1
