@@ -258,9 +258,6 @@ constexpr Entry kStatements[] = {
     {"PRINT", Run<CompilePrint>},
     {"COLOR", Run<CompileColor>},
     {"LOCATE", Run<CompileLocate>},
-    {"INPUT", ExtensionStatement<Extension::kInput>},
-    {"LINE", ExtensionStatement<Extension::kLine>},
-    {"RANDOMIZE", ExtensionStatement<Extension::kRandomize>},
     {"CLS", [](Compilation& c, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
     {"INC", With<CompileIncDec, StepDirection::kUp>},
     {"DEC", With<CompileIncDec, StepDirection::kDown>},
@@ -290,6 +287,14 @@ constexpr Entry kStatements[] = {
     {"DEFSTR", DefLetters<kTypeString>},
     {"DEFBYT", DefLetters<kTypeByte>},
     {"END", EndForms},
+};
+
+// The dialect's additions. A program may name its own procedures (and
+// variables) like them: they are no statement words.
+constexpr Entry kExtensionStatements[] = {
+    {"INPUT", ExtensionStatement<Extension::kInput>},
+    {"LINE", ExtensionStatement<Extension::kLine>},
+    {"RANDOMIZE", ExtensionStatement<Extension::kRandomize>},
 };
 
 bool IsStatementWord(std::string_view upper) {
@@ -366,6 +371,8 @@ bool DispatchStatement(Compilation& c, std::string& token, const std::string& wo
   WatchStatementAfterProcedures(c, token, word);
   WatchUtf8Literal(c);
   for (const Entry& e : kStatements)
+    if (e.word == word) return e.run(c, token, e.word);
+  for (const Entry& e : kExtensionStatements)
     if (e.word == word) return e.run(c, token, e.word);
   if (!token.empty() && token.back() == ':') {
     CompileLabel(c, token, kind);
