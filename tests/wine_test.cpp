@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,12 @@ TEST_P(Win32Program, PaintsTheSameUnderWine) {
   if (expectedStatus >= 125)
     GTEST_SKIP() << "the program ends with the test machine's own status " << expectedStatus
                  << ", which a run on Windows has no counterpart for";
+  // The Wine typist hands a key on once the window procedure took the last
+  // one; lines read by INPUT in the text window have not been seen to take
+  // them there yet, so those programs are left to the test machine's runs.
+  static const std::regex inputStatement(R"((^|\n)[ \t]*(LINE[ \t]+)?INPUT[ \t]+[^=\n]*(\n|$))", std::regex::icase);
+  if (set.machine.find("--keys") != std::string::npos && std::regex_search(source, inputStatement))
+    GTEST_SKIP() << "reads its scripted keys with INPUT, which the Wine typist does not drive yet";
   Program w(source, "PROG");
   CopyProgramData(program, w.dir);
   RunResult compile = w.Compile("-platform win32 -maketextwindow true -exefile PROG.EXE" + set.compiler);
