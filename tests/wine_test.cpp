@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,22 @@ std::string WithoutNumbers(const std::string& s) {
   return out;
 }
 
+// Whether a line of the program is an INPUT or LINE INPUT statement (and
+// not an assignment to a variable of that name).
+bool ReadsLinesWithInput(const std::string& source) {
+  std::istringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    std::string word, next;
+    std::istringstream words(line);
+    words >> word >> next;
+    for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (char& ch : next) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (word == "LINE" && next == "INPUT") return true;
+    if (word == "INPUT" && !next.empty() && next[0] != '=') return true;
+  }
+  return false;
+}
+
 class Win32Program : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Win32Program, PaintsTheSameUnderWine) {
@@ -86,8 +103,7 @@ TEST_P(Win32Program, PaintsTheSameUnderWine) {
   // The Wine typist hands a key on once the window procedure took the last
   // one; lines read by INPUT in the text window have not been seen to take
   // them there yet, so those programs are left to the test machine's runs.
-  static const std::regex inputStatement(R"((^|\n)[ \t]*(LINE[ \t]+)?INPUT[ \t]+[^=\n]*(\n|$))", std::regex::icase);
-  if (set.machine.find("--keys") != std::string::npos && std::regex_search(source, inputStatement))
+  if (set.machine.find("--keys") != std::string::npos && ReadsLinesWithInput(source))
     GTEST_SKIP() << "reads its scripted keys with INPUT, which the Wine typist does not drive yet";
   Program w(source, "PROG");
   CopyProgramData(program, w.dir);
