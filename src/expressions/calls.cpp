@@ -5,6 +5,7 @@
 #include "expressions/calls.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
+#include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -63,7 +64,14 @@ void RestoreLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
 
 // Pushes one argument as its parameter kind asks; returns 1 when it holds a
 // string temporary until the call has returned.
-int PushArgument(Compilation& c, std::string a, int kind) {
+int PushArgument(Compilation& c, std::string a, int kind, bool own) {
+  const int base = kind >= kDeclareByRef ? kind - kDeclareByRef : kind;
+  if (own && kind >= kDeclareByRef && (base == kDeclareString || base == kDeclareZString) &&
+      c.options.stringformat != kFakedVarLength) {
+    StringDescriptorAddress(c, a);
+    EmitCode(c, "PUSH EAX");
+    return 0;
+  }
   if (kind >= kDeclareByRef) {
     a = "VARPTR(" + a + ")";
     kind = kDeclareLong;
@@ -197,8 +205,18 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
     if (inside) EmitCode(c, "MOV [tmp+4], ESI");
   }
 
+  // Each string argument keeps its temporary until the call has returned,
+  // and a STRING FUNCTION's result comes back in the block after them.
   int temporaries = 0;
-  for (std::size_t j = args.size(); j-- > 0;) temporaries += PushArgument(c, args[j], decl.kinds[j]);
+  for (std::size_t j = args.size(); j-- > 0;) {
+    const int held = PushArgument(c, args[j], decl.kinds[j], !decl.dll);
+    HoldTemporaries(c, held, args[j]);
+    temporaries += held;
+  }
+  if (form == 2 && decl.resultKind == kDeclareString) {
+    HoldTemporaries(c, 1, name);
+    HoldTemporaries(c, -1, name);
+  }
 
   EmitCode(c, "CALL " + target);
   if (!decl.dll) RestoreStatementMark(c);
@@ -209,6 +227,7 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   RestoreLoops(c, loops);
   if (inside) EmitCode(c, "POP ESI");
   for (int i = 0; i < temporaries; ++i) ReleaseTempString(c);
+  HoldTemporaries(c, -temporaries, name);
 }
 
 }  // namespace qf

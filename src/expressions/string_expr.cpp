@@ -275,11 +275,18 @@ void CheckArgumentCount(Compilation& c, int count, int expected) {
   if (count != expected) ReportError(c, "", Err::kArgumentCount);
 }
 
+void HoldTemporaries(Compilation& c, int count, const std::string& what) {
+  c.expr.StringDepth += count;
+  if (c.expr.StringDepth > kTemporaryBlocks)
+    ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + what);
+}
+
 void StringExpression(Compilation& c, const std::string& text) {
   WriteComment(c, "String Parser: " + text);
   if (c.expr.StringDepth >= kTemporaryBlocks)
     ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + text);
   DepthGuard guard(c.expr.StringDepth);
+  if (c.sym.InsideProcedure == 1) c.expr.ProcedureTakesTemporaries = true;
   ScanScope scan(c, text);
   EmitCode(c, "INC DWORD [curtmpblock]");
   EmitCode(c, "MOV EAX, [curtmpblock]");

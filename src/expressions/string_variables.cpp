@@ -33,7 +33,13 @@ struct StringRef {
   std::string base;             // record field: the memory operand holding the record's block
   std::int32_t recordSize = 0;  // record field with an index
   std::string otherField;       // a record field of another type: no string, but named so a read can say why
+  bool descriptor = false;      // a parameter whose slot holds the address of a variable-length string's descriptor
 };
+
+// Outside the default format a BYREF string parameter stands for a
+// variable-length string: its slot holds the address of the string's
+// 12-byte descriptor, so that a store can give the string a new length.
+bool ParametersAreDescriptors(const Compilation& c) { return c.options.stringformat != kFakedVarLength; }
 
 int FlagCode(const std::string& entryText) { return entryText.empty() ? 0 : static_cast<unsigned char>(entryText[0]); }
 
@@ -142,6 +148,7 @@ StringRef FindString(Compilation& c, const std::string& name, const std::string&
       if (code > kPointerFlag) {
         ref.scheme = Scheme::kParameter;
         ref.kind = code - kPointerFlag;
+        ref.descriptor = ParametersAreDescriptors(c);
       } else {
         ref.scheme = Scheme::kBlock;
         ref.kind = code;
@@ -246,6 +253,31 @@ void StoreCounted(Compilation& c, std::int32_t capacity) {
 
 }  // namespace
 
+void StringDescriptorAddress(Compilation& c, const std::string& argument) {
+  ScanScope scan(c, argument);
+  int kind = 0;
+  const std::string name = NextToken(c, kind);
+  const std::string index = kind == kTokWordList ? c.tok.ArgText : std::string();
+  int after = 0;
+  const std::string rest = NextToken(c, after);
+  scan.End();
+  const StringRef ref = (kind == kTokWord || kind == kTokWordList) && rest == kEndOfLine
+                            ? FindString(c, name, kind == kTokWordList && TrimText(index).empty() ? "0" : index)
+                            : StringRef();
+  switch (ref.scheme) {
+    case Scheme::kVlen: EmitCode(c, "MOV EAX, vlenstringoffset" + ref.words); return;
+    case Scheme::kVlenArray: VlenElementAddress(c, ref, kind == kTokWordList && TrimText(index).empty() ? "0" : index); return;
+    case Scheme::kParameter:
+      if (!ref.descriptor) break;
+      if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
+      EmitCode(c, "MOV EAX, [ESI + " + NumberText(ref.offset) + "]");
+      return;
+    default: break;
+  }
+  ReportError(c, "A BYREF string argument must be a $ variable or array element in this string format: " +
+                     TrimText(argument));
+}
+
 int LoadStringVariable(Compilation& c, const std::string& name, int mode, const std::string& indexText) {
   WriteComment(c, "String search and maybe leave in MEM: " + name);
   const StringRef ref = FindString(c, name, indexText);
@@ -267,7 +299,12 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
       // A parameter's slot lies above the frame: the marker adds its size.
       if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV ECX,[ESI + " + NumberText(ref.offset) + "]");
-      EmitCode(c, "MOV EBX, [ECX - 4]");
+      if (ref.descriptor) {
+        EmitCode(c, "MOV EBX, [ECX+4]");
+        EmitCode(c, "MOV ECX, [ECX]");
+      } else {
+        EmitCode(c, "MOV EBX, [ECX - 4]");
+      }
       break;
     case Scheme::kVlen:
       EmitCode(c, "MOV EBX, [vlenstringsize" + ref.words + "]");
@@ -321,6 +358,11 @@ void StoreString(Compilation& c, const std::string& name, const std::string& ind
       // The caller's string: its capacity is known only to the caller.
       if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV ECX, [ESI + " + NumberText(ref.offset) + "]");
+      if (ref.descriptor) {
+        c.expr.CallsVlenStore = true;
+        EmitCode(c, "CALL NEAR vlenstore");
+        break;
+      }
       EmitCode(c, "MOV EBX, [EAX]");
       EmitCode(c, "MOV [ECX - 4], EBX");
       EmitCode(c, "ADD EAX, 4");

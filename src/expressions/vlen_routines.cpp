@@ -58,7 +58,7 @@ void ForEveryDescriptor(Compilation& c, const std::string& prefix, Body body) {
 }  // namespace
 
 void WriteVlenRoutines(Compilation& c) {
-  if (c.expr.VlenScalarDescriptors.empty() && c.expr.VlenArrayNames.empty()) return;
+  if (c.expr.VlenScalarDescriptors.empty() && c.expr.VlenArrayNames.empty() && !c.expr.CallsVlenStore) return;
 
   // vlenGetMaxOffset: EBX = bytes of the block in use (up to the end of the
   // placed string that ends last). Keeps the other registers.
@@ -111,6 +111,19 @@ void WriteVlenRoutines(Compilation& c) {
         "JMP NEAR vlenstorecopy", "vlenstoreless:", "SUB ECX, EDX", "CALL NEAR Moveleft", "MOV EDX, ECX", "NEG EDX",
         "CALL NEAR vlenshift", "vlenstorecopy:", "MOV EBX, [ESI]", "MOV [EBP+4], EBX", "MOV EAX, ESI", "ADD EAX, 4",
         "MOV ECX, [EBP]", "CALL NEAR copydata2", "POPAD", "RET"})
+    Put(c, l);
+
+  // vlensave: ECX = the descriptor of a procedure's string. Its value goes
+  // onto the spill stack (length, characters, length) and the string
+  // becomes empty; vlenrestore (ECX = the same descriptor) gives the value
+  // back. A procedure's start and end call them, so that each activation
+  // has strings of its own. Both keep all registers.
+  for (const char* l :
+       {"vlensave:", "PUSHAD", "MOV EBP, ECX", "MOV ECX, [EBP+4]", "ADD ECX, 8", "CALL NEAR qf_spill_reserve",
+        "MOV ECX, [EBP+4]", "MOV [EDI], ECX", "ADD EDI, 4", "MOV ESI, [EBP]", "CLD", "REP MOVSB", "MOV ECX, [EBP+4]",
+        "MOV [EDI], ECX", "MOV EAX, qf_emptystr", "MOV ECX, EBP", "CALL NEAR vlenstore", "POPAD", "RET",
+        "vlenrestore:", "PUSHAD", "MOV EAX, [qf_spillbase]", "ADD EAX, [qf_spilltop]", "MOV EBX, [EAX-4]",
+        "ADD EBX, 8", "SUB [qf_spilltop], EBX", "SUB EAX, EBX", "CALL NEAR vlenstore", "POPAD", "RET"})
     Put(c, l);
 }
 

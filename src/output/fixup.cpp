@@ -266,6 +266,11 @@ class FixupRun {
       return;
     }
     if (line == marker::kProcedureEnd) {
+      for (auto it = o_.ProcedureVlenLocals.rbegin(); it != o_.ProcedureVlenLocals.rend(); ++it) {
+        Write("MOV ECX, " + *it);
+        Write("CALL NEAR vlenrestore");
+      }
+      if (!o_.ProcedureTemporariesEnd.empty()) Write(o_.ProcedureTemporariesEnd);
       if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
       return;
     }
@@ -387,6 +392,10 @@ class FixupRun {
     o_.ProcedureFrameSize = f.frame;
     o_.ProcedureStringBlockSize = f.strings;
     o_.ProcedureStringBlockSlot = f.slot;
+    using Temporaries = ProcedureFrame::Temporaries;
+    o_.ProcedureTemporariesEnd = f.temporaries == Temporaries::kNone           ? std::string()
+                                 : f.temporaries == Temporaries::kKeptWithResult ? "CALL NEAR qf_tmpresult"
+                                                                                 : "CALL NEAR qf_tmprestore";
 
     if (o_.ProcedureFrameSize != 0) {
       Write("SUB ESP, " + SignedText(o_.ProcedureFrameSize));
@@ -419,6 +428,16 @@ class FixupRun {
       }
       // The allocation may change EDI; the procedure's header sets ESI next.
       Write("MOV EDI, [varedi]");
+    }
+    // The caller's string temporaries wait on the spill stack: the
+    // procedure's own start at block 0 however deep the recursion.
+    if (f.temporaries != ProcedureFrame::Temporaries::kNone) Write("CALL NEAR qf_tmpsave");
+    // So do the caller's values of the procedure's variable-length strings,
+    // which start empty.
+    o_.ProcedureVlenLocals = f.vlenLocals;
+    for (const std::string& d : f.vlenLocals) {
+      Write("MOV ECX, " + d);
+      Write("CALL NEAR vlensave");
     }
   }
 

@@ -34,6 +34,11 @@ struct OutputState {
   std::int32_t ProcedureFrameSize = 0;
   std::int32_t ProcedureStringBlockSize = 0;
   int ProcedureStringBlockSlot = 0;
+  // The routine the procedure's end calls to give the caller its string
+  // temporaries back (empty: the procedure keeps none).
+  std::string ProcedureTemporariesEnd;
+  // The descriptors of its variable-length strings, to be given back too.
+  std::vector<std::string> ProcedureVlenLocals;
   int SelectCounter = 0;
   std::vector<OpenSelectBlock> OpenSelectBlocks;
   // Stands in for ExpandSelectCase when set (tests and tools).
