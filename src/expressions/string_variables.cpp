@@ -194,7 +194,7 @@ void BlockElementAddress(Compilation& c, const StringRef& ref, const std::string
 void VlenElementAddress(Compilation& c, const StringRef& ref, const std::string& index) {
   std::string subscript = index;
   EvaluateExpression(c, subscript, kFormEax, 0);
-  // Elements 0 to the declared bound: the array holds bound + 1 descriptors.
+  // Elements 0 to the count less one, as in every other array.
   if (CheckingBounds(c)) EmitSubscriptCheck(c, "vlenarraysize" + ref.words);
   EmitCode(c, "LEA EAX, [EAX+EAX*2]");
   EmitCode(c, "SHL EAX, 2");

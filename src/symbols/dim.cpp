@@ -407,7 +407,7 @@ void RedimStringArrays(Compilation& c, const std::string& name, const std::strin
 }
 
 // REDIM of a variable-length string array: its table of 12-byte element
-// descriptors takes the new count (elements 0 to the bound); the elements
+// descriptors takes the new count (elements 0 to the count less one); the elements
 // kept keep their strings, new ones are empty. False when `name` is none.
 bool RedimVlenArray(Compilation& c, const std::string& name, const std::string& subscripts) {
   const bool inside = c.sym.InsideProcedure == 1;
@@ -431,7 +431,6 @@ bool RedimVlenArray(Compilation& c, const std::string& name, const std::string& 
   std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
   if (pieces.size() != 1) ReportError(c, "A variable-length string array has one dimension: " + name);
   EvaluateIntoEax(c, pieces[0]);
-  EmitCode(c, "INC EAX");
   EmitCode(c, "PUSH EAX");
   EmitCode(c, "MOV EBX, 12");
   EmitCode(c, "MUL EBX");

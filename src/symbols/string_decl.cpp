@@ -207,9 +207,9 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   EmitCode(c, "JNE " + skip);
   std::string count = bounds;
   EvaluateIntoEax(c, count);
-  // Elements 0 to the bound, each a 12-byte descriptor (address, length,
-  // placed flag); the characters live in the variable-length string block.
-  EmitCode(c, "INC EAX");
+  // Elements 0 to the count less one, as in every other array, each a
+  // 12-byte descriptor (address, length, placed flag); the characters live
+  // in the variable-length string block.
   EmitCode(c, "MOV [vlenarraysize" + w + "], EAX");
   EmitCode(c, "MOV EBX, 12");
   EmitCode(c, "MUL EBX");
