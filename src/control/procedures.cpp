@@ -330,10 +330,9 @@ void EndProcedure(Compilation& c) {
   const Temporaries temporaries = k.FunctionResultType == kTypeString ? Temporaries::kKeptWithResult
                                   : c.expr.ProcedureTakesTemporaries ? Temporaries::kKept
                                                                      : Temporaries::kNone;
-  std::vector<std::string> vlenLocals;
-  for (std::size_t i = 0; i < s.LocalVlenStringTable.size() && i < c.expr.LocalVlenWords.size(); ++i)
-    if ((s.LocalVlenStringTable[i].kind & ~kSharedFlag) == 0)
-      vlenLocals.push_back("vlenstringoffset" + c.expr.LocalVlenWords[i]);
+  std::vector<std::int32_t> vlenLocals;
+  for (const VlenStringEntry& e : s.LocalVlenStringTable)
+    if (e.frameOffset >= 0) vlenLocals.push_back(e.frameOffset);
   k.ProcedureFrames.push_back(
       {s.NextLocalOffset, s.NextLocalStringOffset, s.LocalStringFrameSlot, temporaries, std::move(vlenLocals)});
   const std::int32_t stringArea = s.NextLocalStringOffset;

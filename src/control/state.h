@@ -101,9 +101,9 @@ struct ProcedureFrame {
   // (it takes none), keeps them on the spill stack while it runs, or keeps
   // them and returns its STRING result in the block after them.
   enum class Temporaries : std::uint8_t { kNone, kKept, kKeptWithResult } temporaries = Temporaries::kNone;
-  // The descriptors of the procedure's variable-length strings: their values
-  // of the calling activation wait on the spill stack while it runs.
-  std::vector<std::string> vlenLocals;
+  // The frame offsets of the nodes of the procedure's variable-length
+  // strings, which its start links into the list the store routines walk.
+  std::vector<std::int32_t> vlenLocals;
 };
 
 struct ControlState {

@@ -85,7 +85,10 @@ bool FindVlen(Compilation& c, const std::string& upper, bool array, StringRef& r
       ref.scheme = array ? Scheme::kVlenArray : Scheme::kVlen;
       ref.kind = kCountedString;
       ref.global = global;
-      if (global)
+      ref.offset = e.frameOffset;
+      if (e.frameOffset >= 0)
+        ref.words.clear();
+      else if (global)
         ref.words = NumberText(static_cast<long long>(i));
       else if (i < c.expr.LocalVlenWords.size())
         ref.words = c.expr.LocalVlenWords[i];
@@ -163,6 +166,12 @@ StringRef FindString(Compilation& c, const std::string& name, const std::string&
   }
   FindRecordField(c, upper, ref);
   return ref;
+}
+
+// The address of a variable-length string's descriptor, as an operand of
+// LEA (a procedure's own string) or of MOV (one with data words).
+std::string VlenDescriptor(const StringRef& ref) {
+  return ref.offset >= 0 ? "[ESI+" + NumberText(ref.offset) + "]" : "vlenstringoffset" + ref.words;
 }
 
 // Text of the frame slot that holds the procedure's string area.
@@ -265,7 +274,7 @@ void StringDescriptorAddress(Compilation& c, const std::string& argument) {
                             ? FindString(c, name, kind == kTokWordList && TrimText(index).empty() ? "0" : index)
                             : StringRef();
   switch (ref.scheme) {
-    case Scheme::kVlen: EmitCode(c, "MOV EAX, vlenstringoffset" + ref.words); return;
+    case Scheme::kVlen: EmitCode(c, (ref.offset >= 0 ? "LEA EAX, " : "MOV EAX, ") + VlenDescriptor(ref)); return;
     case Scheme::kVlenArray: VlenElementAddress(c, ref, kind == kTokWordList && TrimText(index).empty() ? "0" : index); return;
     case Scheme::kParameter:
       if (!ref.descriptor) break;
@@ -307,8 +316,13 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
       }
       break;
     case Scheme::kVlen:
-      EmitCode(c, "MOV EBX, [vlenstringsize" + ref.words + "]");
-      EmitCode(c, "MOV ECX, [vlenstringoffset" + ref.words + "]");
+      if (ref.offset >= 0) {
+        EmitCode(c, "MOV EBX, [ESI+" + NumberText(ref.offset + 4LL) + "]");
+        EmitCode(c, "MOV ECX, [ESI+" + NumberText(ref.offset) + "]");
+      } else {
+        EmitCode(c, "MOV EBX, [vlenstringsize" + ref.words + "]");
+        EmitCode(c, "MOV ECX, [vlenstringoffset" + ref.words + "]");
+      }
       break;
     case Scheme::kBlockArray:
       EmitCode(c, "PUSH EAX");
@@ -369,7 +383,7 @@ void StoreString(Compilation& c, const std::string& name, const std::string& ind
       EmitCode(c, "CALL NEAR copydata2");
       break;
     case Scheme::kVlen:
-      EmitCode(c, "MOV ECX, vlenstringoffset" + ref.words);
+      EmitCode(c, (ref.offset >= 0 ? "LEA ECX, " : "MOV ECX, ") + VlenDescriptor(ref));
       EmitCode(c, "CALL NEAR vlenstore");
       break;
     case Scheme::kBlockArray:

@@ -53,6 +53,17 @@ void ForEveryDescriptor(Compilation& c, const std::string& prefix, Body body) {
     Put(c, "POP EDI");
     Put(c, n + "end:");
   }
+  // The strings of the procedures being run, in the frames' nodes.
+  const std::string f = prefix + "f";
+  Put(c, "MOV ECX, [qf_vlenframes]");
+  Put(c, f + "loop:");
+  Put(c, "TEST ECX, ECX");
+  Put(c, "JZ NEAR " + f + "end");
+  body("ECX", f + "next");
+  Put(c, f + "next:");
+  Put(c, "MOV ECX, [ECX+12]");
+  Put(c, "JMP NEAR " + f + "loop");
+  Put(c, f + "end:");
 }
 
 }  // namespace
@@ -113,17 +124,13 @@ void WriteVlenRoutines(Compilation& c) {
         "MOV ECX, [EBP]", "CALL NEAR copydata2", "POPAD", "RET"})
     Put(c, l);
 
-  // vlensave: ECX = the descriptor of a procedure's string. Its value goes
-  // onto the spill stack (length, characters, length) and the string
-  // becomes empty; vlenrestore (ECX = the same descriptor) gives the value
-  // back. A procedure's start and end call them, so that each activation
-  // has strings of its own. Both keep all registers.
+  // vlenleave: ECX = the first node a procedure's start linked. Every node
+  // linked since is emptied (its characters leave the block) and unlinked,
+  // innermost first. Keeps all registers.
   for (const char* l :
-       {"vlensave:", "PUSHAD", "MOV EBP, ECX", "MOV ECX, [EBP+4]", "ADD ECX, 8", "CALL NEAR qf_spill_reserve",
-        "MOV ECX, [EBP+4]", "MOV [EDI], ECX", "ADD EDI, 4", "MOV ESI, [EBP]", "CLD", "REP MOVSB", "MOV ECX, [EBP+4]",
-        "MOV [EDI], ECX", "MOV EAX, qf_emptystr", "MOV ECX, EBP", "CALL NEAR vlenstore", "POPAD", "RET",
-        "vlenrestore:", "PUSHAD", "MOV EAX, [qf_spillbase]", "ADD EAX, [qf_spilltop]", "MOV EBX, [EAX-4]",
-        "ADD EBX, 8", "SUB [qf_spilltop], EBX", "SUB EAX, EBX", "CALL NEAR vlenstore", "POPAD", "RET"})
+       {"vlenleave:", "PUSHAD", "MOV EBP, [ECX+12]", "MOV EAX, qf_emptystr", "vlenleaveloop:",
+        "MOV ECX, [qf_vlenframes]", "CMP ECX, EBP", "JE NEAR vlenleavedone", "CALL NEAR vlenstore",
+        "MOV ECX, [ECX+12]", "MOV [qf_vlenframes], ECX", "JMP NEAR vlenleaveloop", "vlenleavedone:", "POPAD", "RET"})
     Put(c, l);
 }
 

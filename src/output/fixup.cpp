@@ -266,9 +266,9 @@ class FixupRun {
       return;
     }
     if (line == marker::kProcedureEnd) {
-      for (auto it = o_.ProcedureVlenLocals.rbegin(); it != o_.ProcedureVlenLocals.rend(); ++it) {
-        Write("MOV ECX, " + *it);
-        Write("CALL NEAR vlenrestore");
+      if (o_.ProcedureFirstVlenNode >= 0) {
+        Write("LEA ECX, [ESP+" + NumberText(o_.ProcedureFirstVlenNode) + "]");
+        Write("CALL NEAR vlenleave");
       }
       if (!o_.ProcedureTemporariesEnd.empty()) Write(o_.ProcedureTemporariesEnd);
       if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
@@ -432,12 +432,16 @@ class FixupRun {
     // The caller's string temporaries wait on the spill stack: the
     // procedure's own start at block 0 however deep the recursion.
     if (f.temporaries != ProcedureFrame::Temporaries::kNone) Write("CALL NEAR qf_tmpsave");
-    // So do the caller's values of the procedure's variable-length strings,
-    // which start empty.
-    o_.ProcedureVlenLocals = f.vlenLocals;
-    for (const std::string& d : f.vlenLocals) {
-      Write("MOV ECX, " + d);
-      Write("CALL NEAR vlensave");
+    // The procedure's variable-length strings start empty, each call with
+    // descriptors of its own, linked where the store routines find them.
+    o_.ProcedureFirstVlenNode = f.vlenLocals.empty() ? -1 : f.vlenLocals.front();
+    for (const std::int32_t node : f.vlenLocals) {
+      Write("MOV DWORD [ESP+" + NumberText(node + 4LL) + "], 0");
+      Write("MOV DWORD [ESP+" + NumberText(node + 8LL) + "], 0");
+      Write("MOV EAX, [qf_vlenframes]");
+      Write("MOV [ESP+" + NumberText(node + 12LL) + "], EAX");
+      Write("LEA EAX, [ESP+" + NumberText(node) + "]");
+      Write("MOV [qf_vlenframes], EAX");
     }
   }
 

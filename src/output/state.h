@@ -37,8 +37,9 @@ struct OutputState {
   // The routine the procedure's end calls to give the caller its string
   // temporaries back (empty: the procedure keeps none).
   std::string ProcedureTemporariesEnd;
-  // The descriptors of its variable-length strings, to be given back too.
-  std::vector<std::string> ProcedureVlenLocals;
+  // The frame offset of the first node of its variable-length strings (-1:
+  // none), which its end unlinks with every node linked after it.
+  std::int32_t ProcedureFirstVlenNode = -1;
   int SelectCounter = 0;
   std::vector<OpenSelectBlock> OpenSelectBlocks;
   // Stands in for ExpandSelectCase when set (tests and tools).

@@ -4,7 +4,8 @@
 ' ALSO OUT: recursion.long.out
 ' Strings in recursion: arguments, results and the procedure's own strings
 ' belong to each call; results are as long as the format's variables; BYREF
-' strings are the caller's own, also when passed on.
+' strings are the caller's own, also when passed on or when they are a
+' string of the same procedure's caller.
 DECLARE FUNCTION Rev$(s$)
 DECLARE FUNCTION Build$(n&, s$)
 DECLARE FUNCTION Big$(n&)
@@ -13,6 +14,8 @@ DECLARE SUB Walk(n&)
 DECLARE SUB Up(BYREF s$)
 DECLARE SUB Bang(BYREF s$)
 DECLARE SUB Twice(BYREF s$)
+DECLARE SUB Gen(BYREF o$, n&)
+DECLARE FUNCTION Fib$(n&)
 PRINT Rev$("abcdefghij")
 r$ = Build$(300, "ab")
 PRINT STR$(LEN(r$)) + " " + MID$(r$, 0, 8) + " " + MID$(r$, LEN(r$) - 6, 6)
@@ -29,6 +32,10 @@ PRINT a$
 a$ = "x"
 Twice a$
 PRINT a$ + " " + STR$(LEN(a$))
+x$ = ""
+Gen x$, 4
+PRINT x$
+PRINT Fib$(6)
 END
 
 FUNCTION Rev$(s$)
@@ -74,3 +81,19 @@ SUB Twice(BYREF s$)
   s$ = s$ + s$ + STRING$(300, 45)
   Bang s$
 END SUB
+
+SUB Gen(BYREF o$, n&)
+  part$ = ""
+  IF n& > 0 THEN Gen part$, n& - 1
+  o$ = "(" + part$ + STR$(n&) + ")"
+END SUB
+
+FUNCTION Fib$(n&)
+  IF n& < 2 THEN
+    Fib$ = STR$(n&)
+  ELSE
+    a$ = Fib$(n& - 1)
+    b$ = Fib$(n& - 2)
+    Fib$ = "[" + a$ + b$ + "]"
+  END IF
+END FUNCTION
