@@ -103,7 +103,7 @@ struct ProcedureFrame {
   enum class Temporaries : std::uint8_t { kNone, kKept, kKeptWithResult } temporaries = Temporaries::kNone;
   // The frame offsets of the nodes of the procedure's variable-length
   // strings, which its start links into the list the store routines walk.
-  std::vector<std::int32_t> vlenLocals;
+  std::vector<std::int32_t> vlenLocals{};
 };
 
 struct ControlState {
