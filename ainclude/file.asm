@@ -119,10 +119,23 @@ qf_updateeof_set:
 ;   is read-only; a file that does not exist is created.  The name's
 ;   temporary is given back (curtmpblock goes down by one).
 ;   A number already open stops the program (error 6), a file that cannot
-;   be opened or created too (error 7, with its name).
+;   be opened or created too (error 7, with its name), and so does a name
+;   longer than the 127 characters DOS takes (never a shorter one made of it).
 ;   keeps all registers
+; OpenFileAccess
+;   in:   as OpenFile, and ECX = the access asked (0 reading, 1 writing,
+;         2 both, as DOS counts them)
+;   Opens the file with that access only: DOS refuses what it does not
+;   allow (a PUT to a file opened for reading is error 9).  A missing file
+;   is created unless only reading is asked (then it is error 7).
+OpenFileAccess:
+        pushad
+        push    ecx                             ; the access asked
+        jmp     qf_open_start
 OpenFile:
         pushad
+        push    dword -1                        ; none: both, else reading
+qf_open_start:
         dec     dword [curtmpblock]
         mov     ebp, eax
         mov     esi, ebx
@@ -132,10 +145,9 @@ OpenFile:
         ; the name, NUL-terminated, into the DOS buffer
         mov     ecx, [esi]
         add     esi, 4
+        mov     edx, esi
         cmp     ecx, 127
-        jbe     qf_open_namelen
-        mov     ecx, 127
-qf_open_namelen:
+        ja      NEAR qf_err_cantopen
         push    esi
         push    ecx
         mov     edi, [qf_xbuf]
@@ -146,12 +158,42 @@ qf_open_namelen:
         mov     [qf_rmregs+24h], ax
         xor     edx, edx
         mov     [qf_rmregs+14h], edx
+        mov     eax, [esp+8]
+        cmp     eax, -1
+        jne     qf_open_asked
         mov     dword [qf_rmregs+1Ch], 3D02h    ; open, read and write
         call    qf_dos21
         jnc     qf_open_ok
         cmp     ax, 2                           ; not found: create it
         je      qf_open_create
         mov     dword [qf_rmregs+1Ch], 3D00h    ; read only
+        call    qf_dos21
+        jnc     qf_open_ok
+        jmp     qf_open_fail
+qf_open_asked:
+        or      eax, 3D00h                      ; open with the access asked
+        mov     [qf_rmregs+1Ch], eax
+        call    qf_dos21
+        jnc     qf_open_ok
+        cmp     ax, 2
+        jne     qf_open_fail
+        cmp     dword [esp+8], 0                ; only reading: nothing to create
+        je      qf_open_fail
+        ; created, closed, and opened again with the access asked
+        mov     dword [qf_rmregs+1Ch], 3C00h
+        xor     edx, edx
+        mov     [qf_rmregs+18h], edx
+        call    qf_dos21
+        jc      qf_open_fail
+        movzx   eax, ax
+        mov     [qf_rmregs+10h], eax
+        mov     dword [qf_rmregs+1Ch], 3E00h
+        call    qf_dos21
+        mov     eax, [esp+8]
+        or      eax, 3D00h
+        mov     [qf_rmregs+1Ch], eax
+        xor     edx, edx
+        mov     [qf_rmregs+14h], edx
         call    qf_dos21
         jnc     qf_open_ok
         jmp     qf_open_fail
@@ -168,6 +210,7 @@ qf_open_fail:
 qf_open_ok:
         pop     ecx
         pop     esi
+        add     esp, 4                          ; the access asked
         movzx   eax, ax
         inc     eax
         mov     ebx, ebp
@@ -210,15 +253,13 @@ qf_closeall_loop:
 
 ; Setfilepos
 ;   in:   EAX = file number, EBX = new position (bytes from the start;
-;         a negative position counts as 0)
+;         a negative position stops the program: error 9)
 ;   keeps all registers
 Setfilepos:
         pushad
         mov     edx, ebx
         test    edx, edx
-        jns     qf_setpos_ok
-        xor     edx, edx
-qf_setpos_ok:
+        js      NEAR qf_err_ioerr
         mov     ebp, eax
         call    qf_fileopenhandle
         mov     al, 0

@@ -24,6 +24,8 @@ TEST(CompilerErrors, MissingOperands) {
       {"x = ()\n", "Expression expected: ()"},
       {"x = 7 * ()\n", "Expression expected"},
       {"PRINT STR$()\n", "Expression expected"},
+      {"x = LEN()\n", "Expression expected"},
+      {"PRINT UCASE$() + \"|\"\n", "Expression expected"},
       {"IF () THEN PRINT \"x\"\n", "Expression expected: ()"},
       {"DIM b(())\n", "Expression expected: ()"},
   });
@@ -39,7 +41,23 @@ TEST(CompilerErrors, StatementsThatCouldNotWorkAsWritten) {
       {"x = INP(96)\n%%PLATFORM: WIN32\n", "%%PLATFORM: WIN32 comes after code compiled for DOS32"},
       {"DIM a$(5)\na$(1, 2) = \"x\"\n", "Array a$ has 1 subscripts, not 2"},
       {"DIM a$(5)\nREDIM a$(3, 3)\n", "REDIM keeps the number of subscripts: a$ has 1"},
-      {"DECLARE SUB T(v$())\nSUB T(v$())\nv$(1, 2) = \"x\"\nEND SUB\n", "Array v$ has 1 subscripts, not 2"},
+      {"DIM a$(5)\nREDIM a$(3, 3)\n", "REDIM keeps the number of subscripts: a$ has 1", "-stringformat fixedlenght"},
+  });
+}
+
+// What an array parameter is given must be an array the procedure can index
+// as the caller does.
+TEST(CompilerErrors, ArrayArguments) {
+  const std::string declare = "DECLARE SUB T(v() AS LONG)\nDECLARE SUB S(v$())\n";
+  ExpectCompilerErrors({
+      {declare + "x& = 1\nT x&\n", "Array not defined: x&"},
+      {declare + "DIM a(3) AS INTEGER\nT a()\n", "The array's elements are not of the parameter's type: a"},
+      {declare + "DIM a(3) AS LONG\nT a(1)\n", "An array parameter takes a whole array, written name(): a(1)"},
+      {declare + "DIM a(3) AS STRING * 10\nS a()\n", "A string array parameter takes an array of 132-character"},
+      {declare + "DIM a$(3)\nS a$()\n", "A string array parameter takes an array of 132-character",
+       "-stringformat fixedlenght"},
+      {"SUB S(v$())\nREDIM v$(5)\nEND SUB\n", "An array parameter cannot be resized: v$"},
+      {"SUB T(v())\nREDIM v(5)\nEND SUB\n", "An array parameter cannot be resized: v"},
   });
 }
 

@@ -154,9 +154,12 @@ TEST(ProcedureHeader, ArrayParametersCopyTheirPointerIntoTheFrame) {
   Procedures p;
   p.Run({"SUB Grow(a(), b(), t() AS INTEGER)", "END SUB"});
   Lines code = p.Code();
-  EXPECT_EQ(Slice(code, 4, 9),
-            (Lines{"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV [ESI+0], EAX", "___STACKEDIT1___", "MOV EAX, [ESI+-8]",
-                   "MOV [ESI+4], EAX", "___STACKEDIT1___", "MOV EAX, [ESI+-12]", "MOV [ESI+8], EAX"}));
+  // The parameter is the address of the caller's descriptor, whose first
+  // word is the element block's address.
+  EXPECT_EQ(Slice(code, 4, 12),
+            (Lines{"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV EAX, [EAX]", "MOV [ESI+0], EAX", "___STACKEDIT1___",
+                   "MOV EAX, [ESI+-8]", "MOV EAX, [EAX]", "MOV [ESI+4], EAX", "___STACKEDIT1___", "MOV EAX, [ESI+-12]",
+                   "MOV EAX, [EAX]", "MOV [ESI+8], EAX"}));
   EXPECT_EQ(p.ProcList(), (Lines{"Grow #0: 78 78 77"}));
   // Parameter arrays are the caller's: nothing is released at the end.
   EXPECT_EQ(Find(code, "Call NEAR FreeBlock"), -1);
@@ -192,9 +195,9 @@ TEST(Declare, DeclarationsRecordKindsImportsAndExports) {
       {"DECLARE SUB P", {"__SUB", "P", "No args"}},
       {"DECLARE SUB P()", {"__SUB", "P", "No args"}},
       {"DECLARE SUB P (x AS LONG)", {"__SUB", "P", "_Par", " 3 ", "_End"}},
-      {"DECLARE SUB P(byRef x%, BYREFX%, s$, z$0, q!&, r AS Shape, a() AS LONG, BYREF b())",
+      {"DECLARE SUB P(byRef x%, BYREFX%, s$, z$0, q!&, r AS Shape, a() AS LONG, BYREF b(), rs() AS Shape)",
        {"__SUB", "P", "_Par", " 66 ", "_Par", " 2 ", "_Par", " 7 ", "_Par", " 8 ", "_Par", " 9 ", "_Par", " 67 ",
-        "_Par", " 67 ", "_Par", " 67 ", "_End"}},
+        "_Par", " 131 ", "_Par", " 131 ", "_Par", " 138 ", "_End"}},
       {"DECLARE FUNCTION Now& USEDLL(kernel32) GetTickCount",
        {"__FUNCTION", " 3 ", "Now&", "_dll", "kernel32", "GetTickCount", "No args"}},
       {"DECLARE SUB Total(x%) EXPORT TotalAll", {"__SUB", "Total", "_export", "TotalAll", "_Par", " 2 ", "_End"}},

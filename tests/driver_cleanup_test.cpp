@@ -34,7 +34,7 @@ TEST(FailedRun, LeavesADirectoryGivenAsTheOutput) {
   fs::create_directories(p.dir + "/out");
   RunResult r = RunCommand("cd " + Quote(p.dir) + " && " + Quote(QF_QFORGE_EXE) + " -basfile PROG.bas -outfile out");
   EXPECT_EQ(r.status, 1) << r.output;
-  EXPECT_NE(r.output.find("Can't write the output file: out (Is a directory)"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Can't write file: out (Is a directory)"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("At line:"), std::string::npos) << r.output;
   EXPECT_TRUE(fs::is_directory(p.dir + "/out"));
   EXPECT_EQ(Entries(p.dir), (std::vector<std::string>{"PROG.bas", "out"}));

@@ -177,10 +177,11 @@ TEST_F(DriverProjectFile, KeysThenParametersOverride) {
       "-linenumbers true\"\n");
   EXPECT_EQ(Parse(t, "-makefile " + path + " -platform dos"), -1);
   const Options& o = t.c->options;
-  EXPECT_EQ(o.SourceFileName, "Main.bas");  // the project file keeps its case
-  EXPECT_EQ(o.OutputFileName, "Final.asm");
-  EXPECT_EQ(o.ErrorFileName, "err.txt");
-  EXPECT_EQ(o.CompletionFileName, "done.txt");
+  // Names are taken in the project file's directory; the project file keeps their case.
+  EXPECT_EQ(o.SourceFileName, t.dir + "/Main.bas");
+  EXPECT_EQ(o.OutputFileName, t.dir + "/Final.asm");
+  EXPECT_EQ(o.ErrorFileName, t.dir + "/err.txt");
+  EXPECT_EQ(o.CompletionFileName, t.dir + "/done.txt");
   EXPECT_EQ(o.platform, kWin32);  // the rest of the command line is not read
   EXPECT_EQ(o.stringformat, kFixedLength);
   EXPECT_EQ(o.checkbounds, 1);

@@ -73,8 +73,18 @@ void Put(Compilation& c) { GetPutStatement(c, 2); }
 TEST(FileStatements, OpenEvaluatesNumberThenName) {
   Lines want = Cat({Eval("1"), {"PUSH eax"}, Str("name$"), {"MOV EBX, eax", "POP eax", "CALL OpenFile"}});
   for (const char* line : {"OPEN name$ FOR BINARY AS #1", "OPEN name$ FOR BINARY AS 1", "open name$ for binary as #1",
-                           "OPEN name$ FOR BINARY ACCESS READ AS #1"})
+                           "OPEN name$ FOR BINARY ACCESS SHARED AS #1"})
     EXPECT_EQ(test::Join(Statement(line, Open)), test::Join(want)) << line;
+  // An access asked is the file's only access.
+  const std::pair<const char*, const char*> accesses[] = {
+      {"OPEN name$ FOR BINARY ACCESS READ AS #1", "MOV ECX, 0"},
+      {"OPEN name$ FOR BINARY ACCESS WRITE AS #1", "MOV ECX, 1"},
+      {"open name$ for binary access read write as #1", "MOV ECX, 2"},
+  };
+  for (const auto& [line, access] : accesses) {
+    Lines asked = Cat({Eval("1"), {"PUSH eax"}, Str("name$"), {"MOV EBX, eax", "POP eax", access, "CALL OpenFileAccess"}});
+    EXPECT_EQ(test::Join(Statement(line, Open)), test::Join(asked)) << line;
+  }
   // A name built at run time, and a literal that holds the word FOR.
   EXPECT_EQ(
       test::Join(Statement("OPEN name$ + \".DAT\" FOR BINARY AS n% + 1", Open)),

@@ -28,7 +28,8 @@ constexpr int kHeaderRecord = 11;
 // Added to the base kind of an array parameter in the procedure list.
 constexpr int kHeaderArray = 75;
 
-enum class Passing { kValue, kByRef, kArray };
+// A record's address, or an array's descriptor (see ArrayDescriptor).
+enum class Passing { kValue, kByRef, kRecord, kArray };
 
 // A parameter as the header reads it.
 struct HeaderParameter {
@@ -36,7 +37,7 @@ struct HeaderParameter {
   std::string typeName;  // the word after AS when it names no built-in type
   int base = 0;          // DeclareKind of the value, or kHeaderRecord
   Passing passing = Passing::kValue;
-  int kind = 0;  // for the procedure list: base, + kDeclareByRef, or + kHeaderArray
+  int kind = 0;  // for the procedure list: base, + kDeclareByRef, or + kHeaderArray (a record: kHeaderArray)
 };
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -75,8 +76,8 @@ HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
     base = TypeOfName(c, p.name);
   }
   p.base = base;
-  if (base == kHeaderRecord) {
-    p.passing = Passing::kArray;  // every record parameter is passed by its address
+  if (base == kHeaderRecord && !array) {
+    p.passing = Passing::kRecord;  // a record is passed by its address
     p.kind = kHeaderArray;
   } else if (array) {
     p.passing = Passing::kArray;
@@ -98,11 +99,13 @@ void AddLocalString(Compilation& c, const std::string& name) {
     AddVlenString(c, name, 0, 0, "");
 }
 
-// Copies the pointer a parameter holds into a frame slot of its own.
-void CopyPointerToSlot(Compilation& c, const std::string& displacement, std::int32_t slot, bool stringArray) {
+// Copies the pointer a parameter holds into a frame slot of its own; for an
+// array the pointer is the descriptor's, and the slot gets the element
+// block's address from it.
+void CopyPointerToSlot(Compilation& c, const std::string& displacement, std::int32_t slot, bool array) {
   EmitCode(c, marker::kFrameDisplacement);
   EmitCode(c, "MOV EAX, [ESI+" + displacement + "]");
-  if (stringArray) EmitCode(c, "SUB EAX, 4");
+  if (array) EmitCode(c, "MOV EAX, [EAX]");
   EmitCode(c, "MOV [ESI+" + NumberText(slot) + "], EAX");
 }
 
@@ -151,24 +154,35 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
         P += 4;
       }
       break;
+    case Passing::kRecord: {
+      std::int16_t slot = NextSlot(c, 4);
+      std::string text = std::string(1, '\0') + p.name + " " + p.typeName + std::string(1, '\0');
+      c.ctl.ParameterArrays.push_back(AppendArrayEntry(c, text, static_cast<std::int16_t>(-slot), 0));
+      CopyPointerToSlot(c, d, slot, false);
+      P += 4;
+      break;
+    }
     case Passing::kArray: {
       std::int16_t slot = NextSlot(c, 4);
-      if (p.kind == kHeaderArray) {  // a record, or an array of records
-        std::string text = std::string(1, '\0') + p.name + " " + p.typeName + std::string(1, '\0');
-        c.ctl.ParameterArrays.push_back(AppendArrayEntry(c, text, static_cast<std::int16_t>(-slot), 0));
-      } else if (isString) {
+      // Subscripts and bounds come from the caller's descriptor: the
+      // entry's count of 1 only serves the compile-time lookups.
+      if (isString) {
         StringArrayEntry e;
         e.text = std::string(1, '\1') + p.name;
         e.elementSize = 136;
         e.slot = slot;  // string elements are addressed through the slot as it is
-        e.dimCount = 1;  // a parameter carries no multiplier words: one subscript
+        e.dimCount = 1;
+        e.descriptor = offset;
         c.ctl.ParameterStringArrays.push_back(static_cast<int>(c.sym.Local.StringArrayTable.size()));
         c.sym.Local.StringArrayTable.push_back(std::move(e));
       } else {
-        c.ctl.ParameterArrays.push_back(AppendArrayEntry(c, std::string(1, static_cast<char>(p.base)) + p.name,
-                                                         static_cast<std::int16_t>(-slot), 1));
+        std::string text = std::string(1, static_cast<char>(p.base == kHeaderRecord ? 0 : p.base)) + p.name;
+        if (p.base == kHeaderRecord) text += " " + p.typeName + std::string(1, '\0');
+        const int index = AppendArrayEntry(c, text, static_cast<std::int16_t>(-slot), 1);
+        c.sym.Local.ArrayTable[static_cast<std::size_t>(index)].descriptor = offset;
+        c.ctl.ParameterArrays.push_back(index);
       }
-      CopyPointerToSlot(c, d, slot, isString);
+      CopyPointerToSlot(c, d, slot, true);
       P += 4;
       break;
     }

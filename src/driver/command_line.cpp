@@ -20,6 +20,34 @@ constexpr int kEsc = 27;
 
 bool IsEnd(int kind, const std::string& token) { return kind == kTokWord && token == kEndOfLine; }
 
+// The next word of the command line. The arguments the system passes one by
+// one are one word each, whatever blanks or quotes they hold, read in
+// capitals; a line (a project file's parameters) is split by the tokenizer.
+std::string OptionToken(Compilation& c, int& kind) {
+  DriverState& d = c.drv;
+  if (d.InProjectFile || !d.ArgumentWords) return NextToken(c, kind);
+  kind = kTokWord;
+  if (d.NextArgument >= d.ArgumentWords->size()) return std::string(kEndOfLine);
+  std::string word = (*d.ArgumentWords)[d.NextArgument++];
+  // The command line ends at the first NUL or CR, as a line does.
+  std::size_t stop = word.find_first_of(std::string("\0\r", 2));
+  if (stop != std::string::npos) {
+    word.erase(stop);
+    d.NextArgument = d.ArgumentWords->size();
+  }
+  d.TypedArgument = word;
+  std::string upper = Upper(word);
+  // A word that is one token keeps its kind (a number, a quoted text).
+  ScanScope scope(c, upper, EmptyText::kIsScanned);
+  int after;
+  std::string token = NextToken(c, kind);
+  if (IsEnd(kind, token) || !IsEnd(after, NextToken(c, after))) {
+    kind = kTokWord;
+    return upper;
+  }
+  return token;
+}
+
 void PrintBannerLines(Compilation& c) {
   c.console().WriteLine("----- Quillforge " + c.drv.VersionText);
   c.console().WriteLine("BASIC to 32-bit assembly compiler for DOS32 and Win32");
@@ -36,7 +64,7 @@ void PrintBannerLines(Compilation& c) {
 // "true"/"false" in any case into 1/0.
 void BooleanOption(Compilation& c, const std::string& option, int& field) {
   int kind;
-  std::string value = Lower(NextToken(c, kind));
+  std::string value = Lower(OptionToken(c, kind));
   if (value == "true")
     field = 1;
   else if (value == "false")
@@ -48,7 +76,7 @@ void BooleanOption(Compilation& c, const std::string& option, int& field) {
 // An integer number token within [low, high].
 long long IntegerOption(Compilation& c, const std::string& option, long long low, long long high) {
   int kind;
-  std::string value = NextToken(c, kind);
+  std::string value = OptionToken(c, kind);
   long long n = 0;
   if (kind != kTokInteger || !ParseIntegerText(value, n) || n < low || n > high) BadCommand(c, option, value);
   return n;
@@ -57,18 +85,33 @@ long long IntegerOption(Compilation& c, const std::string& option, long long low
 // The output file is created under the name as it was typed: the same
 // characters of the command line before it was put into capitals.
 std::string AsTyped(Compilation& c, int before, const std::string& value) {
-  const std::string& typed = c.drv.TypedCommandLine;
-  if (c.drv.InProjectFile || typed.size() != c.tok.CurrentLine.size()) return value;
-  std::size_t from = static_cast<std::size_t>(std::max(before, 0));
-  std::size_t to = std::min(static_cast<std::size_t>(std::max(c.tok.LineCursor, 0)), typed.size());
-  if (from >= to) return value;
-  std::string raw = typed.substr(from, to - from);
-  std::size_t a = raw.find_first_not_of(" \t");
-  std::size_t b = raw.find_last_not_of(" \t,");
-  if (a == std::string::npos) return value;
-  raw = raw.substr(a, b - a + 1);
+  if (c.drv.InProjectFile) return value;
+  std::string raw = c.drv.TypedArgument;
+  if (!c.drv.ArgumentWords) {
+    const std::string& typed = c.drv.TypedCommandLine;
+    if (typed.size() != c.tok.CurrentLine.size()) return value;
+    std::size_t from = static_cast<std::size_t>(std::max(before, 0));
+    std::size_t to = std::min(static_cast<std::size_t>(std::max(c.tok.LineCursor, 0)), typed.size());
+    if (from >= to) return value;
+    raw = typed.substr(from, to - from);
+    std::size_t a = raw.find_first_not_of(" \t");
+    std::size_t b = raw.find_last_not_of(" \t,");
+    if (a == std::string::npos) return value;
+    raw = raw.substr(a, b - a + 1);
+  }
   if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
   return Upper(raw) == value ? raw : value;
+}
+
+// A file name read from a project file (a key or its parameters): taken in
+// the project file's own directory, and refused when it leads out of it. A
+// project file is data an editor wrote, not a script: it names files of its
+// own project only.
+std::string ProjectFileName(Compilation& c, const std::string& value) {
+  std::string joined;
+  if (!host::StaysInside(c.drv.ProjectDir, value, joined))
+    ReportError(c, "The project file names a file outside its directory: " + value);
+  return joined;
 }
 
 }  // namespace
@@ -109,7 +152,7 @@ void ParseCommandLine(Compilation& c) {
   bool afterUnknown = false;  // the word before was an unknown option: this one may be its value
   for (;;) {
     int kind;
-    std::string token = NextToken(c, kind);
+    std::string token = OptionToken(c, kind);
     if (IsEnd(kind, token)) break;
     std::string option = Lower(token);
     bool unknown = false;
@@ -119,7 +162,7 @@ void ParseCommandLine(Compilation& c) {
       c.console().WriteLine("qforge " + c.drv.VersionText);
       throw StopRun{0};
     } else if (option == "-errorformat") {
-      std::string value = Lower(NextToken(c, kind));
+      std::string value = Lower(OptionToken(c, kind));
       if (value == "line")
         o.errorformat = kErrorFormatLine;
       else if (value == "block")
@@ -127,7 +170,7 @@ void ParseCommandLine(Compilation& c) {
       else
         BadCommand(c, token, value);
     } else if (option == "-makefile") {
-      std::string value = NextToken(c, kind);
+      std::string value = OptionToken(c, kind);
       // A project file cannot name another one: that would never end.
       if (IsEnd(kind, value) || c.drv.InProjectFile) BadCommand(c, token, value);
       ReadProjectFile(c, value);
@@ -145,7 +188,7 @@ void ParseCommandLine(Compilation& c) {
     } else if (option == "-linenumbers") {
       BooleanOption(c, token, o.linenumbers);
     } else if (option == "-fpuworkmethod") {
-      std::string value = Lower(NextToken(c, kind));
+      std::string value = Lower(OptionToken(c, kind));
       if (value == "extended")
         o.fpuworkmethod = kTypeExtended;
       else if (value == "double")
@@ -160,7 +203,7 @@ void ParseCommandLine(Compilation& c) {
     } else if (option == "-stringblocksize") {
       o.stringblocksize = static_cast<std::int32_t>(IntegerOption(c, token, 0, 2147483647LL - 10) + 10);
     } else if (option == "-stringformat") {
-      std::string value = Lower(NextToken(c, kind));
+      std::string value = Lower(OptionToken(c, kind));
       if (value == "realvarlenght")
         o.stringformat = kRealVarLength;
       else if (value == "fakedvarlenght")
@@ -170,7 +213,7 @@ void ParseCommandLine(Compilation& c) {
       else
         BadCommand(c, token, value);
     } else if (option == "-platform") {
-      std::string value = Lower(NextToken(c, kind));
+      std::string value = Lower(OptionToken(c, kind));
       if (value == "win32")
         o.platform = kWin32;
       else if (value == "dos")
@@ -179,8 +222,9 @@ void ParseCommandLine(Compilation& c) {
         BadCommand(c, token, value);
     } else if (option == "-basfile" || option == "-outfile" || option == "-exefile" || option == "-keepworkfiles") {
       int before = c.tok.LineCursor;
-      std::string value = NextToken(c, kind);
+      std::string value = OptionToken(c, kind);
       if (IsEnd(kind, value)) BadCommand(c, token, value);
+      if (c.drv.InProjectFile) value = ProjectFileName(c, value);
       if (option == "-basfile") {
         o.SourceFileName = value;
         o.SourceFileTyped = AsTyped(c, before, value);
@@ -213,6 +257,7 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
   DriverState& d = c.drv;
   c.files.Open(kChProject, fileName, host::OpenMode::Input);
   d.ProjectFileIdentity = host::FileIdentity(fileName);
+  d.ProjectDir = host::DirectoryOf(host::ResolvePath(fileName));
   // Errors in the project file name it and its line.
   d.ReportLocation = true;
   d.IncludeLevel = 0;
@@ -232,6 +277,9 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
     // A key without a value changes nothing.
     if (IsEnd(valueKind, value)) continue;
     key = Lower(key);
+    if (key == "programfile:" || key == "asmfile:" || key == "exefile:" || key == "errorfile:" ||
+        key == "completedfile:")
+      value = ProjectFileName(c, value);
     if (key == "programfile:")
       c.options.SourceFileName = c.options.SourceFileTyped = value;
     else if (key == "asmfile:")

@@ -278,17 +278,15 @@ void CompileSource(Compilation& c) {
   for (int ch = 0; ch < host::Channels::kCount; ++ch)
     if (ch != kChError) c.files.Close(ch);
   WriteProgramFrame(c);
-  // Written under a temporary name beside the output file and renamed when
-  // whole: a failed or interrupted run never leaves a truncated output.
-  c.out.OutputPath = c.options.OutputFileName + ".qftmp";
+  // The output replaces its target when whole, at the end of the pass
+  // (host/written_file.h): a failed or interrupted run leaves the old one.
   FixupPass(c);
   c.files.CloseAll();
-  if (std::rename(host::ResolvePath(c.out.OutputPath).c_str(), host::ResolvePath(c.options.OutputFileName).c_str()))
-    ReportHostFailure("Can't write the output file: " + c.options.OutputFileName + " (" + std::strerror(errno) + ")");
-  c.out.OutputPath.clear();
+  c.drv.RemovableFiles.insert(host::FileInstance(c.options.OutputFileName));
   c.console().WriteLine("File created !");
   if (!c.options.ExecutableFileName.empty()) {
     BuildExecutable(c);
+    c.drv.RemovableFiles.insert(host::FileInstance(c.options.ExecutableFileName));
     c.console().WriteLine("Executable created: " + c.options.ExecutableFileName);
   }
   if (!c.options.CompletionFileName.empty()) {

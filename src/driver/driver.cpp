@@ -19,6 +19,12 @@ namespace {
 // An interrupted run exits with 128 + the signal's number, as a shell reports it.
 constexpr int kInterruptedStatusBase = 128;
 
+void NoteRemovable(Compilation& c, const std::string& name) {
+  if (name.empty()) return;
+  std::string instance = host::FileInstance(name);
+  if (!instance.empty()) c.drv.RemovableFiles.insert(instance);
+}
+
 void StartUp(Compilation& c, const std::string& commandLine) {
   DriverState& d = c.drv;
   // Tables and options start at their defaults with the compilation itself.
@@ -27,6 +33,9 @@ void StartUp(Compilation& c, const std::string& commandLine) {
   c.tok.CurrentLine = PrepareCommandLine(commandLine);
   c.tok.LineCursor = 0;
   ParseCommandLine(c);
+  NoteRemovable(c, c.options.OutputFileName);
+  NoteRemovable(c, c.options.ExecutableFileName);
+  d.RemovablesNoted = true;
 
   d.LibraryDir = FindLibraryDirectory(c.host);
 
@@ -39,10 +48,12 @@ void StartUp(Compilation& c, const std::string& commandLine) {
 }
 
 // Removes a file the failed run would have written; never a file of the
-// program, whatever the names given, and nothing that is not a file (a
-// directory given as the output name stays).
+// program, whatever the names given, nothing that is not a file (a
+// directory given as the output name stays), and nothing another run placed
+// there while this one ran: of two runs at once, the last to end wins.
 void RemoveStaleFile(Compilation& c, const std::string& name) {
   if (name.empty() || !host::FileExists(name) || IsProgramFile(c, name)) return;
+  if (c.drv.RemovablesNoted && !c.drv.RemovableFiles.count(host::FileInstance(name))) return;
   std::remove(host::ResolvePath(name).c_str());
 }
 
@@ -55,11 +66,10 @@ void ReportSafely(Compilation& c, const CompileError& e) {
   }
 }
 
-}  // namespace
-
-int RunCompiler(host::Host& host, const std::string& commandLine) {
+int Run(host::Host& host, const std::string& commandLine, const std::vector<std::string>* arguments) {
   auto owned = std::make_unique<Compilation>(host);
   Compilation& c = *owned;
+  c.drv.ArgumentWords = arguments;
   int status = 0;
   try {
     StartUp(c, commandLine);
@@ -78,6 +88,11 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
     status = 1;
     ReportSafely(c, CompileError(Err::kMessage, std::string("Internal compiler error: ") + e.what()));
   }
+  // An output or completion file begun by a failed run never replaces its target.
+  if (status != 0) {
+    c.files.Discard(kChOutput);
+    c.files.Discard(kChCompletion);
+  }
   try {
     c.files.CloseAll();
   } catch (const CompileError& e) {
@@ -86,14 +101,19 @@ int RunCompiler(host::Host& host, const std::string& commandLine) {
       c.console().WriteLine(e.text);
     }
   }
-  // An output the fix-up pass had begun is incomplete.
-  if (!c.out.OutputPath.empty()) std::remove(host::ResolvePath(c.out.OutputPath).c_str());
   // A failed compilation leaves no output file and no executable, not even
   // those of an earlier run, which a script would take for this program's.
   if (status == 1 || status > kInterruptedStatusBase) RemoveStaleFile(c, c.options.OutputFileName);
-  if (status == 1 || status == kToolFailureStatus) RemoveStaleFile(c, c.options.ExecutableFileName);
+  if (status == 1 || status == kToolFailureStatus || status > kInterruptedStatusBase)
+    RemoveStaleFile(c, c.options.ExecutableFileName);
   KeepWorkFiles(c);
   return status;
 }
+
+}  // namespace
+
+int RunCompiler(host::Host& host, const std::string& commandLine) { return Run(host, commandLine, nullptr); }
+
+int RunCompiler(host::Host& host, const std::vector<std::string>& arguments) { return Run(host, "", &arguments); }
 
 }  // namespace qf

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "driver/compilation.h"
 
@@ -11,6 +12,9 @@ namespace qf {
 // the system passes it) and returns the process exit status: 0 success or
 // -help, 1 compile error, 2 usage screen after a bad or incomplete command line.
 int RunCompiler(host::Host& host, const std::string& commandLine);
+// The same for the arguments as the system passes them: each is one word of
+// the command line, whatever blanks or quotes it holds.
+int RunCompiler(host::Host& host, const std::vector<std::string>& arguments);
 
 // The parts of a run, for tests.
 

@@ -1,22 +1,23 @@
 #include "driver/executable.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unordered_set>
 
 #include "frontend/tokenizer.h"
 #include "host/channels.h"
+#include "host/interrupt.h"
 #include "host/paths.h"
 #include "host/process.h"
+#include "host/written_file.h"
 
 namespace qf {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr char kAssembler[] = "nasm";
 constexpr char kImportLibraryTool[] = "i686-w64-mingw32-dlltool";
@@ -25,6 +26,13 @@ constexpr char kLinker[] = "i686-w64-mingw32-ld";
 constexpr char kEntryLabel[] = "qf_start";
 constexpr char kCoffInclude[] = "coff.inc";
 constexpr int kShownMessageLines = 10;
+
+// A file name as a tool's argument: one no tool can take for an option
+// ("-...") or for a file of more arguments ("@...").
+std::string FileArgument(const std::string& name) {
+  if (!name.empty() && (name[0] == '-' || name[0] == '@')) return "./" + name;
+  return name;
+}
 
 std::string FirstLines(const std::string& text, int count) {
   std::istringstream in(text);
@@ -79,8 +87,8 @@ std::vector<std::string> MakeImportLibraries(const std::string& scratch, const s
       for (const std::string& name : imports[i].names) def << name << "\n";
       if (!def) throw ToolFailure{"Can't make the executable: can't write " + base + ".def\n"};
     }
-    RunOrFail({kImportLibraryTool, "-d", base + ".def", "-l", base + ".a"});
-    libraries.push_back(base + ".a");
+    RunOrFail({kImportLibraryTool, "-d", FileArgument(base + ".def"), "-l", FileArgument(base + ".a")});
+    libraries.push_back(FileArgument(base + ".a"));
   }
   return libraries;
 }
@@ -91,7 +99,8 @@ void LinkWin32(Compilation& c, const std::string& assembly, const std::string& s
     throw ToolFailure{"Can't make the executable: the run-time library has no " + std::string(kCoffInclude) +
                       " (run-time library directory " + c.drv.LibraryDir + ")\n"};
   std::string object = scratch + "/program.obj";
-  RunOrFail({kAssembler, "-f", "win32", "-w-pp-macro-redef-multi", "-P", include, "-o", object, assembly});
+  RunOrFail({kAssembler, "-f", "win32", "-w-pp-macro-redef-multi", "-P", FileArgument(include), "-o",
+             FileArgument(object), FileArgument(assembly)});
   std::string text;
   if (!host::ReadTextFile(assembly, text))
     throw ToolFailure{"Can't make the executable: can't read " + assembly + "\n"};
@@ -100,22 +109,28 @@ void LinkWin32(Compilation& c, const std::string& assembly, const std::string& s
                                    "i386pe",      "--no-insert-timestamp",
                                    "--subsystem", c.options.maketextwindow ? "windows" : "console",
                                    "-e",          kEntryLabel,
-                                   "-o",          image,
-                                   object};
+                                   "-o",          FileArgument(image),
+                                   FileArgument(object)};
   link.insert(link.end(), libraries.begin(), libraries.end());
   RunOrFail(link);
 }
 
-// Moves the finished image to its name: a copy beside the target, renamed
-// over it, so that the target is either the old file or the whole new one.
-void PlaceExecutable(const std::string& image, const std::string& target) {
-  std::string partial = target + ".qftmp";
-  std::error_code ec;
-  fs::copy_file(image, partial, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(partial, target, ec);
-  if (ec) {
-    fs::remove(partial);
-    throw ToolFailure{"Can't make the executable: can't write " + target + " (" + ec.message() + ")\n"};
+// Puts the finished image at its name: a private copy beside the target,
+// renamed over it, so that the target is either the old file or the whole
+// new one, and no link placed at any name there is written through.
+void PlaceExecutable(const std::string& image, const std::string& target, const std::string& shown) {
+  std::string bytes;
+  struct stat st;
+  if (!host::ReadTextFile(image, bytes) || ::stat(image.c_str(), &st) != 0)
+    throw ToolFailure{"Can't make the executable: can't read what the linker made (" + image + ")\n"};
+  try {
+    host::WrittenFile file(target, shown, st.st_mode & 0777);
+    file.Write(bytes.data(), bytes.size());
+    file.Commit();
+  } catch (const CompileError& e) {
+    std::string why = e.text;
+    why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+    throw ToolFailure{"Can't make the executable: " + why + "\n"};
   }
 }
 
@@ -142,14 +157,18 @@ std::vector<DllImports> CollectImports(const std::string& assemblyText) {
 void BuildExecutable(Compilation& c) {
   std::string assembly = host::ResolvePath(c.options.OutputFileName);
   std::string target = host::ResolvePath(c.options.ExecutableFileName);
+  // Until the private directory is gone, a second signal does not end the
+  // process: no tool and no directory may outlive an interrupted run.
+  host::SecondSignalHold hold;
   ScratchDirectory scratch;
   if (scratch.path.empty()) throw ToolFailure{"Can't make the executable: no scratch directory can be made\n"};
   std::string image = scratch.path + "/program.exe";
   if (c.options.platform == kWin32)
     LinkWin32(c, assembly, scratch.path, image);
   else
-    RunOrFail({kAssembler, "-f", "bin", "-o", image, assembly});
-  PlaceExecutable(image, target);
+    RunOrFail({kAssembler, "-f", "bin", "-o", FileArgument(image), FileArgument(assembly)});
+  host::ThrowIfInterrupted();
+  PlaceExecutable(image, target, c.options.ExecutableFileName);
 }
 
 }  // namespace qf

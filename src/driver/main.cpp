@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 #include "host/interrupt.h"
@@ -10,19 +11,10 @@ int main(int argc, char** argv) {
   // giving it back and faulting fresh pages in at every growth.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
-  // The arguments as one command line; an argument holding a blank is quoted
-  // so that it stays one word.
-  std::string line;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (!line.empty()) line += ' ';
-    if (arg.find_first_of(" \t") != std::string::npos && arg.find('"') == std::string::npos)
-      line += '"' + arg + '"';
-    else
-      line += arg;
-  }
+  // Each argument stays one word of the command line, as it was given.
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   qf::host::InstallInterruptHandlers();
   qf::host::TerminalConsole console;
   qf::host::Host host = qf::host::ProcessHost(console, argc > 0 ? argv[0] : nullptr);
-  return qf::RunCompiler(host, line);
+  return qf::RunCompiler(host, arguments);
 }

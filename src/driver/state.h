@@ -53,12 +53,22 @@ struct DriverState {
   // Host identities of the project file, of the source and every file it
   // included, and of the files the compilation writes (host/program_files.h).
   std::string ProjectFileIdentity;
+  // The directory part of the project file's name: names in it are taken there.
+  std::string ProjectDir;
   std::unordered_set<std::string> ProgramFiles;
   std::vector<std::string> WrittenFileIdentities;
 
   // The warning about a statement after the procedures was given (or a label
   // there makes what follows reachable).
   bool PassedProceduresWarned = false;
+
+  // The files at the output's and the executable's names that a failed run
+  // may remove (host::FileInstance): what stood there when it began and what
+  // it placed there itself, never what another run placed meanwhile.
+  std::unordered_set<std::string> RemovableFiles;
+  // Whether they were noted (once the options were read): a run that stops
+  // before that removes what stands at the names, as it was when it began.
+  bool RemovablesNoted = false;
 
   // Set once the error file is open on its channel.
   bool ErrorFileOpen = false;
@@ -72,6 +82,12 @@ struct DriverState {
   bool ReportLocation = true;
   // The command line as typed (it is read in capitals).
   std::string TypedCommandLine;
+  // The arguments as the system passed them, one word each (null when the
+  // command line came as one text), the next one to read, and the last one
+  // read as it was typed.
+  const std::vector<std::string>* ArgumentWords = nullptr;
+  std::size_t NextArgument = 0;
+  std::string TypedArgument;
   // ParseCommandLine is reading the parameters of a project file.
   bool InProjectFile = false;
   // -linenumbers: the marks of the statements compiled so far.

@@ -1,11 +1,9 @@
 // The work files kept for debugging, and where the run-time library lives.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "driver/driver.h"
 #include "host/paths.h"
+#include "host/written_file.h"
 
 #ifndef QF_SOURCE_DIR
 #define QF_SOURCE_DIR "."
@@ -20,12 +18,13 @@ void KeepWorkFiles(Compilation& c) {
   std::filesystem::path base(host::MapSeparators(dir));
   std::filesystem::create_directories(base, ec);
   for (const auto& [name, text] : c.files.WorkFiles()) {
-    std::filesystem::path path = base / name;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    bool ok = f && std::fwrite(text->data(), 1, text->size(), f) == text->size();
-    if (f && std::fclose(f) != 0) ok = false;
-    if (!ok) {
-      c.console().WriteLine("Can't write work file " + path.string() + " (" + std::strerror(errno) + ")");
+    std::string path = (base / name).string();
+    try {
+      host::WrittenFile file(path, path);
+      file.Write(text->data(), text->size());
+      file.Commit();
+    } catch (const CompileError& e) {
+      c.console().WriteLine(e.text);
       return;
     }
   }

@@ -10,6 +10,7 @@
 #include "host/emit.h"
 #include "host/fixup_markers.h"
 #include "host/line_marks.h"
+#include "symbols/array_descriptor.h"
 #include "symbols/declare.h"
 #include "symbols/variables.h"
 
@@ -62,9 +63,13 @@ void RestoreLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
   }
 }
 
-// Pushes one argument as its parameter kind asks; returns 1 when it holds a
-// string temporary until the call has returned.
-int PushArgument(Compilation& c, std::string a, int kind, bool own) {
+// Pushes one argument as its parameter kind asks and adds the bytes pushed
+// to `bytes`; returns 1 when it holds a string temporary until the call has
+// returned. A BYREF string of an own procedure outside the default format
+// passes the string's descriptor.
+int PushArgument(Compilation& c, std::string a, int kind, bool own, int& bytes) {
+  static constexpr int kBytes[] = {4, 4, 2, 4, 4, 8, 10, 4, 4, 4};
+  bytes += kind >= kDeclareByRef ? 4 : kind >= 0 && kind <= kDeclareSingleBits ? kBytes[kind] : 0;
   const int base = kind >= kDeclareByRef ? kind - kDeclareByRef : kind;
   if (own && kind >= kDeclareByRef && (base == kDeclareString || base == kDeclareZString) &&
       c.options.stringformat != kFakedVarLength) {
@@ -205,13 +210,33 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
     if (inside) EmitCode(c, "MOV [tmp+4], ESI");
   }
 
+  // The descriptors of array arguments first, above every argument; each
+  // argument then passes the address of its own.
+  std::vector<ArrayArgument> arrays(args.size());
+  int descriptorBytes = 0;
+  auto isArray = [&](std::size_t j) { return !decl.dll && (decl.kinds[j] & kDeclareArray) != 0; };
+  for (std::size_t j = args.size(); j-- > 0;)
+    if (isArray(j)) {
+      arrays[j] = PushArrayDescriptor(c, args[j], decl.kinds[j]);
+      descriptorBytes += arrays[j].bytes;
+    }
   // Each string argument keeps its temporary until the call has returned,
   // and a STRING FUNCTION's result comes back in the block after them.
   int temporaries = 0;
+  int pushed = 0;     // argument bytes pushed so far
+  int fromHere = 0;   // descriptor bytes of the arguments from j on
   for (std::size_t j = args.size(); j-- > 0;) {
-    const int held = PushArgument(c, args[j], decl.kinds[j], !decl.dll);
-    HoldTemporaries(c, held, args[j]);
-    temporaries += held;
+    if (!isArray(j)) {
+      const int held = PushArgument(c, args[j], decl.kinds[j], !decl.dll, pushed);
+      HoldTemporaries(c, held, args[j]);
+      temporaries += held;
+      continue;
+    }
+    fromHere += arrays[j].bytes;
+    // Between the stack top and this argument's descriptor: the arguments
+    // pushed so far and the descriptors of the arguments before j.
+    PushDescriptorAddress(c, arrays[j], pushed + descriptorBytes - fromHere);
+    pushed += 4;
   }
   if (form == 2 && decl.resultKind == kDeclareString) {
     HoldTemporaries(c, 1, name);
@@ -221,8 +246,10 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   EmitCode(c, "CALL " + target);
   if (!decl.dll) RestoreStatementMark(c);
   if (secStack) {
-    EmitCode(c, "MOV ESP, [tmp]");
+    EmitCode(c, "MOV ESP, [tmp]");  // also past the descriptors
     if (inside) EmitCode(c, "MOV ESI, [tmp+4]");
+  } else if (descriptorBytes != 0) {
+    EmitCode(c, "ADD ESP, " + NumberText(descriptorBytes));
   }
   RestoreLoops(c, loops);
   if (inside) EmitCode(c, "POP ESI");

@@ -282,6 +282,8 @@ void HoldTemporaries(Compilation& c, int count, const std::string& what) {
 }
 
 void StringExpression(Compilation& c, const std::string& text) {
+  // An empty text would scan the rest of the current line instead.
+  if (TrimText(text).empty()) ReportExpressionExpected(c, "");
   WriteComment(c, "String Parser: " + text);
   if (c.expr.StringDepth >= kTemporaryBlocks)
     ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + text);

@@ -174,6 +174,8 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
 void PrepareSource(Compilation& c) {
   const std::string& source = c.options.SourceFileName;
   const std::string& path = SourceFilePath(c);
+  if (std::string kind = host::NotRegularFile(path); !kind.empty())
+    ReportHostFailure("Can't open source file: " + source + " (" + kind + ")");
   if (source.empty() || HasControlCharacter(path) || !host::FileExists(path))
     ReportHostFailure("Can't open source file: " + source);
 
@@ -226,7 +228,7 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
   // user spelled it, followed by the name, so that reports point at it.
   std::string path = name;
   std::string shown = name;
-  if (!host::FileExists(path) && !c.prep.IncludeChain.empty()) {
+  if (!host::FileExists(path) && host::NotRegularFile(path).empty() && !c.prep.IncludeChain.empty()) {
     std::filesystem::path mapped = host::MapSeparators(name);
     path = (std::filesystem::path(c.prep.IncludeChain.back()).parent_path() / mapped).string();
     const std::string& includer =
@@ -234,6 +236,9 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
     std::filesystem::path folder = std::filesystem::path(host::MapSeparators(includer)).parent_path();
     if (!folder.empty() && mapped.is_relative()) shown = (folder / mapped).generic_string();
   }
+  // A FIFO or a device is not waited on: nothing in it is a program.
+  if (std::string what = host::NotRegularFile(path); !what.empty())
+    ReportError(c, "Can't include " + name + " (" + what + ")");
   if (!host::FileExists(path)) ReportError(c, name, Err::kFileNotFound);
 
   std::string identity = host::FileIdentity(path);

@@ -1,5 +1,9 @@
 #include "host/channels.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +13,7 @@
 #include "host/errors.h"
 #include "host/interrupt.h"
 #include "host/paths.h"
+#include "host/written_file.h"
 
 namespace qf::host {
 
@@ -25,14 +30,18 @@ struct Channels::Channel {
   bool inMemory = false;
   // Output and binary on a host file.
   std::FILE* file = nullptr;
-  // Output: a large buffer, so a big program's output leaves in few writes.
+  // Output on a host file: a large buffer, so a big program's output leaves
+  // in few writes, and the private file renamed over the target at Close
+  // (declared after the buffer: it goes first, while its buffer still exists).
   std::unique_ptr<char[]> buffer;
+  std::unique_ptr<WrittenFile> written;
   std::int64_t cursor = -1;  // binary: the position the stream is known to be at
   // Output into a caller's lines (OpenLines) instead of a text.
   std::vector<std::string>* lines = nullptr;
 
+  // A channel dropped without Close (a failed run) leaves its target as it was.
   ~Channel() {
-    if (file) std::fclose(file);
+    if (file && !written) std::fclose(file);
   }
 };
 
@@ -40,8 +49,20 @@ Channels::Channels() = default;
 Channels::~Channels() = default;
 
 bool ReadTextFile(const std::string& hostPath, std::string& contents) {
-  std::FILE* f = std::fopen(hostPath.c_str(), "rb");
-  if (!f) return false;
+  // Opened without waiting: a FIFO or a device is refused, not waited on.
+  int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = 0;  // not a failure of the system: what NotRegularFile says
+    return false;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return false;
+  }
   contents.clear();
   char buf[65536];
   std::size_t n;
@@ -61,13 +82,14 @@ void Channels::Open(int ch, std::string_view name, OpenMode mode, std::string_vi
   if (!shownName.empty()) name = shownName;
   switch (mode) {
     case OpenMode::Input:
-      if (!ReadTextFile(channel->path, *channel->text))
-        ReportHostFailure("Can't open file: " + std::string(name) + " (" + std::strerror(errno) + ")");
+      if (!ReadTextFile(channel->path, *channel->text)) {
+        std::string why = errno ? std::strerror(errno) : NotRegularFile(name);
+        ReportHostFailure("Can't open file: " + std::string(name) + " (" + why + ")");
+      }
       break;
     case OpenMode::Output:
-      channel->file = std::fopen(channel->path.c_str(), "wb");
-      if (!channel->file)
-        ReportHostFailure("Can't create file: " + std::string(name) + " (" + std::strerror(errno) + ")");
+      channel->written = std::make_unique<WrittenFile>(channel->path, std::string(name));
+      channel->file = channel->written->Stream();
       channel->buffer = std::make_unique<char[]>(kOutputBuffer);
       std::setvbuf(channel->file, channel->buffer.get(), _IOFBF, kOutputBuffer);
       break;
@@ -140,6 +162,12 @@ bool Channels::IsOpen(int ch) const { return ch >= 0 && ch < kCount && slots_[ch
 void Channels::Close(int ch) {
   if (ch < 0 || ch >= kCount || !slots_[ch]) return;
   Channel& c = *slots_[ch];
+  if (c.written) {
+    // The channel goes away whatever the commit says.
+    std::unique_ptr<Channel> closing = std::move(slots_[ch]);
+    closing->written->Commit();
+    return;
+  }
   if (c.file) {
     bool failed = std::fclose(c.file) != 0;
     int error = errno;
@@ -151,6 +179,10 @@ void Channels::Close(int ch) {
     }
   }
   slots_[ch].reset();
+}
+
+void Channels::Discard(int ch) {
+  if (ch >= 0 && ch < kCount) slots_[ch].reset();
 }
 
 void Channels::CloseAll() {

@@ -27,8 +27,9 @@ class Channels {
   Channels& operator=(const Channels&) = delete;
 
   // Opens `name` (a DOS-style name, resolved by the host path rules) on
-  // channel `ch`, closing what the channel held. Output creates or empties the
-  // file; Binary opens it for reading and writing, creating it when missing.
+  // channel `ch`, dropping what the channel held. Output writes a new file
+  // that replaces the old one when the channel is closed (host/written_file.h);
+  // Binary opens it for reading and writing, creating it when missing.
   // A file that cannot be opened stops the run with a message naming it.
   // `shownName`, when given, is the name a failure names instead of `name`
   // (the file the user asked for, not the temporary it is written as).
@@ -46,7 +47,10 @@ class Channels {
   // hint: a text that grows by doubling copies itself each time).
   void Reserve(int ch, std::size_t bytes);
   bool IsOpen(int ch) const;
+  // Closes `ch`; an output file replaces its target now.
   void Close(int ch);
+  // Closes `ch` without a trace: an output file's target stays as it was.
+  void Discard(int ch);
   void CloseAll();
   // The host path of the file open on `ch`.
   const std::string& PathOf(int ch) const;

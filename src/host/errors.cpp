@@ -55,6 +55,15 @@ int ColumnOf(const std::string& line, const std::string& statement, const std::s
   return start == std::string::npos ? 0 : static_cast<int>(start) + 1;
 }
 
+// The most of a source line or of a word an error report shows: a line of
+// megabytes is cut, and "..." shows that it was.
+constexpr std::size_t kShownTextBytes = 1000;
+
+std::string Shown(const std::string& text) {
+  if (text.size() <= kShownTextBytes) return text;
+  return text.substr(0, kShownTextBytes) + "...";
+}
+
 }  // namespace
 
 SourcePlace CurrentPlace(Compilation& c, const std::string& about) {
@@ -74,12 +83,12 @@ SourcePlace CurrentPlace(Compilation& c, const std::string& about) {
 }
 
 void ReportError(Compilation& c, const std::string& text, Err code) {
-  CompileError e(code, text);
+  CompileError e(code, Shown(text));
   SourcePlace at = CurrentPlace(c, text);
   e.lineNumber = at.lineNumber;
   e.fileName = at.fileName;
-  e.lineText = at.lineText;
-  e.statement = at.statement;
+  e.lineText = Shown(at.lineText);
+  e.statement = Shown(at.statement);
   e.column = at.column;
   e.located = c.drv.ReportLocation;
   throw e;

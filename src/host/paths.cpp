@@ -92,6 +92,50 @@ bool DirectoryExists(std::string_view name) {
   return ::stat(ResolvePath(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string NotRegularFile(std::string_view name) {
+  struct stat st;
+  if (::stat(ResolvePath(name).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+  if (S_ISDIR(st.st_mode)) return "a directory, not a file";
+  if (S_ISFIFO(st.st_mode)) return "a FIFO, not a file";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device, not a file";
+  if (S_ISSOCK(st.st_mode)) return "a socket, not a file";
+  return "not a regular file";
+}
+
+std::string FileInstance(std::string_view name) {
+  struct stat st;
+  if (::lstat(ResolvePath(name).c_str(), &st) != 0) return "";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+std::string DirectoryOf(std::string_view name) {
+  std::string mapped = MapSeparators(name);
+  std::size_t slash = mapped.rfind('/');
+  return slash == std::string::npos ? std::string() : mapped.substr(0, slash + 1);
+}
+
+bool StaysInside(const std::string& dir, std::string_view name, std::string& joined) {
+  namespace fs = std::filesystem;
+  std::string mapped = MapSeparators(name);
+  joined = mapped;
+  if (mapped.empty()) return true;
+  if (!dir.empty() && mapped[0] != '/') joined = dir.back() == '/' ? dir + mapped : dir + "/" + mapped;
+  // Where the name leads once every link along it is followed.
+  std::string resolved = ResolvePath(joined);
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(resolved, ec)) && !fs::exists(resolved, ec)) return false;
+  fs::path from = dir.empty() ? fs::path(".") : fs::path(dir);
+  if (!from.has_filename()) from = from.parent_path();
+  fs::path base = fs::weakly_canonical(from, ec);
+  if (ec) return false;
+  fs::path target = fs::weakly_canonical(fs::absolute(resolved, ec), ec);
+  if (ec) return false;
+  auto b = base.begin(), t = target.begin();
+  for (; b != base.end(); ++b, ++t)
+    if (t == target.end() || *b != *t) return false;
+  return true;
+}
+
 std::string FileIdentity(std::string_view name) {
   std::string path = ResolvePath(name);
   std::error_code ec;

@@ -1,6 +1,7 @@
 #include "host/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,11 +11,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/interrupt.h"
+
 extern char** environ;
 
 namespace qf::host {
 
 namespace {
+
+constexpr int kWaitStepMs = 20;
 
 // Closes both ends of a pipe on every path out of RunTool.
 struct Pipe {
@@ -28,6 +33,15 @@ struct Pipe {
     fd[i] = -1;
   }
 };
+
+// Ends the tool of an interrupted run at once (what it wrote is in the
+// private directory, removed as the run unwinds) and unwinds the run.
+[[noreturn]] void StopTool(pid_t pid, int signal) {
+  ::kill(pid, SIGKILL);
+  while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  throw Interrupted{signal};
+}
 
 }  // namespace
 
@@ -51,8 +65,12 @@ ToolResult RunTool(const std::vector<std::string>& argv) {
   out.CloseEnd(1);
   if (rc != 0) return result;  // NotFound: no such program, or it cannot be started
 
+  // Waits in short steps: an interruption stops the tool and ends the wait.
   char buf[4096];
   for (;;) {
+    if (int signal = PendingInterrupt()) StopTool(pid, signal);
+    pollfd ready = {out.fd[0], POLLIN, 0};
+    if (::poll(&ready, 1, kWaitStepMs) <= 0) continue;
     ssize_t n = ::read(out.fd[0], buf, sizeof buf);
     if (n > 0) {
       result.output.append(buf, static_cast<std::size_t>(n));
@@ -61,7 +79,11 @@ ToolResult RunTool(const std::vector<std::string>& argv) {
     }
   }
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  for (;;) {
+    pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == pid || (ended < 0 && errno != EINTR)) break;
+    if (int signal = PendingInterrupt()) StopTool(pid, signal);
+    ::usleep(kWaitStepMs * 1000);
   }
   if (WIFSIGNALED(status)) {
     result.outcome = ToolOutcome::Signalled;

@@ -19,8 +19,10 @@ struct ToolResult {
   std::string output;  // standard output and standard error together
 };
 
-// Runs argv[0] (looked up on PATH) with the arguments that follow, standard
-// input from /dev/null, and waits for it to end.
+// Runs argv[0] (looked up on PATH, never through a shell) with the arguments
+// that follow, standard input from /dev/null, and waits for it to end. A
+// signal that interrupts the run (host/interrupt.h) stops the tool and throws
+// Interrupted.
 ToolResult RunTool(const std::vector<std::string>& argv);
 
 // A new private directory for intermediate files, under TMPDIR or /tmp;

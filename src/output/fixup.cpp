@@ -140,7 +140,7 @@ class FixupRun {
 
   void Run() {
     Reset();
-    c_.files.Open(kChOutput, Target(), host::OpenMode::Output, c_.options.OutputFileName);
+    c_.files.Open(kChOutput, c_.options.OutputFileName, host::OpenMode::Output);
     c_.files.OpenWork(kChData, c_.work.dataFile, host::OpenMode::Output);
 
     if (c_.options.platform == kWin32) WriteDeclarations();
@@ -520,7 +520,6 @@ class FixupRun {
     IncludeLibraryFile(c_, "ainclude\\bss.asm", kChOutput);
   }
 
-  const std::string& Target() const { return o_.OutputPath.empty() ? c_.options.OutputFileName : o_.OutputPath; }
 
   Compilation& c_;
   OutputState& o_;

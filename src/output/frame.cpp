@@ -290,6 +290,13 @@ void WriteProgramFrame(Compilation& c) {
     if (errors) RenameErrorOutput(c, false);
   }
   if (RunTimeChecks(c)) IncludeLibraryFile(c, "ainclude\\checks.asm");
+  if (c.sym.SubscriptCountChecked) {
+    // An array parameter indexed with another number of subscripts than the
+    // caller's array has: run-time error 15.
+    for (const char* l : {"qf_err_dims:", "mov eax, 15", "mov esi, qf_msg_dims", "jmp qf_rterror_plain",
+                          "qf_msg_dims db 'Wrong number of subscripts', 0"})
+      Line(c, l);
+  }
 
   Line(c, dos ? "[section .data]" : "SECTION DATA USE32 CLASS=DATA");
   Line(c, "Align 4");

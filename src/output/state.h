@@ -22,9 +22,6 @@ struct OutputState {
   static constexpr int kPendingCalls = 31;
   static constexpr int kSelectNesting = 101;  // as deep as the block stack lets blocks nest
 
-  // The file the fix-up pass writes the output to: a temporary beside the
-  // output file, renamed when complete ("" writes the output file itself).
-  std::string OutputPath;
   // The work files the frame consists of, in order (none: the frame file alone).
   std::vector<std::string> FrameParts;
 

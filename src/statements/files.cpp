@@ -76,10 +76,23 @@ void OpenStatement(Compilation& c) {
 
   std::string mode = NextToken(c);
   int kept = c.tok.LineCursor;
-  if (Upper(NextToken(c)) != "ACCESS")
+  // ACCESS READ, WRITE or READ WRITE opens the file with that access only
+  // (DOS's numbers: 0, 1, 2); another access word changes nothing.
+  int access = -1;
+  if (Upper(NextToken(c)) != "ACCESS") {
     c.tok.LineCursor = kept;
-  else
-    NextToken(c);  // the access word changes nothing: files open for reading and writing
+  } else {
+    std::string word = Upper(NextToken(c));
+    if (word == "WRITE") access = 1;
+    if (word == "READ") {
+      access = 0;
+      kept = c.tok.LineCursor;
+      if (Upper(NextToken(c)) == "WRITE")
+        access = 2;
+      else
+        c.tok.LineCursor = kept;
+    }
+  }
   if (Upper(NextToken(c)) != "AS") ReportError(c, "", Err::kAsExpected);
   if (Upper(mode) != "BINARY") ReportError(c, mode, Err::kBadFileMode);
   std::string rest = static_cast<std::size_t>(c.tok.LineCursor) < line.size()
@@ -93,7 +106,12 @@ void OpenStatement(Compilation& c) {
   StringExpression(c, name);
   EmitCode(c, "MOV EBX, eax");
   EmitCode(c, "POP eax");
-  EmitCode(c, "CALL OpenFile");
+  if (access < 0) {
+    EmitCode(c, "CALL OpenFile");
+  } else {
+    EmitCode(c, "MOV ECX, " + NumberText(access));
+    EmitCode(c, "CALL OpenFileAccess");
+  }
 }
 
 void CloseStatement(Compilation& c) {

@@ -7,6 +7,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
+#include "symbols/array_descriptor.h"
 #include "symbols/bounds.h"
 #include "symbols/expression_services.h"
 #include "symbols/records.h"
@@ -54,10 +55,13 @@ void EvaluateInto(Compilation& c, const std::string& text) {
 // index waits on the machine stack, so a subscript may itself index a
 // multi-dimensional array.
 // `bound(j, count)` names the word holding bound j, or "" when the access
-// is not checked.
+// is not checked. An array parameter (`descriptor`, its parameter offset,
+// not 0) takes its multipliers and bounds from the caller's descriptor, and
+// more than one subscript on it is checked against the number the array was
+// made with when the program runs.
 template <typename Multiplier, typename Bound>
 void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multiplier, Bound bound, int expectedCount,
-                 const std::string& arrayName) {
+                 const std::string& arrayName, std::int32_t descriptor = 0) {
   MemoryOperandGuard guard(c);
   if (TrimText(subscripts).empty()) {
     EmitCode(c, "MOV EAX, 0");
@@ -66,6 +70,12 @@ void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multi
   std::vector<std::string> pieces = SplitSubscripts(c, subscripts);
   int count = static_cast<int>(pieces.size());
   auto check = [&](int j) {
+    if (descriptor != 0) {
+      if (!CheckingBounds(c)) return;
+      LoadDescriptor(c, descriptor, "EDX");
+      EmitSubscriptCheck(c, "EDX+" + NumberText(DescriptorBound(j)));
+      return;
+    }
     const std::string word = bound(j, count < 1 ? 1 : count);
     if (!word.empty()) EmitSubscriptCheck(c, word);
   };
@@ -74,7 +84,9 @@ void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multi
     check(1);
     return;
   }
-  if (expectedCount > 0 && count != expectedCount)
+  if (descriptor != 0)
+    EmitSubscriptCountCheck(c, descriptor, count);
+  else if (expectedCount > 0 && count != expectedCount)
     ReportError(c,
                 "Array " + arrayName + " has " + NumberText(expectedCount) + " subscripts, not " + NumberText(count));
   for (int j = count; j >= 1; --j) {
@@ -86,7 +98,12 @@ void LinearIndex(Compilation& c, const std::string& subscripts, Multiplier multi
       EmitCode(c, "ADD EAX, EBX");
     }
     if (j > 1) {
-      EmitCode(c, "MOV EBX, [" + multiplier(j, count) + "]");
+      if (descriptor != 0) {
+        LoadDescriptor(c, descriptor, "EBX");
+        EmitCode(c, "MOV EBX, [EBX+" + NumberText(DescriptorBound(j - 1)) + "]");
+      } else {
+        EmitCode(c, "MOV EBX, [" + multiplier(j, count) + "]");
+      }
       EmitCode(c, "MUL EBX");
     }
   }
@@ -324,7 +341,7 @@ void ElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber
         if (!CheckingBounds(c) || !entry.ownsBlock || count > dims) return std::string();
         return BoundWord("array", global, arrayNumber, dims, slot, j);
       },
-      expected, name);
+      expected, name, entry.descriptor);
 }
 
 void StringElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber, bool global) {
@@ -347,7 +364,7 @@ void StringElementIndex(Compilation& c, const std::string& subscripts, int array
         if (!checked || count > dims) return std::string();
         return BoundWord("stringarray", global, arrayNumber, dims, static_cast<int>(slot), j);
       },
-      entry.dimCount, EntryName(entry.text));
+      entry.dimCount, EntryName(entry.text), entry.descriptor);
 }
 
 int VarPtr(Compilation& c, const std::string& argument) {

@@ -52,9 +52,9 @@ int DeclareKindOf(Compilation& c, const std::string& parameter) {
   std::string upper = Upper(p);
   std::size_t as = upper.find(" AS ");
   std::string name = TrimText(as == std::string::npos ? p : p.substr(0, as));
-  // An array parameter, with or without an AS clause, passes its address.
+  // An array parameter, with or without an AS clause, passes its descriptor.
   if (EndsWith(name, "()")) {
-    flag = kDeclareByRef;
+    flag = kDeclareArray;
     name = TrimText(name.substr(0, name.size() - 2));
   }
   if (name.empty()) ReportError(c, "A parameter has no name: " + TrimText(parameter));
@@ -63,6 +63,7 @@ int DeclareKindOf(Compilation& c, const std::string& parameter) {
   // The numeric DeclareKinds are their values' TypeCodes.
   if (const int type = TypeOfKeyword(word); type > 0) return type + flag;
   if (word == "STRING" || word == "VLSTRING") return kDeclareString + flag;
+  if (flag == kDeclareArray) return kDeclareRecord + kDeclareArray;
   return kDeclareLong + kDeclareByRef;  // a record: its address
 }
 

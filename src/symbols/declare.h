@@ -13,7 +13,9 @@ namespace qf {
 
 // How a declared parameter is passed, or a FUNCTION's result comes back: the
 // first seven are the TypeCode of the value, and kDeclareByRef is added when
-// the argument's address is passed instead (BYREF, an array, a record).
+// the argument's address is passed instead (BYREF, a record). An array adds
+// kDeclareArray: a call of an own procedure passes the address of the
+// array's descriptor (ArrayDescriptor), a DLL gets the first element's address.
 enum DeclareKind : int {
   kDeclareByte = kTypeByte,
   kDeclareInteger = kTypeInteger,  // pushed as a word
@@ -24,7 +26,9 @@ enum DeclareKind : int {
   kDeclareString = kTypeString,  // the address of a temporary copy: length, then the characters
   kDeclareZString = 8,           // the address of the first character (NUL-terminated)
   kDeclareSingleBits = 9,        // a SINGLE passed as its 32-bit pattern
+  kDeclareRecord = 10,           // the element of a record array (with kDeclareArray only)
   kDeclareByRef = 64,
+  kDeclareArray = 128,
 };
 
 

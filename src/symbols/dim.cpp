@@ -358,6 +358,7 @@ void RedimNumericArray(Compilation& c, const std::string& name, const LookupResu
   const auto& table = global ? s.Global.ArrayTable : s.Local.ArrayTable;
   if (r.index < 0 || r.index >= static_cast<int>(table.size())) ReportError(c, name, Err::kArrayNotDefined);
   const ArrayEntry& entry = table[static_cast<std::size_t>(r.index)];
+  if (entry.descriptor != 0) ReportError(c, "An array parameter cannot be resized: " + name);
   const bool atOffset = global ? s.GlobalArrays[static_cast<std::size_t>(r.index)].atOffset : entry.slot < 0;
   if (atOffset) ReportError(c, "An array placed with ATOFFSET has no block to resize: " + name);
   std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
@@ -381,9 +382,15 @@ void RedimStringArrays(Compilation& c, const std::string& name, const std::strin
   const bool inside = c.sym.InsideProcedure == 1;
   const auto& table = inside ? c.sym.Local.StringArrayTable : c.sym.Global.StringArrayTable;
   const std::string key = Upper(name);
+  // A variable-length string array has one dimension.
+  for (const VlenStringEntry& e : inside ? c.sym.LocalVlenStringTable : c.sym.VlenStringTable)
+    if ((e.kind & ~kSharedFlag) == 1 && Upper(e.name) == key)
+      RequireSubscriptCount(c, name, SplitBounds(c, subscripts, name), 1);
   for (std::size_t i = 0; i < table.size(); ++i) {
     const StringArrayEntry& entry = table[i];
     if (Upper(EntryName(entry.text)) != key) continue;
+    // The block belongs to the caller, who keeps its bounds.
+    if (entry.descriptor != 0) ReportError(c, "An array parameter cannot be resized: " + name);
     std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
     RequireSubscriptCount(c, name, pieces, entry.dimCount);
     const int count = static_cast<int>(pieces.size());
@@ -429,7 +436,7 @@ bool RedimVlenArray(Compilation& c, const std::string& name, const std::string& 
   if (!(inside && search(c.sym.LocalVlenStringTable, false)) && !search(c.sym.VlenStringTable, true)) return false;
   if (words.empty()) return false;
   std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
-  if (pieces.size() != 1) ReportError(c, "A variable-length string array has one dimension: " + name);
+  RequireSubscriptCount(c, name, pieces, 1);  // one dimension
   EvaluateIntoEax(c, pieces[0]);
   EmitCode(c, "PUSH EAX");
   EmitCode(c, "MOV EBX, 12");

@@ -66,6 +66,9 @@ struct ArrayEntry {
   std::int16_t slot = 0;      // local arrays: frame slot, negative for a pointer slot
   std::int16_t dimCount = 0;  // number of subscripts; 0 marks a record scalar
   bool ownsBlock = false;     // allocated by DIM (not ATOFFSET, not a parameter): freed at the end
+  // An array parameter: the (negative) parameter offset of the address of
+  // the caller's descriptor, which gives the subscripts and bounds; else 0.
+  std::int32_t descriptor = 0;
 };
 
 // A block string array.
@@ -75,6 +78,7 @@ struct StringArrayEntry {
   std::int32_t slot = 0;   // local arrays only
   bool ownsBlock = false;  // allocated by DIM (not a parameter): freed at the end
   int dimCount = 0;        // number of subscripts (set by DIM)
+  std::int32_t descriptor = 0;  // as ArrayEntry::descriptor
 };
 
 // Upper-cased name -> indices of the entries with that name, ascending, so
@@ -153,6 +157,10 @@ struct SymbolState {
   // Offset given to a by-reference string parameter; set by the procedure
   // header before it adds one.
   std::int32_t CurrentParameterOffset = 0;
+
+  // Set when the code checks the number of subscripts used on an array
+  // parameter: the program then gets the routine that reports a mismatch.
+  bool SubscriptCountChecked = false;
 
   std::vector<GlobalArrayInfo> GlobalArrays;
   int GlobalStringArrayCount = 0;

@@ -61,13 +61,14 @@ void ExpectErrors(const std::vector<ErrorCase>& cases, Compile compile, TextChec
 struct CompilerErrorCase {
   std::string source;
   std::string message;
+  std::string options = "";  // compiler options
 };
 
 inline void ExpectCompilerErrors(const std::vector<CompilerErrorCase>& cases) {
   for (const CompilerErrorCase& k : cases) {
     SCOPED_TRACE(k.source);
     Program p(k.source);
-    RunResult compiled = p.Compile();
+    RunResult compiled = p.Compile(k.options);
     EXPECT_EQ(compiled.status, 1);
     EXPECT_NE(compiled.output.find(k.message), std::string::npos) << compiled.output;
     EXPECT_EQ(compiled.output.find("File created !"), std::string::npos);

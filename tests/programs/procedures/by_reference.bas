@@ -1,6 +1,5 @@
 ' Arrays and TYPE records are passed by reference: the procedure changes
-' the caller's. An array parameter takes one subscript; a string array
-' parameter too.
+' the caller's, and indexes an array with the caller's dimensions.
 TYPE Pair
   a AS LONG
   b AS LONG
@@ -35,8 +34,7 @@ SUB Double(v() AS LONG, n&)
 END SUB
 
 SUB Mark(g() AS LONG)
-  ' element (1, 1) of a 3 by 2 array
-  g(1 + 3 * 1) = 9
+  g(1, 1) = 9
 END SUB
 
 SUB Name(w$())

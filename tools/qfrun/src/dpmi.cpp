@@ -436,6 +436,7 @@ void Machine::int31(Regs& r) {
       uint32_t base = 0, handle = 0;
       int e = ext_alloc(size, &base, &handle);
       if (e) return error(static_cast<uint16_t>(e));
+      if (!charge(InstructionClock::cost_of(size))) return;  // the host filled the block
       r.set_bx(static_cast<uint16_t>(base >> 16));
       r.set_cx(static_cast<uint16_t>(base));
       r.set_si(static_cast<uint16_t>(handle >> 16));
@@ -448,11 +449,13 @@ void Machine::int31(Regs& r) {
       return;
     }
     case 0x0503: {  // resize memory block
-      uint32_t handle = (uint32_t(r.si()) << 16) | r.di();
+      uint32_t handle = (uint32_t(r.si()) << 16) | r.di(), old_handle = handle;
       uint32_t size = (uint32_t(r.bx()) << 16) | r.cx();
       uint32_t base = 0;
       int e = ext_resize(&handle, size, &base);
       if (e) return error(static_cast<uint16_t>(e));
+      // A block that grew moved: copied and filled.
+      if (handle != old_handle && !charge(InstructionClock::cost_of(size))) return;
       r.set_bx(static_cast<uint16_t>(base >> 16));
       r.set_cx(static_cast<uint16_t>(base));
       r.set_si(static_cast<uint16_t>(handle >> 16));

@@ -5,6 +5,7 @@
 #include "win32.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,13 +64,15 @@ std::string dos_file_name(const std::string& host_path) {
 }  // namespace
 
 Machine::Machine(Options options)
-    : opt_(std::move(options)), screen_(nullptr), clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds) {
+    : opt_(std::move(options)),
+      screen_(nullptr),
+      clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds, opt_.time_limit) {
   low_ = static_cast<uint8_t*>(std::aligned_alloc(4096, kLowSize));
   std::memset(low_, 0, kLowSize);
   screen_ = TextScreen(low_);
   keyboard_.add(opt_.keys);
   program_name_ = dos_file_name(opt_.program);
-  sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, program_name_);
+  sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, program_name_, opt_.disk_quota);
   desc_used_.assign(kGdtEntries, false);
   for (uint32_t i = 0; i < kFirstClientDesc; ++i) desc_used_[i] = true;
 }
@@ -428,7 +431,7 @@ void Machine::on_block(uint64_t address) {
   }
   if (clock_.count_block(uc_, address)) {
     if (clock_.over_limit()) {
-      fail(Outcome::Limit, "instruction limit of " + std::to_string(opt_.limit) + " reached", where_now());
+      fail(Outcome::Limit, clock_.limit_report(), where_now());
       return;
     }
     update_clock();
@@ -719,6 +722,7 @@ void Machine::real_mode_return() {
 }
 
 void Machine::service(uint32_t intno, Regs& r) {
+  if (!charge(InstructionClock::kServiceCost)) return;
   // Reflection: an interrupt from protected mode goes to the program's own
   // real-mode handler when it installed one.
   if (r.pm && intno != 0x31 && real_vector_changed(intno)) {
@@ -1037,12 +1041,27 @@ RunResult Machine::run() {
     }
   }
   result_.instructions = clock_.instructions();
+  result_.work = clock_.work();
   result_.peak_memory = ext_peak_;
   result_.screen = screen_.render(opt_.raw);
   return result_;
 }
 
+namespace {
+constexpr off_t kMaxProgramFile = off_t(256) << 20;
+}  // namespace
+
 RunResult run_program(const Options& options) {
+  // No program this machine loads is near 256 MiB: a larger file is not
+  // read into qfrun's memory.
+  struct stat st;
+  if (stat(options.program.c_str(), &st) == 0 && st.st_size > kMaxProgramFile) {
+    RunResult r;
+    r.outcome = Outcome::LoadError;
+    r.exit_code = kStatusLoadError;
+    r.message = "qfrun: " + options.program + " is larger than any program this machine loads (256 MiB)";
+    return r;
+  }
   // A PE executable runs in the Win32 machine; anything else is taken for
   // a DOS program.
   std::ifstream in(options.program, std::ios::binary);

@@ -27,6 +27,8 @@ struct Options {
   uint32_t start_seconds = 0;   // the same in seconds since midnight
   bool no_dpmi = false;         // INT 2Fh AX=1687h finds no host
   bool trace = false;           // each service call to stderr
+  uint64_t disk_quota = 0;      // bytes the files in dir may grow by (0: the default)
+  uint32_t time_limit = 1200;   // seconds of real time (0: no bound)
 };
 
 enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit };
@@ -55,6 +57,7 @@ struct RunResult {
   std::string message;  // qfrun's report, empty when the program exited
   std::string screen;   // the rendered screen text
   uint64_t instructions = 0;
+  uint64_t work = 0;         // instructions counted for the work of services
   uint64_t peak_memory = 0;  // most memory the program held at once (DPMI blocks; Win32 heap blocks)
 };
 
@@ -206,6 +209,9 @@ class Machine {
   void unsupported(const Regs& r, uint32_t intno, const std::string& why = "");
   uint32_t ticks() const;
   void update_clock();
+  // Counts a service's work against the limit (InstructionClock::charge);
+  // false, the run stopped, when it passes the limit.
+  bool charge(uint64_t instructions);
 
   // DOS memory.
   struct DosBlock {

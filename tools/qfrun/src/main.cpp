@@ -9,6 +9,7 @@
 #include <string>
 
 #include "machine.hpp"
+#include "notes.hpp"
 
 namespace {
 
@@ -27,6 +28,9 @@ const char kUsage[] =
     "                   \\\\, \\xHH, \\{UP} \\{F1} ... extended keys)\n"
     "  --keys-file FILE keyboard input from a file (line ends are Enter)\n"
     "  --limit N        stop after N instructions (default 2000000000)\n"
+    "  --disk N         bytes the files in DIR may grow by in all (default 1 GiB,\n"
+    "                   or half the free space when less)\n"
+    "  --time-limit S   stop after S seconds of real time (default 1200)\n"
     "  --args TEXT      command tail of the program\n"
     "  --time HH:MM:SS  clock at start (default 00:00:00)\n"
     "  --image          start the 32-bit image from its QF32 descriptor, skipping\n"
@@ -34,10 +38,11 @@ const char kUsage[] =
     "  --raw            screen bytes as they are, not converted to UTF-8\n"
     "  --no-dpmi        INT 2Fh AX=1687h finds no DPMI host\n"
     "  --trace          each DOS, BIOS and DPMI call to stderr\n"
-    "  --stats          print instructions executed and peak memory to stderr\n"
+    "  --stats          print instructions executed, peak memory and the work\n"
+    "                   of services counted against the limit to stderr\n"
     "  --version        print the version and exit\n"
     "Exit status: the program's exit code; 125 bad usage or program file,\n"
-    "126 CPU fault, 127 unsupported service, 128 instruction limit.\n";
+    "126 CPU fault, 127 unsupported service, 128 instruction or time limit.\n";
 
 int usage_error(const std::string& text) {
   std::cerr << "qfrun: " << text << "\n" << kUsage;
@@ -109,6 +114,15 @@ int main(int argc, char** argv) {
       std::string n;
       if (!need(&n) || !parse_count(n, &opt.limit))
         return usage_error("--limit needs a positive number of instructions");
+    } else if (a == "--disk") {
+      std::string n;
+      if (!need(&n) || !parse_count(n, &opt.disk_quota)) return usage_error("--disk needs a positive number of bytes");
+    } else if (a == "--time-limit") {
+      std::string n;
+      uint64_t seconds = 0;
+      if (!need(&n) || !parse_count(n, &seconds) || seconds > 0xFFFFFFFF)
+        return usage_error("--time-limit needs a positive number of seconds");
+      opt.time_limit = static_cast<uint32_t>(seconds);
     } else if (a == "--args") {
       if (!need(&opt.args)) return usage_error("--args needs a text");
     } else if (a == "--time") {
@@ -151,10 +165,13 @@ int main(int argc, char** argv) {
   qfrun::RunResult r = qfrun::run_program(opt);
   std::fwrite(r.screen.data(), 1, r.screen.size(), stdout);
   std::fflush(stdout);
-  if (!r.message.empty()) std::fprintf(stderr, "%s\n", r.message.c_str());
+  // The report may quote the program (an import's name): printed safely.
+  if (!r.message.empty()) std::fprintf(stderr, "%s\n", qfrun::printable(r.message).c_str());
   if (stats) {
     std::fprintf(stderr, "qfrun: %llu instructions executed\n", static_cast<unsigned long long>(r.instructions));
     std::fprintf(stderr, "qfrun: peak memory %llu bytes\n", static_cast<unsigned long long>(r.peak_memory));
+    std::fprintf(stderr, "qfrun: work of services counted as %llu instructions\n",
+                 static_cast<unsigned long long>(r.work));
   }
   return r.exit_code;
 }

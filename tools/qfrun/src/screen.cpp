@@ -114,6 +114,8 @@ void TextScreen::scroll_up(int top, int left, int bottom, int right, int lines, 
   // Rows that leave the top edge of the screen are what a reader saw last.
   if (top == 0 && left == 0 && right == kCols - 1 && !blank_only) {
     for (int r = 0; r < lines; ++r) scrolled_.push_back(row_text(r));
+    // Only the last kKeptRows are printed; the rest go, a batch at a time.
+    if (scrolled_.size() >= 2 * kKeptRows) scrolled_.erase(scrolled_.begin(), scrolled_.end() - kKeptRows);
   }
   for (int r = top; r <= bottom; ++r) {
     for (int c = left; c <= right; ++c) {
@@ -168,7 +170,7 @@ std::string TextScreen::row_text(int row) const {
 }
 
 std::string TextScreen::render(bool raw) const {
-  std::vector<std::string> rows = scrolled_;
+  std::vector<std::string> rows(scrolled_.end() - std::min(scrolled_.size(), kKeptRows), scrolled_.end());
   for (int r = 0; r < kRows; ++r) rows.push_back(row_text(r));
   for (auto& row : rows) {
     for (auto& ch : row)

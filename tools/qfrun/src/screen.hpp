@@ -39,6 +39,9 @@ class TextScreen {
   // end; bytes other than printable ASCII become UTF-8 of code page 437
   // unless raw is set (then only NUL becomes a blank).
   std::string render(bool raw) const;
+  // The rows that scrolled off and are printed: the last kKeptRows (qfrun's
+  // memory stays bounded however long a program scrolls).
+  static constexpr size_t kKeptRows = 100000;
   const std::vector<std::string>& scrolled() const { return scrolled_; }
 
  private:

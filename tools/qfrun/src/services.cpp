@@ -6,8 +6,15 @@
 #include <cstring>
 
 #include "machine.hpp"
+#include "notes.hpp"
 
 namespace qfrun {
+
+bool Machine::charge(uint64_t instructions) {
+  if (clock_.charge(instructions)) return true;
+  fail(Outcome::Limit, clock_.limit_report(), where_now());
+  return false;
+}
 
 // ---------------------------------------------------------------- INT 10h
 
@@ -50,8 +57,12 @@ void Machine::int10(Regs& r) {
     case 0x08:  // read character and attribute at the cursor
       r.set_ax(screen_.read_at_cursor());
       return;
-    case 0x09: screen_.write_at_cursor(r.al(), r.bl(), r.cx(), true); return;
-    case 0x0A: screen_.write_at_cursor(r.al(), 0, r.cx(), false); return;
+    case 0x09:
+      if (charge(InstructionClock::cost_of(r.cx()))) screen_.write_at_cursor(r.al(), r.bl(), r.cx(), true);
+      return;
+    case 0x0A:
+      if (charge(InstructionClock::cost_of(r.cx()))) screen_.write_at_cursor(r.al(), 0, r.cx(), false);
+      return;
     case 0x0E: screen_.teletype(r.al()); return;
     case 0x0F:  // get video mode
       r.set_al(low_[0x449]);
@@ -193,12 +204,13 @@ void Machine::int21(Regs& r) {
       return;
     case 0x09: {
       if (r.pm) break;
-      uint32_t lin = r.ds * 16u + r.dx();
-      for (uint32_t i = 0; i < 0x10000; ++i) {
+      uint32_t lin = r.ds * 16u + r.dx(), i = 0;
+      for (; i < 0x10000; ++i) {
         uint8_t c;
         if (!read_mem(lin + i, &c, 1) || c == '$') break;
         screen_.console_out(c);
       }
+      charge(InstructionClock::cost_of(i));
       r.set_al('$');
       return;
     }
@@ -346,8 +358,7 @@ void Machine::file_service(Regs& r) {
   // them (or a file opened later takes the number).
   auto std_device = [&](int h) { return h >= 0 && h <= 4 && !(std_closed_ & (1 << h)) && !files_.count(h); };
   auto refused = [&]() {
-    if (!sandbox_->last_refusal().empty())
-      std::fprintf(stderr, "qfrun: refused path outside the directory: %s\n", sandbox_->last_refusal().c_str());
+    if (!sandbox_->last_refusal().empty()) note(sandbox_->last_refusal());
   };
   switch (r.ah()) {
     case 0x3C:
@@ -401,6 +412,7 @@ void Machine::file_service(Regs& r) {
       }
       int h = r.bx();
       bool write = r.ah() == 0x40;
+      if (!charge(InstructionClock::cost_of(count))) return;
       if (std_device(h)) {
         if (!write) {
           if (h == 0)
@@ -423,11 +435,12 @@ void Machine::file_service(Regs& r) {
       }
       ssize_t n;
       if (write && count == 0) {
-        // Writing nothing cuts the file at the current position.
+        // Writing nothing cuts (or extends) the file at the current position.
         off_t pos = lseek(it->second, 0, SEEK_CUR);
-        n = (pos >= 0 && ftruncate(it->second, pos) == 0) ? 0 : -1;
+        n = (pos >= 0 && sandbox_->resize(it->second, static_cast<uint64_t>(pos))) ? 0 : -1;
       } else if (write) {
-        n = ::write(it->second, buf, count);
+        // A full disk takes what fits: fewer bytes written, no error.
+        n = sandbox_->write(it->second, buf, count);
       } else {
         n = ::read(it->second, buf, count);
         if (n > 0) code_changed(lin, static_cast<uint32_t>(n));
@@ -469,9 +482,10 @@ void Machine::file_service(Regs& r) {
         dos_error(1);  // invalid function
         return;
       }
+      // DOS keeps positions in 32 bits: none past FFFFFFFFh.
       int32_t offset = static_cast<int32_t>((uint32_t(r.cx()) << 16) | r.dx());
       static const int kWhence[3] = {SEEK_SET, SEEK_CUR, SEEK_END};
-      off_t pos = lseek(it->second, offset, kWhence[r.al()]);
+      int64_t pos = sandbox_->seek(it->second, offset, kWhence[r.al()], kDosMaxFileSize);
       if (pos < 0) {
         dos_error(0x19);  // seek error
         return;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "cpu.hpp"
+#include "notes.hpp"
 
 namespace qfrun {
 
@@ -77,6 +78,13 @@ constexpr uint32_t kHeapMaxBlock = 0x7FFF0000;
 // it): a program that counts on zeros sees garbage.
 constexpr uint32_t kUninitialisedFill = 0xBAADF00D;
 constexpr uint32_t kVolatileGarbage = 0xCCCCCCCC;
+
+// The largest file an NTFS volume holds (16 TiB less 64 KiB).
+constexpr uint64_t kNtfsMaxFileSize = (1ull << 44) - 0x10000;
+// Instructions that looking at one freed range of the heap takes.
+constexpr uint64_t kFreeRangeCost = 4;
+// What the host copies at a time between the program's memory and files.
+constexpr uint32_t kChunk = 0x10000;
 
 std::string hex(uint32_t v, int digits = 8) {
   char buf[16];
@@ -159,9 +167,10 @@ Win32Machine::Win32Machine(Options options, const std::vector<uint8_t>& file)
       file_(file),
       screen_memory_(TextScreen::kVideo + TextScreen::kCols * TextScreen::kRows * 2, 0),
       screen_(screen_memory_.data()),
-      clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds) {
+      clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds, opt_.time_limit) {
   keyboard_.add(opt_.keys);
-  sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, dos_file_name(opt_.program));
+  sandbox_ =
+      std::make_unique<Sandbox>(opt_.dir, opt_.program, dos_file_name(opt_.program), opt_.disk_quota, kNtfsMaxFileSize);
   screen_.clear();
 }
 
@@ -392,8 +401,20 @@ void Win32Machine::enter_flat_mode(uint32_t entry, uint32_t esp) {
 
 void Win32Machine::on_block(uint64_t address) {
   if (clock_.count_block(uc_, address) && clock_.over_limit())
-    fail(Outcome::Limit, "instruction limit of " + std::to_string(clock_.limit()) + " reached",
-         where(static_cast<uint32_t>(address)));
+    fail(Outcome::Limit, clock_.limit_report(), where(static_cast<uint32_t>(address)));
+}
+
+bool Win32Machine::charge(uint64_t instructions) {
+  if (clock_.charge(instructions)) return true;
+  fail(Outcome::Limit, clock_.limit_report(), caller());
+  return false;
+}
+
+bool Win32Machine::out_param(uint32_t addr, uint32_t size, const char* what) {
+  if (program_can(addr, size, UC_PROT_WRITE)) return true;
+  raise(kAccessViolation, resume_eip_, {kWrite, addr}, std::string(what) + " into unwritable memory");
+  pending_ = true;
+  return false;
 }
 
 void Win32Machine::on_interrupt(uint32_t intno) {
@@ -615,11 +636,12 @@ void Win32Machine::api_trap(uint32_t index, uint32_t resume_eip) {
   if (opt_.trace) {
     std::string line = "qfrun: " + b.import.dll + "!" + b.import.name + "(";
     for (int i = 0; i < b.api->args; ++i) line += (i ? ", " : "") + hex(args[i]);
-    std::fprintf(stderr, "%s) from %s\n", line.c_str(), caller().c_str());
+    std::fprintf(stderr, "%s) from %s\n", printable(line, SIZE_MAX).c_str(), caller().c_str());
   }
   current_api_ = &b;
   resume_eip_ = resume_eip;
   pending_ = false;
+  if (!charge(InstructionClock::kServiceCost)) return;
   uint32_t result = (this->*(b.api->fn))(args);
   if (stopped_ || pending_) return;
   api_return(resume_eip, result);
@@ -672,10 +694,21 @@ uint32_t Win32Machine::ExitProcess(const uint32_t* a) {
 
 uint32_t Win32Machine::GetProcessHeap(const uint32_t*) { return kHeapHandle; }
 
+// Both work a chunk at a time (a multiple of 4 bytes): the host's memory
+// stays small whatever the size.
 void Win32Machine::fill(uint32_t addr, uint32_t size, uint32_t pattern) {
-  std::vector<uint8_t> bytes(size);
-  for (uint32_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(pattern >> (8 * (i % 4)));
-  write(addr, bytes.data(), size);
+  std::vector<uint8_t> bytes(std::min(size, kChunk));
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(pattern >> (8 * (i % 4)));
+  for (uint32_t done = 0; done < size; done += kChunk) write(addr + done, bytes.data(), std::min(kChunk, size - done));
+}
+
+void Win32Machine::copy(uint32_t to, uint32_t from, uint32_t size) {
+  std::vector<uint8_t> bytes(std::min(size, kChunk));
+  for (uint32_t done = 0; done < size; done += kChunk) {
+    uint32_t n = std::min(kChunk, size - done);
+    read(from + done, bytes.data(), n);
+    write(to + done, bytes.data(), n);
+  }
 }
 
 bool Win32Machine::heap_block(uint32_t addr, uint32_t* size) {
@@ -688,8 +721,11 @@ bool Win32Machine::heap_block(uint32_t addr, uint32_t* size) {
 // First fit among the freed ranges, else fresh memory at the top.
 uint32_t Win32Machine::heap_alloc(uint32_t size) {
   uint32_t need = std::max<uint32_t>((size + kHeapAlign - 1) & ~(kHeapAlign - 1), kHeapAlign);
+  uint64_t looked_at = 0;  // the search's time is the program's: counted against the limit
   for (auto it = heap_free_.begin(); it != heap_free_.end(); ++it) {
+    ++looked_at;
     if (it->second < need) continue;
+    if (!charge(looked_at * kFreeRangeCost)) return 0;
     uint32_t addr = it->first, left = it->second - need;
     heap_free_.erase(it);
     if (left) heap_free_[addr + need] = left;
@@ -697,7 +733,7 @@ uint32_t Win32Machine::heap_alloc(uint32_t size) {
     count_heap(need);
     return addr;
   }
-  if (uint64_t(heap_top_) + need > kHeapLimit) return 0;
+  if (!charge(looked_at * kFreeRangeCost) || uint64_t(heap_top_) + need > kHeapLimit) return 0;
   uint32_t addr = heap_top_;
   heap_top_ += need;
   if (heap_top_ > heap_mapped_) {
@@ -751,6 +787,7 @@ uint32_t Win32Machine::HeapAlloc(const uint32_t* a) {
   uint32_t addr = heap_alloc(a[2]);
   if (addr) {
     heap_requested_[addr] = a[2];
+    if (!charge(InstructionClock::cost_of(heap_used_[addr]))) return 0;
     fill(addr, heap_used_[addr], (a[1] & kHeapZeroMemory) ? 0 : kUninitialisedFill);
   }
   return addr;
@@ -781,10 +818,8 @@ uint32_t Win32Machine::HeapReAlloc(const uint32_t* a) {
   if (flags & kHeapReallocInPlaceOnly) return 0;
   // A new block first, so that the old one stays whole when memory runs out.
   uint32_t addr = heap_alloc(size);
-  if (addr == 0) return 0;
-  std::vector<uint8_t> bytes(old_requested);
-  read(old, bytes.data(), old_requested);
-  write(addr, bytes.data(), old_requested);
+  if (addr == 0 || !charge(InstructionClock::cost_of(size))) return 0;
+  copy(addr, old, old_requested);
   heap_free(old);
   heap_requested_[addr] = size;
   fill(addr + old_requested, heap_used_[addr] - old_requested, (flags & kHeapZeroMemory) ? 0 : kUninitialisedFill);
@@ -831,15 +866,14 @@ uint32_t Win32Machine::CreateFileA(const uint32_t* a) {
       break;
     case kTruncateExisting:
       fd = want_write ? sandbox_->open(name, access) : -kAccessDenied;
-      if (fd >= 0 && ftruncate(fd, 0) != 0) {
+      if (fd >= 0 && !sandbox_->resize(fd, 0)) {
         close(fd);
         fd = -kAccessDenied;
       }
       break;
     default: return kInvalidHandleValue;
   }
-  if (!sandbox_->last_refusal().empty())
-    std::fprintf(stderr, "qfrun: refused path outside the directory: %s\n", sandbox_->last_refusal().c_str());
+  if (!sandbox_->last_refusal().empty()) note(sandbox_->last_refusal());
   if (fd < 0) return kInvalidHandleValue;
   uint32_t handle = next_file_handle_;
   next_file_handle_ += 4;
@@ -860,45 +894,67 @@ uint32_t Win32Machine::ReadFile(const uint32_t* a) {
   uint32_t count = a[2];
   if (!f || !f->read || (a[3] && !program_can(a[3], 4, UC_PROT_WRITE)) || !program_can(a[1], count, UC_PROT_WRITE))
     return 0;
-  std::vector<uint8_t> buf(count);
-  ssize_t got = ::read(f->fd, buf.data(), count);
-  if (got < 0) return 0;
-  write(a[1], buf.data(), static_cast<uint32_t>(got));
-  if (a[3]) write32(a[3], static_cast<uint32_t>(got));
+  if (!charge(InstructionClock::cost_of(count))) return 0;
+  std::vector<uint8_t> buf(std::min(count, kChunk));
+  uint32_t got = 0;
+  while (got < count) {
+    ssize_t n = ::read(f->fd, buf.data(), std::min<uint32_t>(kChunk, count - got));
+    if (n < 0 && got == 0) return 0;
+    if (n <= 0) break;
+    write(a[1] + got, buf.data(), static_cast<uint32_t>(n));
+    got += static_cast<uint32_t>(n);
+  }
+  if (a[3]) write32(a[3], got);
   return 1;
 }
 
+// A write that does not fit on the disk fails whole, as Windows reserves
+// the space first (ERROR_DISK_FULL).
 uint32_t Win32Machine::WriteFile(const uint32_t* a) {
   OpenFile* f = file(a[0]);
   uint32_t count = a[2];
   if (!f || !f->write || (a[3] && !program_can(a[3], 4, UC_PROT_WRITE)) || !program_can(a[1], count, UC_PROT_READ))
     return 0;
-  std::vector<uint8_t> buf(count);
-  read(a[1], buf.data(), count);
-  ssize_t put = ::write(f->fd, buf.data(), count);
-  if (put < 0) return 0;
-  if (a[3]) write32(a[3], static_cast<uint32_t>(put));
-  return static_cast<uint32_t>(put) == count ? 1 : 0;
+  if (!charge(InstructionClock::cost_of(count))) return 0;
+  if (a[3]) write32(a[3], 0);
+  int64_t room = sandbox_->room(f->fd);
+  if (room < 0 || uint64_t(room) < count) return 0;
+  std::vector<uint8_t> buf(std::min(count, kChunk));
+  uint32_t put = 0;
+  while (put < count) {
+    uint32_t n = std::min(kChunk, count - put);
+    read(a[1] + put, buf.data(), n);
+    int64_t done = sandbox_->write(f->fd, buf.data(), n);
+    if (done > 0) put += static_cast<uint32_t>(done);
+    if (done < int64_t(n)) break;
+  }
+  if (a[3]) write32(a[3], put);
+  return put == count ? 1 : 0;
 }
 
+// The high DWORD is read and written by the program's rights: a pointer to
+// memory it may not read or write raises an access violation, as it does
+// in Windows.
 uint32_t Win32Machine::SetFilePointer(const uint32_t* a) {
+  uint32_t high = 0;
+  if (a[2] && !program_can(a[2], 4, UC_PROT_READ)) {
+    raise(kAccessViolation, resume_eip_, {kRead, a[2]}, "SetFilePointer reading unreadable memory");
+    pending_ = true;
+    return 0;
+  }
+  if (a[2]) read32(a[2], &high);
   OpenFile* f = file(a[0]);
   if (!f || a[3] > 2) return kInvalidHandleValue;
-  int64_t distance = int32_t(a[1]);
-  uint32_t high = 0;
-  if (a[2]) {
-    if (!read32(a[2], &high)) return kInvalidHandleValue;
-    distance = int64_t((uint64_t(high) << 32) | a[1]);
-  }
+  // Without the high part the distance is 32 bits, and so is the result:
+  // FFFFFFFFh is the failure.
+  int64_t distance = a[2] ? int64_t((uint64_t(high) << 32) | a[1]) : int64_t(int32_t(a[1]));
   static const int kWhence[3] = {SEEK_SET, SEEK_CUR, SEEK_END};
-  off_t now = lseek(f->fd, 0, SEEK_CUR);
-  off_t from = a[3] == 0 ? 0 : a[3] == 1 ? now : lseek(f->fd, 0, SEEK_END);
-  lseek(f->fd, now, SEEK_SET);
-  if (from + distance < 0) return kInvalidHandleValue;  // a negative position
-  if (!a[2] && from + distance > 0xFFFFFFFEll) return kInvalidHandleValue;
-  off_t pos = lseek(f->fd, distance, kWhence[a[3]]);
+  int64_t pos = sandbox_->seek(f->fd, distance, kWhence[a[3]], a[2] ? kNtfsMaxFileSize : 0xFFFFFFFEull);
   if (pos < 0) return kInvalidHandleValue;
-  if (a[2]) write32(a[2], static_cast<uint32_t>(uint64_t(pos) >> 32));
+  if (a[2]) {
+    if (!out_param(a[2], 4, "SetFilePointer")) return 0;
+    write32(a[2], static_cast<uint32_t>(uint64_t(pos) >> 32));
+  }
   return static_cast<uint32_t>(pos);
 }
 
@@ -906,7 +962,10 @@ uint32_t Win32Machine::GetFileSize(const uint32_t* a) {
   OpenFile* f = file(a[0]);
   struct stat st;
   if (!f || fstat(f->fd, &st) != 0) return kInvalidHandleValue;
-  if (a[1]) write32(a[1], static_cast<uint32_t>(uint64_t(st.st_size) >> 32));
+  if (a[1]) {
+    if (!out_param(a[1], 4, "GetFileSize")) return 0;
+    write32(a[1], static_cast<uint32_t>(uint64_t(st.st_size) >> 32));
+  }
   return static_cast<uint32_t>(st.st_size);
 }
 
@@ -924,11 +983,7 @@ uint32_t Win32Machine::GetLocalTime(const uint32_t* a) {
                    static_cast<uint16_t>(ms / 60000 % 60),
                    static_cast<uint16_t>(ms / 1000 % 60),
                    static_cast<uint16_t>(ms % 1000)};
-  if (!program_can(a[0], sizeof t, UC_PROT_WRITE)) {
-    raise(kAccessViolation, resume_eip_, {kWrite, a[0]}, "GetLocalTime into unwritable memory");
-    pending_ = true;
-    return 0;
-  }
+  if (!out_param(a[0], sizeof t, "GetLocalTime")) return 0;
   write(a[0], t, sizeof t);
   return 0;
 }
@@ -955,7 +1010,7 @@ uint32_t Win32Machine::MessageBoxA(const uint32_t* a) {
   std::string text, caption = "Error";
   if (a[1]) read_cstring(a[1], &text, 4096);
   if (a[2]) read_cstring(a[2], &caption, 1024);
-  std::fprintf(stderr, "qfrun: message box \"%s\": %s\n", caption.c_str(), text.c_str());
+  note("message box \"" + caption + "\": " + text);
   // The first button of each set is the one pressed.
   static const uint32_t kFirstButton[7] = {1 /*OK*/,    1 /*OK*/, 3 /*Abort*/, 6 /*Yes*/, 6 /*Yes*/,
                                            4 /*Retry*/, 2 /*Cancel*/};
@@ -998,6 +1053,7 @@ RunResult Win32Machine::run() {
       fail(Outcome::Fault, "the CPU stopped (HLT or an emulator stop)", where(reg(UC_X86_REG_EIP)));
   }
   result_.instructions = clock_.instructions();
+  result_.work = clock_.work();
   result_.peak_memory = heap_peak_;
   result_.screen = screen_.render(opt_.raw);
   return result_;

@@ -146,6 +146,12 @@ class Win32Machine {
   // Finishes the API call being served: EAX = result, back to its RET n.
   void api_return(uint32_t resume_eip, uint32_t result);
   void clobber_volatile();
+  // Counts a function's work against the limit (InstructionClock::charge);
+  // false, the run stopped, when it passes the limit.
+  bool charge(uint64_t instructions);
+  // Whether the program may write size bytes at addr; else raises the
+  // access violation Windows raises when a function writes there.
+  bool out_param(uint32_t addr, uint32_t size, const char* what);
 
   // Exceptions.
   void cpu_exception(uint32_t intno, uint32_t eip);
@@ -157,6 +163,7 @@ class Win32Machine {
   void count_heap(uint32_t added);  // bytes handed out, for the peak --stats reports
   bool heap_block(uint32_t addr, uint32_t* size);
   void fill(uint32_t addr, uint32_t size, uint32_t pattern);
+  void copy(uint32_t to, uint32_t from, uint32_t size);
 
   // Files.
   struct OpenFile {

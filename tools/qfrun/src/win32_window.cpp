@@ -505,17 +505,24 @@ uint32_t Win32Machine::TextOutA(const uint32_t* a) {
   if (a[0] != kPaintDc || !painting_) return 0;
   int32_t x = int32_t(a[1]), y = int32_t(a[2]), n = int32_t(a[4]);
   if (n < 0) return 0;
-  std::vector<uint8_t> text(static_cast<size_t>(n));
-  if (!program_can(a[3], static_cast<uint32_t>(n), UC_PROT_READ) || !read(a[3], text.data(), static_cast<uint32_t>(n)))
-    return 0;
+  // The whole string must be readable, as GDI reads it; of its characters
+  // only those that can land in the text columns are copied.
+  if (!program_can(a[3], static_cast<uint32_t>(n), UC_PROT_READ)) return 0;
+  if (!charge(InstructionClock::cost_of(static_cast<uint32_t>(n)))) return 0;
+  int64_t width = int64_t(TextScreen::kCols) * kCellWidth;
+  int64_t first = x >= 0 ? 0 : (-int64_t(x) + kCellWidth - 1) / kCellWidth;
+  int64_t last = std::min<int64_t>(n, std::max<int64_t>(0, (width - x + kCellWidth - 1) / kCellWidth));
+  if (first >= last) return 1;
+  std::vector<uint8_t> text(static_cast<size_t>(last - first));
+  if (!read(a[3] + static_cast<uint32_t>(first), text.data(), static_cast<uint32_t>(text.size()))) return 0;
   uint8_t attr = static_cast<uint8_t>((nearest_colour(bk_color_) << 4) | nearest_colour(text_color_));
   int row = y >= 0 ? y / kCellHeight : -1;
-  for (int32_t i = 0; i < n; ++i) {
-    int32_t cx = x + i * kCellWidth;
+  for (int64_t i = first; i < last; ++i) {
+    int32_t cx = static_cast<int32_t>(x + i * kCellWidth);
     int col = cx >= 0 ? cx / kCellWidth : -1;
     if (!cell_in_clip(col, row, cx, y)) continue;
     uint8_t* cell = screen_memory_.data() + TextScreen::kVideo + (row * TextScreen::kCols + col) * 2;
-    cell[0] = text[i];
+    cell[0] = text[static_cast<size_t>(i - first)];
     cell[1] = attr;
   }
   return 1;

@@ -3,6 +3,7 @@
 // exit status and report.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include "run_support.hpp"
 
@@ -171,6 +172,48 @@ TEST_F(Programs, FilesStayInsideTheDirectory) {
   EXPECT_NE(r.err.find("refused path outside the directory"), std::string::npos);
 }
 
+TEST_F(Programs, DiskQuotaPositionsAndNamesThatAreNoFile) {
+  fs::path dir = work / "resources";
+  fs::create_directories(dir);
+  Result r = run("resources", {"--dir", dir.string(), "--disk", "10000", "--keys", "w"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out,
+            "00001000\n00001000\n"
+            "00000710\n"        // what is left of 10000 bytes: a full disk writes less
+            "00000000\n"        // and then nothing, without an error
+            "ok\nok\n"          // positions 7FFFFFFFh, FFFFFFFEh
+            "ok\n"              // FFFFFFFFh
+            "error 00000019\n"  // one past it
+            "ok\n"              // the file deleted: its room is free
+            "00001000\n");
+  EXPECT_EQ(fs::file_size(dir / "BIG.TXT"), 4096u);
+
+  // Opening a FIFO would wait for a writer: it is refused without being opened.
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
+  std::ofstream(work / "victim.txt") << "keep";
+  fs::create_symlink(work / "victim.txt", dir / "link.txt");
+  std::ofstream(dir / "in.txt") << "in";
+  r = run("resources", {"--dir", dir.string(), "--keys", "n"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out,
+            "error 00000005\n"  // open the FIFO
+            "error 00000005\n"  // create over it
+            "error 00000005\n"  // delete the symbolic link
+            "error 00000003\n"  // in.txt with a backslash after it
+            "ok\n");
+  EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+  EXPECT_NE(r.err.find("qfrun: refused file that is not a regular file: \"pipe\""), std::string::npos) << r.err;
+
+  // The host's work for DPMI blocks counts against the limit, and real time
+  // is bounded too.
+  r = run("resources", {"--keys", "m", "--limit", "2e7"});
+  EXPECT_EQ(r.status, 128) << r.err;
+  EXPECT_NE(r.err.find("for the work of services"), std::string::npos) << r.err;
+  r = run("fail", {"--keys", "l", "--limit", "1e15", "--time-limit", "1"});
+  EXPECT_EQ(r.status, 128) << r.err;
+  EXPECT_EQ(r.err.rfind("qfrun: time limit of 1 second reached at ", 0), 0u) << r.err;
+}
+
 TEST_F(Programs, KeyboardFromArgumentAndFile) {
   Result r = run("keys", {"--keys", "xy\\{UP}typed line\\n"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -249,6 +292,11 @@ TEST_F(Programs, StatsCountInstructionsAndPeakMemory) {
   EXPECT_EQ(std::stoll(m[1]) % 4096, 0);
   EXPECT_GT(std::stoll(m[1]), 0x10000);
   EXPECT_LT(std::stoll(m[1]), 0x20000);
+  // A handful of service calls, and the image's block filled.
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: work of services counted as (\\d+) instructions")))
+      << r.err;
+  EXPECT_GT(std::stoll(m[1]), 0);
+  EXPECT_LT(std::stoll(m[1]), 10000);
 }
 
 TEST_F(Programs, FreedMemoryIsTakenAgainAndPeakStaysFlat) {
@@ -271,6 +319,14 @@ TEST_F(Programs, UsageAndLoadErrorsExit125) {
   cmd.append(" ").append(quote(bogus.string())).append(" 2>/dev/null >/dev/null");
   int rc = std::system(cmd.c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 125);
+  // A file larger than any program is not read into memory (a sparse one here).
+  fs::path huge = work / "HUGE.EXE";
+  std::ofstream(huge) << "MZ";
+  fs::resize_file(huge, 300u << 20);
+  r = run_qfrun(huge, {}, work);
+  EXPECT_EQ(r.status, 125);
+  EXPECT_NE(r.err.find("larger than any program this machine loads"), std::string::npos) << r.err;
+  fs::remove(huge);
 }
 
 }  // namespace

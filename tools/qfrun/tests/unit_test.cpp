@@ -1,5 +1,7 @@
 // Unit tests of the screen, the keyboard text and the file sandbox.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "keyboard.hpp"
+#include "notes.hpp"
 #include "sandbox.hpp"
 #include "screen.hpp"
 
@@ -54,6 +57,38 @@ TEST_F(ScreenTest, OnlyFullWidthWindowsFromTheTopRecordScrolledRows) {
   print("keep");
   screen.scroll_up(0, 0, 24, 79, 1, 7);
   EXPECT_EQ(screen.render(false), "keep\n");
+}
+
+TEST_F(ScreenTest, OnlyTheLastRowsThatScrolledOffAreKept) {
+  // Scrolling forever must not take qfrun's memory with it.
+  size_t rows = 0;
+  for (int n = 0; rows < 3 * TextScreen::kKeptRows; ++n) {
+    screen.set_cursor(0, 0);
+    print(std::to_string(n));
+    screen.scroll_up(0, 0, 24, 79, 24, 7);
+    rows += 24;
+  }
+  std::string out = screen.render(false);
+  // The kept rows less the 23 empty ones after the last number, trimmed.
+  EXPECT_EQ(static_cast<size_t>(std::count(out.begin(), out.end(), '\n')), TextScreen::kKeptRows - 23);
+  EXPECT_LE(screen.scrolled().size(), 2 * TextScreen::kKeptRows);
+  EXPECT_EQ(out.substr(out.size() - 6), "12499\n");  // the last scrolled row: the last number
+}
+
+TEST(Notes, ControlBytesAreEscapedAndLongTextIsCut) {
+  struct Case {
+    std::string text;
+    size_t max;
+    std::string want;
+  } cases[] = {
+      {"plain C:\\A.TXT", 100, "plain C:\\A.TXT"},
+      {"\x1B]0;title\x07\x1B[2J", 100, "\\x1B]0;title\\x07\\x1B[2J"},
+      {std::string("a\0b\x7F\x9B\xC3\xA9", 7), 100, "a\\x00b\\x7F\\x9B\\xC3\\xA9"},
+      {"abcdefghij", 10, "abcdefghij"},
+      {"abcdefghijk", 10, "abcdefg..."},
+      {"abcde\x1B\x1B", 10, "abcde..."},  // an escape is never cut in two
+  };
+  for (const auto& c : cases) EXPECT_EQ(printable(c.text, c.max), c.want) << c.text;
 }
 
 TEST_F(ScreenTest, CodePage437BecomesUtf8UnlessRaw) {
@@ -128,14 +163,71 @@ TEST_F(SandboxTest, NothingOutsideTheDirectoryIsReached) {
       {"link.txt", kAccessDenied},        {"up\\outside.txt", kAccessDenied},
       {"d:\\x.txt", kPathNotFound},       {"missing.txt", kFileNotFound},
       {"nodir\\x.txt", kPathNotFound},    {"sub", kAccessDenied},
-      {"a*.txt", kPathNotFound},
+      {"a*.txt", kPathNotFound},          {"sub\\data.txt\\", kPathNotFound},
+      {"sub\\\\data.txt", kPathNotFound},
   };
   for (const auto& c : cases) EXPECT_EQ(sb.open(c.path, 0), -c.error) << c.path;
   EXPECT_EQ(sb.create("link.txt"), -kAccessDenied);
   EXPECT_EQ(sb.create("..\\new.txt"), -kAccessDenied);
-  EXPECT_EQ(sb.remove("link.txt"), 0);  // removes the link, not its target
+  EXPECT_EQ(sb.remove("link.txt"), -kAccessDenied);  // a link is no more removed than followed
+  EXPECT_TRUE(fs::is_symlink(root / "link.txt"));
   EXPECT_TRUE(fs::exists(outside));
   EXPECT_FALSE(fs::exists(root.parent_path() / "new.txt"));
+}
+
+TEST_F(SandboxTest, NonRegularFilesAreRefusedWithoutOpeningThem) {
+  // Opening a FIFO for reading waits for a writer: it must not be opened.
+  ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0644), 0);
+  Sandbox sb(root.string(), program.string(), "PROG.EXE");
+  for (int access : {0, 1, 2}) EXPECT_EQ(sb.open("pipe", access), -kAccessDenied);
+  EXPECT_EQ(sb.create("PIPE"), -kAccessDenied);
+  EXPECT_EQ(sb.remove("pipe"), -kAccessDenied);
+  EXPECT_EQ(sb.last_refusal(), "refused file that is not a regular file: \"pipe\"");
+  EXPECT_TRUE(fs::is_fifo(root / "pipe"));
+}
+
+TEST_F(SandboxTest, TheQuotaIsADiskThatFillsUp) {
+  Sandbox sb(root.string(), program.string(), "PROG.EXE", 100, 150);
+  std::string data(80, 'x');
+  int fd = sb.create("a.txt");
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(sb.write(fd, data.data(), 80), 80);
+  EXPECT_EQ(sb.write(fd, data.data(), 80), 20);  // the disk is full
+  EXPECT_EQ(sb.write(fd, data.data(), 80), 0);
+  EXPECT_EQ(sb.seek(fd, 10, SEEK_SET, 150), 10);  // rewriting takes no room
+  EXPECT_EQ(sb.write(fd, data.data(), 80), 80);
+  EXPECT_FALSE(sb.resize(fd, 101));
+  EXPECT_TRUE(sb.resize(fd, 40));  // cutting frees room
+  EXPECT_EQ(sb.used(), 40);
+  // A position past the end takes the bytes in between.
+  EXPECT_EQ(sb.seek(fd, 0, SEEK_CUR, 150), 90);
+  EXPECT_EQ(sb.write(fd, data.data(), 80), 10);  // 40 + 60 bytes of room
+  EXPECT_EQ(sb.used(), 100);
+  // The largest file size bounds the position and the writes; a refused
+  // seek leaves the position where it was.
+  EXPECT_EQ(sb.seek(fd, 151, SEEK_SET, 150), -1);
+  EXPECT_EQ(sb.seek(fd, -101, SEEK_END, 150), -1);
+  EXPECT_EQ(sb.seek(fd, 0, SEEK_CUR, 150), 100);
+  close(fd);
+  // Deleting and re-creating give the room back; a second link keeps it in use.
+  fd = sb.create("A.TXT");
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(sb.used(), 0);
+  EXPECT_EQ(sb.write(fd, data.data(), 60), 60);
+  close(fd);
+  fs::create_hard_link(root / "A.TXT", root / "b.txt");
+  EXPECT_EQ(sb.remove("a.txt"), 0);
+  EXPECT_EQ(sb.used(), 60);
+  EXPECT_EQ(sb.remove("b.txt"), 0);
+  EXPECT_EQ(sb.used(), 0);
+  Sandbox roomy(root.string(), program.string(), "PROG.EXE", 1000, 150);
+  fd = roomy.create("c.txt");
+  EXPECT_EQ(roomy.seek(fd, 130, SEEK_SET, 150), 130);
+  EXPECT_EQ(roomy.write(fd, data.data(), 80), 20);
+  close(fd);
+  EXPECT_EQ(Sandbox(root.string(), program.string(), "PROG.EXE").quota(), Sandbox::default_quota(root.string()));
+  EXPECT_GT(Sandbox::default_quota(root.string()), 0u);
+  EXPECT_LE(Sandbox::default_quota(root.string()), kDefaultDiskQuota);
 }
 
 TEST_F(SandboxTest, CreatedNamesAreUpperCaseAndTheProgramIsReadOnly) {

@@ -111,13 +111,30 @@ TEST_F(Win32Programs, WindowPaintsKeysScrollsAndCloses) {
   // 's' scrolls the painted "Hello" off the top: it is printed first.
   Result r = run("window", {"--keys", "ab\\{UP}s\\{F1}c"});
   EXPECT_EQ(r.status, 5) << r.err;
-  EXPECT_EQ(r.out, "Hello\nHello\n ab^^c\n");
+  // "llo" is "Hello" drawn from two cells left of the window, at row 3 and
+  // moved up with the scroll.
+  EXPECT_EQ(r.out, "Hello\nHello\n ab^^c\nllo\nllo\n");
 }
 
 TEST_F(Win32Programs, UnimplementedImportFailsWhenCalled) {
   Result r = run("unsupported");
   EXPECT_EQ(r.status, 127);
   EXPECT_NE(r.err.find("kernel32.dll!GetCommandLineA"), std::string::npos) << r.err;
+}
+
+TEST_F(Win32Programs, ResourcesStayBoundedAndPointersAreChecked) {
+  fs::path dir = work / "resources";
+  fs::create_directories(dir);
+  Result r = run("resources", {"--dir", dir.string(), "--disk", "5000", "--limit", "1e8"});
+  std::string tail = r.err.substr(r.err.size() - std::min<size_t>(r.err.size(), 300));
+  EXPECT_EQ(r.status, 128) << tail;
+  EXPECT_EQ(fs::file_size(dir / "BIG.TXT"), 5000u);
+  EXPECT_NE(r.err.find("qfrun: message box \"title\\x1B]0;owned\\x07\\x1B[2J\": title\\x1B"), std::string::npos)
+      << r.err.substr(0, 300);
+  EXPECT_EQ(r.err.find_first_of("\x1B\x07"), std::string::npos);
+  EXPECT_NE(r.err.find("further notes of the program are left out"), std::string::npos);
+  EXPECT_LT(r.err.size(), 70000u);
+  EXPECT_NE(r.err.find("for the work of services"), std::string::npos) << tail;
 }
 
 TEST_F(Win32Programs, LimitAndStats) {

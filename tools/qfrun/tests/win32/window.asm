@@ -1,6 +1,7 @@
 ; The text window: the window procedure paints the key text at row 1 with
 ; TextOutA (x 8 px per column, y 16 px per row), 's' scrolls the window
-; one row up, an extended key shows as '^'. With no input left, GetMessageA
+; one row up, an extended key shows as '^'; row 3 shows TextOutA's
+; clipping at the left edge. With no input left, GetMessageA
 ; brings the user's close: WM_CLOSE -> DefWindowProcA -> WM_DESTROY ->
 ; PostQuitMessage(5) -> exit code 5.
 %include "w32.inc"
@@ -113,6 +114,20 @@ paint:  push    dword ps
         push    dword text
         push    dword 16
         push    dword 8
+        push    dword [hdc]
+        call    TextOutA
+        push    dword 7FFFFFFFh         ; runs past the data: refused, nothing drawn
+        push    dword hello
+        push    dword 32
+        push    dword 0
+        push    dword [hdc]
+        call    TextOutA
+        test    eax, eax
+        ASSERT  z, 9
+        push    dword 5                 ; starts two cells left of the window
+        push    dword hello
+        push    dword 48
+        push    dword -16
         push    dword [hdc]
         call    TextOutA
         push    dword ps
