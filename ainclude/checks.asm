@@ -156,7 +156,7 @@ qf_lines_filter:
         mov     eax, [eax]              ; EXCEPTION_RECORD
         mov     eax, [eax+12]           ; ExceptionAddress
         mov     [qf_faulteip], eax
-        jmp     qf_win_faultfilter
+        jmp     qf_win_filter
 %else
 qf_lines_install:
         mov     bl, 00h

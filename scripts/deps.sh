@@ -31,3 +31,25 @@ fi
 if [ ! -d editors/vscode/test/node_modules/vscode-textmate ] && command -v npm >/dev/null; then
   (cd editors/vscode/test && npm ci --no-audit --no-fund --loglevel=error </dev/null)
 fi
+# Wine runs the Win32 programs of the suite a second time, on a real
+# implementation of the Windows API (tests/wine_test.cpp), where the kernel
+# runs 32-bit programs; elsewhere those tests are skipped, and a machine
+# where i386 packages cannot be added goes on without them.
+if ! command -v wine >/dev/null && [ "${QF_WINE:-1}" = 1 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  tmp=$(mktemp -d)
+  printf 'global _start\n_start: mov eax, 1\nmov ebx, 42\nint 80h\n' >"$tmp/t.asm"
+  if nasm -f elf32 "$tmp/t.asm" -o "$tmp/t.o" 2>/dev/null && ld -m elf_i386 "$tmp/t.o" -o "$tmp/t" 2>/dev/null &&
+    { "$tmp/t"; [ $? -eq 42 ]; } 2>/dev/null; then
+    echo "Installing Wine (32-bit programs run here)"
+    if ! { $sudo dpkg --add-architecture i386 && $sudo apt-get update -qq </dev/null &&
+      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        wine wine32:i386 fonts-wine xvfb xdotool </dev/null >/dev/null; }; then
+      echo "Wine could not be installed: the Wine runs of the suite are skipped"
+    fi
+  else
+    echo "This machine does not run 32-bit programs: the Wine runs of the suite are skipped"
+  fi
+  rm -rf "$tmp"
+fi

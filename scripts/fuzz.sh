@@ -5,7 +5,9 @@
 # sanitizer report, a leak or a hang (an input over 10 seconds); the input is
 # left in build-fuzz/artifacts/TARGET/. One process per target, niced: the
 # machine is shared. After the compile target, every input of its corpus the
-# compiler accepts must assemble with NASM (qf_fuzz_regress --assemble).
+# compiler accepts must assemble with NASM (qf_fuzz_regress --assemble), and
+# those without machine-level statements must print the same screen and
+# status on both targets in the test machine (scripts/fuzz_run.py).
 #
 #   bash scripts/fuzz.sh [compile|readers ...]
 set -euo pipefail
@@ -16,7 +18,7 @@ seconds=${QF_FUZZ_SECONDS:-180}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(compile readers)
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQF_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/qf_fuzz_}" qf_fuzz_regress
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/qf_fuzz_}" qf_fuzz_regress qforge qfrun
 bash scripts/fuzz_seeds.sh "$build/seeds" >/dev/null
 status=0
 for t in "${targets[@]}"; do
@@ -40,6 +42,13 @@ for t in "${targets[@]}"; do
       grep -A3 -E "REFUSED|TOO SLOW" "$build/assemble-$t.log" | head -40
     fi
     tail -1 "$build/assemble-$t.log"
+    echo "running what the compile corpus compiles on both targets"
+    if ! TMPDIR=$tmp nice -n 10 python3 scripts/fuzz_run.py "$build/qforge" "$build/tools/qfrun/qfrun" \
+        "$build/corpus/$t" "$build/seeds/$t" "fuzz/regress/$t" >"$build/run-$t.log" 2>&1; then
+      status=1
+      grep -A12 "^DIFFERENT" "$build/run-$t.log" | head -80
+    fi
+    tail -1 "$build/run-$t.log"
   fi
 done
 exit $status

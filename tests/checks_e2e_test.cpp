@@ -147,6 +147,27 @@ TEST(CheckBounds, StopsWhenTheStackRunsOut) {
   }
 }
 
+// Without the option, Win32 still reports the stack overflow Windows raises
+// as error 13, on every kind of endless recursion, with -linenumbers too:
+// the exception filter gets too little stack for the report and must
+// leave the exhausted stack first (the test machine, like Windows, leaves
+// it one guard page).
+TEST(CheckBounds, Win32ReportsAStackOverflowWithoutTheOption) {
+  const char* const kEndless[] = {
+      "DECLARE FUNCTION Deep&(n&)\nPRINT \"in\"\nPRINT STR$(Deep&(1))\nEND\n"
+      "FUNCTION Deep&(n&)\n  Deep& = Deep&(n& + 1) + 1\nEND FUNCTION\n",
+      "PRINT \"in\"\nAgain:\nGOSUB Again\n",
+  };
+  for (const char* options : {"", "-linenumbers true"}) {
+    for (const char* program : kEndless) {
+      SCOPED_TRACE(std::string(options) + "\n" + program);
+      Outcome o = CompileAndRun(program, options, kTargets[1]);
+      EXPECT_EQ(o.screen.rfind("in\nRun-time error 13: Out of stack space", 0), 0u) << o.screen;
+      EXPECT_EQ(o.status, 13);
+    }
+  }
+}
+
 // Where an error happened, on both targets: CPU faults (found from the
 // faulting address), errors of the library and of the generated checks
 // (found from the statement that runs), in the main file, in a SUB, after a

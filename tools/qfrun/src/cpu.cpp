@@ -61,4 +61,13 @@ void forget_pending_exception(uc_engine* uc, uc_context** scratch) {
   uc_context_restore(uc, *scratch);
 }
 
+// The bytes readable at address, up to 15 (an instruction's most): fewer
+// where the mapped memory ends.
+size_t CodeGuard::read_code(uc_engine* uc, uint64_t address, uint8_t* out) {
+  if (uc_mem_read(uc, address, out, 15) == UC_ERR_OK) return 15;
+  size_t n = 0;
+  while (n < 15 && uc_mem_read(uc, address + n, out + n, 1) == UC_ERR_OK) ++n;
+  return n;
+}
+
 }  // namespace qfrun

@@ -44,7 +44,7 @@ bool Machine::ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const {
     if (prev_end > cand) cand = align(prev_end);
   }
   for (;; ++it) {
-    if (cand + bytes > kExtEnd) return false;
+    if (cand + bytes > kPoolBase) return false;
     if (it == ext_by_base_.end() || cand + bytes + kExtGuard <= it->first) {
       *at = cand;
       return true;
@@ -62,12 +62,36 @@ bool Machine::ext_place(uint64_t bytes, uint64_t* at) const {
 }
 
 int Machine::ext_map(uint64_t at, uint32_t mapped, uint8_t* mem) {
-  if (uc_mem_map_ptr(uc_, at, mapped, UC_PROT_ALL, mem) != UC_ERR_OK) return kErrLinearUnavailable;
-  // The range may have held code of an earlier block. Dropping translations
-  // costs time: only where code ever ran (a translated block may reach a
-  // page past the last block start seen).
-  if (at < code_hi_ + 0x1000 && at + mapped > code_lo_) code_changed(static_cast<uint32_t>(at), mapped);
+  if (uc_mem_map_ptr(uc_, at, mapped, kCodeGuardedMemory, mem) != UC_ERR_OK) return kErrLinearUnavailable;
   return 0;
+}
+
+// A place in the pool for a small block; the pool's mapping grows in steps
+// (each a region of its own, so nothing translated in it is dropped) to
+// cover it.
+bool Machine::ext_pool_take(uint32_t mapped, uint64_t* at, uint8_t** mem) {
+  uint32_t off = 0;
+  if (!pool_.memory() || !pool_.allocate(mapped, &off)) return false;
+  uint64_t end = uint64_t(off) + mapped;
+  while (pool_mapped_ < end) {
+    uint32_t step = std::min<uint32_t>(kPoolStep, kPoolSize - pool_mapped_);
+    if (ext_map(kPoolBase + pool_mapped_, step, pool_.memory() + pool_mapped_) != 0) {
+      pool_.release(off, mapped);
+      return false;
+    }
+    pool_mapped_ += step;
+  }
+  *at = kPoolBase + off;
+  *mem = pool_.memory() + off;
+  return true;
+}
+
+// New memory of a block: filled, and whatever was translated there before
+// dropped. That costs time: only where code ever ran (a translated block
+// may reach a page past the last block start seen).
+void Machine::ext_fresh(uint64_t at, uint32_t mapped, uint8_t* mem) {
+  std::memset(mem, kFreshFill, mapped);
+  if (at < code_hi_ + 0x1000 && at + mapped > code_lo_) code_changed(static_cast<uint32_t>(at), mapped);
 }
 
 void Machine::ext_unmap(const ExtBlock& b) { uc_mem_unmap(uc_, b.base, b.mapped); }
@@ -77,18 +101,25 @@ int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool hos
   uint64_t mapped = page_round(size);
   if (mapped + ext_used_ > kExtLimit) return kErrPhysUnavailable;
   uint64_t at = 0;
-  if (!ext_place(mapped, &at)) return kErrLinearUnavailable;
-  auto* mem = static_cast<uint8_t*>(std::aligned_alloc(4096, mapped));
-  if (!mem) return kErrPhysUnavailable;
-  std::memset(mem, kFreshFill, mapped);
-  if (int e = ext_map(at, static_cast<uint32_t>(mapped), mem)) {
-    std::free(mem);
-    return e;
+  uint8_t* mem = nullptr;
+  bool pooled = mapped < kOwnRegion && own_regions_ >= kOwnRegions;
+  if (pooled) {
+    if (!ext_pool_take(static_cast<uint32_t>(mapped), &at, &mem)) return kErrLinearUnavailable;
+  } else {
+    if (!ext_place(mapped, &at)) return kErrLinearUnavailable;
+    mem = static_cast<uint8_t*>(std::aligned_alloc(4096, mapped));
+    if (!mem) return kErrPhysUnavailable;
+    if (int e = ext_map(at, static_cast<uint32_t>(mapped), mem)) {
+      std::free(mem);
+      return e;
+    }
+    next_ext_ = at + mapped + kExtGuard;
+    ++own_regions_;
   }
-  next_ext_ = at + mapped + kExtGuard;
+  ext_fresh(at, static_cast<uint32_t>(mapped), mem);
   *base = static_cast<uint32_t>(at);
   *handle = next_handle_++;
-  ext_blocks_[*handle] = ExtBlock{*base, size, static_cast<uint32_t>(mapped), mem, host_owned};
+  ext_blocks_[*handle] = ExtBlock{*base, size, static_cast<uint32_t>(mapped), mem, host_owned, pooled};
   ext_by_base_[*base] = *handle;
   ext_used_ += mapped;
   if (!host_owned) {
@@ -102,8 +133,13 @@ int Machine::ext_free(uint32_t handle) {
   auto it = ext_blocks_.find(handle);
   if (it == ext_blocks_.end() || it->second.host_owned) return kErrInvalidHandle;
   const ExtBlock& b = it->second;
-  ext_unmap(b);
-  std::free(b.mem);
+  if (b.pooled) {
+    pool_.release(b.base - kPoolBase, b.mapped);
+  } else {
+    ext_unmap(b);
+    std::free(b.mem);
+    --own_regions_;
+  }
   ext_used_ -= b.mapped;
   ext_client_ -= b.mapped;
   ext_by_base_.erase(b.base);
@@ -122,9 +158,13 @@ int Machine::ext_resize(uint32_t* handle, uint32_t size, uint32_t* base) {
   ExtBlock& old = it->second;
   uint64_t mapped = page_round(size);
   if (mapped <= old.mapped) {
-    if (mapped < old.mapped) {
+    if (mapped < old.mapped && old.pooled) {
+      pool_.release(static_cast<uint32_t>(old.base - kPoolBase + mapped), static_cast<uint32_t>(old.mapped - mapped));
+    } else if (mapped < old.mapped) {
       ext_unmap(old);
       if (int e = ext_map(old.base, static_cast<uint32_t>(mapped), old.mem)) return e;
+    }
+    if (mapped < old.mapped) {
       ext_used_ -= old.mapped - mapped;
       ext_client_ -= old.mapped - mapped;
       old.mapped = static_cast<uint32_t>(mapped);

@@ -63,11 +63,13 @@ std::string dos_file_name(const std::string& host_path) {
 
 }  // namespace
 
-Machine::Machine(Options options)
+Machine::Machine(Options options, ScreenMirror* mirror)
     : opt_(std::move(options)),
+      mirror_(mirror),
       screen_(nullptr),
       clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds, opt_.time_limit) {
-  low_ = static_cast<uint8_t*>(std::aligned_alloc(4096, kLowSize));
+  static_assert(kLowSize <= ScreenMirror::kLowSize);
+  low_ = mirror_ ? mirror_->low() : static_cast<uint8_t*>(std::aligned_alloc(4096, kLowSize));
   std::memset(low_, 0, kLowSize);
   screen_ = TextScreen(low_);
   keyboard_.add(opt_.keys);
@@ -81,8 +83,9 @@ Machine::~Machine() {
   for (auto& [fd_handle, fd] : files_) close(fd);
   if (context_) uc_context_free(context_);
   if (uc_) uc_close(uc_);
-  for (auto& [h, b] : ext_blocks_) std::free(b.mem);
-  std::free(low_);
+  for (auto& [h, b] : ext_blocks_)
+    if (!b.pooled) std::free(b.mem);
+  if (!mirror_) std::free(low_);
 }
 
 // ---------------------------------------------------------------- reporting
@@ -762,6 +765,27 @@ void Machine::service(uint32_t intno, Regs& r) {
   }
 }
 
+bool Machine::code32() {
+  if (!pm_) return false;
+  uint16_t cs = read_seg(UC_X86_REG_CS);
+  return (low_[kGdt + (cs >> 3) * 8 + 6] & 0x40) != 0;
+}
+
+uint64_t Machine::code_base() {
+  uint16_t cs = read_seg(UC_X86_REG_CS);
+  return pm_ ? desc_base(cs) : cs * 16u;
+}
+
+uint64_t Machine::current_eip() {
+  uint32_t eip = 0;
+  uc_reg_read(uc_, UC_X86_REG_EIP, &eip);
+  return pm_ ? eip : eip & 0xFFFF;
+}
+
+void Machine::publish_screen() {
+  if (mirror_) mirror_->publish(screen_, low_);
+}
+
 uint32_t Machine::current_linear() {
   uint16_t cs = read_seg(UC_X86_REG_CS);
   uint32_t eip = 0;
@@ -998,7 +1022,7 @@ bool Machine::start_image(const std::vector<uint8_t>& f, std::string* error) {
 
 RunResult Machine::run() {
   if (uc_open(UC_ARCH_X86, UC_MODE_32, &uc_) != UC_ERR_OK ||
-      uc_mem_map_ptr(uc_, 0, kLowSize, UC_PROT_ALL, low_) != UC_ERR_OK) {
+      uc_mem_map_ptr(uc_, 0, kLowSize, kCodeGuardedMemory, low_) != UC_ERR_OK) {
     result_.outcome = Outcome::LoadError;
     result_.exit_code = kStatusLoadError;
     result_.message = "qfrun: cannot start the CPU emulator";
@@ -1019,13 +1043,15 @@ RunResult Machine::run() {
     result_.screen = screen_.render(opt_.raw);
     return result_;
   }
-  uc_err err;
-  do {
-    restart_ = false;
-    uint32_t eip = 0;
-    uc_reg_read(uc_, UC_X86_REG_EIP, &eip);
-    err = uc_emu_start(uc_, eip, UINT64_MAX, 0, 0);
-  } while (restart_ && !stopped_);
+  uc_err err = run_cpu(
+      this,
+      [&] {
+        restart_ = false;
+        uint32_t eip = 0;
+        uc_reg_read(uc_, UC_X86_REG_EIP, &eip);
+        return uint64_t(eip);
+      },
+      [&] { return restart_; });
   if (!stopped_) {
     if (err != UC_ERR_OK) {
       const char* what = uc_strerror(err);
@@ -1052,6 +1078,10 @@ constexpr off_t kMaxProgramFile = off_t(256) << 20;
 }  // namespace
 
 RunResult run_program(const Options& options) {
+  return run_isolated(options.raw, [&](ScreenMirror* mirror) { return run_machine(options, mirror); });
+}
+
+RunResult run_machine(const Options& options, ScreenMirror* mirror) {
   // No program this machine loads is near 256 MiB: a larger file is not
   // read into qfrun's memory.
   struct stat st;
@@ -1074,9 +1104,9 @@ RunResult run_program(const Options& options) {
       r.message = "qfrun: --image, --no-dpmi and --args apply to DOS programs only";
       return r;
     }
-    return run_win32(options, file);
+    return run_win32(options, file, mirror);
   }
-  Machine m(options);
+  Machine m(options, mirror);
   return m.run();
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "clock.hpp"
+#include "cpu_guard.hpp"
 #include "keyboard.hpp"
+#include "page_pool.hpp"
 #include "sandbox.hpp"
 #include "screen.hpp"
 
@@ -29,6 +31,7 @@ struct Options {
   bool trace = false;           // each service call to stderr
   uint64_t disk_quota = 0;      // bytes the files in dir may grow by (0: the default)
   uint32_t time_limit = 1200;   // seconds of real time (0: no bound)
+  uint64_t close_after = 0;     // Win32: the user closes the window then (instructions; 0 never)
 };
 
 enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit };
@@ -95,9 +98,13 @@ struct Regs {
   void set_zf(bool on) { eflags = on ? (eflags | 0x40u) : (eflags & ~0x40u); }
 };
 
+class ScreenMirror;
+
 class Machine {
  public:
-  explicit Machine(Options options);
+  // mirror: memory shared with a parent process that shows the screen
+  // should this process die (the machine then runs on its low memory).
+  explicit Machine(Options options, ScreenMirror* mirror = nullptr);
   ~Machine();
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
@@ -111,6 +118,17 @@ class Machine {
   bool on_invalid_instruction();
   uint32_t on_port_in(uint32_t port, int size);
   void on_port_out(uint32_t port, int size, uint32_t value);
+  // For the code guard and the mirror (cpu.hpp).
+  uc_engine* engine() const { return uc_; }
+  CodeGuard& code_guard() { return guard_; }
+  ScreenMirror* mirror() const { return mirror_; }
+  bool code_executable(uint64_t) const { return true; }
+  bool code32();
+  uint64_t code_base();
+  uint64_t current_eip();
+  bool stopped() const { return stopped_; }
+  uint64_t instructions() const { return clock_.instructions(); }
+  void publish_screen();
 
  private:
   // Memory layout (linear addresses).
@@ -138,8 +156,19 @@ class Machine {
   static constexpr uint32_t kExtStart = 0x00400000;
   static constexpr uint64_t kExtEnd = 0xFF000000;
   static constexpr uint32_t kExtLimit = 256u << 20;  // DPMI memory at most
-  static constexpr uint32_t kExtGuard = 0x10000;     // unmapped gap after each block
-  static constexpr uint32_t kExtAlign = 0x10000;     // blocks start on 64 KiB
+  // A block has a mapped region of its own, from kExtStart on, with an
+  // unmapped gap after it, while fewer than kOwnRegions of them exist, and
+  // always when it is 1 MiB or more (at most 256 of those). Other blocks lie
+  // side by side in the pool at the top of the linear space, which takes few
+  // regions (the emulator slows down with each region and fails at a few
+  // thousand).
+  static constexpr uint32_t kPoolSize = kExtLimit;
+  static constexpr uint32_t kPoolBase = kExtEnd - kPoolSize;
+  static constexpr uint32_t kPoolStep = 0x100000;   // the pool is mapped in steps of this
+  static constexpr uint32_t kOwnRegion = 0x100000;  // blocks of this size and more
+  static constexpr uint32_t kOwnRegions = 64;
+  static constexpr uint32_t kExtGuard = 0x10000;  // unmapped gap after each large block
+  static constexpr uint32_t kExtAlign = 0x10000;  // large blocks start on 64 KiB
   static constexpr uint16_t kHostDataParas = 0x20;   // private data the client provides
 
   // Failure reporting.
@@ -148,7 +177,6 @@ class Machine {
   std::string where_now();
   std::string where_int(uint32_t int_linear);
   uint32_t current_linear();  // CS:EIP as a linear address
-  bool stopped() const { return stopped_; }
 
   // Loading.
   bool load(std::string* error);
@@ -231,6 +259,7 @@ class Machine {
     uint32_t mapped;  // page multiple
     uint8_t* mem;
     bool host_owned;  // the host's own (exception stack): no client handle
+    bool pooled;      // in the pool (mem points into it)
   };
   int ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool host_owned = false);
   int ext_free(uint32_t handle);
@@ -239,8 +268,12 @@ class Machine {
   bool ext_space(uint64_t from, uint64_t bytes, uint64_t* at) const;
   int ext_map(uint64_t at, uint32_t mapped, uint8_t* mem);
   void ext_unmap(const ExtBlock& b);
+  bool ext_pool_take(uint32_t mapped, uint64_t* at, uint8_t** mem);
+  void ext_fresh(uint64_t at, uint32_t mapped, uint8_t* mem);
 
   Options opt_;
+  ScreenMirror* mirror_ = nullptr;
+  CodeGuard guard_;
   uc_engine* uc_ = nullptr;
   uint8_t* low_ = nullptr;
   TextScreen screen_;
@@ -275,6 +308,9 @@ class Machine {
   std::map<uint32_t, ExtBlock> ext_blocks_;   // by handle
   std::map<uint32_t, uint32_t> ext_by_base_;  // linear base -> handle
   uint32_t next_handle_ = 1;
+  PagePool pool_{kPoolSize};
+  uint32_t pool_mapped_ = 0;                     // bytes of the pool mapped, from its start
+  uint32_t own_regions_ = 0;                     // blocks with a region of their own
   uint64_t next_ext_ = kExtStart;                // where the search for space starts
   uint64_t ext_used_ = 0;                        // mapped bytes of all blocks
   uint64_t code_lo_ = UINT64_MAX, code_hi_ = 0;  // where code ran above 1 MiB
@@ -297,6 +333,9 @@ class Machine {
   void port_out_byte(uint32_t port, uint8_t value);
 };
 
+// Runs the program in a child process (see contain.hpp).
 RunResult run_program(const Options& options);
+// Runs the program here; mirror (may be null) is given to the machine.
+RunResult run_machine(const Options& options, ScreenMirror* mirror);
 
 }  // namespace qfrun

@@ -31,6 +31,8 @@ const char kUsage[] =
     "  --disk N         bytes the files in DIR may grow by in all (default 1 GiB,\n"
     "                   or half the free space when less)\n"
     "  --time-limit S   stop after S seconds of real time (default 1200)\n"
+    "  --close-after N  Win32: the user closes the text window after N\n"
+    "                   instructions, while the program runs\n"
     "  --args TEXT      command tail of the program\n"
     "  --time HH:MM:SS  clock at start (default 00:00:00)\n"
     "  --image          start the 32-bit image from its QF32 descriptor, skipping\n"
@@ -123,6 +125,10 @@ int main(int argc, char** argv) {
       if (!need(&n) || !parse_count(n, &seconds) || seconds > 0xFFFFFFFF)
         return usage_error("--time-limit needs a positive number of seconds");
       opt.time_limit = static_cast<uint32_t>(seconds);
+    } else if (a == "--close-after") {
+      std::string n;
+      if (!need(&n) || !parse_count(n, &opt.close_after))
+        return usage_error("--close-after needs a positive number of instructions");
     } else if (a == "--args") {
       if (!need(&opt.args)) return usage_error("--args needs a text");
     } else if (a == "--time") {

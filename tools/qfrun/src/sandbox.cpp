@@ -62,12 +62,13 @@ bool find_entry(int dir_fd, const std::string& want, std::string* found) {
 }  // namespace
 
 Sandbox::Sandbox(std::string root, std::string program_host, std::string program_name, uint64_t quota,
-                 uint64_t max_file)
+                 uint64_t max_file, bool keep_case)
     : root_(std::move(root)),
       program_host_(std::move(program_host)),
       program_name_(upper(std::move(program_name))),
       quota_(quota ? quota : default_quota(root_)),
-      max_file_(max_file) {}
+      max_file_(max_file),
+      keep_case_(keep_case) {}
 
 uint64_t Sandbox::default_quota(const std::string& root) {
   struct statvfs fs;
@@ -162,7 +163,7 @@ Sandbox::Resolved Sandbox::resolve(const std::string& dos_path) {
     r.name = found;
     r.exists = true;
   } else {
-    r.name = upper(parts.back());
+    r.name = keep_case_ ? parts.back() : upper(parts.back());
   }
   return r;
 }

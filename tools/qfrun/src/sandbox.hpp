@@ -28,9 +28,10 @@ class Sandbox {
   // program_host/program_name: the executable itself, reachable read-only as
   // C:\program_name whether or not it lies inside root. quota: how many
   // bytes the files in root may grow by in all (0: default_quota(root));
-  // max_file: the largest size a file may reach.
+  // max_file: the largest size a file may reach. keep_case: a new file gets
+  // the name as spelt (Windows); otherwise it is upper-cased (DOS).
   Sandbox(std::string root, std::string program_host, std::string program_name, uint64_t quota = 0,
-          uint64_t max_file = kDosMaxFileSize);
+          uint64_t max_file = kDosMaxFileSize, bool keep_case = false);
 
   // kDefaultDiskQuota, or half the space free on root's file system when
   // that is less.
@@ -87,6 +88,7 @@ class Sandbox {
   uint64_t max_file_;
   int64_t used_ = 0;
   std::string refusal_;
+  bool keep_case_;
 };
 
 }  // namespace qfrun

@@ -45,6 +45,15 @@ std::string cp437_to_utf8(uint8_t ch) {
   return utf8(kHigh[ch - 0x7F]);
 }
 
+int unicode_to_cp437(char16_t c) {
+  if (c >= 0x20 && c < 0x7F) return c;
+  for (int i = 0; i < 32; ++i)
+    if (kLow[i] == c) return i;
+  for (int i = 0; i < 129; ++i)
+    if (kHigh[i] == c) return 0x7F + i;
+  return -1;
+}
+
 void TextScreen::clear(uint8_t attr) {
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qfrun {
@@ -43,6 +44,8 @@ class TextScreen {
   // memory stays bounded however long a program scrolls).
   static constexpr size_t kKeptRows = 100000;
   const std::vector<std::string>& scrolled() const { return scrolled_; }
+  // Takes the rows that scrolled off from a copy kept elsewhere.
+  void restore_scrolled(std::vector<std::string> rows) { scrolled_ = std::move(rows); }
 
  private:
   uint8_t* cell(int row, int col) { return low_ + kVideo + (row * kCols + col) * 2; }
@@ -56,5 +59,7 @@ class TextScreen {
 
 // Code page 437 byte to UTF-8 (the glyph a text screen shows for it).
 std::string cp437_to_utf8(uint8_t ch);
+// The code page 437 byte whose glyph is the UTF-16 character c, or -1.
+int unicode_to_cp437(char16_t c);
 
 }  // namespace qfrun

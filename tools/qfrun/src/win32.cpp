@@ -105,7 +105,7 @@ void hook_out(uc_engine*, uint32_t, int, uint32_t, void* m) { static_cast<Win32M
 
 #define API(dll, name, args) \
   { dll, #name, args, &Win32Machine::name }
-const Win32Api kApis[] = {
+constexpr Win32Api kApis[] = {
     API("kernel32.dll", ExitProcess, 1),
     API("kernel32.dll", GetProcessHeap, 0),
     API("kernel32.dll", HeapAlloc, 3),
@@ -141,8 +141,22 @@ const Win32Api kApis[] = {
     API("gdi32.dll", SetBkColor, 2),
     API("gdi32.dll", SetTextColor, 2),
     API("gdi32.dll", TextOutA, 5),
+    API("gdi32.dll", ExtTextOutA, 8),
+    API("gdi32.dll", ExtTextOutW, 8),
+    API("gdi32.dll", CreateFontA, 14),
+    API("gdi32.dll", DeleteObject, 1),
+    API("gdi32.dll", GetTextMetricsA, 2),
 };
 #undef API
+
+// The most stdcall arguments an emulated function takes (CreateFontA: 14).
+constexpr int kMaxApiArgs = 14;
+constexpr bool args_fit() {
+  for (const auto& api : kApis)
+    if (api.args > kMaxApiArgs) return false;
+  return true;
+}
+static_assert(args_fit(), "an emulated function takes more arguments than api_trap reads");
 
 const Win32Api* find_api(const std::string& dll, const std::string& name) {
   std::string d = lower(dll);
@@ -162,15 +176,16 @@ uint32_t page_up(uint64_t v) { return static_cast<uint32_t>((v + 0xFFF) & ~uint6
 
 }  // namespace
 
-Win32Machine::Win32Machine(Options options, const std::vector<uint8_t>& file)
+Win32Machine::Win32Machine(Options options, const std::vector<uint8_t>& file, ScreenMirror* mirror)
     : opt_(std::move(options)),
+      mirror_(mirror),
       file_(file),
       screen_memory_(TextScreen::kVideo + TextScreen::kCols * TextScreen::kRows * 2, 0),
       screen_(screen_memory_.data()),
       clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds, opt_.time_limit) {
   keyboard_.add(opt_.keys);
-  sandbox_ =
-      std::make_unique<Sandbox>(opt_.dir, opt_.program, dos_file_name(opt_.program), opt_.disk_quota, kNtfsMaxFileSize);
+  sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, dos_file_name(opt_.program), opt_.disk_quota,
+                                       kNtfsMaxFileSize, true);
   screen_.clear();
 }
 
@@ -268,7 +283,9 @@ bool Win32Machine::push32(uint32_t v) {
 
 bool Win32Machine::map_region(uint32_t base, uint32_t size, uint32_t perms, const std::string& what,
                               std::string* error) {
-  if (uc_mem_map(uc_, base, size, perms) != UC_ERR_OK) {
+  // Code is fetched through the code guard (the emulator's own execute
+  // permission stays off; regions_ keeps the program's).
+  if (uc_mem_map(uc_, base, size, perms & ~uint32_t(UC_PROT_EXEC)) != UC_ERR_OK) {
     *error = "cannot map " + what + " at " + hex(base);
     return false;
   }
@@ -306,7 +323,15 @@ bool Win32Machine::load(std::string* error) {
   uint32_t stack_top = base - kStackGap;
   uint32_t reserve = page_up(std::max<uint32_t>(pe_.stack_reserve, 0x10000));
   reserve = std::min<uint32_t>(reserve, stack_top - kLowestMapping);
-  if (!map_region(stack_top - reserve, reserve, UC_PROT_READ | UC_PROT_WRITE, "the stack", error)) return false;
+  // As on Windows, the last page of the reserve is never usable and the
+  // page above it is the guard page: the first touch raises a stack
+  // overflow and leaves that page to the exception's handling.
+  uint32_t bottom = stack_top - reserve;
+  stack_guard_ = bottom + kPage;
+  if (!map_region(stack_guard_, kPage, UC_PROT_NONE, "the stack's guard page", error)) return false;
+  if (!map_region(stack_guard_ + kPage, reserve - 2 * kPage, UC_PROT_READ | UC_PROT_WRITE, "the stack", error))
+    return false;
+  guard_armed_ = true;
   // Host traps: INT kTrapVector; RET 4*args (the stdcall callee pops its
   // arguments), one per import slot.
   if (!map_region(kHostCode, kHostCodeSize, UC_PROT_READ | UC_PROT_EXEC, "the host traps", error)) return false;
@@ -457,6 +482,14 @@ bool Win32Machine::on_invalid_memory(int type, uint64_t address, int size) {
          where(block) + " (in the block starting there)");
     return false;
   }
+  if ((type == UC_MEM_READ_PROT || type == UC_MEM_WRITE_PROT) && guard_armed_ && addr >= stack_guard_ &&
+      addr < stack_guard_ + kPage) {
+    release_guard();
+    raise(kStackOverflow, block, {type == UC_MEM_WRITE_PROT ? kWrite : kRead, addr},
+          "stack overflow (the guard page at " + hex(stack_guard_) + " touched)");
+    if (!stopped_) restart_ = true;
+    return false;
+  }
   uint32_t kind = kRead;
   const char* what = "read from unmapped memory";
   switch (type) {
@@ -511,6 +544,13 @@ void Win32Machine::on_port_access() {
 }
 
 // ---------------------------------------------------------------- exceptions
+
+void Win32Machine::release_guard() {
+  guard_armed_ = false;
+  uc_mem_protect(uc_, stack_guard_, kPage, UC_PROT_READ | UC_PROT_WRITE);
+  for (auto& r : regions_)
+    if (r.base == stack_guard_) r.perms = UC_PROT_READ | UC_PROT_WRITE;
+}
 
 void Win32Machine::cpu_exception(uint32_t intno, uint32_t eip) {
   switch (intno) {
@@ -627,7 +667,7 @@ void Win32Machine::api_trap(uint32_t index, uint32_t resume_eip) {
          caller());
     return;
   }
-  uint32_t args[12] = {};
+  uint32_t args[kMaxApiArgs] = {};
   uint32_t esp = reg(UC_X86_REG_ESP);
   if (!read(esp + 4, args, 4 * b.api->args)) {
     fail(Outcome::Fault, "stack fault reading the arguments of " + std::string(b.api->name), caller());
@@ -637,6 +677,20 @@ void Win32Machine::api_trap(uint32_t index, uint32_t resume_eip) {
     std::string line = "qfrun: " + b.import.dll + "!" + b.import.name + "(";
     for (int i = 0; i < b.api->args; ++i) line += (i ? ", " : "") + hex(args[i]);
     std::fprintf(stderr, "%s) from %s\n", printable(line, SIZE_MAX).c_str(), caller().c_str());
+  }
+  // Windows' own code runs on the program's stack: with less than it needs
+  // left, the call overflows the stack.
+  uint32_t usable = stack_guard_ + (guard_armed_ ? kPage : 0);
+  if (esp < usable + kApiStack) {
+    std::string what = std::string(b.api->name) + " called with " + std::to_string(esp > usable ? esp - usable : 0) +
+                       " bytes of stack left";
+    if (!guard_armed_) {
+      fail(Outcome::Fault, "stack overflow: " + what + " after the guard page was used (the process ends)", caller());
+      return;
+    }
+    release_guard();
+    raise(kStackOverflow, resume_eip, {kWrite, usable - 4}, "stack overflow: " + what);
+    return;
   }
   current_api_ = &b;
   resume_eip_ = resume_eip;
@@ -1037,14 +1091,16 @@ RunResult Win32Machine::run() {
     result_.screen = screen_.render(opt_.raw);
     return result_;
   }
-  uc_err err;
   restart_ = false;
-  do {
-    uint32_t start = restart_ && resume_after_stop_ ? resume_after_stop_ : reg(UC_X86_REG_EIP);
-    restart_ = false;
-    resume_after_stop_ = 0;
-    err = uc_emu_start(uc_, start, UINT64_MAX, 0, 0);
-  } while (restart_ && !stopped_);
+  uc_err err = run_cpu(
+      this,
+      [&] {
+        uint32_t start = restart_ && resume_after_stop_ ? resume_after_stop_ : reg(UC_X86_REG_EIP);
+        restart_ = false;
+        resume_after_stop_ = 0;
+        return uint64_t(start);
+      },
+      [&] { return restart_; });
   if (!stopped_) {
     uint32_t block = static_cast<uint32_t>(clock_.last_block());
     if (err != UC_ERR_OK)
@@ -1059,8 +1115,12 @@ RunResult Win32Machine::run() {
   return result_;
 }
 
-RunResult run_win32(const Options& options, const std::vector<uint8_t>& file) {
-  Win32Machine m(options, file);
+void Win32Machine::publish_screen() {
+  if (mirror_) mirror_->publish(screen_, screen_memory_.data());
+}
+
+RunResult run_win32(const Options& options, const std::vector<uint8_t>& file, ScreenMirror* mirror) {
+  Win32Machine m(options, file, mirror);
   return m.run();
 }
 

@@ -9,10 +9,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "clock.hpp"
+#include "cpu_guard.hpp"
 #include "keyboard.hpp"
 #include "machine.hpp"
 #include "pe.hpp"
@@ -22,7 +24,7 @@
 namespace qfrun {
 
 // Runs the PE executable held in file (the contents of options.program).
-RunResult run_win32(const Options& options, const std::vector<uint8_t>& file);
+RunResult run_win32(const Options& options, const std::vector<uint8_t>& file, ScreenMirror* mirror = nullptr);
 
 class Win32Machine;
 
@@ -36,7 +38,7 @@ struct Win32Api {
 
 class Win32Machine {
  public:
-  Win32Machine(Options options, const std::vector<uint8_t>& file);
+  Win32Machine(Options options, const std::vector<uint8_t>& file, ScreenMirror* mirror = nullptr);
   ~Win32Machine();
   Win32Machine(const Win32Machine&) = delete;
   Win32Machine& operator=(const Win32Machine&) = delete;
@@ -49,6 +51,17 @@ class Win32Machine {
   bool on_invalid_memory(int type, uint64_t address, int size);
   bool on_invalid_instruction();
   void on_port_access();
+  // For the code guard and the mirror (cpu.hpp): flat 32-bit code.
+  uc_engine* engine() const { return uc_; }
+  CodeGuard& code_guard() { return guard_; }
+  ScreenMirror* mirror() const { return mirror_; }
+  bool code_executable(uint64_t address) const { return program_can(static_cast<uint32_t>(address), 1, UC_PROT_EXEC); }
+  bool code32() const { return true; }
+  uint64_t code_base() const { return 0; }
+  uint64_t current_eip() { return reg(UC_X86_REG_EIP); }
+  bool stopped() const { return stopped_; }
+  uint64_t instructions() const { return clock_.instructions(); }
+  void publish_screen();
 
   // --- the emulated functions (win32.cpp: kernel32; win32_window.cpp:
   // user32 and gdi32). Each takes its stdcall arguments and returns EAX.
@@ -87,6 +100,11 @@ class Win32Machine {
   uint32_t SetBkColor(const uint32_t* a);
   uint32_t SetTextColor(const uint32_t* a);
   uint32_t TextOutA(const uint32_t* a);
+  uint32_t ExtTextOutA(const uint32_t* a);
+  uint32_t ExtTextOutW(const uint32_t* a);
+  uint32_t CreateFontA(const uint32_t* a);
+  uint32_t DeleteObject(const uint32_t* a);
+  uint32_t GetTextMetricsA(const uint32_t* a);
 
  private:
   // Linear memory layout. The image sits at its preferred base; the stack
@@ -156,6 +174,8 @@ class Win32Machine {
   // Exceptions.
   void cpu_exception(uint32_t intno, uint32_t eip);
   void raise(uint32_t code, uint32_t eip, const std::vector<uint32_t>& info, const std::string& what);
+  // The guard page becomes part of the stack (once: it is not armed again).
+  void release_guard();
 
   // Heap.
   uint32_t heap_alloc(uint32_t size);
@@ -199,12 +219,25 @@ class Win32Machine {
   void scroll_window(int32_t dx, int32_t dy, uint32_t scroll_rect, uint32_t clip_rect, bool invalidate_uncovered,
                      bool erase, uint32_t update_rect_out);
   bool cell_in_clip(int col, int row, int32_t x, int32_t y) const;
+  // A font as realised: its cell height and average width in pixels.
+  struct Font {
+    int32_t height, width;
+    bool fixed_pitch, oem_charset;
+  };
+  std::optional<Font> font(uint32_t handle) const;  // none: no font of that handle
+  // Draws text (code page 437 bytes, wide marks the characters that had no
+  // code page 437 byte) at x, y in the font selected: TextOutA without rect
+  // and advances, ExtTextOutA/W with them. Returns the API's result.
+  uint32_t draw_text(const char* api, int32_t x, int32_t y, uint32_t options, uint32_t rect_addr,
+                     const std::vector<int>& text, uint32_t dx_addr);
 
   static constexpr uint32_t kWindowHandle = 0x00010010;
   static constexpr uint32_t kPaintDc = 0x01010020;
   static constexpr uint32_t kHeapHandle = kHeapBase;
 
   Options opt_;
+  ScreenMirror* mirror_ = nullptr;
+  CodeGuard guard_;
   const std::vector<uint8_t>& file_;
   PeImage pe_;
   uc_engine* uc_ = nullptr;
@@ -242,6 +275,11 @@ class Win32Machine {
 
   uint32_t exception_filter_ = 0;
   bool in_filter_ = false;
+  // The stack's guard page, and whether a touch still raises a stack overflow.
+  uint32_t stack_guard_ = 0;
+  bool guard_armed_ = false;
+  // The stack an API function needs below the caller's ESP.
+  static constexpr uint32_t kApiStack = 0x1000;
 
   std::map<uint32_t, uint32_t> heap_used_;       // address -> size
   std::map<uint32_t, uint32_t> heap_free_;       // address -> size
@@ -276,6 +314,8 @@ class Win32Machine {
   uint32_t text_color_ = 0x000000;
   uint32_t bk_color_ = 0xFFFFFF;
   uint32_t font_ = 0;
+  std::vector<Font> fonts_;  // made by CreateFontA, by handle from kFontBase
+  std::vector<bool> font_alive_;
 };
 
 }  // namespace qfrun

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "win32.hpp"
 
@@ -40,6 +41,13 @@ constexpr uint32_t kStockBase = 0x01900000;
 constexpr uint32_t kStockCount = 19;
 constexpr uint32_t kSystemFont = 13;
 constexpr uint32_t kFirstFont = 10, kLastFont = 17;
+// Fonts made by CreateFontA: handle = base + index.
+constexpr uint32_t kFontBase = 0x010A0000;
+constexpr uint32_t kMaxFonts = 256;
+constexpr uint32_t kOemCharset = 255;
+constexpr uint32_t kFixedPitch = 1;
+constexpr uint32_t kEtoOpaque = 0x0002, kEtoClipped = 0x0004;
+constexpr int32_t kMaxTextCount = 8192;
 // The frame of an overlapped window: borders and caption, in pixels.
 constexpr int32_t kFrameWidth = 16, kFrameHeight = 39;
 constexpr int32_t kCellWidth = 8, kCellHeight = 16;
@@ -67,6 +75,24 @@ uint8_t nearest_colour(uint32_t rgb) {
   }
   return static_cast<uint8_t>(best);
 }
+
+// The stock fonts at 96 dots per inch, as Windows realises them: cell
+// height, average width, fixed pitch, OEM character set. None of them has
+// the 8x16 cells of the text screen.
+struct StockFont {
+  int32_t height, width;
+  bool fixed_pitch, oem_charset;
+};
+constexpr StockFont kStockFonts[kLastFont - kFirstFont + 1] = {
+    {12, 8, true, true},    // OEM_FIXED_FONT (Terminal)
+    {13, 8, true, false},   // ANSI_FIXED_FONT (Courier)
+    {13, 5, false, false},  // ANSI_VAR_FONT
+    {16, 7, false, false},  // SYSTEM_FONT
+    {16, 7, false, false},  // DEVICE_DEFAULT_FONT
+    {0, 0, false, false},   // 15: no stock object
+    {15, 8, true, false},   // SYSTEM_FIXED_FONT (Fixedsys)
+    {13, 6, false, false},  // DEFAULT_GUI_FONT
+};
 
 // Virtual key of an extended key, by its scan code.
 uint32_t extended_vk(uint8_t scan) {
@@ -285,6 +311,11 @@ bool Win32Machine::next_message(Msg* m, bool remove) {
     if (remove) quit_posted_ = false;
     return true;
   }
+  if (opt_.close_after && window_alive_ && !close_requested_ && clock_.now() >= opt_.close_after) {
+    // The user closes the window (its close box, or Alt+F4).
+    close_requested_ = true;
+    input_.push_back(Msg{kWindowHandle, kWmSysCommand, kScClose, 0});
+  }
   if (input_.empty() && !(window_alive_ && !update_.empty()) && window_alive_ && clock_.now() >= next_key_at_ &&
       !keyboard_.empty()) {
     next_key_at_ = clock_.now() + kKeyInterval;
@@ -466,18 +497,76 @@ uint32_t Win32Machine::EndPaint(const uint32_t* a) {
   return 1;
 }
 
-uint32_t Win32Machine::GetStockObject(const uint32_t* a) { return a[0] < kStockCount ? kStockBase + a[0] : 0; }
+uint32_t Win32Machine::GetStockObject(const uint32_t* a) {
+  if (a[0] >= kStockCount || a[0] == 15) return 0;
+  return kStockBase + a[0];
+}
+
+std::optional<Win32Machine::Font> Win32Machine::font(uint32_t handle) const {
+  if (handle >= kStockBase + kFirstFont && handle <= kStockBase + kLastFont) {
+    const StockFont& f = kStockFonts[handle - kStockBase - kFirstFont];
+    if (f.height == 0) return std::nullopt;
+    return Font{f.height, f.width, f.fixed_pitch, f.oem_charset};
+  }
+  uint32_t i = handle - kFontBase;
+  if (handle >= kFontBase && i < fonts_.size() && font_alive_[i]) return fonts_[i];
+  return std::nullopt;
+}
+
+// The font mapper gives the height asked for (a negative height asks for
+// the character height; the cell is then a fifth larger) and the width
+// asked for, or half the height; the character set and pitch asked for.
+uint32_t Win32Machine::CreateFontA(const uint32_t* a) {
+  if (fonts_.size() >= kMaxFonts) return 0;
+  int32_t h = int32_t(a[0]), w = int32_t(a[1]);
+  if (h < 0) h = (-h * 6 + 4) / 5;
+  if (h == 0) h = 16;
+  if (w < 0) w = -w;
+  if (w == 0) w = (h + 1) / 2;
+  fonts_.push_back(Font{h, w, (a[12] & 3) == kFixedPitch, a[8] == kOemCharset});
+  font_alive_.push_back(true);
+  return kFontBase + static_cast<uint32_t>(fonts_.size()) - 1;
+}
+
+uint32_t Win32Machine::DeleteObject(const uint32_t* a) {
+  uint32_t i = a[0] - kFontBase;
+  if (a[0] >= kStockBase && a[0] < kStockBase + kStockCount) return 1;  // stock objects stay
+  if (a[0] < kFontBase || i >= fonts_.size() || !font_alive_[i]) return 0;
+  if (font_ == a[0] && painting_) return 0;  // selected into the DC
+  font_alive_[i] = false;
+  return 1;
+}
 
 uint32_t Win32Machine::SelectObject(const uint32_t* a) {
   if (a[0] != kPaintDc || !painting_) return 0;
-  uint32_t index = a[1] - kStockBase;
-  if (a[1] < kStockBase || index >= kStockCount) return 0;
-  if (index >= kFirstFont && index <= kLastFont) {
+  if (font(a[1])) {
     uint32_t previous = font_;
     font_ = a[1];
     return previous;
   }
+  uint32_t index = a[1] - kStockBase;
+  if (a[1] < kStockBase || index >= kStockCount) return 0;
   return kStockBase;  // brushes and pens: their defaults
+}
+
+uint32_t Win32Machine::GetTextMetricsA(const uint32_t* a) {
+  if (a[0] != kPaintDc || !painting_) return 0;
+  std::optional<Font> f = font(font_);
+  if (!f) return 0;
+  uint8_t tm[56] = {};
+  int32_t ascent = f->height * 4 / 5;
+  int32_t v[11] = {f->height, ascent, f->height - ascent, f->height / 8, 0, f->width,
+                   f->fixed_pitch ? f->width : f->width * 2, 400, 0, 96, 96};
+  std::memcpy(tm, v, sizeof v);
+  tm[44] = 0x20;  // first, last, default and break characters
+  tm[45] = 0xFF;
+  tm[46] = f->oem_charset ? 0x20 : 0x1F;
+  tm[47] = 0x20;
+  // TMPF_FIXED_PITCH set means a variable pitch.
+  tm[51] = static_cast<uint8_t>((f->fixed_pitch ? 0x30 : 0x21));
+  tm[52] = static_cast<uint8_t>(f->oem_charset ? kOemCharset : 0);
+  if (!program_can(a[1], sizeof tm, UC_PROT_WRITE)) return 0;
+  return write(a[1], tm, sizeof tm) ? 1 : 0;
 }
 
 uint32_t Win32Machine::SetBkColor(const uint32_t* a) {
@@ -501,31 +590,130 @@ bool Win32Machine::cell_in_clip(int col, int row, int32_t x, int32_t y) const {
   return x >= clip_.left && x + kCellWidth <= clip_.right && y >= clip_.top && y + kCellHeight <= clip_.bottom;
 }
 
-uint32_t Win32Machine::TextOutA(const uint32_t* a) {
-  if (a[0] != kPaintDc || !painting_) return 0;
-  int32_t x = int32_t(a[1]), y = int32_t(a[2]), n = int32_t(a[4]);
-  if (n < 0) return 0;
-  // The whole string must be readable, as GDI reads it; of its characters
-  // only those that can land in the text columns are copied.
-  if (!program_can(a[3], static_cast<uint32_t>(n), UC_PROT_READ)) return 0;
-  if (!charge(InstructionClock::cost_of(static_cast<uint32_t>(n)))) return 0;
-  int64_t width = int64_t(TextScreen::kCols) * kCellWidth;
-  int64_t first = x >= 0 ? 0 : (-int64_t(x) + kCellWidth - 1) / kCellWidth;
-  int64_t last = std::min<int64_t>(n, std::max<int64_t>(0, (width - x + kCellWidth - 1) / kCellWidth));
-  if (first >= last) return 1;
-  std::vector<uint8_t> text(static_cast<size_t>(last - first));
-  if (!read(a[3] + static_cast<uint32_t>(first), text.data(), static_cast<uint32_t>(text.size()))) return 0;
-  uint8_t attr = static_cast<uint8_t>((nearest_colour(bk_color_) << 4) | nearest_colour(text_color_));
-  int row = y >= 0 ? y / kCellHeight : -1;
-  for (int64_t i = first; i < last; ++i) {
-    int32_t cx = static_cast<int32_t>(x + i * kCellWidth);
-    int col = cx >= 0 ? cx / kCellWidth : -1;
+// The window's client area is the text screen: 80x25 cells of 8x16
+// pixels. Text lands in those cells only when the program puts each
+// character there: at a cell's corner, with a glyph no larger than the
+// cell, and the whole cell's background painted (an opaque rectangle, or a
+// font of exactly the cell's size). Anything else shows on Windows as text
+// off the grid or cut, and stops the run here, where the program relies on
+// a size Windows does not promise.
+uint32_t Win32Machine::draw_text(const char* api, int32_t x, int32_t y, uint32_t options, uint32_t rect_addr,
+                                 const std::vector<int>& text, uint32_t dx_addr) {
+  std::optional<Font> f = font(font_);
+  if (!f) {
+    fail(Outcome::Unsupported, std::string(api) + " with no font selected", caller());
+    return 0;
+  }
+  std::string font_text = std::to_string(f->width) + "x" + std::to_string(f->height) + " font";
+  Rect rect;
+  bool have_rect = rect_addr && (options & (kEtoOpaque | kEtoClipped));
+  if (have_rect && !read_rect(rect_addr, &rect)) return 0;
+  uint32_t n = static_cast<uint32_t>(text.size());
+  std::vector<int32_t> dx(n, f->width);
+  if (dx_addr) {
+    if (!program_can(dx_addr, n * 4, UC_PROT_READ) || !read(dx_addr, dx.data(), n * 4)) return 0;
+  } else if (!f->fixed_pitch && n > 0) {
+    fail(Outcome::Unsupported,
+         std::string(api) + " in a proportional " + font_text + " without advances: its characters do not sit in cells",
+         caller());
+    return 0;
+  }
+  uint8_t bk = nearest_colour(bk_color_), fg = nearest_colour(text_color_);
+  auto covers = [&](int col, int row) {
+    int32_t cx = col * kCellWidth, cy = row * kCellHeight;
+    return rect.left <= cx && rect.top <= cy && rect.right >= cx + kCellWidth && rect.bottom >= cy + kCellHeight;
+  };
+  if (have_rect && (options & kEtoOpaque)) {
+    // The rectangle is filled with the background colour first.
+    for (int row = 0; row < TextScreen::kRows; ++row)
+      for (int col = 0; col < TextScreen::kCols; ++col)
+        if (covers(col, row) && cell_in_clip(col, row, col * kCellWidth, row * kCellHeight)) {
+          uint8_t* cell = screen_memory_.data() + TextScreen::kVideo + (row * TextScreen::kCols + col) * 2;
+          cell[0] = ' ';
+          cell[1] = static_cast<uint8_t>(bk << 4 | (cell[1] & 0x0F));
+        }
+  }
+  auto off_grid = [&](const std::string& why) {
+    fail(Outcome::Unsupported, std::string(api) + " at " + std::to_string(x) + "," + std::to_string(y) + " in a " +
+                                   font_text + ": " + why + " (the text screen's cells are 8x16 pixels)",
+         caller());
+    return 0u;
+  };
+  int32_t cx = x;
+  for (uint32_t i = 0; i < n; cx += dx[i], ++i) {
+    if (text[i] < 0)
+      return off_grid("character " + std::to_string(-text[i]) + " does not show as a code page 437 glyph");
+    if (cx % kCellWidth != 0 || y % kCellHeight != 0) return off_grid("a character lands between cells");
+    int col = cx / kCellWidth, row = y / kCellHeight;
+    bool clipped_to_cell = have_rect && (options & kEtoClipped) && rect.top >= row * kCellHeight &&
+                           rect.bottom <= (row + 1) * kCellHeight;
+    if (f->width > kCellWidth || dx[i] != kCellWidth || (f->height > kCellHeight && !clipped_to_cell))
+      return off_grid("the characters are not one cell apart or overflow their cells");
+    bool background = (have_rect && (options & kEtoOpaque) && covers(col, row)) ||
+                      (f->width == kCellWidth && f->height == kCellHeight && dx[i] == kCellWidth);
+    if (!background) return off_grid("the cell's background is painted only partly");
     if (!cell_in_clip(col, row, cx, y)) continue;
+    if (have_rect && (options & kEtoClipped) && !covers(col, row)) continue;
     uint8_t* cell = screen_memory_.data() + TextScreen::kVideo + (row * TextScreen::kCols + col) * 2;
-    cell[0] = text[static_cast<size_t>(i - first)];
-    cell[1] = attr;
+    cell[0] = static_cast<uint8_t>(text[i]);
+    cell[1] = static_cast<uint8_t>(bk << 4 | fg);
   }
   return 1;
+}
+
+namespace {
+
+// The bytes of an ANSI call as code page 437 characters: a font of the OEM
+// character set shows them so, another font as Windows-1252 (only ASCII
+// is the same in both); minus the byte where they differ.
+std::vector<int> oem_text(const std::vector<uint8_t>& bytes, bool oem_charset) {
+  std::vector<int> text(bytes.begin(), bytes.end());
+  if (!oem_charset)
+    for (int& ch : text)
+      if (ch >= 0x80) ch = -ch;
+  return text;
+}
+
+}  // namespace
+
+uint32_t Win32Machine::TextOutA(const uint32_t* a) {
+  if (a[0] != kPaintDc || !painting_) return 0;
+  int32_t n = int32_t(a[4]);
+  if (n < 0 || n > kMaxTextCount) return 0;
+  std::vector<uint8_t> bytes(static_cast<size_t>(n));
+  if (!program_can(a[3], static_cast<uint32_t>(n), UC_PROT_READ) ||
+      !charge(InstructionClock::cost_of(static_cast<uint32_t>(n))) || !read(a[3], bytes.data(), static_cast<uint32_t>(n)))
+    return 0;
+  std::optional<Font> f = font(font_);
+  return draw_text("TextOutA", int32_t(a[1]), int32_t(a[2]), 0, 0, oem_text(bytes, f && f->oem_charset), 0);
+}
+
+uint32_t Win32Machine::ExtTextOutA(const uint32_t* a) {
+  if (a[0] != kPaintDc || !painting_) return 0;
+  uint32_t n = a[6];
+  if (n > uint32_t(kMaxTextCount)) return 0;
+  std::vector<uint8_t> bytes(n);
+  if (n && (!program_can(a[5], n, UC_PROT_READ) || !charge(InstructionClock::cost_of(n)) || !read(a[5], bytes.data(), n)))
+    return 0;
+  std::optional<Font> f = font(font_);
+  return draw_text("ExtTextOutA", int32_t(a[1]), int32_t(a[2]), a[3], a[4], oem_text(bytes, f && f->oem_charset),
+                   a[7]);
+}
+
+uint32_t Win32Machine::ExtTextOutW(const uint32_t* a) {
+  if (a[0] != kPaintDc || !painting_) return 0;
+  uint32_t n = a[6];
+  if (n > uint32_t(kMaxTextCount)) return 0;
+  std::vector<char16_t> wide(n);
+  if (n && (!program_can(a[5], n * 2, UC_PROT_READ) || !charge(InstructionClock::cost_of(n * 2)) ||
+            !read(a[5], wide.data(), n * 2)))
+    return 0;
+  std::vector<int> text(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    int ch = unicode_to_cp437(wide[i]);
+    text[i] = ch >= 0 ? ch : -int(wide[i]);
+  }
+  return draw_text("ExtTextOutW", int32_t(a[1]), int32_t(a[2]), a[3], a[4], text, a[7]);
 }
 
 }  // namespace qfrun

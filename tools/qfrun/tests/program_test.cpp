@@ -271,6 +271,8 @@ TEST_F(Programs, ExceptionHandlersGetTheFaultsAndMayResume) {
   EXPECT_EQ(r.out,
             "exception 00000000 ok\n"  // divide error, at the DIV
             "exception 00000000 ok\n"  // invalid opcode, at the UD2
+            "exception 00000000 ok\n"  // at a far call through a register
+            "exception 00000000 ok\n"  // at LOCK CMPSD
             "exception 00000000 ok\n"  // general protection, at the MOV ES
             "exception 00000004 ok\n"  // unmapped memory as a page fault
             "resumed\n");
@@ -308,6 +310,18 @@ TEST_F(Programs, FreedMemoryIsTakenAgainAndPeakStaysFlat) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: peak memory (\\d+) bytes"))) << r.err;
   EXPECT_LT(std::stoll(m[1]), 1 << 20);  // image and one block at a time
+}
+
+TEST_F(Programs, TenThousandSmallBlocksAtOnceAndAllMemoryInSmallOnes) {
+  // The emulator library fails at about 4,100 mapped regions and slows down
+  // with each one: small blocks share the pool.
+  Result r = run("manyblocks", {"--stats"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  // 256 MiB in 64 KiB blocks, less the image and the 80,000-byte table.
+  EXPECT_EQ(r.out, "00000FFD ok\n");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: peak memory (\\d+) bytes"))) << r.err;
+  EXPECT_GT(std::stoll(m[1]), 255 << 20);
 }
 
 TEST_F(Programs, UsageAndLoadErrorsExit125) {

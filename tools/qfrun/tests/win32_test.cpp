@@ -93,7 +93,10 @@ TEST_F(Win32Programs, FilesStayInsideTheDirectory) {
   fs::create_directories(dir);
   Result r = run("files", {"--dir", dir.string()});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(slurp(dir / "OUT.TXT"), "hello world");
+  // Made as "Out.txt" and opened again as "OUT.TXT": the name keeps the
+  // case it was made with, as on Windows.
+  EXPECT_EQ(slurp(dir / "Out.txt"), "hello world");
+  EXPECT_FALSE(fs::exists(dir / "OUT.TXT"));
   EXPECT_NE(r.err.find("refused path outside the directory"), std::string::npos) << r.err;
 }
 
@@ -111,9 +114,27 @@ TEST_F(Win32Programs, WindowPaintsKeysScrollsAndCloses) {
   // 's' scrolls the painted "Hello" off the top: it is printed first.
   Result r = run("window", {"--keys", "ab\\{UP}s\\{F1}c"});
   EXPECT_EQ(r.status, 5) << r.err;
-  // "llo" is "Hello" drawn from two cells left of the window, at row 3 and
-  // moved up with the scroll.
-  EXPECT_EQ(r.out, "Hello\nHello\n ab^^c\nllo\nllo\n");
+  EXPECT_EQ(r.out, "Hello\nHello\n ab^^c\n");
+}
+
+TEST_F(Win32Programs, TextOutsideTheCellsStopsTheRun) {
+  // The stock OEM font is 8x12: its text leaves each 8x16 cell's lower part
+  // unpainted, which the window's model of the text screen cannot show.
+  Result r = run("window", {"--keys", "at"});
+  EXPECT_EQ(r.status, 127) << r.err;
+  EXPECT_NE(r.err.find("TextOutA at 8,16 in a 8x12 font: the cell's background is painted only partly"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST_F(Win32Programs, TheUserClosesTheWindowWhileTheProgramRuns) {
+  // The close comes before the keys: WM_SYSCOMMAND SC_CLOSE, WM_CLOSE,
+  // WM_DESTROY, and the program ends with its quit code.
+  Result r = run("window", {"--keys", "abc", "--close-after", "1"});
+  EXPECT_EQ(r.status, 5) << r.err;
+  EXPECT_EQ(r.out.find("abc"), std::string::npos) << r.out;
+  Result bad = run("window", {"--close-after", "0"});
+  EXPECT_EQ(bad.status, 125) << bad.err;
 }
 
 TEST_F(Win32Programs, UnimplementedImportFailsWhenCalled) {
@@ -128,7 +149,7 @@ TEST_F(Win32Programs, ResourcesStayBoundedAndPointersAreChecked) {
   Result r = run("resources", {"--dir", dir.string(), "--disk", "5000", "--limit", "1e8"});
   std::string tail = r.err.substr(r.err.size() - std::min<size_t>(r.err.size(), 300));
   EXPECT_EQ(r.status, 128) << tail;
-  EXPECT_EQ(fs::file_size(dir / "BIG.TXT"), 5000u);
+  EXPECT_EQ(fs::file_size(dir / "big.txt"), 5000u);
   EXPECT_NE(r.err.find("qfrun: message box \"title\\x1B]0;owned\\x07\\x1B[2J\": title\\x1B"), std::string::npos)
       << r.err.substr(0, 300);
   EXPECT_EQ(r.err.find_first_of("\x1B\x07"), std::string::npos);

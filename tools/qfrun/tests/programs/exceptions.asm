@@ -1,5 +1,5 @@
 ; DPMI exception handlers (INT 31h AX=0202h/0203h): divide error, invalid
-; opcode, general protection and an unmapped access are handed to the
+; opcode (UD2, and two that the emulator library cannot translate), general protection and an unmapped access are handed to the
 ; program's handler, which resumes elsewhere; then a handler that passes the
 ; exception on to the previous (host) handler ends the run.
 %include "stub.inc"
@@ -30,6 +30,9 @@ main:
         xor edx, edx
         TRAP 0, {div ecx}
         TRAP 6, {ud2}
+        ; code the emulator library cannot translate, raised as the CPU does
+        TRAP 6, {db 0FFh, 0D8h}         ; far call through a register
+        TRAP 6, {db 0F0h, 0A7h}         ; LOCK CMPSD
         TRAP 0Dh, {mov es, [badsel]}
         mov dword [expect], 0FFFFFFFFh   ; an unmapped access: not exact
         mov dword [resume], .after

@@ -60,41 +60,7 @@ fail:   PRINT 'FAILED in round '
         call puthex
         EXIT 1
 
-; EAX = size -> EBX = DS offset of the block, ESI = handle
-alloc:  mov ecx, eax
-        shr eax, 16
-        mov ebx, eax
-        mov ax, 0501h
-        int 31h
-        jc fail
-        jmp addresses
-
-; ESI = handle, EAX = new size -> EBX = DS offset, ESI = handle
-resize: mov ecx, eax
-        shr eax, 16
-        mov ebx, eax
-        mov edi, esi
-        shr esi, 16
-        mov ax, 0503h
-        int 31h
-        jc fail
-addresses:
-        shl ebx, 16
-        mov bx, cx
-        sub ebx, [imgbase]
-        shl esi, 16
-        mov si, di
-        ret
-
-; ESI = handle -> CF and AX as INT 31h AX=0502h left them
-free_block:
-        push esi
-        mov edi, esi
-        shr esi, 16
-        mov ax, 0502h
-        int 31h
-        pop esi
-        ret
+%include "blocks.inc"
 
         align 4
 sizea:   dd 0

@@ -1,7 +1,8 @@
 ; The text window: the window procedure paints the key text at row 1 with
-; TextOutA (x 8 px per column, y 16 px per row), 's' scrolls the window
-; one row up, an extended key shows as '^'; row 3 shows TextOutA's
-; clipping at the left edge. With no input left, GetMessageA
+; ExtTextOutA in a font made for the cells (x 8 px per column, y 16 px per
+; row, an opaque rectangle and 8-pixel advances), 's' scrolls the window
+; one row up, an extended key shows as '^', 't' paints with TextOutA in the
+; stock OEM font instead (cells Windows does not promise: the run stops). With no input left, GetMessageA
 ; brings the user's close: WM_CLOSE -> DefWindowProcA -> WM_DESTROY ->
 ; PostQuitMessage(5) -> exit code 5.
 %include "w32.inc"
@@ -16,6 +17,8 @@ API InvalidateRect
 API BeginPaint
 API EndPaint
 API TextOutA
+API ExtTextOutA
+API CreateFontA
 API ScrollWindow
 API LoadCursorA
 API GetStockObject
@@ -41,6 +44,24 @@ start:
         test    eax, eax
         ASSERT  nz, 61
         mov     [hwnd], eax
+        push    dword 0
+        push    dword 31h               ; FIXED_PITCH | FF_MODERN
+        push    dword 0
+        push    dword 0
+        push    dword 0
+        push    dword 255               ; OEM_CHARSET
+        push    dword 0
+        push    dword 0
+        push    dword 0
+        push    dword 400
+        push    dword 0
+        push    dword 0
+        push    dword 8
+        push    dword 16
+        call    CreateFontA
+        test    eax, eax
+        ASSERT  nz, 62
+        mov     [font], eax
 loop:   push    dword 0
         push    dword 0
         push    dword 0
@@ -75,6 +96,9 @@ keydown:
 char:   mov     eax, [esp+12]
         cmp     al, 's'
         je      scroll
+        cmp     al, 't'
+        jne     add_char
+        mov     byte [stock], 1
 add_char:
         mov     ecx, [len]
         mov     [text+ecx], al
@@ -99,23 +123,33 @@ paint:  push    dword ps
         push    dword [hwnd]
         call    BeginPaint
         mov     [hdc], eax
-        push    dword 10                ; OEM_FIXED_FONT
-        call    GetStockObject
-        push    eax
+        cmp     byte [stock], 1
+        je      paint_stock
+        push    dword [font]
         push    dword [hdc]
         call    SelectObject
+        push    dword advances
         push    dword 5
         push    dword hello
+        push    dword rect0
+        push    dword 2                 ; ETO_OPAQUE
         push    dword 0
         push    dword 0
         push    dword [hdc]
-        call    TextOutA
+        call    ExtTextOutA
+        mov     eax, [len]
+        shl     eax, 3
+        add     eax, 8
+        mov     [rect1+8], eax
+        push    dword advances
         push    dword [len]
         push    dword text
+        push    dword rect1
+        push    dword 2
         push    dword 16
         push    dword 8
         push    dword [hdc]
-        call    TextOutA
+        call    ExtTextOutA
         push    dword 7FFFFFFFh         ; runs past the data: refused, nothing drawn
         push    dword hello
         push    dword 32
@@ -124,12 +158,20 @@ paint:  push    dword ps
         call    TextOutA
         test    eax, eax
         ASSERT  z, 9
-        push    dword 5                 ; starts two cells left of the window
-        push    dword hello
-        push    dword 48
-        push    dword -16
+        jmp     paint_done
+paint_stock:
+        push    dword 10                ; OEM_FIXED_FONT
+        call    GetStockObject
+        push    eax
+        push    dword [hdc]
+        call    SelectObject
+        push    dword [len]
+        push    dword text
+        push    dword 16
+        push    dword 8
         push    dword [hdc]
         call    TextOutA
+paint_done:
         push    dword ps
         push    dword [hwnd]
         call    EndPaint
@@ -145,3 +187,8 @@ len:       dd 0
 msg:       times 7 dd 0
 ps:        times 16 dd 0
 text:      times 64 db 0
+font:      dd 0
+stock:     db 0
+rect0:     dd 0, 0, 40, 16
+rect1:     dd 8, 16, 8, 32
+advances:  times 64 dd 8

@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Runs a Win32 executable under Wine, headless, and prints what its text
+window painted, independent of the font: the GDI calls are read from Wine's
+relay trace (ExtTextOutW/ExtTextOutA/TextOutA at x, y; ScrollWindow moves the
+rows, the rows that leave the top are kept, as the test machine keeps them).
+
+  run_wine.py check                 exit 0, or 77 with the reason on stdout
+  run_wine.py run PROG.EXE OUT [KEYS]
+      runs PROG.EXE in its own directory; OUT gets the exit status on its first
+      line and then the screen (UTF-8; a cell the trace cut off is U+FFFD).
+      KEYS: keys typed into the window once it is open (the test machine's
+      --keys notation: \\n, \\e, \\t, \\b, \\\\, \\{UP} ...).
+
+Every run shares one Wine prefix and one persistent wineserver under
+QF_WINE_STATE (default /tmp/qf-wine-UID), set up once; runs in parallel
+each take one of QF_WINE_SLOTS Xvfb displays (one keyboard focus each),
+:QF_WINE_DISPLAY (150) and up.
+"""
+import ctypes
+import ctypes.util
+import fcntl
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+STATE = os.environ.get("QF_WINE_STATE", f"/tmp/qf-wine-{os.getuid()}")
+SKIP = 77
+RELAY = ";".join([
+    "gdi32.ExtTextOutW", "gdi32.ExtTextOutA", "gdi32.TextOutA", "user32.ScrollWindow",
+    "user32.MessageBoxA", "user32.GetMessageA", "kernel32.ExitProcess"])
+TIMEOUT = float(os.environ.get("QF_WINE_TIMEOUT", "180"))
+SLOTS = int(os.environ.get("QF_WINE_SLOTS", "6"))
+DISPLAY_BASE = int(os.environ.get("QF_WINE_DISPLAY", "150"))
+
+
+def why_not():
+    """The reason Wine runs cannot happen here, or None."""
+    for tool in ("nasm", "ld", "wine", "wineserver", "wineboot", "Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            return f"{tool} is not installed (scripts/deps.sh installs Wine where 32-bit programs run)"
+    with tempfile.TemporaryDirectory() as d:
+        src = os.path.join(d, "t.asm")
+        with open(src, "w") as f:
+            f.write("global _start\n_start: mov eax, 1\nmov ebx, 42\nint 80h\n")
+        try:
+            subprocess.run(["nasm", "-f", "elf32", src, "-o", d + "/t.o"], check=True, capture_output=True)
+            subprocess.run(["ld", "-m", "elf_i386", d + "/t.o", "-o", d + "/t"], check=True, capture_output=True)
+            rc = subprocess.run([d + "/t"], capture_output=True).returncode
+        except (subprocess.CalledProcessError, OSError) as e:
+            return f"this machine does not run 32-bit programs ({e})"
+        if rc != 42:
+            return f"this machine does not run 32-bit programs (a static ELF32 exited with {rc})"
+    return None
+
+
+def wine_env(display):
+    env = dict(os.environ)
+    env.update(DISPLAY=display, WINEPREFIX=os.path.join(STATE, "prefix"), WINEARCH="win32",
+               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", WINEDEBUG="-all")
+    return env
+
+
+def display_alive(display):
+    return subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=display),
+                          capture_output=True).returncode == 0
+
+
+def start_display(n):
+    """Display :DISPLAY_BASE+n, started when it is not running."""
+    display = f":{DISPLAY_BASE + n}"
+    if display_alive(display):
+        return display
+    subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                     start_new_session=True)
+    for _ in range(100):
+        if display_alive(display):
+            break
+        time.sleep(0.1)
+    return display
+
+
+def setup():
+    """The shared prefix and server, made once."""
+    os.makedirs(STATE, exist_ok=True)
+    with open(os.path.join(STATE, "lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        display = start_display(0)
+        env = wine_env(display)
+        if not os.path.exists(os.path.join(STATE, "prefix", "relay.done")):
+            subprocess.run(["wineboot", "-i"], env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=300)
+            subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Debug", "/v", "RelayInclude", "/t", "REG_SZ",
+                            "/d", RELAY, "/f"], env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+            open(os.path.join(STATE, "prefix", "relay.done"), "w").close()
+        # One server for all runs, kept a while after the last one.
+        subprocess.run(["wineserver", "-p", "600"], env=env, capture_output=True)
+
+
+SPECIAL = {"UP": "Up", "DOWN": "Down", "LEFT": "Left", "RIGHT": "Right", "HOME": "Home", "END": "End",
+           "PGUP": "Prior", "PGDN": "Next", "INS": "Insert", "DEL": "Delete"}
+SPECIAL.update({f"F{i}": f"F{i}" for i in range(1, 11)})
+
+
+def xdotool_keys(text):
+    """The --keys notation as xdotool key names."""
+    keys, i = [], 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            n = text[i + 1]
+            if n == "{":
+                end = text.index("}", i)
+                keys.append(SPECIAL[text[i + 2:end].upper()])
+                i = end + 1
+                continue
+            keys.append({"n": "Return", "e": "Escape", "t": "Tab", "b": "BackSpace", "\\": "backslash"}[n])
+            i += 2
+            continue
+        keys.append({" ": "space", "\n": "Return"}.get(c, c))
+        i += 1
+    return keys
+
+
+def send_keys(display, pid, keys):
+    """Types keys into the program's window (the display is the run's own)."""
+    env = dict(os.environ, DISPLAY=display)
+    for _ in range(40):
+        wins = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                              capture_output=True, text=True).stdout.split()
+        # The message box, when there is one, is the newest window.
+        for w in reversed(wins):
+            subprocess.run(["xdotool", "windowfocus", w], env=env, capture_output=True)
+            time.sleep(0.05)
+            focus = subprocess.run(["xdotool", "getwindowfocus"], env=env, capture_output=True,
+                                   text=True).stdout.strip()
+            if focus == w:
+                subprocess.run(["xdotool", "key"] + keys, env=env, capture_output=True)
+                time.sleep(0.3)
+                return True
+        time.sleep(0.1)
+    return False
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+def close_windows(display, pid):
+    """Asks each window of the program to close, as a window manager's close
+    button does (WM_DELETE_WINDOW): Wine makes it WM_SYSCOMMAND SC_CLOSE.
+    No keyboard focus is involved."""
+    env = dict(os.environ, DISPLAY=display)
+    wins = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                          capture_output=True, text=True).stdout.split()
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x11.XOpenDisplay(display.encode())
+    if not dpy:
+        return False
+    protocols = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    delete = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    for w in reversed(wins):  # the message box first, when there is one
+        ev = ClientMessage(type=33, window=int(w), message_type=protocols, format=32)
+        ev.data[0], ev.data[1] = delete, 0  # CurrentTime
+        x11.XSendEvent(dpy, int(w), 0, 0, ctypes.byref(ev))
+        break
+    x11.XFlush(dpy)
+    x11.XCloseDisplay(dpy)
+    return bool(wins)
+
+
+CALL = re.compile(r"^([0-9a-f]{4}):Call (\w+)\.(\w+)\((.*)\) ret=([0-9a-f]+)$")
+
+
+def program_call(line):
+    """The API call, when the line is a call the program's own code made (its
+    return address lies in the image at its preferred base)."""
+    m = CALL.match(line)
+    return m if m and 0x400000 <= int(m.group(5), 16) < 0x10000000 else None
+
+
+def parse_args(text):
+    """The relay's argument list: hex numbers, a string after a pointer."""
+    args, i = [], 0
+    while i < len(text):
+        m = re.match(r"[0-9a-f]+", text[i:])
+        value = int(m.group(0), 16)
+        i += m.end()
+        s = None
+        if text.startswith(" L\"", i) or text.startswith(" \"", i):
+            wide = text[i + 1] == "L"
+            i += 3 if wide else 2
+            chars = []
+            while text[i] != '"':
+                if text[i] == "\\":
+                    e = text[i + 1]
+                    if e in 'nrt"\\':
+                        chars.append({"n": "\n", "r": "\r", "t": "\t"}.get(e, e))
+                        i += 2
+                    elif e == "x":
+                        chars.append(bytes([int(text[i + 2:i + 4], 16)]).decode("cp437"))
+                        i += 4
+                    elif wide:
+                        chars.append(chr(int(text[i + 1:i + 5], 16)))
+                        i += 5
+                    else:
+                        chars.append(chr(int(text[i + 1:i + 4], 8)))
+                        i += 4
+                else:
+                    chars.append(text[i])
+                    i += 1
+            i += 1
+            cut = text.startswith("...", i)
+            if cut:
+                i += 3
+            s = ("".join(chars), cut)
+        args.append((value, s))
+        if i < len(text) and text[i] == ",":
+            i += 1
+    return args
+
+
+def screen_of(log_lines):
+    rows = [[" "] * 80 for _ in range(25)]
+    history = []
+
+    def put(x, y, text, count):
+        s, cut = text
+        s = s.replace("\0", " ")
+        if cut:
+            s += "\ufffd" * max(0, count - len(s))
+        row, col = y // 16, x // 8
+        if 0 <= row < 25:
+            for k, ch in enumerate(s[:count]):
+                if 0 <= col + k < 80:
+                    rows[row][col + k] = ch
+
+    for line in log_lines:
+        m = program_call(line)
+        if not m:
+            continue
+        api, args = m.group(3), parse_args(m.group(4))
+        if api in ("ExtTextOutW", "ExtTextOutA"):
+            put(args[1][0], args[2][0], args[5][1], args[6][0])
+        elif api == "TextOutA":
+            put(args[1][0], args[2][0], args[3][1], args[4][0])
+        elif api == "ScrollWindow":
+            dy = args[2][0] - (1 << 32) if args[2][0] >= 1 << 31 else args[2][0]
+            for _ in range(min(25, -dy // 16)):
+                history.append(rows.pop(0))
+                rows.append([" "] * 80)
+    out = ["".join(r).rstrip() for r in history + rows]
+    while out and not out[-1]:
+        out.pop()
+    return "".join(line + "\n" for line in out)
+
+
+def run(exe, out, keys):
+    setup()
+    # The keyboard focus belongs to a whole display: each run has a display
+    # of its own among SLOTS, so runs in parallel never type into each
+    # other's windows.
+    while True:
+        for n in range(SLOTS):
+            slot = open(os.path.join(STATE, f"slot-{n}"), "w")
+            try:
+                fcntl.flock(slot, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except OSError:
+                slot.close()
+                continue
+            with slot:
+                with open(os.path.join(STATE, "lock"), "w") as lock:
+                    fcntl.flock(lock, fcntl.LOCK_EX)
+                    display = start_display(n)
+                return run_alone(exe, out, keys, display)
+        time.sleep(0.2)
+
+
+def run_alone(exe, out, keys, display):
+    env = wine_env(display)
+    env["WINEDEBUG"] = "-all,+relay"
+    log_path = out + ".relay"
+    exe = os.path.abspath(exe)
+    with open(log_path, "w") as log:
+        proc = subprocess.Popen(["wine", os.path.basename(exe)], cwd=os.path.dirname(exe), env=env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
+    start, typed, closed, boxed = time.time(), not keys, 0.0, 0.0
+    # Each key waits for the window to take the last one: a few seconds more
+    # a key on a busy machine.
+    timeout = TIMEOUT + 3 * len(xdotool_keys(keys))
+    still, painted_at, seen = 0, None, set()
+    to_type, keydowns, keys_at_key, key_at = xdotool_keys(keys), 0, None, 0.0
+    pending = ""
+    with open(log_path, errors="replace") as f:
+        while proc.poll() is None:
+            if time.time() - start > timeout:
+                proc.kill()
+                print(f"{exe}: no end within {timeout:.0f} s under Wine on {display} (calls seen: "
+                      f"{' '.join(sorted(seen)) or 'none'}; keys typed: {typed}; closed: {bool(closed)})",
+                      file=sys.stderr)
+                return 1
+            time.sleep(0.2)
+            chunk = f.read()
+            still = still + 1 if not chunk else 0
+            pending += chunk
+            lines = pending.split("\n")
+            pending = lines.pop()
+            for line in lines:
+                m = program_call(line)
+                if m:
+                    seen.add(m.group(3))
+                keydowns += "Call window proc" in line and "msg=WM_KEYDOWN" in line
+            if painted_at is None and ("ExtTextOutW" in seen or "ExtTextOutA" in seen or "TextOutA" in seen):
+                painted_at = time.time()
+            # Keys are typed once the window shows, one at a time as a typist
+            # does: the next once the window procedure got the last one
+            # (WM_KEYDOWN); one that never arrived is typed again.
+            if not typed and painted_at and (still >= 2 or time.time() - painted_at > 1):
+                if keys_at_key is None or keydowns > keys_at_key:
+                    if keys_at_key is not None:
+                        to_type.pop(0)
+                    typed = not to_type
+                    if not typed:
+                        send_keys(display, proc.pid, [to_type[0]])
+                        keys_at_key, key_at = keydowns, time.time()
+                elif time.time() - key_at > 10:
+                    send_keys(display, proc.pid, [to_type[0]])
+                    key_at = time.time()
+            # At its end the program waits for the user to close the window;
+            # a run-time error waits in its message box: both are answered
+            # once nothing more happens.
+            if still >= 2 and "MessageBoxA" in seen and (not boxed or time.time() - boxed > 3):
+                close_windows(display, proc.pid)
+                boxed = time.time()
+                still = 0
+            elif (still >= 2 and typed and "GetMessageA" in seen and
+                  (not closed or time.time() - closed > 3)):
+                close_windows(display, proc.pid)
+                closed = time.time()
+                still = 0
+    with open(log_path, errors="replace") as f:
+        lines = f.read().splitlines()
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(f"{proc.returncode}\n")
+        f.write(screen_of(lines))
+    return 0
+
+
+def main():
+    if len(sys.argv) >= 2 and sys.argv[1] == "check":
+        reason = why_not()
+        if reason:
+            print(reason)
+            return SKIP
+        return 0
+    if len(sys.argv) in (4, 5) and sys.argv[1] == "run":
+        reason = why_not()
+        if reason:
+            print(reason)
+            return SKIP
+        return run(sys.argv[2], sys.argv[3], sys.argv[4] if len(sys.argv) == 5 else "")
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
