@@ -5,7 +5,8 @@
 #   bash scripts/demo.sh queens       examples/queens.bas
 #   bash scripts/demo.sh path/to/x.bas  any program
 # An example's data files (examples/NAME.dir) are copied next to it, and the
-# options of its "' QFRUN:" header line (scripted keys) are passed on.
+# options of its "' QFRUN:" header line (scripted keys) are passed on;
+# QF_LIVE=1 plays it in the terminal instead (qfrun --live, your own keys).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -20,6 +21,7 @@ name=$(basename "$src" .bas)
 mkdir -p out
 [ -d "${src%.bas}.dir" ] && cp -r "${src%.bas}.dir"/. out/
 run_options=$(sed -n "s/^' QFRUN: //p" "$src")
+[ "${QF_LIVE:-0}" = 1 ] && run_options=--live
 # QF_PLATFORM=win32 makes the Win32 build (a PE with the text window).
 platform=()
 [ "${QF_PLATFORM:-dos}" = win32 ] && platform=(-platform win32 -maketextwindow true)

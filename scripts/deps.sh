@@ -14,6 +14,8 @@ command -v i686-w64-mingw32-ld >/dev/null || need+=(binutils-mingw-w64-i686)
 command -v vim >/dev/null || need+=(vim-nox)
 command -v node >/dev/null || need+=(nodejs)
 command -v npm >/dev/null || need+=(npm)
+# qfrun --live is tested in a terminal that tmux provides.
+command -v tmux >/dev/null || need+=(tmux)
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 if [ "${QF_FUZZ:-0}" = 1 ]; then
   command -v clang++ >/dev/null || need+=(clang)

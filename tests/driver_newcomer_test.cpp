@@ -47,8 +47,9 @@ TEST_F(Newcomer, LineFormatNamesFileLineColumnAndHints) {
     const char* expected;  // standard error
   };
   const Case cases[] = {
-      {"prog.bas", "x = 5\nPRINT x\n", "",
-       "prog.bas:2:7: error 15: Object not found: x\nprog.bas:2:7: note: PRINT takes one string: use STR$(x)\n"},
+      {"prog.bas", "x = 5\nPRINT \"a\" + x\n", "",
+       "prog.bas:2:13: error 15: Object not found: x\nprog.bas:2:13: note: PRINT takes one string or a list: use "
+       "STR$(x), or PRINT \"...\"; x\n"},
       // The name as typed, not in the capitals the command line is read in;
       // a message of two lines becomes one.
       {"Mixed.bas", "x = 1\n1.5 = x\n", "", "Mixed.bas:2:1: error 2: Line can't start with this text: 1.5\n"},
@@ -87,13 +88,13 @@ TEST_F(Newcomer, IncludedFileIsFoundBesideTheIncludingFileAndNamedByItsPath) {
 }
 
 TEST_F(Newcomer, ProjectFileParametersChooseTheLineFormat) {
-  Write("p.bas", "PRINT 5\n");
+  Write("p.bas", "PRINT \"n\" + 5\n");
   Write("p.qfp", "programfile: p.bas\nasmfile: p.asm\nerrorfile: p.err\nparameters: \"-errorformat line\"\n");
   QforgeResult r = Qforge(dir, "-makefile p.qfp");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(ReadText(fs::path(dir) / "p.err"),
-            "p.bas:1:7: error 21: Can't have numbers on a string operation: 5\n"
-            "p.bas:1:7: note: PRINT takes one string: use STR$(5)\n");
+            "p.bas:1:13: error 21: Can't have numbers on a string operation: 5\n"
+            "p.bas:1:13: note: PRINT takes one string or a list: use STR$(5), or PRINT \"...\"; 5\n");
 }
 
 // Each mistake gets its hint after the unchanged report.
@@ -103,12 +104,11 @@ TEST_F(Newcomer, HintsForCommonMistakes) {
     const char* hint;
   };
   const Case cases[] = {
-      {"x = 1\nPRINT \"a\"; x\n", "PRINT takes one string: join the parts with +"},
+      {"x = 1\nPRINT \"a\" + x\n", "PRINT takes one string or a list: use STR$(x)"},
       {"x = 5\nIF x > 1 AND x < 9 THEN PRINT \"y\"\n", "conditions join comparisons with & (and) and | (or)"},
       {"y=1\n", "operators are written between blanks"},
       {"x = 5\ny = x+1\n", "operators are written between blanks"},
-      {"INPUT n$\n", "no INPUT statement"},
-      {"x = RND(10)\n", "no RND"},
+      {"x = RND(10)\n", "RND takes no argument"},
       {"REM note\n", "a comment starts with '"},
       {"WHILE 1\nWEND\n", "DO WHILE condition ... LOOP"},
       {"DECLARE SUB s\nCALL s\nSUB s\nEND SUB\n", "without CALL"},

@@ -78,6 +78,10 @@ TEST_P(Win32Program, PaintsTheSameUnderWine) {
   const fs::path program = fs::path(QF_TEST_DIR) / GetParam();
   const std::string source = ReadText(program);
   const ProgramSettings set = ReadProgramSettings(source);
+  const int expectedStatus = set.win32Exit >= 0 ? set.win32Exit : set.exit;
+  if (expectedStatus >= 125)
+    GTEST_SKIP() << "the program ends with the test machine's own status " << expectedStatus
+                 << ", which a run on Windows has no counterpart for";
   Program w(source, "PROG");
   CopyProgramData(program, w.dir);
   RunResult compile = w.Compile("-platform win32 -maketextwindow true -exefile PROG.EXE" + set.compiler);
@@ -105,7 +109,7 @@ TEST_P(Win32Program, PaintsTheSameUnderWine) {
     painted = WithoutNumbers(painted);
     expected = WithoutNumbers(expected);
   }
-  EXPECT_EQ(status, set.win32Exit >= 0 ? set.win32Exit : set.exit);
+  EXPECT_EQ(status, expectedStatus);
   EXPECT_EQ(FillCutCells(painted, expected), expected);
 }
 

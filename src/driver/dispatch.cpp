@@ -16,6 +16,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "statements/console.h"
+#include "statements/console_extensions.h"
 #include "statements/files.h"
 #include "statements/memory.h"
 #include "symbols/constants.h"
@@ -163,6 +164,43 @@ bool NoZeroVars(Compilation& c, std::string&, std::string_view) {
   return true;
 }
 
+// INPUT, LINE INPUT and RANDOMIZE are the dialect's own unless the program
+// uses the word itself: a SUB of that name, or a variable or array it
+// assigns ("input = 5") keep working as before.
+bool ProgramOwnsWord(Compilation& c, const std::string& token) {
+  int index = 0;
+  if (FindSub(c, token, index) == 1) return true;
+  const int cursor = c.tok.LineCursor;
+  const std::string list = c.tok.ArgText;
+  const std::string next = NextToken(c);
+  c.tok.LineCursor = cursor;
+  c.tok.ArgText = list;
+  return next == "=";
+}
+
+enum class Extension { kInput, kLine, kRandomize };
+
+template <Extension kWhich>
+bool ExtensionStatement(Compilation& c, std::string& token, std::string_view) {
+  if (!ProgramOwnsWord(c, token)) {
+    if (kWhich == Extension::kRandomize) return Run<CompileRandomize>(c, token, "");
+    if (kWhich == Extension::kInput) {
+      CompileInput(c, false);
+      return true;
+    }
+    const int cursor = c.tok.LineCursor;
+    const std::string list = c.tok.ArgText;
+    if (Upper(NextToken(c)) == "INPUT") {
+      CompileInput(c, true);
+      return true;
+    }
+    c.tok.LineCursor = cursor;
+    c.tok.ArgText = list;
+  }
+  AssignmentStatement(c, token);
+  return true;
+}
+
 struct Entry {
   std::string_view word;
   Handler run;
@@ -251,6 +289,14 @@ constexpr Entry kStatements[] = {
     {"END", EndForms},
 };
 
+// The dialect's additions. A program may name its own procedures (and
+// variables) like them: they are no statement words.
+constexpr Entry kExtensionStatements[] = {
+    {"INPUT", ExtensionStatement<Extension::kInput>},
+    {"LINE", ExtensionStatement<Extension::kLine>},
+    {"RANDOMIZE", ExtensionStatement<Extension::kRandomize>},
+};
+
 bool IsStatementWord(std::string_view upper) {
   for (const Entry& e : kStatements)
     if (e.word == upper) return true;
@@ -325,6 +371,8 @@ bool DispatchStatement(Compilation& c, std::string& token, const std::string& wo
   WatchStatementAfterProcedures(c, token, word);
   WatchUtf8Literal(c);
   for (const Entry& e : kStatements)
+    if (e.word == word) return e.run(c, token, e.word);
+  for (const Entry& e : kExtensionStatements)
     if (e.word == word) return e.run(c, token, e.word);
   if (!token.empty() && token.back() == ':') {
     CompileLabel(c, token, kind);

@@ -19,16 +19,13 @@ struct WordHint {
   std::string_view hint;
 };
 constexpr std::array kWordHints = {
-    WordHint{"INPUT", "this dialect has no INPUT statement: read the keys one at a time with INKEY$"},
-    WordHint{"RND", "this dialect has no RND: compute pseudo-random numbers in a FUNCTION of your own, seeded from TIMER"},
-    WordHint{"RANDOMIZE", "this dialect has no RANDOMIZE or RND: seed a FUNCTION of your own from TIMER"},
+    WordHint{"RND", "RND takes no argument: x! = RND gives a SINGLE from 0 up to 1 (RANDOMIZE seed starts it again)"},
     WordHint{"REM", "a comment starts with ' in this dialect: write ' instead of REM"},
     WordHint{"WHILE", "there is no WHILE ... WEND: write DO WHILE condition ... LOOP"},
     WordHint{"WEND", "there is no WHILE ... WEND: write DO WHILE condition ... LOOP"},
     WordHint{"CALL", "a SUB is called by its name and its arguments, without CALL: Greet \"world\", 2"},
     WordHint{"LEFT$", "there is no LEFT$: MID$(s$, 0, n) gives the first n characters (MID$ counts from 0)"},
     WordHint{"RIGHT$", "there is no RIGHT$: MID$(s$, LEN(s$) - n, n) gives the last n characters"},
-    WordHint{"INSTR", "there is no INSTR: compare MID$(s$, i, LEN(f$)) with f$ in a FOR loop"},
     WordHint{"SWAP", "there is no SWAP: exchange through a third variable, t = a: a = b: b = t"},
     WordHint{"DATA", "there is no DATA or READ: fill an array with assignments, or read a file with OPEN and GET"},
     WordHint{"READ", "there is no DATA or READ: fill an array with assignments, or read a file with OPEN and GET"},
@@ -120,14 +117,11 @@ void AddHints(const Context& x, std::vector<std::string>& hints) {
         return;
       }
 
-  if (x.first == "PRINT") {
-    if (code == Err::kPlusExpected && (x.word == ";" || x.word == ","))
-      hints.emplace_back("PRINT takes one string: join the parts with + and turn numbers into text with STR$, "
-                         "as in PRINT \"x =\" + STR$(x)");
-    else if ((code == Err::kNotFound || code == Err::kNumberInString) && !x.word.empty() && x.word.back() != '$' &&
-             !HasGluedOperator(x.word))
-      hints.emplace_back("PRINT takes one string: use STR$(" + TrimText(x.e.text) + ")");
-  }
+  // A number inside one string expression (PRINT lists take numbers: PRINT "x ="; x).
+  if (x.first == "PRINT" && (code == Err::kNotFound || code == Err::kNumberInString) && !x.word.empty() &&
+      x.word.back() != '$' && !HasGluedOperator(x.word))
+    hints.emplace_back("PRINT takes one string or a list: use STR$(" + TrimText(x.e.text) + "), or PRINT \"...\"; " +
+                       TrimText(x.e.text));
 
   bool condition = x.first == "IF" || x.first == "ELSEIF" || x.first == "DO" || x.first == "LOOP";
   if (condition && (code == Err::kBadOperation || code == Err::kIfMismatch || code == Err::kStartsWithOperation) &&

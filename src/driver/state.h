@@ -49,6 +49,9 @@ struct DriverState {
   std::int64_t SourceLinesWritten = 0;
   std::int64_t StatementsCompiled = 0;
   std::int64_t GeneratedBytes = 0;
+  // While above 0, WriteComment writes nothing: a generator asks a question
+  // of the string lookups (which comment what they search) and compiles nothing.
+  int CommentsMuted = 0;
 
   // Host identities of the project file, of the source and every file it
   // included, and of the files the compilation writes (host/program_files.h).

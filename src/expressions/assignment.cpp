@@ -30,12 +30,12 @@ void StringAssignment(Compilation& c, const std::string& target, const std::stri
 
 // A field of a record variable or record array element.
 void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::string& word, const std::string& index,
-                           std::string& expression) {
+                           AssignedValue& value) {
   int fieldType = kTypeRecord;
   std::int32_t offset = FieldOffset(c, ref.found.recordType, ref.field, fieldType);
   if (offset < 0 || ref.field.empty()) ReportError(c, ref.name + "." + ref.field, Err::kBadName);
   if (fieldType == kTypeString) {
-    StringAssignment(c, word, index, expression);
+    StringAssignment(c, word, index, value.text);
     return;
   }
   if (fieldType < kTypeByte || fieldType > kTypeExtended)
@@ -46,12 +46,12 @@ void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::st
   VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
   EmitCode(c, "PUSH EAX");
   if (fieldType <= kTypeLong) {
-    EvaluateExpression(c, expression, kFormEax);
+    EvaluateExpression(c, value.number, kFormEax);
     EmitCode(c, "POP EBX");
     static const char* const kRegister[] = {"", "AL", "AX", "EAX"};
     EmitCode(c, std::string("MOV [EBX], ") + kRegister[fieldType]);
   } else {
-    EvaluateExpression(c, expression, kFormFpu);
+    EvaluateExpression(c, value.number, kFormFpu);
     EmitCode(c, "POP EBX");
     static const char* const kStore[] = {"", "", "", "", "FSTP DWORD ", "FSTP QWORD ", "FSTP TWORD "};
     EmitCode(c, std::string(kStore[fieldType]) + "[EBX]");
@@ -62,7 +62,6 @@ void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::st
 
 void AssignmentStatement(Compilation& c, std::string& word) {
   std::string index = c.tok.ArgText;
-  bool hasIndex = !index.empty();
 
   int subIndex = 0;
   if (FindSub(c, word, subIndex) == 1) {
@@ -75,19 +74,23 @@ void AssignmentStatement(Compilation& c, std::string& word) {
   if (equals != "=") ReportError(c, word, Err::kSubNotFound);
   std::string expression = RestOfLine(c);
   if (TrimText(expression).empty()) ReportError(c, "Expression expected after = in: " + TrimText(c.tok.CurrentLine));
+  AssignValue(c, word, index, AssignedValue{expression, expression});
+}
 
+void AssignValue(Compilation& c, const std::string& word, const std::string& index, AssignedValue value) {
+  const bool hasIndex = !index.empty();
   VariableRef ref;
   if (!ResolveVariable(c, word, ref)) {
     std::string name = Upper(word);
     if (LoadStringVariable(c, name, 0, index) != -1) {
-      StringAssignment(c, name, index, expression);
+      StringAssignment(c, name, index, value.text);
       return;
     }
     if (hasIndex) ReportError(c, word, Err::kArrayNotDefined);
     if (!IsCreatableName(word)) ReportError(c, word, Err::kNotFound);
     CreateVariable(c, name);
     if (TypeOfName(c, name) == kTypeString) {
-      StringAssignment(c, name, index, expression);
+      StringAssignment(c, name, index, value.text);
       return;
     }
     if (!ResolveVariable(c, name, ref)) ReportError(c, word, Err::kNotFound);
@@ -100,12 +103,12 @@ void AssignmentStatement(Compilation& c, std::string& word) {
   int type = ref.lookupType;
   int typeOut = 0;
   if (type == kTypeRecord) {
-    RecordFieldAssignment(c, ref, word, index, expression);
+    RecordFieldAssignment(c, ref, word, index, value);
   } else if (type >= kTypeByte && type <= kTypeLong && !element) {
-    EvaluateExpression(c, expression, kFormEax);
+    EvaluateExpression(c, value.number, kFormEax);
     VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kStore, typeOut);
   } else if (type >= kTypeByte && type <= kTypeLong) {
-    EvaluateExpression(c, expression, kFormEax);
+    EvaluateExpression(c, value.number, kFormEax);
     EmitCode(c, "PUSH EAX");
     c.tok.ArgText = index;
     VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
@@ -116,7 +119,7 @@ void AssignmentStatement(Compilation& c, std::string& word) {
     c.tok.ArgText = index;
     VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
     EmitCode(c, "PUSH EAX");
-    EvaluateExpression(c, expression, kFormFpu);
+    EvaluateExpression(c, value.number, kFormFpu);
     EmitCode(c, "POP EAX");
     static const char* const kStore[] = {"", "", "", "", "FSTP DWORD [EAX]", "FSTP QWORD [EAX]", "FSTP TWORD [EAX]"};
     EmitCode(c, kStore[type]);

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "expressions/extensions.h"
 #include "expressions/float_expr.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_variables.h"
@@ -122,6 +123,8 @@ int WidestFloatingType(Compilation& c, const std::string& text, int depth) {
         type = function;
       } else if (ResolveVariable(c, token, ref)) {
         type = ref.type;
+      } else if (kind == kTokWord && IsRndWord(c, token)) {
+        type = kTypeSingle;
       }
     }
     if (type >= kTypeSingle && type <= kTypeExtended && type > widest) widest = type;
@@ -289,6 +292,7 @@ ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split
           continue;
         } else {
           int kindOfResult = FindFunction(c, upper, index);
+          if (kindOfResult == 0 && upper == "INSTR") continue;
           if (kindOfResult == 0) {
             // A string array element is no number, but no unknown array either.
             if (upper.back() == '$' || LoadStringVariable(c, upper, 0, list) != -1) continue;
@@ -317,6 +321,7 @@ ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split
     int kindOfResult = FindFunction(c, upper, index);
     if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();
     if (kindOfResult != 0) continue;
+    if (kind == kTokWord && IsRndWord(c, token)) return floating();
     if (c.options.autoaddvars == 1 && IsCreatableName(token) && TypeOfName(c, upper) != kTypeString) {
       AddImplicitVariable(c, upper);
       int t = TypeOfName(c, upper);

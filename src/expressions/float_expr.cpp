@@ -11,6 +11,7 @@
 
 #include "expressions/calls.h"
 #include "expressions/expression.h"
+#include "expressions/extensions.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
@@ -301,6 +302,8 @@ class FloatGenerator {
     } else if (LoadConstant(token)) {
     } else if (function >= 1 && function <= 3) {
       Evaluate(upper);
+    } else if (IsRndWord(c_, token)) {
+      RndFunction(c_);
     } else if (CreateImplicit(token, ref)) {
       LoadVariable(ref, "");
     } else {
@@ -440,6 +443,9 @@ class FloatGenerator {
       } else if (LoadConstant(token)) {
       } else if (function >= 1 && function <= 3) {
         Region(upper, [&] { Evaluate(upper); });
+      } else if (IsRndWord(c_, token)) {
+        AroundCall([&] { RndFunction(c_); });
+        swapped_ = true;
       } else if (CreateImplicit(token, ref)) {
         LoadVariable(ref, "");
       } else {

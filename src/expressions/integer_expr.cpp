@@ -7,6 +7,7 @@
 
 #include "expressions/calls.h"
 #include "expressions/expression.h"
+#include "expressions/extensions.h"
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
@@ -447,6 +448,13 @@ class IntegerGenerator {
       } else {
         Framed(list);
         EmitCode(c_, upper == "ABS" ? "CALL NEAR ABSebx" : "CALL NEAR SGNebx");
+      }
+    } else if (upper == "INSTR") {
+      if (second) EmitCode(c_, "PUSH EAX");
+      InstrFunction(c_, list);
+      if (second) {
+        EmitCode(c_, "MOV EBX, EAX");
+        EmitCode(c_, "POP EAX");
       }
     } else if (upper == "INT") {
       if (second) EmitCode(c_, "PUSH EAX");

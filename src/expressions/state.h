@@ -42,6 +42,13 @@ struct ExpressionState {
   // string table, by its position there.
   std::vector<std::string> LocalVlenWords;
 
+  // The dialect's extensions (INPUT, LINE INPUT, RND, RANDOMIZE, INSTR and
+  // PRINT lists): the library part they need is copied only into programs
+  // that use one, so that others compile to what they always did.
+  bool UsesExtensions = false;
+  // While INPUT stores its fields: the operands that read the line.
+  bool ReadingInput = false;
+
   // Floating-point expressions.
   int FpuConstCounter = 0;   // number of the next "FPUVAL" literal constant
   int FloatSaveCounter = 0;  // number of the next float-save region

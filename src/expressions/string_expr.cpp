@@ -229,6 +229,14 @@ void Operand(Compilation& c, const std::string& token, int kind) {
     EmitCode(c, "CALL INKEY$");
     return;
   }
+  if (kind == kTokWord && c.expr.ReadingInput && upper == kInputField) {
+    EmitCode(c, "CALL qf_input_field");
+    return;
+  }
+  if (kind == kTokWord && c.expr.ReadingInput && upper == kInputLine) {
+    EmitCode(c, "CALL qf_input_rest");
+    return;
+  }
   // Inside a STRING FUNCTION its own name without a list is its result.
   if ((kind == kTokWordList || (kind == kTokWord && Upper(token) != Upper(c.ctl.CurrentStringFunctionName))) &&
       IsStringFunction(c, token)) {

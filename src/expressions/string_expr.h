@@ -17,6 +17,11 @@ void StringExpression(Compilation& c, const std::string& text);
 void HoldTemporaries(Compilation& c, int count, const std::string& what);
 // 1 when `text` is a string expression, 2 when it is a number. Writes no code.
 int IsStringExpression(Compilation& c, const std::string& text);
+// The operands INPUT and LINE INPUT store while c.expr.ReadingInput is set:
+// the next field of the line read, and the whole line. No program can name
+// them (a name starts with a letter).
+inline constexpr const char* kInputField = "_INPUT$";
+inline constexpr const char* kInputLine = "_LINEINPUT$";
 // Error 37 unless `count` equals `expected`.
 void CheckArgumentCount(Compilation& c, int count, int expected);
 

@@ -31,6 +31,7 @@ void EmitCode(Compilation& c, std::string_view line) {
 void EmitData(Compilation& c, std::string_view line) { WriteGenerated(c, kChData, line); }
 
 void WriteComment(Compilation& c, std::string_view text) {
+  if (c.drv.CommentsMuted > 0) return;
   std::string line = ";";
   line += text;
   EmitCode(c, line);

@@ -297,6 +297,7 @@ void WriteProgramFrame(Compilation& c) {
                           "qf_msg_dims db 'Wrong number of subscripts', 0"})
       Line(c, l);
   }
+  if (c.expr.UsesExtensions) IncludeLibraryFile(c, "ainclude\\extend.asm");
 
   Line(c, dos ? "[section .data]" : "SECTION DATA USE32 CLASS=DATA");
   Line(c, "Align 4");
@@ -308,6 +309,7 @@ void WriteProgramFrame(Compilation& c) {
     Line(c, "qf_stack_limit DD 0");
     Line(c, "qf_gosub_top DD 0");
   }
+  if (c.expr.UsesExtensions) IncludeLibraryFile(c, "ainclude\\extendd.asm");
   IncludeLibraryFile(c, "ainclude\\dataw");
 
   if (!dos) {

@@ -9,6 +9,7 @@
 #include "expressions/string_expr.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "statements/console_extensions.h"
 
 namespace qf {
 
@@ -47,7 +48,7 @@ void CompilePrint(Compilation& c) {
     // and the screen scrolls at the bottom as for any printed line.
     EmitCode(c, "MOV EBX, 0");
     EmitCode(c, "CALL Print");
-  } else {
+  } else if (!CompilePrintList(c, rest)) {
     StringExpression(c, rest);
     EmitCode(c, "CALL Print");
     ReleaseTempString(c);

@@ -16,7 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
 ln -s "$qforge" "$work/bin/qforge"
-printf 's = 1\nFOR i = 1 TO 3 STEP s\nNEXT\nPRINT i\n' > "$work/Prog.bas"
+printf 's = 1\nFOR i = 1 TO 3 STEP s\nNEXT\nPRINT "a" + i\n' > "$work/Prog.bas"
 cat > "$work/syn.bas" <<'BAS'
 %%INCLUDE "lib.inc"
 x# = 1.5# + 0FFh
@@ -46,8 +46,8 @@ expect() {
   fi
 }
 expect qf.txt 'Prog.bas|2|16|w|STEP cannot be negative in this sentence: FOR i = 1 TO 3 STEP s
-Prog.bas|4|7|e|Object not found: i
-Prog.bas|4|7|n|PRINT takes one string: use STR$(i)'
+Prog.bas|4|13|e|Object not found: i
+Prog.bas|4|13|n|PRINT takes one string or a list: use STR$(i), or PRINT "..."; i'
 expect syn.txt '1,1 quillforgeMeta
 2,6 quillforgeNumber
 2,11 quillforgeOperator

@@ -116,7 +116,7 @@ function checkProblemMatcher() {
   const matcher = pkg.contributes.problemMatchers[0];
   const re = new RegExp(matcher.pattern.regexp);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qf-vscode-'));
-  fs.writeFileSync(path.join(dir, 'Prog.bas'), 's = 1\nFOR i = 1 TO 3 STEP s\nNEXT\nPRINT i\n');
+  fs.writeFileSync(path.join(dir, 'Prog.bas'), 's = 1\nFOR i = 1 TO 3 STEP s\nNEXT\nPRINT "a" + i\n');
   const run = spawnSync(qforge, ['-errorformat', 'line', '-basfile', 'Prog.bas', '-outfile', 'prog.asm'], {
     cwd: dir,
     encoding: 'utf8',
@@ -130,8 +130,8 @@ function checkProblemMatcher() {
   });
   const expected = [
     'Prog.bas|2|16|warning|STEP cannot be negative in this sentence: FOR i = 1 TO 3 STEP s',
-    'Prog.bas|4|7|error|Object not found: i',
-    'Prog.bas|4|7|note|PRINT takes one string: use STR$(i)',
+    'Prog.bas|4|13|error|Object not found: i',
+    'Prog.bas|4|13|note|PRINT takes one string or a list: use STR$(i), or PRINT "..."; i',
   ];
   if (JSON.stringify(found) !== JSON.stringify(expected))
     fail('problems found:\n  ' + found.join('\n  ') + '\nexpected:\n  ' + expected.join('\n  '));

@@ -66,12 +66,25 @@ class InstructionClock {
   // The time in instructions: those executed and those waited.
   uint64_t now() const { return icount_ + idle_; }
 
+  // A live run keeps the user's time: the clock follows the host's, and
+  // the instructions no longer count for it.
+  void use_real_time() {
+    real_time_ = true;
+    real_start_ = std::chrono::steady_clock::now();
+  }
+  bool real_time() const { return real_time_; }
+
   // Ticks since midnight, as the BIOS counts them.
   uint32_t ticks() const {
-    return static_cast<uint32_t>((start_ticks_ + (icount_ + idle_) / kTickInstructions) % kTicksPerDay);
+    return static_cast<uint32_t>((start_ticks_ + clock_instructions() / kTickInstructions) % kTicksPerDay);
   }
   // Milliseconds since the start (18.2065 ticks a second).
-  uint64_t elapsed_ms() const { return (icount_ + idle_) * 100 / 1820651; }
+  uint64_t elapsed_ms() const {
+    if (real_time_)
+      return static_cast<uint64_t>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - real_start_).count());
+    return (icount_ + idle_) * 100 / 1820651;
+  }
   // Milliseconds since midnight of the start day (may pass a day).
   uint64_t time_of_day_ms() const { return uint64_t(start_seconds_) * 1000 + elapsed_ms(); }
 
@@ -95,6 +108,14 @@ class InstructionClock {
   }
   // The instruction count at which the limit is passed.
   uint64_t limit_event() const { return work_ > limit_ ? 0 : limit_ - work_ + 1; }
+  bool real_time_ = false;
+  std::chrono::steady_clock::time_point real_start_;
+
+  // The clock's time in instructions: those run and waited, or in a live
+  // run the host's time since the start at 18.2065 ticks a second.
+  uint64_t clock_instructions() const {
+    return real_time_ ? elapsed_ms() * 1820651 / 100 : icount_ + idle_;
+  }
 };
 
 }  // namespace qfrun

@@ -105,7 +105,7 @@ bool decode(const std::string& in, RunResult* r) {
   };
   uint64_t outcome, code;
   if (!u64(&outcome) || !u64(&code) || !u64(&r->instructions) || !u64(&r->peak_memory) || !u64(&r->work) || !text(&r->message) ||
-      !text(&r->screen) || at != in.size() || outcome > static_cast<uint64_t>(Outcome::Limit))
+      !text(&r->screen) || at != in.size() || outcome > static_cast<uint64_t>(Outcome::Interrupted))
     return false;
   r->outcome = static_cast<Outcome>(outcome);
   r->exit_code = static_cast<int>(static_cast<int64_t>(code));

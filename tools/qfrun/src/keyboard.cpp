@@ -36,6 +36,12 @@ int hex_digit(char c) {
 
 }  // namespace
 
+std::optional<Key> extended_key(const std::string& name) {
+  for (const auto& [n, scan] : kExtended)
+    if (name == n) return static_cast<Key>(scan << 8);
+  return std::nullopt;
+}
+
 Key key_for_char(uint8_t ch) {
   switch (ch) {
     case 8: return 0x0E08;
@@ -91,14 +97,9 @@ std::deque<Key> parse_keys(const std::string& text, bool escapes, std::string* e
         size_t end = text.find('}', i);
         std::string name = end == std::string::npos ? "" : text.substr(i + 1, end - i - 1);
         for (auto& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        bool found = false;
-        for (const auto& [n, scan] : kExtended) {
-          if (name == n) {
-            keys.push_back(static_cast<Key>(scan << 8));
-            found = true;
-          }
-        }
-        if (!found) {
+        auto key = extended_key(name);
+        if (key) keys.push_back(*key);
+        if (!key) {
           if (error) *error = "unknown key name in \\{...}: " + name;
           return {};
         }

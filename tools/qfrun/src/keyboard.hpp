@@ -16,6 +16,9 @@ using Key = uint16_t;
 // PGUP PGDN INS DEL F1..F10). Returns an error text in *error on a bad escape.
 std::deque<Key> parse_keys(const std::string& text, bool escapes, std::string* error);
 
+// An extended key by its name in \{NAME} (UP, F1, ...); none for another name.
+std::optional<Key> extended_key(const std::string& name);
+
 // The key a US keyboard sends for a character.
 Key key_for_char(uint8_t ch);
 

@@ -73,6 +73,7 @@ Machine::Machine(Options options, ScreenMirror* mirror)
   std::memset(low_, 0, kLowSize);
   screen_ = TextScreen(low_);
   keyboard_.add(opt_.keys);
+  if (opt_.live) clock_.use_real_time();
   program_name_ = dos_file_name(opt_.program);
   sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, program_name_, opt_.disk_quota);
   desc_used_.assign(kGdtEntries, false);
@@ -439,9 +440,33 @@ void Machine::on_block(uint64_t address) {
     }
     update_clock();
   }
+  // About a millisecond of the host's time between looks at the terminal.
+  if (opt_.live && ++live_blocks_ >= 4096) {
+    live_blocks_ = 0;
+    live_pump();
+  }
 }
 
 uint32_t Machine::ticks() const { return clock_.ticks(); }
+
+bool Machine::live_pump(bool force_draw, int wait_ms) {
+  opt_.live->poll(keyboard_, wait_ms);
+  if (opt_.live->interrupted()) {
+    fail(Outcome::Interrupted, "interrupted (Ctrl+C)", where_now());
+    return false;
+  }
+  // The cursor shows unless its shape's start line has bit 5 (hidden).
+  bool hidden = (low_[0x461] & 0x20) != 0;
+  opt_.live->draw(screen_.cells(), screen_.cursor_row(), hidden ? -1 : screen_.cursor_col(), force_draw);
+  update_clock();
+  return true;
+}
+
+bool Machine::live_wait() {
+  while (keyboard_.empty())
+    if (!live_pump(true, 50)) return false;
+  return true;
+}
 
 void Machine::update_clock() {
   uint32_t t = ticks();

@@ -10,7 +10,9 @@
 
 #include "clock.hpp"
 #include "cpu_guard.hpp"
+#include "key_wait.hpp"
 #include "keyboard.hpp"
+#include "live.hpp"
 #include "page_pool.hpp"
 #include "sandbox.hpp"
 #include "screen.hpp"
@@ -32,15 +34,19 @@ struct Options {
   uint64_t disk_quota = 0;      // bytes the files in dir may grow by (0: the default)
   uint32_t time_limit = 1200;   // seconds of real time (0: no bound)
   uint64_t close_after = 0;     // Win32: the user closes the window then (instructions; 0 never)
+  LiveTerminal* live = nullptr;  // --live: the terminal shows the screen and gives the keys
 };
 
-enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit };
+// The last kind stays last: the contained run's result is checked against it.
+enum class Outcome { Exited, LoadError, Fault, Unsupported, Limit, KeysUsedUp, Interrupted };
 
 // Exit statuses of qfrun's own failures.
 constexpr int kStatusLoadError = 125;
 constexpr int kStatusFault = 126;
 constexpr int kStatusUnsupported = 127;
 constexpr int kStatusLimit = 128;
+constexpr int kStatusKeysUsedUp = 129;  // batch run: no key left and the program waits for one
+constexpr int kStatusInterrupted = 130;  // live run: Ctrl+C
 
 // The exit status of qfrun's own failure of a kind (Exited: the program's own).
 constexpr int failure_status(Outcome kind, int program_code) {
@@ -49,6 +55,8 @@ constexpr int failure_status(Outcome kind, int program_code) {
     case Outcome::Fault: return kStatusFault;
     case Outcome::Unsupported: return kStatusUnsupported;
     case Outcome::Limit: return kStatusLimit;
+    case Outcome::KeysUsedUp: return kStatusKeysUsedUp;
+    case Outcome::Interrupted: return kStatusInterrupted;
     case Outcome::Exited: break;
   }
   return program_code;
@@ -235,6 +243,11 @@ class Machine {
   void file_service(Regs& r);
   void console_read(Regs& r, uint8_t* buf, uint32_t count);
   void unsupported(const Regs& r, uint32_t intno, const std::string& why = "");
+  void keys_used_up();  // ends a batch run that waits for a key with none left
+  // Live runs: the terminal's keys in, the screen out; false once Ctrl+C
+  // ended the run. live_wait blocks until a key waits.
+  bool live_pump(bool force_draw = false, int wait_ms = 0);
+  bool live_wait();
   uint32_t ticks() const;
   void update_clock();
   // Counts a service's work against the limit (InstructionClock::charge);
@@ -278,6 +291,8 @@ class Machine {
   uint8_t* low_ = nullptr;
   TextScreen screen_;
   Keyboard keyboard_;
+  KeyWaitWatch key_wait_;
+  bool escape_given_ = false;  // INT 16h AH=00h answered Escape for the used-up input
   std::unique_ptr<Sandbox> sandbox_;
   std::string program_name_;  // DOS name of the executable, e.g. PROG.EXE
 
@@ -286,6 +301,7 @@ class Machine {
   RunResult result_;
   InstructionClock clock_;
   uint32_t current_tick_ = 0;
+  uint32_t live_blocks_ = 0;  // blocks since the terminal was last looked at
 
   // Deferred register writes made while handling an interrupt.
   std::vector<DosBlock> dos_blocks_;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "machine.hpp"
@@ -43,8 +44,13 @@ const char kUsage[] =
     "  --stats          print instructions executed, peak memory and the work\n"
     "                   of services counted against the limit to stderr\n"
     "  --version        print the version and exit\n"
+    "  --live           show the screen in the terminal while the program runs,\n"
+    "                   with the keys typed there (the default when standard\n"
+    "                   input and output are a terminal and no keys are given);\n"
+    "                   Ctrl+C ends the run (status 130)\n"
     "Exit status: the program's exit code; 125 bad usage or program file,\n"
-    "126 CPU fault, 127 unsupported service, 128 instruction or time limit.\n";
+    "126 CPU fault, 127 unsupported service, 128 instruction or time limit, 129 the\n"
+    "keys are used up and the program waits for a key, 130 Ctrl+C in a live run.\n";
 
 int usage_error(const std::string& text) {
   std::cerr << "qfrun: " << text << "\n" << kUsage;
@@ -71,6 +77,7 @@ bool parse_count(const std::string& s, uint64_t* out) {
 int main(int argc, char** argv) {
   qfrun::Options opt;
   bool stats = false;
+  bool live = false, keys_given = false;
   bool have_program = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -104,6 +111,7 @@ int main(int argc, char** argv) {
       auto keys = qfrun::parse_keys(text, true, &error);
       if (!error.empty()) return usage_error("--keys: " + error);
       opt.keys.insert(opt.keys.end(), keys.begin(), keys.end());
+      keys_given = true;
     } else if (a == "--keys-file") {
       std::string file;
       if (!need(&file)) return usage_error("--keys-file needs a file");
@@ -112,6 +120,7 @@ int main(int argc, char** argv) {
       std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       auto keys = qfrun::parse_keys(text, false, nullptr);
       opt.keys.insert(opt.keys.end(), keys.begin(), keys.end());
+      keys_given = true;
     } else if (a == "--limit") {
       std::string n;
       if (!need(&n) || !parse_count(n, &opt.limit))
@@ -149,6 +158,8 @@ int main(int argc, char** argv) {
       opt.raw = true;
     } else if (a == "--stats") {
       stats = true;
+    } else if (a == "--live") {
+      live = true;
     } else if (a == "--") {
       if (i + 1 < argc && !have_program) {
         opt.program = argv[++i];
@@ -168,7 +179,14 @@ int main(int argc, char** argv) {
   if (stat(opt.dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     return usage_error("--dir " + opt.dir + " is not a directory");
 
+  if (live && !qfrun::LiveTerminal::available()) return usage_error("--live needs a terminal for input and output");
+  std::unique_ptr<qfrun::LiveTerminal> terminal;
+  if (live || (!keys_given && qfrun::LiveTerminal::available())) {
+    terminal = std::make_unique<qfrun::LiveTerminal>();
+    opt.live = terminal.get();
+  }
   qfrun::RunResult r = qfrun::run_program(opt);
+  terminal.reset();  // the terminal as it was, before the screen is printed
   std::fwrite(r.screen.data(), 1, r.screen.size(), stdout);
   std::fflush(stdout);
   // The report may quote the program (an import's name): printed safely.

@@ -35,6 +35,8 @@ class TextScreen {
   // INT 10h AH=09h/0Ah: count copies from the cursor on, cursor unchanged.
   void write_at_cursor(uint8_t ch, uint8_t attr, int count, bool with_attr);
   uint16_t read_at_cursor() const;
+  // The 80x25 cells, character and attribute bytes, row by row.
+  const uint8_t* cells() const { return low_ + kVideo; }
 
   // Every row, scrolled-off rows first, blanks and empty rows trimmed at the
   // end; bytes other than printable ASCII become UTF-8 of code page 437

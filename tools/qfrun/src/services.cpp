@@ -75,20 +75,33 @@ void Machine::int10(Regs& r) {
 
 // ---------------------------------------------------------------- INT 16h
 
+void Machine::keys_used_up() {
+  fail(Outcome::KeysUsedUp, "no keys left: the program waits for a key", where_int(current_linear() - 2));
+}
+
 void Machine::int16(Regs& r) {
   switch (r.ah()) {
     case 0x00:
     case 0x10: {
-      // When the input has run out the keyboard answers Escape: never waits.
+      // When the input has run out the keyboard answers Escape once, as a
+      // user who gives up; a program that asks again waits for good.
+      if (opt_.live && !live_wait()) return;
       auto k = keyboard_.pop();
+      if (!k && escape_given_) {
+        keys_used_up();
+        return;
+      }
+      if (!k) escape_given_ = true;
       r.set_ax(k ? *k : 0x011B);
       return;
     }
     case 0x01:
     case 0x11: {
+      if (opt_.live && !live_pump()) return;
       auto k = keyboard_.peek();
       r.set_zf(!k);
       if (k) r.set_ax(*k);
+      if (!k && !opt_.live && key_wait_.empty_poll(clock_.now(), screen_.cells())) keys_used_up();
       return;
     }
     case 0x02: r.set_al(low_[0x417]); return;
@@ -307,6 +320,7 @@ void Machine::console_read(Regs& r, uint8_t* buf, uint32_t count) {
   if (line_.empty()) {
     std::string line;
     while (true) {
+      if (opt_.live && !live_wait()) return;
       auto k = keyboard_.pop();
       if (!k) break;
       uint8_t ch = *k & 0xFF;

@@ -184,6 +184,7 @@ Win32Machine::Win32Machine(Options options, const std::vector<uint8_t>& file, Sc
       screen_(screen_memory_.data()),
       clock_(opt_.limit, opt_.start_ticks, opt_.start_seconds, opt_.time_limit) {
   keyboard_.add(opt_.keys);
+  if (opt_.live) clock_.use_real_time();
   sandbox_ = std::make_unique<Sandbox>(opt_.dir, opt_.program, dos_file_name(opt_.program), opt_.disk_quota,
                                        kNtfsMaxFileSize, true);
   screen_.clear();
@@ -427,6 +428,11 @@ void Win32Machine::enter_flat_mode(uint32_t entry, uint32_t esp) {
 void Win32Machine::on_block(uint64_t address) {
   if (clock_.count_block(uc_, address) && clock_.over_limit())
     fail(Outcome::Limit, clock_.limit_report(), where(static_cast<uint32_t>(address)));
+  // About a millisecond of the host's time between looks at the terminal.
+  if (opt_.live && ++live_blocks_ >= 4096) {
+    live_blocks_ = 0;
+    live_pump();
+  }
 }
 
 bool Win32Machine::charge(uint64_t instructions) {
@@ -440,6 +446,17 @@ bool Win32Machine::out_param(uint32_t addr, uint32_t size, const char* what) {
   raise(kAccessViolation, resume_eip_, {kWrite, addr}, std::string(what) + " into unwritable memory");
   pending_ = true;
   return false;
+}
+
+bool Win32Machine::live_pump(bool force_draw, int wait_ms) {
+  opt_.live->poll(keyboard_, wait_ms);
+  if (opt_.live->interrupted()) {
+    fail(Outcome::Interrupted, "interrupted (Ctrl+C)", where(static_cast<uint32_t>(clock_.last_block())));
+    return false;
+  }
+  // The text window has no cursor.
+  opt_.live->draw(screen_.cells(), 0, -1, force_draw);
+  return true;
 }
 
 void Win32Machine::on_interrupt(uint32_t intno) {

@@ -15,6 +15,7 @@
 
 #include "clock.hpp"
 #include "cpu_guard.hpp"
+#include "key_wait.hpp"
 #include "keyboard.hpp"
 #include "machine.hpp"
 #include "pe.hpp"
@@ -245,6 +246,11 @@ class Win32Machine {
   std::vector<uint8_t> screen_memory_;
   TextScreen screen_;
   Keyboard keyboard_;
+  KeyWaitWatch key_wait_;
+  uint32_t live_blocks_ = 0;  // blocks since the terminal was last looked at
+  // Live runs: the terminal's keys in, the window's text out; false once
+  // Ctrl+C ended the run.
+  bool live_pump(bool force_draw = false, int wait_ms = 0);
   std::unique_ptr<Sandbox> sandbox_;
   InstructionClock clock_;
   RunResult result_;

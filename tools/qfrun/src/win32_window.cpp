@@ -316,8 +316,9 @@ bool Win32Machine::next_message(Msg* m, bool remove) {
     close_requested_ = true;
     input_.push_back(Msg{kWindowHandle, kWmSysCommand, kScClose, 0});
   }
-  if (input_.empty() && !(window_alive_ && !update_.empty()) && window_alive_ && clock_.now() >= next_key_at_ &&
-      !keyboard_.empty()) {
+  // A live user types when the keys come, not at the typist's moments.
+  if (input_.empty() && !(window_alive_ && !update_.empty()) && window_alive_ &&
+      (opt_.live || clock_.now() >= next_key_at_) && !keyboard_.empty()) {
     next_key_at_ = clock_.now() + kKeyInterval;
     Key k = *keyboard_.pop();
     uint8_t scan = static_cast<uint8_t>(k >> 8);
@@ -347,7 +348,12 @@ uint32_t Win32Machine::PeekMessageA(const uint32_t* a) {
     return 0;
   }
   Msg m;
-  if (!next_message(&m, a[4] & kPmRemove)) return 0;
+  if (opt_.live && !live_pump()) return 0;
+  if (!next_message(&m, a[4] & kPmRemove)) {
+    if (!opt_.live && keyboard_.empty() && key_wait_.empty_poll(clock_.now(), screen_.cells()))
+      fail(Outcome::KeysUsedUp, "no keys left: the program waits for a key in PeekMessageA", caller());
+    return 0;
+  }
   return write_msg(a[0], m) ? 1 : 0;
 }
 
@@ -358,6 +364,11 @@ uint32_t Win32Machine::GetMessageA(const uint32_t* a) {
   }
   Msg m;
   bool waited = !next_message(&m, true);
+  // Live: the program waits for the user's next key (Ctrl+C ends it).
+  while (opt_.live && waited && window_alive_) {
+    if (!live_pump(true, 50)) return 0;
+    waited = !next_message(&m, true);
+  }
   if (waited && window_alive_ && !keyboard_.empty() && update_.empty()) {
     // The program waits for the user, who types the next key when its moment comes.
     clock_.idle(next_key_at_ > clock_.now() ? next_key_at_ - clock_.now() : 0);
@@ -368,7 +379,8 @@ uint32_t Win32Machine::GetMessageA(const uint32_t* a) {
     // window; that takes a moment of the clock.
     clock_.idle(InstructionClock::kTickInstructions);
     if (!window_alive_ || close_requested_) {
-      fail(Outcome::Limit, "the program waits in GetMessageA for a message that never comes (no input left)", caller());
+      fail(Outcome::KeysUsedUp, "no keys left: the program waits in GetMessageA for a message that never comes",
+           caller());
       return 0;
     }
     close_requested_ = true;

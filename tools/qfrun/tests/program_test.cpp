@@ -216,13 +216,14 @@ TEST_F(Programs, DiskQuotaPositionsAndNamesThatAreNoFile) {
 
 TEST_F(Programs, KeyboardFromArgumentAndFile) {
   Result r = run("keys", {"--keys", "xy\\{UP}typed line\\n"});
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.status, 129) << r.err;
+  EXPECT_NE(r.err.find("qfrun: no keys left: the program waits for a key at "), std::string::npos) << r.err;
   EXPECT_EQ(r.out,
             "00002D78\n00002D78\n00001579\n00004800\n"
             "typed line\n"  // DOS echoes the line it reads
             "0000000C\n"    // its length with CR LF
             "no key\n"
-            "0000011B\n");  // Escape once the input has run out
+            "0000011B\n");  // Escape once the input has run out, then the next read ends the run
   fs::path keys = work / "keys.txt";
   std::ofstream(keys) << "abc\r\nfrom file\n";
   r = run("keys", {"--keys-file", keys.string()});
@@ -231,6 +232,16 @@ TEST_F(Programs, KeyboardFromArgumentAndFile) {
             "00001E61\n00001E61\n00003062\n00002E63\n"
             "\n00000002\n"  // the CR LF after abc ends an empty line
             "FAILED\n");    // "from file" is still waiting: a key is ready
+}
+
+TEST_F(Programs, PollingForAKeyThatCannotComeEndsTheRunSoon) {
+  // Without the stop the loop would run to the 2e9-instruction limit (about a minute).
+  Result r = run("keywait", {"--stats"});
+  EXPECT_EQ(r.status, 129) << r.err;
+  EXPECT_EQ(r.out, "waiting\n");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.err, m, std::regex("qfrun: (\\d+) instructions executed"))) << r.err;
+  EXPECT_LT(std::stoull(m[1]), 20000000ull) << r.err;
 }
 
 TEST_F(Programs, FailuresAreReportedWithPlaceAndStatus) {

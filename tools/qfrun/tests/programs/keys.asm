@@ -1,5 +1,5 @@
 ; Keyboard: INT 16h peek and reads, a line through DOS handle 0, then the
-; input runs out.
+; input runs out: Escape once, then a read that waits ends the run.
 %include "stub.inc"
 main:
         call setup
@@ -29,6 +29,10 @@ main:
         xor eax, eax
         int 16h
         call puthex
+        call newline
+        ; waits for a key: with no key left the run ends (status 129)
+        xor eax, eax
+        int 16h
         EXIT 0
 fail:   PRINT 'FAILED'
         EXIT 1
