@@ -17,6 +17,12 @@ qf_valtmp               resd 4
 qf_d2a_single           resb 1          ; 1 while single_2_asc runs the shared code
 alignb 4
 qf_errcode              resd 1
+qf_spillbase            resd 1          ; spill stack of the string temporaries
+qf_spillhandle          resd 1
+qf_spilltop             resd 1          ; bytes in use
+qf_spillsize            resd 1          ; bytes it has room for
+qf_emptystr             resd 1          ; an empty string (length 0)
+qf_vlenframes           resd 1          ; the last node of a procedure's variable-length string linked
 %ifdef QF_WIN32
 qf_win_written          resd 1
 qf_win_heap             resd 1

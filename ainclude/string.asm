@@ -9,7 +9,166 @@
 ;  stay inside its block (run-time error 3, "String too long") and that no
 ;  more than eight temporaries are taken (error 4).
 ;  All routines return with the direction flag clear.
+;
+;  A procedure that takes temporaries starts with qf_tmpsave, which moves
+;  the temporaries its caller holds onto the spill stack and leaves it all
+;  eight blocks, and ends with qf_tmprestore (or qf_tmpresult for a STRING
+;  FUNCTION), which brings them back: recursion is limited by the machine
+;  stack and by memory, not by the eight blocks.
 ; ===========================================================================
+
+; qf_tmpblock: EDX = block number; out: ESI = address of the block.
+; Keeps the other registers.
+qf_tmpblock:
+        push    ecx
+        mov     esi, [tmpblockoffset]
+        mov     ecx, [esi-16]
+        shr     ecx, 3                  ; size of one block
+        imul    ecx, edx
+        add     esi, ecx
+        pop     ecx
+        ret
+
+; qf_spill_reserve: ECX = bytes; out: EDI = where they go on the spill
+; stack (its top moves up by ECX; the stack grows as needed, out of memory
+; ends the program).  Keeps the other registers.
+qf_spill_reserve:
+        push    eax
+        push    esi
+        mov     eax, [qf_spilltop]
+        add     eax, ecx
+        jc      NEAR qf_err_nomem
+        cmp     eax, [qf_spillsize]
+        jbe     qf_spr_room
+        add     eax, eax                ; room for as much again
+        jc      NEAR qf_err_nomem
+        cmp     eax, 4096
+        jae     qf_spr_size
+        mov     eax, 4096
+qf_spr_size:
+        mov     [qf_spillsize], eax
+        push    edi
+        cmp     dword [qf_spillbase], 0
+        jne     qf_spr_grow
+        call    AllocBlock
+        jmp     qf_spr_keep
+qf_spr_grow:
+        movzx   esi, word [qf_spillhandle]
+        movzx   edi, word [qf_spillhandle+2]
+        call    ChangeBlockSize
+qf_spr_keep:
+        mov     [qf_spillbase], eax
+        mov     [qf_spillhandle], si
+        mov     [qf_spillhandle+2], di
+        pop     edi
+qf_spr_room:
+        mov     edi, [qf_spillbase]
+        add     edi, [qf_spilltop]
+        add     [qf_spilltop], ecx
+        pop     esi
+        pop     eax
+        ret
+
+; qf_tmpsave
+;   Moves the temporaries 0 to [curtmpblock] (their lengths, characters
+;   and the byte after them) onto the spill stack, followed by their
+;   number less one and the bytes used; curtmpblock becomes -1.
+;   keeps all registers
+qf_tmpsave:
+        pushad
+        mov     ebx, [curtmpblock]
+        mov     ecx, 8
+        xor     edx, edx
+qf_tsv_size:
+        cmp     edx, ebx
+        jg      qf_tsv_sized
+        call    qf_tmpblock
+        add     ecx, [esi]
+        add     ecx, 5
+        inc     edx
+        jmp     qf_tsv_size
+qf_tsv_sized:
+        mov     ebp, ecx
+        call    qf_spill_reserve
+        cld
+        xor     edx, edx
+qf_tsv_copy:
+        cmp     edx, ebx
+        jg      qf_tsv_copied
+        call    qf_tmpblock
+        mov     ecx, [esi]
+        add     ecx, 5
+        rep movsb
+        inc     edx
+        jmp     qf_tsv_copy
+qf_tsv_copied:
+        mov     [edi], ebx
+        mov     [edi+4], ebp
+        mov     dword [curtmpblock], -1
+        popad
+        ret
+
+; qf_tmprestore
+;   Brings back the temporaries the last qf_tmpsave moved to the spill
+;   stack; curtmpblock is again what it was before qf_tmpsave.
+;   keeps all registers
+qf_tmprestore:
+        pushad
+        mov     edi, [qf_spillbase]
+        add     edi, [qf_spilltop]
+        mov     ebx, [edi-8]            ; number of the last block
+        mov     ecx, [edi-4]            ; bytes used
+        sub     [qf_spilltop], ecx
+        sub     edi, ecx
+        mov     eax, edi                ; saved blocks, in order
+        cld
+        xor     edx, edx
+qf_trs_copy:
+        cmp     edx, ebx
+        jg      qf_trs_done
+        call    qf_tmpblock             ; ESI = block, EAX = saved bytes
+        mov     edi, esi
+        mov     esi, eax
+        mov     ecx, [esi]
+        add     ecx, 5
+        rep movsb
+        mov     eax, esi
+        inc     edx
+        jmp     qf_trs_copy
+qf_trs_done:
+        mov     [curtmpblock], ebx
+        popad
+        ret
+
+; qf_tmpresult
+;   The end of a STRING FUNCTION: [funceax] addresses its result, a
+;   temporary.  The result moves to the block after the caller's
+;   temporaries (run-time error 4 when there is none), those come back
+;   from the spill stack, curtmpblock becomes the result's block and
+;   [funceax] its address.  keeps all registers
+qf_tmpresult:
+        pushad
+        mov     edi, [qf_spillbase]
+        add     edi, [qf_spilltop]
+        mov     edx, [edi-8]
+        inc     edx                     ; the result's block
+        cmp     edx, 7
+        jg      NEAR qf_err_nest
+        call    qf_tmpblock
+        mov     edi, esi
+        mov     esi, [funceax]
+        mov     [funceax], edi
+        cmp     esi, edi
+        je      qf_trr_moved
+        mov     ecx, [esi]
+        add     ecx, 5
+        cld
+        rep movsb
+qf_trr_moved:
+        popad
+        call    qf_tmprestore
+        inc     dword [curtmpblock]
+        ret
 
 ; qf_tmpspace: EAX = address inside a temporary's block, EDI = first byte
 ; to be written, ECX = bytes to be written (plus the NUL that ends the

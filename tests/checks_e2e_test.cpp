@@ -70,7 +70,9 @@ const BoundsCase kOutOfRange[] = {
     {"two-dimensional string array", "",
      "DIM s(2, 3) AS STRING * 4\ns(0, 0) = \"a\": s(1, 2) = \"b\"\nPRINT \"in\"\ns(2, 0) = \"c\"\n"},
     {"variable-length string array", "-stringformat fixedlenght",
-     "DIM s$(4)\ns$(0) = \"a\": s$(4) = \"b\"\nPRINT \"in\"\ns$(5) = \"c\"\n"},
+     "DIM s$(4)\ns$(0) = \"a\": s$(3) = \"b\"\nPRINT \"in\"\ns$(4) = \"c\"\n"},
+    {"variable-length string array after REDIM", "-stringformat fixedlenght",
+     "DIM s$(2)\nREDIM s$(6)\ns$(5) = \"a\"\nREDIM s$(3)\ns$(2) = s$(1)\nPRINT \"in\"\ns$(3) = \"b\"\n"},
     {"local array", "",
      "DECLARE SUB Fill(n&)\nFill 3\nEND\nSUB Fill(n&)\n  DIM b(3) AS LONG\n  b(0) = 1: b(2) = 1\n"
      "  PRINT \"in\"\n  b(n&) = 2\nEND SUB\n"},

@@ -71,19 +71,27 @@ TEST(StringDeclarations, FormatsAndErrors) {
     EXPECT_GE(t.ErrorOf([&] { AddStringArray(*t.c, "z", "5", 2, 0, size); }), 0) << size;
   }
   {
-    // Two procedures with variable-length strings get words of their own.
+    // A procedure's variable-length strings lie in its frame (a node each,
+    // so that every call has its own); its arrays get words of their own,
+    // numbered across the program.
     TestCompilation t;
     t.c->options.stringformat = kFixedLength;
     t.c->sym.InsideProcedure = 1;
+    DeclareStringItem(*t.c, "arr$", 0, "3");
     DeclareStringItem(*t.c, "s$", 0, "");
     ClearLocalTables(*t.c);
     DeclareStringItem(*t.c, "s$", 0, "");
+    DeclareStringItem(*t.c, "t$", 0, "");
     DeclareStringItem(*t.c, "arr$", 0, "3");
     Lines data = t.Data();
-    EXPECT_EQ(data[0], "vlenstringoffsetsub0 DD 0");
-    EXPECT_EQ(data[3], "vlenstringoffsetsub1 DD 0");
-    EXPECT_EQ(data[6], "vlenarrayoffsetsub2 DD 0");
-    EXPECT_EQ(t.c->expr.VlenScalarDescriptors, (Lines{"vlenstringoffsetsub0", "vlenstringoffsetsub1"}));
+    EXPECT_EQ(data[0], "vlenarrayoffsetsub0 DD 0");
+    EXPECT_EQ(data[4], "vlenarrayoffsetsub1 DD 0");
+    const auto& table = t.c->sym.LocalVlenStringTable;
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0].frameOffset, 0);
+    EXPECT_EQ(table[1].frameOffset, 16);
+    EXPECT_EQ(table[2].frameOffset, -1);
+    EXPECT_TRUE(t.c->expr.VlenScalarDescriptors.empty());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "symbols/declare.h"
 #include "symbols/dim.h"
 #include "symbols/records.h"
+#include "symbols/string_decl.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -88,6 +89,16 @@ HeaderParameter ReadParameter(Compilation& c, const std::string& text) {
   return p;
 }
 
+// A string of the procedure's own that takes any value: a block string of
+// the string size in the default format, a variable-length one otherwise
+// (which the procedure's start and end keep apart per activation).
+void AddLocalString(Compilation& c, const std::string& name) {
+  if (c.options.stringformat == kFakedVarLength)
+    AddStringVariable(c, name, 0, kCountedString, "");
+  else
+    AddVlenString(c, name, 0, 0, "");
+}
+
 // Copies the pointer a parameter holds into a frame slot of its own; for an
 // array the pointer is the descriptor's, and the slot gets the element
 // block's address from it.
@@ -118,7 +129,7 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
     case Passing::kValue:
       if (isString) {
         // The value is the caller's temporary; the procedure keeps a copy.
-        AddStringVariable(c, p.name, 0, kCountedString, "");
+        AddLocalString(c, p.name);
         EmitCode(c, marker::kFrameDisplacement);
         EmitCode(c, "MOV EAX, [ESI+" + d + "]");
         if (p.base == kDeclareZString) EmitCode(c, "SUB EAX, 4");
@@ -260,6 +271,7 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
   EmitCode(c, "qf_sub" + NumberText(n) + ":");
 
   c.sym.InsideProcedure = 1;
+  c.expr.ProcedureTakesTemporaries = false;
   ClearLocalTables(c);
   k.ParameterArrays.clear();
   k.ParameterStringArrays.clear();
@@ -271,7 +283,7 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
       AddVariable(c, k.FunctionResultName, t, 0);
     } else {
       t = kTypeString;
-      AddStringVariable(c, k.FunctionResultName, 0, kCountedString, "");
+      AddLocalString(c, k.FunctionResultName);
       k.CurrentStringFunctionName = name;
     }
     k.FunctionResultType = t;
@@ -328,7 +340,15 @@ void EndProcedure(Compilation& c) {
   const int n = k.CurrentProcedureNumber;
 
   if (s.LocalStringFrameSlot < 0) s.LocalStringFrameSlot = 0;
-  k.ProcedureFrames.push_back({s.NextLocalOffset, s.NextLocalStringOffset, s.LocalStringFrameSlot});
+  using Temporaries = ProcedureFrame::Temporaries;
+  const Temporaries temporaries = k.FunctionResultType == kTypeString ? Temporaries::kKeptWithResult
+                                  : c.expr.ProcedureTakesTemporaries ? Temporaries::kKept
+                                                                     : Temporaries::kNone;
+  std::vector<std::int32_t> vlenLocals;
+  for (const VlenStringEntry& e : s.LocalVlenStringTable)
+    if (e.frameOffset >= 0) vlenLocals.push_back(e.frameOffset);
+  k.ProcedureFrames.push_back(
+      {s.NextLocalOffset, s.NextLocalStringOffset, s.LocalStringFrameSlot, temporaries, std::move(vlenLocals)});
   const std::int32_t stringArea = s.NextLocalStringOffset;
   const std::string slot = NumberText(s.LocalStringFrameSlot);
 

@@ -446,6 +446,9 @@ std::vector<std::string> ExpandSelectCase(Compilation& c, const SelectRecord& re
   // although SUBs and FUNCTIONs follow it.
   ValueGuard scope(c.sym.InsideProcedure, record.inProcedure ? 1 : 0);
   int ranges = 0;
+  // The selector's temporary stays taken while the chain compares.
+  const int selector = record.kind == kValueString ? 1 : 0;
+  HoldTemporaries(c, selector, "SELECT CASE");
   for (const CaseClause& clause : record.clauses) {
     ShowClauseInErrors(c, clause.origin);
     const std::string line = TrimText(clause.line);
@@ -462,6 +465,7 @@ std::vector<std::string> ExpandSelectCase(Compilation& c, const SelectRecord& re
   // A block left open (the compilation stopped inside it) has no end label.
   if (!record.closed) ReportError(c, "", Err::kSelectError);
   if (record.kind == kValueString) ReleaseTempString(c);
+  HoldTemporaries(c, -selector, "SELECT CASE");
   return code;
 }
 

@@ -97,6 +97,13 @@ struct ProcedureFrame {
   std::int32_t frame = 0;    // bytes of locals below the parameters
   std::int32_t strings = 0;  // bytes of the fixed-length string area (0: none)
   std::int16_t slot = 0;     // frame slot that holds the string area's handle
+  // What the procedure does with the caller's string temporaries: nothing
+  // (it takes none), keeps them on the spill stack while it runs, or keeps
+  // them and returns its STRING result in the block after them.
+  enum class Temporaries : std::uint8_t { kNone, kKept, kKeptWithResult } temporaries = Temporaries::kNone;
+  // The frame offsets of the nodes of the procedure's variable-length
+  // strings, which its start links into the list the store routines walk.
+  std::vector<std::int32_t> vlenLocals{};
 };
 
 struct ControlState {

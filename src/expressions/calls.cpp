@@ -5,6 +5,7 @@
 #include "expressions/calls.h"
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
+#include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -64,10 +65,18 @@ void RestoreLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
 
 // Pushes one argument as its parameter kind asks and adds the bytes pushed
 // to `bytes`; returns 1 when it holds a string temporary until the call has
-// returned.
-int PushArgument(Compilation& c, std::string a, int kind, int& bytes) {
+// returned. A BYREF string of an own procedure outside the default format
+// passes the string's descriptor.
+int PushArgument(Compilation& c, std::string a, int kind, bool own, int& bytes) {
   static constexpr int kBytes[] = {4, 4, 2, 4, 4, 8, 10, 4, 4, 4};
   bytes += kind >= kDeclareByRef ? 4 : kind >= 0 && kind <= kDeclareSingleBits ? kBytes[kind] : 0;
+  const int base = kind >= kDeclareByRef ? kind - kDeclareByRef : kind;
+  if (own && kind >= kDeclareByRef && (base == kDeclareString || base == kDeclareZString) &&
+      c.options.stringformat != kFakedVarLength) {
+    StringDescriptorAddress(c, a);
+    EmitCode(c, "PUSH EAX");
+    return 0;
+  }
   if (kind >= kDeclareByRef) {
     a = "VARPTR(" + a + ")";
     kind = kDeclareLong;
@@ -211,12 +220,16 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
       arrays[j] = PushArrayDescriptor(c, args[j], decl.kinds[j]);
       descriptorBytes += arrays[j].bytes;
     }
+  // Each string argument keeps its temporary until the call has returned,
+  // and a STRING FUNCTION's result comes back in the block after them.
   int temporaries = 0;
   int pushed = 0;     // argument bytes pushed so far
   int fromHere = 0;   // descriptor bytes of the arguments from j on
   for (std::size_t j = args.size(); j-- > 0;) {
     if (!isArray(j)) {
-      temporaries += PushArgument(c, args[j], decl.kinds[j], pushed);
+      const int held = PushArgument(c, args[j], decl.kinds[j], !decl.dll, pushed);
+      HoldTemporaries(c, held, args[j]);
+      temporaries += held;
       continue;
     }
     fromHere += arrays[j].bytes;
@@ -224,6 +237,10 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
     // pushed so far and the descriptors of the arguments before j.
     PushDescriptorAddress(c, arrays[j], pushed + descriptorBytes - fromHere);
     pushed += 4;
+  }
+  if (form == 2 && decl.resultKind == kDeclareString) {
+    HoldTemporaries(c, 1, name);
+    HoldTemporaries(c, -1, name);
   }
 
   EmitCode(c, "CALL " + target);
@@ -237,6 +254,7 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   RestoreLoops(c, loops);
   if (inside) EmitCode(c, "POP ESI");
   for (int i = 0; i < temporaries; ++i) ReleaseTempString(c);
+  HoldTemporaries(c, -temporaries, name);
 }
 
 }  // namespace qf

@@ -209,7 +209,9 @@ void CompareNumbers(Compilation& c, std::string left, std::string right, Compare
 void CompareStrings(Compilation& c, const std::string& left, const std::string& right, bool ordering) {
   const std::string shift = SignedText(c.options.tempstringsize);
   StringExpression(c, left);
+  HoldTemporaries(c, 1, left);
   StringExpression(c, right);
+  HoldTemporaries(c, -1, left);
   EmitCode(c, "MOV EAX, [curtmpblock]");
   EmitCode(c, "DEC EAX");
   EmitCode(c, "SHL EAX, " + shift);

@@ -28,7 +28,9 @@ struct ExpressionState {
   // Strings.
   int InlineStringCounter = 0;  // next "Inmd" data label of a string literal
   int StringLabelCounter = 0;   // labels of the length checks of MID$ and the stores
-  int StringDepth = 0;          // string expressions being compiled inside each other
+  int StringDepth = 0;          // string temporaries held where the code being written runs
+  bool ProcedureTakesTemporaries = false;  // the open procedure takes a string temporary
+  bool CallsVlenStore = false;             // vlenstore serves strings without data words (procedures' own, BYREF ones)
   int LocalVlenCounter = 0;     // variable-length strings of procedures, numbered program-wide
   // Every variable-length string of the program (global and local), as the
   // label of its 12-byte descriptor (address, length, placed flag), and every

@@ -283,6 +283,12 @@ void CheckArgumentCount(Compilation& c, int count, int expected) {
   if (count != expected) ReportError(c, "", Err::kArgumentCount);
 }
 
+void HoldTemporaries(Compilation& c, int count, const std::string& what) {
+  c.expr.StringDepth += count;
+  if (c.expr.StringDepth > kTemporaryBlocks)
+    ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + what);
+}
+
 void StringExpression(Compilation& c, const std::string& text) {
   // An empty text would scan the rest of the current line instead.
   if (TrimText(text).empty()) ReportExpressionExpected(c, "");
@@ -290,6 +296,7 @@ void StringExpression(Compilation& c, const std::string& text) {
   if (c.expr.StringDepth >= kTemporaryBlocks)
     ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + text);
   DepthGuard guard(c.expr.StringDepth);
+  if (c.sym.InsideProcedure == 1) c.expr.ProcedureTakesTemporaries = true;
   ScanScope scan(c, text);
   EmitCode(c, "INC DWORD [curtmpblock]");
   EmitCode(c, "MOV EAX, [curtmpblock]");

@@ -11,6 +11,10 @@ namespace qf {
 // Leaves the address of a new temporary string in EAX and its length in EBX;
 // the consumer releases it with ReleaseTempString.
 void StringExpression(Compilation& c, const std::string& text);
+// Counts `count` temporaries (negative: gives them back) that stay taken
+// while more code is written, so that the temporaries nested in it fit
+// the eight blocks with them; `what` names the code in the error.
+void HoldTemporaries(Compilation& c, int count, const std::string& what);
 // 1 when `text` is a string expression, 2 when it is a number. Writes no code.
 int IsStringExpression(Compilation& c, const std::string& text);
 // The operands INPUT and LINE INPUT store while c.expr.ReadingInput is set:

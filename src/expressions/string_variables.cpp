@@ -33,7 +33,13 @@ struct StringRef {
   std::string base;             // record field: the memory operand holding the record's block
   std::int32_t recordSize = 0;  // record field with an index
   std::string otherField;       // a record field of another type: no string, but named so a read can say why
+  bool descriptor = false;      // a parameter whose slot holds the address of a variable-length string's descriptor
 };
+
+// Outside the default format a BYREF string parameter stands for a
+// variable-length string: its slot holds the address of the string's
+// 12-byte descriptor, so that a store can give the string a new length.
+bool ParametersAreDescriptors(const Compilation& c) { return c.options.stringformat != kFakedVarLength; }
 
 int FlagCode(const std::string& entryText) { return entryText.empty() ? 0 : static_cast<unsigned char>(entryText[0]); }
 
@@ -79,7 +85,10 @@ bool FindVlen(Compilation& c, const std::string& upper, bool array, StringRef& r
       ref.scheme = array ? Scheme::kVlenArray : Scheme::kVlen;
       ref.kind = kCountedString;
       ref.global = global;
-      if (global)
+      ref.offset = e.frameOffset;
+      if (e.frameOffset >= 0)
+        ref.words.clear();
+      else if (global)
         ref.words = NumberText(static_cast<long long>(i));
       else if (i < c.expr.LocalVlenWords.size())
         ref.words = c.expr.LocalVlenWords[i];
@@ -142,6 +151,7 @@ StringRef FindString(Compilation& c, const std::string& name, const std::string&
       if (code > kPointerFlag) {
         ref.scheme = Scheme::kParameter;
         ref.kind = code - kPointerFlag;
+        ref.descriptor = ParametersAreDescriptors(c);
       } else {
         ref.scheme = Scheme::kBlock;
         ref.kind = code;
@@ -156,6 +166,12 @@ StringRef FindString(Compilation& c, const std::string& name, const std::string&
   }
   FindRecordField(c, upper, ref);
   return ref;
+}
+
+// The address of a variable-length string's descriptor, as an operand of
+// LEA (a procedure's own string) or of MOV (one with data words).
+std::string VlenDescriptor(const StringRef& ref) {
+  return ref.offset >= 0 ? "[ESI+" + NumberText(ref.offset) + "]" : "vlenstringoffset" + ref.words;
 }
 
 // Text of the frame slot that holds the procedure's string area.
@@ -187,7 +203,7 @@ void BlockElementAddress(Compilation& c, const StringRef& ref, const std::string
 void VlenElementAddress(Compilation& c, const StringRef& ref, const std::string& index) {
   std::string subscript = index;
   EvaluateExpression(c, subscript, kFormEax, 0);
-  // Elements 0 to the declared bound: the array holds bound + 1 descriptors.
+  // Elements 0 to the count less one, as in every other array.
   if (CheckingBounds(c)) EmitSubscriptCheck(c, "vlenarraysize" + ref.words);
   EmitCode(c, "LEA EAX, [EAX+EAX*2]");
   EmitCode(c, "SHL EAX, 2");
@@ -246,6 +262,31 @@ void StoreCounted(Compilation& c, std::int32_t capacity) {
 
 }  // namespace
 
+void StringDescriptorAddress(Compilation& c, const std::string& argument) {
+  ScanScope scan(c, argument);
+  int kind = 0;
+  const std::string name = NextToken(c, kind);
+  const std::string index = kind == kTokWordList ? c.tok.ArgText : std::string();
+  int after = 0;
+  const std::string rest = NextToken(c, after);
+  scan.End();
+  const StringRef ref = (kind == kTokWord || kind == kTokWordList) && rest == kEndOfLine
+                            ? FindString(c, name, kind == kTokWordList && TrimText(index).empty() ? "0" : index)
+                            : StringRef();
+  switch (ref.scheme) {
+    case Scheme::kVlen: EmitCode(c, (ref.offset >= 0 ? "LEA EAX, " : "MOV EAX, ") + VlenDescriptor(ref)); return;
+    case Scheme::kVlenArray: VlenElementAddress(c, ref, kind == kTokWordList && TrimText(index).empty() ? "0" : index); return;
+    case Scheme::kParameter:
+      if (!ref.descriptor) break;
+      if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
+      EmitCode(c, "MOV EAX, [ESI + " + NumberText(ref.offset) + "]");
+      return;
+    default: break;
+  }
+  ReportError(c, "A BYREF string argument must be a $ variable or array element in this string format: " +
+                     TrimText(argument));
+}
+
 int LoadStringVariable(Compilation& c, const std::string& name, int mode, const std::string& indexText) {
   WriteComment(c, "String search and maybe leave in MEM: " + name);
   const StringRef ref = FindString(c, name, indexText);
@@ -267,11 +308,21 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
       // A parameter's slot lies above the frame: the marker adds its size.
       if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV ECX,[ESI + " + NumberText(ref.offset) + "]");
-      EmitCode(c, "MOV EBX, [ECX - 4]");
+      if (ref.descriptor) {
+        EmitCode(c, "MOV EBX, [ECX+4]");
+        EmitCode(c, "MOV ECX, [ECX]");
+      } else {
+        EmitCode(c, "MOV EBX, [ECX - 4]");
+      }
       break;
     case Scheme::kVlen:
-      EmitCode(c, "MOV EBX, [vlenstringsize" + ref.words + "]");
-      EmitCode(c, "MOV ECX, [vlenstringoffset" + ref.words + "]");
+      if (ref.offset >= 0) {
+        EmitCode(c, "MOV EBX, [ESI+" + NumberText(ref.offset + 4LL) + "]");
+        EmitCode(c, "MOV ECX, [ESI+" + NumberText(ref.offset) + "]");
+      } else {
+        EmitCode(c, "MOV EBX, [vlenstringsize" + ref.words + "]");
+        EmitCode(c, "MOV ECX, [vlenstringoffset" + ref.words + "]");
+      }
       break;
     case Scheme::kBlockArray:
       EmitCode(c, "PUSH EAX");
@@ -321,13 +372,18 @@ void StoreString(Compilation& c, const std::string& name, const std::string& ind
       // The caller's string: its capacity is known only to the caller.
       if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV ECX, [ESI + " + NumberText(ref.offset) + "]");
+      if (ref.descriptor) {
+        c.expr.CallsVlenStore = true;
+        EmitCode(c, "CALL NEAR vlenstore");
+        break;
+      }
       EmitCode(c, "MOV EBX, [EAX]");
       EmitCode(c, "MOV [ECX - 4], EBX");
       EmitCode(c, "ADD EAX, 4");
       EmitCode(c, "CALL NEAR copydata2");
       break;
     case Scheme::kVlen:
-      EmitCode(c, "MOV ECX, vlenstringoffset" + ref.words);
+      EmitCode(c, (ref.offset >= 0 ? "LEA ECX, " : "MOV ECX, ") + VlenDescriptor(ref));
       EmitCode(c, "CALL NEAR vlenstore");
       break;
     case Scheme::kBlockArray:

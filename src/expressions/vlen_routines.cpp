@@ -53,12 +53,23 @@ void ForEveryDescriptor(Compilation& c, const std::string& prefix, Body body) {
     Put(c, "POP EDI");
     Put(c, n + "end:");
   }
+  // The strings of the procedures being run, in the frames' nodes.
+  const std::string f = prefix + "f";
+  Put(c, "MOV ECX, [qf_vlenframes]");
+  Put(c, f + "loop:");
+  Put(c, "TEST ECX, ECX");
+  Put(c, "JZ NEAR " + f + "end");
+  body("ECX", f + "next");
+  Put(c, f + "next:");
+  Put(c, "MOV ECX, [ECX+12]");
+  Put(c, "JMP NEAR " + f + "loop");
+  Put(c, f + "end:");
 }
 
 }  // namespace
 
 void WriteVlenRoutines(Compilation& c) {
-  if (c.expr.VlenScalarDescriptors.empty() && c.expr.VlenArrayNames.empty()) return;
+  if (c.expr.VlenScalarDescriptors.empty() && c.expr.VlenArrayNames.empty() && !c.expr.CallsVlenStore) return;
 
   // vlenGetMaxOffset: EBX = bytes of the block in use (up to the end of the
   // placed string that ends last). Keeps the other registers.
@@ -111,6 +122,15 @@ void WriteVlenRoutines(Compilation& c) {
         "JMP NEAR vlenstorecopy", "vlenstoreless:", "SUB ECX, EDX", "CALL NEAR Moveleft", "MOV EDX, ECX", "NEG EDX",
         "CALL NEAR vlenshift", "vlenstorecopy:", "MOV EBX, [ESI]", "MOV [EBP+4], EBX", "MOV EAX, ESI", "ADD EAX, 4",
         "MOV ECX, [EBP]", "CALL NEAR copydata2", "POPAD", "RET"})
+    Put(c, l);
+
+  // vlenleave: ECX = the first node a procedure's start linked. Every node
+  // linked since is emptied (its characters leave the block) and unlinked,
+  // innermost first. Keeps all registers.
+  for (const char* l :
+       {"vlenleave:", "PUSHAD", "MOV EBP, [ECX+12]", "MOV EAX, qf_emptystr", "vlenleaveloop:",
+        "MOV ECX, [qf_vlenframes]", "CMP ECX, EBP", "JE NEAR vlenleavedone", "CALL NEAR vlenstore",
+        "MOV ECX, [ECX+12]", "MOV [qf_vlenframes], ECX", "JMP NEAR vlenleaveloop", "vlenleavedone:", "POPAD", "RET"})
     Put(c, l);
 }
 

@@ -266,6 +266,11 @@ class FixupRun {
       return;
     }
     if (line == marker::kProcedureEnd) {
+      if (o_.ProcedureFirstVlenNode >= 0) {
+        Write("LEA ECX, [ESP+" + NumberText(o_.ProcedureFirstVlenNode) + "]");
+        Write("CALL NEAR vlenleave");
+      }
+      if (!o_.ProcedureTemporariesEnd.empty()) Write(o_.ProcedureTemporariesEnd);
       if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
       return;
     }
@@ -387,6 +392,10 @@ class FixupRun {
     o_.ProcedureFrameSize = f.frame;
     o_.ProcedureStringBlockSize = f.strings;
     o_.ProcedureStringBlockSlot = f.slot;
+    using Temporaries = ProcedureFrame::Temporaries;
+    o_.ProcedureTemporariesEnd = f.temporaries == Temporaries::kNone           ? std::string()
+                                 : f.temporaries == Temporaries::kKeptWithResult ? "CALL NEAR qf_tmpresult"
+                                                                                 : "CALL NEAR qf_tmprestore";
 
     if (o_.ProcedureFrameSize != 0) {
       Write("SUB ESP, " + SignedText(o_.ProcedureFrameSize));
@@ -419,6 +428,20 @@ class FixupRun {
       }
       // The allocation may change EDI; the procedure's header sets ESI next.
       Write("MOV EDI, [varedi]");
+    }
+    // The caller's string temporaries wait on the spill stack: the
+    // procedure's own start at block 0 however deep the recursion.
+    if (f.temporaries != ProcedureFrame::Temporaries::kNone) Write("CALL NEAR qf_tmpsave");
+    // The procedure's variable-length strings start empty, each call with
+    // descriptors of its own, linked where the store routines find them.
+    o_.ProcedureFirstVlenNode = f.vlenLocals.empty() ? -1 : f.vlenLocals.front();
+    for (const std::int32_t node : f.vlenLocals) {
+      Write("MOV DWORD [ESP+" + NumberText(node + 4LL) + "], 0");
+      Write("MOV DWORD [ESP+" + NumberText(node + 8LL) + "], 0");
+      Write("MOV EAX, [qf_vlenframes]");
+      Write("MOV [ESP+" + NumberText(node + 12LL) + "], EAX");
+      Write("LEA EAX, [ESP+" + NumberText(node) + "]");
+      Write("MOV [qf_vlenframes], EAX");
     }
   }
 

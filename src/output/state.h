@@ -31,6 +31,12 @@ struct OutputState {
   std::int32_t ProcedureFrameSize = 0;
   std::int32_t ProcedureStringBlockSize = 0;
   int ProcedureStringBlockSlot = 0;
+  // The routine the procedure's end calls to give the caller its string
+  // temporaries back (empty: the procedure keeps none).
+  std::string ProcedureTemporariesEnd;
+  // The frame offset of the first node of its variable-length strings (-1:
+  // none), which its end unlinks with every node linked after it.
+  std::int32_t ProcedureFirstVlenNode = -1;
   int SelectCounter = 0;
   std::vector<OpenSelectBlock> OpenSelectBlocks;
   // Stands in for ExpandSelectCase when set (tests and tools).

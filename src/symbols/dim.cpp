@@ -413,6 +413,41 @@ void RedimStringArrays(Compilation& c, const std::string& name, const std::strin
   }
 }
 
+// REDIM of a variable-length string array: its table of 12-byte element
+// descriptors takes the new count (elements 0 to the count less one); the elements
+// kept keep their strings, new ones are empty. False when `name` is none.
+bool RedimVlenArray(Compilation& c, const std::string& name, const std::string& subscripts) {
+  const bool inside = c.sym.InsideProcedure == 1;
+  const std::string key = Upper(name);
+  std::string words;
+  auto search = [&](const std::vector<VlenStringEntry>& table, bool global) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const VlenStringEntry& e = table[i];
+      if ((e.kind & ~kSharedFlag) != 1 || Upper(e.name) != key) continue;
+      if (global && inside && e.kind < kSharedFlag) continue;
+      if (global)
+        words = NumberText(static_cast<long long>(i));
+      else if (i < c.expr.LocalVlenWords.size())
+        words = c.expr.LocalVlenWords[i];
+      return true;
+    }
+    return false;
+  };
+  if (!(inside && search(c.sym.LocalVlenStringTable, false)) && !search(c.sym.VlenStringTable, true)) return false;
+  if (words.empty()) return false;
+  std::vector<std::string> pieces = SplitBounds(c, subscripts, name);
+  RequireSubscriptCount(c, name, pieces, 1);  // one dimension
+  EvaluateIntoEax(c, pieces[0]);
+  EmitCode(c, "PUSH EAX");
+  EmitCode(c, "MOV EBX, 12");
+  EmitCode(c, "MUL EBX");
+  EmitCode(c, kOverflowJump);
+  ResizeBlock(c, "vlenarrayoffset" + words, "vlenarrayhandle" + words, false);
+  EmitCode(c, "POP EAX");
+  EmitCode(c, "MOV [vlenarraysize" + words + "], EAX");
+  return true;
+}
+
 }  // namespace
 
 void ArrayMultipliers(Compilation& c, std::string& bounds, int n) {
@@ -556,7 +591,7 @@ void RedimStatement(Compilation& c) {
   WriteComment(c, c.tok.CurrentLine);
   if (type >= 0)
     RedimNumericArray(c, name, r, type, subscripts);
-  else
+  else if (!RedimVlenArray(c, name, subscripts))
     RedimStringArrays(c, name, subscripts);
   s.AtOffsetPending = 0;
 }

@@ -33,6 +33,10 @@ struct GlobalArrayInfo {
 struct VlenStringEntry {
   std::string name;
   int kind = 0;  // 1 = array; the shared flag 128 may be added
+  // A procedure's own string: the frame offset of its 16-byte node (the
+  // 12-byte descriptor, then the link to the node linked before it);
+  // -1 for a string with data words of its own.
+  std::int32_t frameOffset = -1;
 };
 
 // What an expression, a constant or a SELECT CASE selector holds.

@@ -175,6 +175,16 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   VlenStringEntry entry;
   entry.name = name;
   entry.kind = (isArray == 1 ? 1 : 0) + (shared == 1 ? kSharedFlag : 0);
+  if (isArray != 1 && inside) {
+    // Each call has a string of its own: the descriptor lies in the frame,
+    // and the procedure's start links it into the list the store routines
+    // walk (qf_vlenframes), its end unlinks it.
+    entry.frameOffset = TakeLocalBytes(c, 16);
+    c.expr.CallsVlenStore = true;
+    c.expr.LocalVlenWords.resize(table.size() + 1);
+    table.push_back(std::move(entry));
+    return;
+  }
   // Strings of procedures are numbered across the program so that no two
   // procedures declare the same data words.
   const std::string w =
@@ -207,9 +217,9 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   EmitCode(c, "JNE " + skip);
   std::string count = bounds;
   EvaluateIntoEax(c, count);
-  // Elements 0 to the bound, each a 12-byte descriptor (address, length,
-  // placed flag); the characters live in the variable-length string block.
-  EmitCode(c, "INC EAX");
+  // Elements 0 to the count less one, as in every other array, each a
+  // 12-byte descriptor (address, length, placed flag); the characters live
+  // in the variable-length string block.
   EmitCode(c, "MOV [vlenarraysize" + w + "], EAX");
   EmitCode(c, "MOV EBX, 12");
   EmitCode(c, "MUL EBX");

@@ -311,4 +311,242 @@ def floats(seed):
     return lines, screen
 
 
-GENERATORS = {'integers': integers, 'calls': calls, 'strings': strings, 'floats': floats}
+def mid(s, start, count):
+    """MID$ with a 0-based start; start and count are cut to the string."""
+    start = min(max(start, 0), len(s))
+    return s[start:start + max(min(count, len(s) - start), 0)]
+
+
+def procedures(seed, string_arrays=False):
+    """Strings through procedures: a recursive STRING FUNCTION with string
+    arguments, a recursive SUB with a string of its own, BYREF strings
+    (variables, array elements, parameters passed on), records passed to a
+    SUB, and REDIM of string arrays (fixed-length ones in every format, "$"
+    ones with `string_arrays`)."""
+    rng = random.Random(seed)
+
+    def literal(n=6):
+        return ''.join(rng.choice(STRING_CHARACTERS) for _ in range(rng.randint(0, n)))
+
+    # R$(s$, k&): s$ when k& <= 0, else  head + R$(arg, k& - 1) + tail.
+    heads = [('""', lambda s, k: ''), ('MID$(s$, 0, 1)', lambda s, k: mid(s, 0, 1)),
+             ('"%s"' % literal(2), None), ('STR$(k&)', lambda s, k: str_text(k))]
+    args = [('MID$(s$, 1, 3)', lambda s, k: mid(s, 1, 3)), ('"%s" + MID$(s$, 0, 2)' % literal(1), None),
+            ('UCASE$(MID$(s$, 0, 4))', lambda s, k: mid(s, 0, 4).upper()), ('LTRIM$(s$)', lambda s, k: s.lstrip(' '))]
+    tails = heads[:2] + [('MID$(s$, LEN(s$) - 1, 1)', lambda s, k: mid(s, len(s) - 1, 1)),
+                         ('CHR$(65 + k&)', lambda s, k: chr(65 + k))]
+
+    def fix(form):
+        text, f = form
+        if f is None:  # a literal, possibly followed by a MID$ of s$
+            lit = text[1:text.index('"', 1)]
+            f = (lambda s, k, lit=lit: lit + mid(s, 0, 2)) if '+' in text else (lambda s, k, lit=lit: lit)
+        return text, f
+
+    head, arg, tail = fix(rng.choice(heads)), fix(rng.choice(args)), fix(rng.choice(tails))
+
+    def rec(s, k):
+        if k <= 0:
+            return s
+        return head[1](s, k) + rec(arg[1](s, k), k - 1) + tail[1](s, k)
+
+    # Edit(BYREF s$, t$): one of these stores into the caller's string.
+    edits = [('s$ + t$', lambda s, t: s + t), ('t$ + s$ + t$', lambda s, t: t + s + t),
+             ('UCASE$(s$) + "-"', lambda s, t: s.upper() + '-'), ('MID$(s$, 1, 4) + t$', lambda s, t: mid(s, 1, 4) + t)]
+    edit = rng.choice(edits)
+    lines = ['TYPE Rec', '  n AS LONG', '  s AS STRING * 8', 'END TYPE',
+             'DECLARE FUNCTION R$(s$, k&)', 'DECLARE SUB Walk(k&, s$)', 'DECLARE SUB Edit(BYREF s$, t$)',
+             'DECLARE SUB Again(BYREF s$, t$)', 'DECLARE SUB Bump(BYREF r AS Rec, v&)',
+             'DIM p AS Rec', 'DIM q(3) AS Rec', 'DIM box(3) AS STRING * 6']
+    names = ['a$', 'b$', 'c$']
+    env = {n: literal() for n in names}
+    lines += ['%s = "%s"' % (n, env[n]) for n in names]
+    box = [None, None, None]
+    boxes = 3
+    cells = None
+    if string_arrays:
+        lines.append('DIM w$(3)')
+        cells = ['', '', '']
+    rec_ = {'p': [0, ' ' * 8], 'q(1)': [0, ' ' * 8]}
+    screen = []
+
+    def show(text, value):
+        lines.append('PRINT "[" + %s + "]"' % text)
+        screen.append('[' + value + ']')
+
+    for _ in range(16):
+        r = rng.random()
+        if r < 0.2:
+            n, k = rng.choice(names), rng.randint(0, 12)
+            v = rec(env[n], k)
+            if len(v) <= 60:
+                show('R$(%s, %d)' % (n, k), v)
+        elif r < 0.3:
+            k, t = rng.randint(1, 5), literal(4)
+            lines.append('Walk %d, "%s"' % (k, t))
+            for level in range(1, k + 1):  # the deepest call prints first
+                screen.append('[' + t + str_text(level) + ']')
+        elif r < 0.5:
+            n, t = rng.choice(names), literal(4)
+            v = edit[1](env[n], t)
+            if rng.random() < 0.5:
+                v = edit[1](v, t)  # Again passes its BYREF parameter on twice
+                if len(v) > 60:
+                    continue
+                lines.append('Again %s, "%s"' % (n, t))
+            else:
+                if len(v) > 60:
+                    continue
+                lines.append('Edit %s, "%s"' % (n, t))
+            env[n] = v
+            show(n, v)
+        elif r < 0.65:
+            target = rng.choice(['p', 'q(1)'])
+            v = rng.randint(-99, 99)
+            lines.append('Bump %s, %d' % (target, v))
+            rec_[target][0] = wrap(rec_[target][0] + v)
+            rec_[target][1] = (str_text(v) + ' ' * 8)[:8]
+            show('RTRIM$(%s.s) + STR$(%s.n)' % (target, target), rec_[target][1].rstrip(' ') + str_text(rec_[target][0]))
+        elif r < 0.85:
+            i, t = rng.randrange(boxes), literal(9)
+            lines.append('box(%d) = "%s"' % (i, t))
+            box[i] = (t + ' ' * 6)[:6]
+            if rng.random() < 0.4:
+                grow = rng.randint(boxes, boxes + 4)
+                lines.append('REDIM box(%d)' % grow)
+                box += [None] * (grow - boxes)
+                boxes = grow
+            kept = [j for j in range(boxes) if box[j] is not None]
+            j = rng.choice(kept)
+            show('RTRIM$(box(%d))' % j, box[j].rstrip(' '))
+        elif cells is not None:
+            i, t = rng.randrange(len(cells)), literal(8)
+            if rng.random() < 0.5:
+                lines.append('w$(%d) = "%s"' % (i, t))
+                cells[i] = t
+            else:
+                v = edit[1](cells[i], t)
+                if len(v) > 60:
+                    continue
+                lines.append('Edit w$(%d), "%s"' % (i, t))
+                cells[i] = v
+            if rng.random() < 0.4:
+                size = rng.randint(1, 6)
+                lines.append('REDIM w$(%d)' % size)
+                cells = (cells + [''] * size)[:size]
+            j = rng.randrange(len(cells))
+            show('w$(%d)' % j, cells[j])
+    lines += ['END',
+              'FUNCTION R$(s$, k&)', '  IF k& <= 0 THEN', '    R$ = s$', '  ELSE',
+              '    R$ = %s + R$(%s, k& - 1) + %s' % (head[0], arg[0], tail[0]), '  END IF', 'END FUNCTION',
+              'SUB Walk(k&, s$)', '  t$ = s$ + STR$(k&)', '  IF k& > 1 THEN Walk k& - 1, s$', '  PRINT "[" + t$ + "]"',
+              'END SUB',
+              'SUB Edit(BYREF s$, t$)', '  s$ = ' + edit[0], 'END SUB',
+              'SUB Again(BYREF s$, t$)', '  Edit s$, t$', '  Edit s$, t$', 'END SUB',
+              'SUB Bump(BYREF r AS Rec, v&)', '  r.n = r.n + v&', '  r.s = STR$(v&)', 'END SUB']
+    return lines, screen
+
+
+def wrap16(v):
+    v &= 0xFFFF
+    return v - 0x10000 if v & 0x8000 else v
+
+
+def numbers(seed):
+    """INTEGER, BYTE, SINGLE and DOUBLE variables and arrays: integer
+    results are computed in 32 bits and stored cut to the variable's type;
+    floating ones are exact binary fractions. Comparisons in IF and SELECT
+    CASE of every pair of types."""
+    rng = random.Random(seed)
+    kinds = {'i%': 'int', 'j%': 'int', 'u': 'byte', 'v': 'byte', 's!': 'single', 't!': 'single',
+             'd#': 'double', 'e#': 'double'}
+    arrays = {'ia': 'int', 'ba': 'byte', 'sa': 'single', 'da': 'double'}
+    lines = ['DIM u AS BYTE', 'DIM v AS BYTE', 'DIM ia(5) AS INTEGER', 'DIM ba(5) AS BYTE', 'DIM sa(5) AS SINGLE',
+             'DIM da(5) AS DOUBLE']
+    env = {n: 0 for n in kinds}
+    env.update({'%s(%d)' % (a, k): 0 for a in arrays for k in range(5)})
+    kind_of = dict(kinds)
+    kind_of.update({'%s(%d)' % (a, k): arrays[a] for a in arrays for k in range(5)})
+
+    def store(kind, value):
+        if kind == 'int':
+            return wrap16(value)
+        if kind == 'byte':
+            return value & 0xFF
+        return value
+
+    def flt(f):
+        s = str(float(f))
+        s = s[:-2] if s.endswith('.0') else s
+        sign = '-' if s.startswith('-') else ''
+        s = s.lstrip('-')
+        return sign + (s[1:] if s.startswith('0.') else s)
+
+    def shown(value):
+        if isinstance(value, Fraction):
+            return (' ' if value >= 0 else '') + flt(value)
+        return str_text(value)
+
+    def int_value(names_):
+        n = rng.choice(names_)
+        if rng.random() < 0.4:
+            v = rng.randint(-300, 300)
+            return str(v), v
+        return n, env[n]
+
+    def float_literal(limit):
+        f = Fraction(rng.randint(-limit, limit), rng.choice([1, 2, 4, 8]))
+        return str(float(f)), f
+
+    ints = [n for n in kind_of if kind_of[n] in ('int', 'byte')]
+    floats_ = [n for n in kind_of if kind_of[n] in ('single', 'double')]
+    screen = []
+    for _ in range(24):
+        target = rng.choice(sorted(kind_of))
+        kind = kind_of[target]
+        if kind in ('int', 'byte'):
+            (lt, lv), (rt, rv) = int_value(ints), int_value(ints)
+            op = rng.choice(['+', '-', '*'])
+            value = store(kind, apply(op, lv, rv))
+        else:
+            # SINGLE values keep to six digits: sums and halves of small fractions.
+            pool = [n for n in floats_ if kind_of[n] == 'single'] if kind == 'single' else floats_
+            def fv():
+                if rng.random() < 0.5:
+                    n = rng.choice(pool)
+                    return n, Fraction(env[n])
+                return float_literal(400)
+            (lt, lv), (rt, rv) = fv(), fv()
+            op = rng.choice(['+', '-', 'half'] if kind == 'single' else ['+', '-', '*', 'half'])
+            if op == 'half':
+                rt, rv, op = '2.0', Fraction(2), '/'
+                value = lv / 2
+            else:
+                value = lv + rv if op == '+' else lv - rv if op == '-' else lv * rv
+            if abs(value) >= (1000 if kind == 'single' else 10**7) or value.denominator > (16 if kind == 'single' else 256):
+                continue
+        lines += ['%s = %s %s %s' % (target, lt, op, rt), 'PRINT STR$(%s)' % target]
+        env[target] = value
+        screen.append(shown(value))
+        if rng.random() < 0.4:
+            a, b = rng.choice(sorted(kind_of)), rng.choice(sorted(kind_of))
+            cmp = rng.choice(['=', '<>', '<', '>', '<=', '>='])
+            x, y = Fraction(env[a]), Fraction(env[b])
+            holds = {'=': x == y, '<>': x != y, '<': x < y, '>': x > y, '<=': x <= y, '>=': x >= y}[cmp]
+            lines.append('IF %s %s %s THEN PRINT "T" ELSE PRINT "F"' % (a, cmp, b))
+            screen.append('T' if holds else 'F')
+        if rng.random() < 0.3:
+            sel = rng.choice(sorted(kind_of))
+            x = Fraction(env[sel])
+            lo = rng.randint(-50, 50)
+            hi = lo + rng.randint(0, 100)
+            one = rng.choice([0, 1, 2, -1, 4])
+            lines += ['SELECT CASE %s' % sel, 'CASE %d' % one, '  PRINT "one"', 'CASE %d TO %d' % (lo, hi),
+                      '  PRINT "range"', 'CASE IS > %d' % hi, '  PRINT "above"', 'CASE ELSE', '  PRINT "else"',
+                      'END SELECT']
+            screen.append('one' if x == one else 'range' if lo <= x <= hi else 'above' if x > hi else 'else')
+    return lines, screen
+
+
+GENERATORS = {'integers': integers, 'calls': calls, 'strings': strings, 'floats': floats,
+              'procedures': procedures, 'string_arrays': lambda seed: procedures(seed, True), 'numbers': numbers}

@@ -255,9 +255,13 @@ def case_items(label, pairs):
     return out + ['PRINT "%s:" + STR$(n&)' % label]
 
 
+# Every program holds string variables: it also runs in the other formats.
+STRING_FORMATS = ["-stringformat fixedlenght", "-stringformat realvarlenght"]
+
+
 def program(title, body, also=None):
-    """`also`: options of a second run of the same program (same screen)."""
-    head = ["' ALSO QFORGE: " + also] if also else []
+    """`also`: options of a further run of the same program (same screen)."""
+    head = ["' ALSO QFORGE: " + options for options in ([also] if also else []) + STRING_FORMATS]
     head += ["' " + line for line in title]
     head += ["' Written by generate.py: change that script, not this file."]
     return head + PRELUDE.rstrip("\n").split("\n") + body

@@ -1,4 +1,6 @@
 ' ALSO QFORGE: -fpuworkmethod extended
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Integer and floating operands of every form on both sides of every
 ' comparison in IF (...), ELSEIF and as SELECT CASE selector and IS item.
 ' Written by generate.py: change that script, not this file.

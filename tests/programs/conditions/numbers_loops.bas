@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Integer and floating operands of every form on both sides of every
 ' comparison in the conditions of DO and LOOP.
 ' Written by generate.py: change that script, not this file.

@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' SELECT CASE selectors of every form against plain items, lists and
 ' ranges of every form.
 ' Written by generate.py: change that script, not this file.

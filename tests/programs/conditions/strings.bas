@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' String operands of every form on both sides of every comparison, in
 ' every statement that tests a condition.
 ' Written by generate.py: change that script, not this file.

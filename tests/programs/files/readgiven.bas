@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Reads a file that was there before the program ran.
 OPEN "INPUT.TXT" FOR BINARY ACCESS READ AS 3
 size& = LOF(3)

@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Writes a file with PUT, reads it back with GET, moves with SEEK.
 DIM c AS BYTE
 f$ = "DATA.BIN"

@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Counting up and down, with literal and computed steps, and loops that
 ' run no pass at all. The variable is one step past the end afterwards.
 s$ = ""

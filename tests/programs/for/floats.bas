@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Floating loops: fractional steps up and down, an end the steps do not hit,
 ' no pass, computed end and step, and integer variables counted against a
 ' floating end.

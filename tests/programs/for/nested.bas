@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Nested loops, NEXT closing two loops, EXIT FOR, GOTO out of a loop, and
 ' FOR mixed with DO and IF blocks.
 total = 0

@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Every integer type as the control variable, up to the ends of its range.
 DIM b AS BYTE
 DIM w AS INTEGER

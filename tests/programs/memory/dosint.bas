@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' DOS32 ONLY
 ' INT calls the protected-mode handler with EAX, EBX, ECX, EDX from a block
 ' of four LONGs; INT16 runs a real-mode interrupt on a register structure.

@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' MEMFILL and MEMCOPY of each width; overlapping copies arrive intact in
 ' both directions.
 s$ = STRING$(10, 46)

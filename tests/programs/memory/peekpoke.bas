@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Stores of each width read back with PEEK, PEEKW and PEEKD; a store never
 ' touches the bytes behind its own width.
 DIM d AS LONG

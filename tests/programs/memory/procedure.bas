@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' DOS32 ONLY
 ' Inside a procedure ESI addresses the frame: the statements that borrow it
 ' give it back, so locals and parameters read correctly afterwards.

@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' A FUNCTION with a string parameter called 20,000 times: every call
 ' allocates and frees the parameter, string temporaries and a local array
 ' that REDIM grows (it moves to a new block). The test machine once ran out

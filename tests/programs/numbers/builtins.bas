@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Built-in functions as first and as second operands.
 a$ = "Hello"
 n& = LEN(a$)

@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' STRING FUNCTIONs and string parameters by value and by reference.
 DECLARE FUNCTION Greet$(n$)
 DECLARE SUB Append(BYREF s$, t$)

@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' Integer selectors: lists, IS comparisons, CASE ELSE, no match, empty
 ' blocks, ranges.
 i& = 0

@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' String selectors: equality over lists, IS ordering, ranges, CASE ELSE, no match,
 ' and a block that selects a clause thousands of times (its temporary comes
 ' back each time).

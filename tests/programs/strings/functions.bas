@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' String functions and comparisons.
 ' MID$ counts its start from 0.
 s$ = "  Quill  "

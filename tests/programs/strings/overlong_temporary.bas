@@ -1,3 +1,5 @@
+' ALSO QFORGE: -stringformat fixedlenght
+' ALSO QFORGE: -stringformat realvarlenght
 ' QFORGE: -tempstringsize 12
 ' EXIT: 3
 ' A value longer than the temporary area's blocks stops the program with the
