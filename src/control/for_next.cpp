@@ -158,6 +158,23 @@ void StoreFloating(Compilation& c, int type, const std::string& reg) {
 // negative (its sign bit is clear); leaves AH as FSTSW wrote it.
 std::string StepSignTest(const std::string& num) { return "TEST BYTE [FOR" + num + "STEP+7], 80h"; }
 
+// The test before the first pass. A computed step picks the direction when
+// the loop runs: signCheck sets the flags and downJump takes the way down.
+template <typename StartTest>
+void WriteStartTest(Compilation& c, const std::string& num, bool computedStep, bool negative,
+                    const std::string& signCheck, const std::string& downJump, StartTest startTest) {
+  if (!computedStep) {
+    startTest(negative);
+    return;
+  }
+  EmitCode(c, signCheck);
+  EmitCode(c, downJump + " forstartdown" + num);
+  startTest(false);
+  EmitCode(c, "JMP forloop" + num);
+  EmitCode(c, "forstartdown" + num + ":");
+  startTest(true);
+}
+
 // Integer loop: the variable, FOR<n>END and FOR<n>STEP as 32-bit words.
 void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
                           OpenForLoop& loop, bool& negative) {
@@ -227,16 +244,7 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
     EmitCode(c, "CMP EAX, " + endWord);
     EmitCode(c, (down ? "JL forend" : "JG forend") + num);
   };
-  if (loop.computedStep) {
-    EmitCode(c, "CMP DWORD " + stepWord + ", 0");
-    EmitCode(c, "JL forstartdown" + num);
-    startTest(false);
-    EmitCode(c, "JMP forloop" + num);
-    EmitCode(c, "forstartdown" + num + ":");
-    startTest(true);
-  } else {
-    startTest(negative);
-  }
+  WriteStartTest(c, num, loop.computedStep, negative, "CMP DWORD " + stepWord + ", 0", "JL", startTest);
 }
 
 // Floating loop: FOR<n>END and FOR<n>STEP as 64-bit reals.
@@ -287,16 +295,7 @@ void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int typ
     EmitCode(c, "SAHF");
     EmitCode(c, (down ? "JNAE forend" : "JNBE forend") + num);
   };
-  if (loop.computedStep) {
-    EmitCode(c, StepSignTest(num));
-    EmitCode(c, "JNZ forstartdown" + num);
-    startTest(false);
-    EmitCode(c, "JMP forloop" + num);
-    EmitCode(c, "forstartdown" + num + ":");
-    startTest(true);
-  } else {
-    startTest(negative);
-  }
+  WriteStartTest(c, num, loop.computedStep, negative, StepSignTest(num), "JNZ", startTest);
 }
 
 // The test at NEXT of an integer loop: EBX holds the value before the step,
