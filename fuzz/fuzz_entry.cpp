@@ -95,7 +95,7 @@ std::string CompileOptionsFor(std::uint8_t selector) {
   return o;
 }
 
-int CompileOne(const std::uint8_t* data, std::size_t size, std::string* assembly) {
+int CompileOne(const std::uint8_t* data, std::size_t size, std::string* assembly, std::string* report) {
   InSandbox sandbox;
   std::uint8_t selector = size > 0 ? data[0] : 0;
   if (size > 0) {
@@ -111,6 +111,7 @@ int CompileOne(const std::uint8_t* data, std::size_t size, std::string* assembly
     assembly->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::remove("PROG.ASM");
+  if (report) *report = console.text;
   ShowIfVerbose(console);
   return status;
 }

@@ -22,8 +22,10 @@ std::string CompileOptionsFor(std::uint8_t selector);
 
 // Compiles the program in `data` (after the option byte) in process. Returns
 // the compiler's exit status; when it is 0 and `assembly` is given, the output
-// file's text is left there.
-int CompileOne(const std::uint8_t* data, std::size_t size, std::string* assembly = nullptr);
+// file's text is left there; when `report` is given, what the compiler
+// printed is left there.
+int CompileOne(const std::uint8_t* data, std::size_t size, std::string* assembly = nullptr,
+               std::string* report = nullptr);
 
 // The first line of `data` is a command line, the rest the project file
 // PROJ.QFP in the sandbox; only the command-line and project-file readers

@@ -5,15 +5,19 @@
 // compiler accepts must also give an output NASM assembles without a message
 // (a program with assembly of its own is passed over: its text reaches the
 // assembler as written), so that a run never reports success for an output
-// that cannot be built.
+// that cannot be built. With --digest, each compile input's line shows a
+// digest of what it compiled to (the output, or what the compiler printed
+// when it refused the program) in place of its time, so that two builds of
+// the compiler can be compared over a whole corpus (scripts/compare_outputs.sh).
 //
-//   qf_fuzz_regress [--max-seconds N] [--assemble] compile|readers DIR...
+//   qf_fuzz_regress [--max-seconds N] [--assemble] [--digest] compile|readers DIR...
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,11 +78,19 @@ std::string Assemble(const std::string& assembly) {
   return printed;
 }
 
+// FNV-1a, 64 bits: enough to tell two outputs apart.
+std::uint64_t Digest(const std::string& text) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char ch : text) h = (h ^ ch) * 1099511628211ull;
+  return h;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   double maxSeconds = 20;
   bool assemble = false;
+  bool digest = false;
   int arg = 1;
   for (;;) {
     if (arg + 1 < argc && std::string(argv[arg]) == "--max-seconds") {
@@ -87,12 +99,15 @@ int main(int argc, char** argv) {
     } else if (arg < argc && std::string(argv[arg]) == "--assemble") {
       assemble = true;
       ++arg;
+    } else if (arg < argc && std::string(argv[arg]) == "--digest") {
+      digest = true;
+      ++arg;
     } else {
       break;
     }
   }
   if (arg + 1 >= argc) {
-    std::fprintf(stderr, "usage: qf_fuzz_regress [--max-seconds N] [--assemble] compile|readers DIR...\n");
+    std::fprintf(stderr, "usage: qf_fuzz_regress [--max-seconds N] [--assemble] [--digest] compile|readers DIR...\n");
     return 2;
   }
   std::string target = argv[arg++];
@@ -109,12 +124,18 @@ int main(int argc, char** argv) {
   for (const auto& f : files) {
     std::vector<std::uint8_t> bytes = ReadBytes(f);
     std::string assembly;
+    std::string report;
     auto start = std::chrono::steady_clock::now();
-    int status = compile ? qf::fuzz::CompileOne(bytes.data(), bytes.size(), assemble ? &assembly : nullptr)
+    int status = compile ? qf::fuzz::CompileOne(bytes.data(), bytes.size(),
+                                                assemble || digest ? &assembly : nullptr, &report)
                          : qf::fuzz::ReadOne(bytes.data(), bytes.size());
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     bool slow = seconds > maxSeconds;
-    std::printf("%-40s status %3d  %7.3f s%s\n", f.filename().c_str(), status, seconds, slow ? "  TOO SLOW" : "");
+    if (digest && compile)
+      std::printf("%-40s status %3d  %016llx%s\n", f.filename().c_str(), status,
+                  static_cast<unsigned long long>(Digest(status == 0 ? assembly : report)), slow ? "  TOO SLOW" : "");
+    else
+      std::printf("%-40s status %3d  %7.3f s%s\n", f.filename().c_str(), status, seconds, slow ? "  TOO SLOW" : "");
     if (slow) ++slowInputs;
     if (!assemble || !compile || status != 0 || HasOwnAssembly(bytes)) continue;
     std::string printed = Assemble(assembly);

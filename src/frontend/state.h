@@ -15,6 +15,7 @@ struct TokenizerState {
 
   std::string CurrentLine;
   int LineCursor = 0;  // position (from 1) of the last character read; 0 = nothing read
+  int TokenStart = 0;  // position (from 1) of the first character of the last token
   std::string ArgText;
   int RawWordMode = 0;
   std::vector<std::pair<std::string, int>> Stack;      // TokenizerStack, at most kStackSize entries

@@ -94,16 +94,19 @@ std::string NextToken(Compilation& c, int& kind) {
   for (;;) {
     ++t.LineCursor;
     if (PastEnd(c)) {
+      t.TokenStart = static_cast<int>(t.CurrentLine.size()) + 1;
       kind = kTokWord;
       return std::string(kEndOfLine);
     }
     ch = CharAt(c, t.LineCursor);
     if (ch == '\'') {
+      t.TokenStart = t.LineCursor;
       kind = kTokWord;
       return std::string(kEndOfLine);
     }
     if (ch != ' ' && ch != '\t') break;
   }
+  t.TokenStart = t.LineCursor;
 
   if (ch == ',') {
     kind = kTokWord;
