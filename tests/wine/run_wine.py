@@ -13,8 +13,7 @@ rows, the rows that leave the top are kept, as the test machine keeps them).
 
 Every run shares one Wine prefix and one persistent wineserver under
 QF_WINE_STATE (default /tmp/qf-wine-UID), set up once; runs in parallel
-each take one of QF_WINE_SLOTS Xvfb displays (one keyboard focus each),
-:QF_WINE_DISPLAY (150) and up.
+each take one of QF_WINE_SLOTS Xvfb displays (one keyboard focus each).
 """
 import ctypes
 import ctypes.util
@@ -34,7 +33,6 @@ RELAY = ";".join([
     "user32.MessageBoxA", "user32.GetMessageA", "kernel32.ExitProcess"])
 TIMEOUT = float(os.environ.get("QF_WINE_TIMEOUT", "180"))
 SLOTS = int(os.environ.get("QF_WINE_SLOTS", "6"))
-DISPLAY_BASE = int(os.environ.get("QF_WINE_DISPLAY", "150"))
 
 
 def why_not():
@@ -70,17 +68,29 @@ def display_alive(display):
 
 
 def start_display(n):
-    """Display :DISPLAY_BASE+n, started when it is not running."""
-    display = f":{DISPLAY_BASE + n}"
-    if display_alive(display):
-        return display
-    subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    """The display of slot n, started when it is not running. Xvfb picks a
+    free display number itself (a number taken by another server, or held by
+    a lock file a dead one left, is passed over); the slot's file keeps it."""
+    record = os.path.join(STATE, f"display-{n}")
+    try:
+        with open(record) as f:
+            display = f.read().strip()
+        if display and display_alive(display):
+            return display
+    except OSError:
+        pass
+    read_end, write_end = os.pipe()
+    subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                     start_new_session=True)
-    for _ in range(100):
-        if display_alive(display):
-            break
-        time.sleep(0.1)
+                     start_new_session=True, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as chosen:
+        number = chosen.readline().strip()
+    if not number.isdigit():
+        raise SystemExit("Xvfb did not start")
+    display = f":{number}"
+    with open(record, "w") as f:
+        f.write(display + "\n")
     return display
 
 
@@ -92,12 +102,18 @@ def setup():
         display = start_display(0)
         env = wine_env(display)
         if not os.path.exists(os.path.join(STATE, "prefix", "relay.done")):
-            subprocess.run(["wineboot", "-i"], env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=300)
+            # Wine starts a server of its own here, which may outlive the
+            # command: its output goes nowhere rather than to a pipe.
+            quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            subprocess.run(["wineboot", "-i"], env=env, timeout=300, **quiet)
             subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Debug", "/v", "RelayInclude", "/t", "REG_SZ",
-                            "/d", RELAY, "/f"], env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+                            "/d", RELAY, "/f"], env=env, timeout=120, **quiet)
             open(os.path.join(STATE, "prefix", "relay.done"), "w").close()
-        # One server for all runs, kept a while after the last one.
-        subprocess.run(["wineserver", "-p", "600"], env=env, capture_output=True)
+        # One server for all runs, kept a while after the last one. It stays
+        # in the background with the streams it was given: none of them may
+        # be a pipe this run waits to see closed.
+        subprocess.run(["wineserver", "-p", "600"], env=env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 SPECIAL = {"UP": "Up", "DOWN": "Down", "LEFT": "Left", "RIGHT": "Right", "HOME": "Home", "END": "End",
