@@ -42,6 +42,11 @@ TEST(CompilerErrors, StatementsThatCouldNotWorkAsWritten) {
       {"DIM a$(5)\na$(1, 2) = \"x\"\n", "Array a$ has 1 subscripts, not 2"},
       {"DIM a$(5)\nREDIM a$(3, 3)\n", "REDIM keeps the number of subscripts: a$ has 1"},
       {"DIM a$(5)\nREDIM a$(3, 3)\n", "REDIM keeps the number of subscripts: a$ has 1", "-stringformat fixedlenght"},
+      // A BYREF string is a string the procedure can store into.
+      {"DECLARE SUB G(BYREF s$)\na$ = \"1\"\nG a$ + \"x\"\n",
+       "A BYREF string argument must be a string variable, array element or record field: a$ + \"x\""},
+      {"DECLARE SUB G(BYREF s$)\nn& = 1\nG n&\n",
+       "A BYREF string argument must be a string variable, array element or record field: n&"},
   });
 }
 
@@ -58,6 +63,17 @@ TEST(CompilerErrors, ArrayArguments) {
        "-stringformat fixedlenght"},
       {"SUB S(v$())\nREDIM v$(5)\nEND SUB\n", "An array parameter cannot be resized: v$"},
       {"SUB T(v())\nREDIM v(5)\nEND SUB\n", "An array parameter cannot be resized: v"},
+  });
+  // Records of another TYPE have their fields elsewhere: the procedure would
+  // write past them.
+  const std::string types = "TYPE A\n  x AS LONG\nEND TYPE\nTYPE B\n  y AS DOUBLE\n  z AS LONG\nEND TYPE\n";
+  ExpectCompilerErrors({
+      {types + "DECLARE SUB F(v() AS B)\nDIM q(3) AS A\nF q()\n", "The array's elements are not of the parameter's type: q"},
+      {types + "DECLARE SUB F(v() AS B)\nDECLARE SUB G(w() AS A)\nSUB G(w() AS A)\n  F w()\nEND SUB\n",
+       "The array's elements are not of the parameter's type: w"},
+      {types + "DECLARE SUB F(r AS B)\nDIM s AS A\nF s\n", "The record is not of the parameter's type: s"},
+      {types + "DECLARE SUB F(r AS B)\nDIM q(3) AS A\nF q(1)\n", "The record is not of the parameter's type: q(1)"},
+      {types + "DECLARE SUB F(v() AS B)\nSUB F(v() AS A)\nEND SUB\n", "The parameters of F differ from its DECLARE"},
   });
 }
 

@@ -194,7 +194,11 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
 void MatchDeclaration(Compilation& c, ProcedureKind kind, const std::string& name,
                       const std::vector<std::string>& parameters) {
   std::vector<int> kinds;
-  for (auto& p : parameters) kinds.push_back(DeclareKindOf(c, p));
+  std::vector<std::string> recordTypes;
+  for (auto& p : parameters) {
+    kinds.push_back(DeclareKindOf(c, p));
+    recordTypes.push_back(RecordTypeOf(p));
+  }
   int index = 0;
   bool found = kind == ProcedureKind::kSub ? FindSub(c, name, index) == 1 : FindFunction(c, name, index) != 0;
   if (!found) {
@@ -204,13 +208,15 @@ void MatchDeclaration(Compilation& c, ProcedureKind kind, const std::string& nam
     if (d.isFunction) d.resultKind = KindFromSuffix(c, name);
     d.noArgs = kinds.empty();
     d.kinds = kinds;
+    d.recordTypes = recordTypes;
     AddDeclaration(c, std::move(d));
     return;
   }
   const ProcedureDeclaration& d = c.ctl.DeclaredProcedureTable[static_cast<std::size_t>(index)];
   if (d.dll) return;
   if (d.kinds.size() != kinds.size()) ReportError(c, "", Err::kArgumentCount);
-  if (d.kinds != kinds) ReportError(c, "The parameters of " + name + " differ from its DECLARE");
+  if (d.kinds != kinds || d.recordTypes != recordTypes)
+    ReportError(c, "The parameters of " + name + " differ from its DECLARE");
 }
 
 void ReleaseBlock(Compilation& c, const std::string& handleLow, const std::string& handleHigh) {

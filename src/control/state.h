@@ -23,6 +23,7 @@ struct ProcedureDeclaration {
   std::string exportName;
   bool noArgs = true;
   std::vector<int> kinds;  // DeclareKind of each parameter, in order
+  std::vector<std::string> recordTypes;  // each parameter's TYPE (upper case) when it takes records, else empty
 };
 
 // A DO block between its DO and its LOOP.

@@ -63,16 +63,36 @@ void RestoreLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
   }
 }
 
+std::string RecordTypeAt(const ProcedureDeclaration& d, std::size_t j) {
+  return j < d.recordTypes.size() ? d.recordTypes[j] : std::string();
+}
+
+// A record parameter takes a record of its own TYPE: a record of another
+// TYPE is refused (its fields lie elsewhere).
+void CheckRecordArgument(Compilation& c, const std::string& argument, const std::string& recordType) {
+  ScanScope scan(c, argument);
+  int kind = 0;
+  const std::string name = NextToken(c, kind);
+  scan.End();
+  if ((kind != kTokWord && kind != kTokWordList) || name.find('.') != std::string::npos) return;
+  LookupResult r;
+  if (LookupName(c, name, r) >= 0 && !r.recordType.empty() && Upper(r.recordType) != recordType)
+    ReportError(c, "The record is not of the parameter's type: " + TrimText(argument));
+}
+
+bool IsByRefString(int kind) {
+  return kind == kDeclareByRef + kDeclareString || kind == kDeclareByRef + kDeclareZString;
+}
+
 // Pushes one argument as its parameter kind asks and adds the bytes pushed
 // to `bytes`; returns 1 when it holds a string temporary until the call has
 // returned. A BYREF string of an own procedure outside the default format
-// passes the string's descriptor.
+// passes the string's descriptor (in the default format, the reference the
+// call pushed before the arguments).
 int PushArgument(Compilation& c, std::string a, int kind, bool own, int& bytes) {
   static constexpr int kBytes[] = {4, 4, 2, 4, 4, 8, 10, 4, 4, 4};
   bytes += kind >= kDeclareByRef ? 4 : kind >= 0 && kind <= kDeclareSingleBits ? kBytes[kind] : 0;
-  const int base = kind >= kDeclareByRef ? kind - kDeclareByRef : kind;
-  if (own && kind >= kDeclareByRef && (base == kDeclareString || base == kDeclareZString) &&
-      c.options.stringformat != kFakedVarLength) {
+  if (own && IsByRefString(kind)) {
     StringDescriptorAddress(c, a);
     EmitCode(c, "PUSH EAX");
     return 0;
@@ -210,14 +230,20 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
     if (inside) EmitCode(c, "MOV [tmp+4], ESI");
   }
 
-  // The descriptors of array arguments first, above every argument; each
-  // argument then passes the address of its own.
-  std::vector<ArrayArgument> arrays(args.size());
+  // The descriptors of array arguments (and the references of BYREF strings
+  // in the default format) first, above every argument; each argument then
+  // passes the address of its own.
+  std::vector<DescriptorArgument> arrays(args.size());
   int descriptorBytes = 0;
-  auto isArray = [&](std::size_t j) { return !decl.dll && (decl.kinds[j] & kDeclareArray) != 0; };
+  auto isArray = [&](std::size_t j) {
+    const int kind = decl.kinds[j];
+    return !decl.dll && ((kind & kDeclareArray) != 0 || (IsByRefString(kind) && c.options.stringformat == kFakedVarLength));
+  };
   for (std::size_t j = args.size(); j-- > 0;)
     if (isArray(j)) {
-      arrays[j] = PushArrayDescriptor(c, args[j], decl.kinds[j]);
+      arrays[j] = (decl.kinds[j] & kDeclareArray) != 0
+                      ? PushArrayDescriptor(c, args[j], decl.kinds[j], RecordTypeAt(decl, j))
+                      : PushStringReference(c, args[j]);
       descriptorBytes += arrays[j].bytes;
     }
   // Each string argument keeps its temporary until the call has returned,
@@ -227,6 +253,7 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   int fromHere = 0;   // descriptor bytes of the arguments from j on
   for (std::size_t j = args.size(); j-- > 0;) {
     if (!isArray(j)) {
+      if (!decl.dll && !RecordTypeAt(decl, j).empty()) CheckRecordArgument(c, args[j], RecordTypeAt(decl, j));
       const int held = PushArgument(c, args[j], decl.kinds[j], !decl.dll, pushed);
       HoldTemporaries(c, held, args[j]);
       temporaries += held;

@@ -31,6 +31,7 @@ struct ExpressionState {
   int StringDepth = 0;          // string temporaries held where the code being written runs
   bool ProcedureTakesTemporaries = false;  // the open procedure takes a string temporary
   bool CallsVlenStore = false;             // vlenstore serves strings without data words (procedures' own, BYREF ones)
+  bool CallsReferenceStore = false;        // qf_refstore serves BYREF strings of the default format
   int LocalVlenCounter = 0;     // variable-length strings of procedures, numbered program-wide
   // Every variable-length string of the program (global and local), as the
   // label of its 12-byte descriptor (address, length, placed flag), and every

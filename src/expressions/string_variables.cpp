@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "expressions/expression.h"
+#include "expressions/integer_expr.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -38,7 +39,9 @@ struct StringRef {
 
 // Outside the default format a BYREF string parameter stands for a
 // variable-length string: its slot holds the address of the string's
-// 12-byte descriptor, so that a store can give the string a new length.
+// 12-byte descriptor, so that a store can give the string a new length. In
+// the default format it holds the address of a reference the call pushed
+// (see PushStringReference), which bounds a store to the caller's string.
 bool ParametersAreDescriptors(const Compilation& c) { return c.options.stringformat != kFakedVarLength; }
 
 int FlagCode(const std::string& entryText) { return entryText.empty() ? 0 : static_cast<unsigned char>(entryText[0]); }
@@ -287,6 +290,76 @@ void StringDescriptorAddress(Compilation& c, const std::string& argument) {
                      TrimText(argument));
 }
 
+DescriptorArgument PushStringReference(Compilation& c, const std::string& argument) {
+  CreateArgumentOnFirstUse(c, argument);
+  ScanScope scan(c, argument);
+  int kind = 0;
+  const std::string name = NextToken(c, kind);
+  const std::string index = kind == kTokWordList ? c.tok.ArgText : std::string();
+  int after = 0;
+  const std::string rest = NextToken(c, after);
+  scan.End();
+  const bool whole = (kind == kTokWord || kind == kTokWordList) && rest == kEndOfLine;
+  const std::string subscript = kind == kTokWordList && TrimText(index).empty() ? "0" : index;
+  const StringRef ref = whole ? FindString(c, name, subscript) : StringRef();
+  DescriptorArgument a;
+  a.bytes = kReferenceBytes;
+  // The characters' address goes to ECX; for a string with a length word
+  // that word lies just before them.
+  bool fixed = true;
+  std::int32_t room = ref.size;
+  switch (ref.scheme) {
+    case Scheme::kParameter:
+      a.forwarded = ref.offset;
+      a.bytes = 0;
+      return a;
+    case Scheme::kBlock:
+      BlockAddress(c, ref, false);
+      fixed = ref.kind == kPlainString;
+      break;
+    case Scheme::kBlockArray:
+      BlockElementAddress(c, ref, subscript);
+      EmitCode(c, "MOV ECX, EAX");
+      fixed = ref.kind == kPlainString;
+      break;
+    case Scheme::kRecordField:
+      FieldAddress(c, ref, subscript);
+      EmitCode(c, "MOV ECX, EAX");
+      break;
+    default:
+      ReportError(c, "A BYREF string argument must be a string variable, array element or record field: " +
+                         TrimText(argument));
+  }
+  if (!fixed) room = Capacity(ref);
+  // Pushed from its last word down: +12, the fixed-length flag; +8, the
+  // room; +4, the length word's address (a fixed-length string's length is
+  // its room: the word at +8, which PUSH ESP gives); +0, the characters.
+  EmitCode(c, std::string("PUSH DWORD ") + (fixed ? "1" : "0"));
+  EmitCode(c, "PUSH DWORD " + NumberText(room));
+  if (fixed) {
+    EmitCode(c, "PUSH ESP");
+  } else {
+    EmitCode(c, "PUSH ECX");
+    EmitCode(c, "ADD ECX, 4");
+  }
+  EmitCode(c, "PUSH ECX");
+  return a;
+}
+
+void WriteReferenceStore(Compilation& c) {
+  if (!c.expr.CallsReferenceStore) return;
+  // qf_refstore: EAX = a finished temporary string, ECX = the reference of
+  // the string that receives it; the value is cut to the string's room, and
+  // a fixed-length string is filled with blanks first. Keeps all registers.
+  for (const char* l :
+       {"qf_refstore:", "PUSHAD", "MOV EBX, [EAX]", "CMP EBX, [ECX+8]", "JBE NEAR qf_refstorefits", "MOV EBX, [ECX+8]",
+        "qf_refstorefits:", "ADD EAX, 4", "CMP DWORD [ECX+12], 0", "JNE NEAR qf_refstorefixed", "MOV EDX, [ECX+4]",
+        "MOV [EDX], EBX", "MOV ECX, [ECX]", "CALL NEAR copydata2", "POPAD", "RET", "qf_refstorefixed:", "PUSH EBX",
+        "MOV EBX, [ECX+8]", "MOV ECX, [ECX]", "CALL NEAR clearstring", "POP EBX", "CALL NEAR copydata2", "POPAD",
+        "RET"})
+    c.files.WriteLine(kChFrame, l);
+}
+
 int LoadStringVariable(Compilation& c, const std::string& name, int mode, const std::string& indexText) {
   WriteComment(c, "String search and maybe leave in MEM: " + name);
   const StringRef ref = FindString(c, name, indexText);
@@ -308,12 +381,9 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
       // A parameter's slot lies above the frame: the marker adds its size.
       if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV ECX,[ESI + " + NumberText(ref.offset) + "]");
-      if (ref.descriptor) {
-        EmitCode(c, "MOV EBX, [ECX+4]");
-        EmitCode(c, "MOV ECX, [ECX]");
-      } else {
-        EmitCode(c, "MOV EBX, [ECX - 4]");
-      }
+      if (!ref.descriptor) EmitCode(c, "MOV EBX, [ECX+" + NumberText(kReferenceLength) + "]");
+      EmitCode(c, ref.descriptor ? "MOV EBX, [ECX+4]" : "MOV EBX, [EBX]");
+      EmitCode(c, "MOV ECX, [ECX]");
       break;
     case Scheme::kVlen:
       if (ref.offset >= 0) {
@@ -369,18 +439,17 @@ void StoreString(Compilation& c, const std::string& name, const std::string& ind
       }
       break;
     case Scheme::kParameter:
-      // The caller's string: its capacity is known only to the caller.
+      // The caller's string: its room is known only to the caller, who
+      // passed it in the string's descriptor or reference.
       if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
       EmitCode(c, "MOV ECX, [ESI + " + NumberText(ref.offset) + "]");
       if (ref.descriptor) {
         c.expr.CallsVlenStore = true;
         EmitCode(c, "CALL NEAR vlenstore");
-        break;
+      } else {
+        c.expr.CallsReferenceStore = true;
+        EmitCode(c, "CALL NEAR qf_refstore");
       }
-      EmitCode(c, "MOV EBX, [EAX]");
-      EmitCode(c, "MOV [ECX - 4], EBX");
-      EmitCode(c, "ADD EAX, 4");
-      EmitCode(c, "CALL NEAR copydata2");
       break;
     case Scheme::kVlen:
       EmitCode(c, (ref.offset >= 0 ? "LEA ECX, " : "MOV ECX, ") + VlenDescriptor(ref));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "expressions/string_variables.h"
 #include "expressions/vlen_routines.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
@@ -280,6 +281,7 @@ void WriteProgramFrame(Compilation& c) {
   }
 
   WriteVlenRoutines(c);
+  WriteReferenceStore(c);
 
   for (const char* lib :
        {"ainclude\\mem", "ainclude\\string", "ainclude\\math", "ainclude\\file", "ainclude\\text", "ainclude\\textwin",

@@ -86,12 +86,13 @@ ArrayWords StringArrayWords(Compilation& c, const std::string& name) {
   return w;
 }
 
-ArrayWords NumericArrayWords(Compilation& c, const std::string& name, int element) {
+ArrayWords NumericArrayWords(Compilation& c, const std::string& name, int element, const std::string& recordType) {
   LookupResult r;
   const int type = LookupName(c, name, r);
   if (type < 0 || !r.foundArray) ReportError(c, name, Err::kArrayNotDefined);
   const bool record = !r.recordType.empty();
-  if (record != (element == kDeclareRecord) || (!record && type != element))
+  if (record != (element == kDeclareRecord) || (!record && type != element) ||
+      (record && Upper(r.recordType) != recordType))
     ReportError(c, "The array's elements are not of the parameter's type: " + name);
   ArrayWords w;
   w.global = c.sym.InsideProcedure != 1 || r.foundShared == 1;
@@ -109,12 +110,14 @@ ArrayWords NumericArrayWords(Compilation& c, const std::string& name, int elemen
 
 }  // namespace
 
-ArrayArgument PushArrayDescriptor(Compilation& c, const std::string& argument, int kind) {
+DescriptorArgument PushArrayDescriptor(Compilation& c, const std::string& argument, int kind,
+                                       const std::string& recordType) {
   const std::string name = ArrayName(c, argument);
   const int element = kind & ~kDeclareArray;
-  const ArrayWords w = element == kDeclareString || element == kDeclareZString ? StringArrayWords(c, name)
-                                                                                : NumericArrayWords(c, name, element);
-  ArrayArgument a;
+  const ArrayWords w = element == kDeclareString || element == kDeclareZString
+                           ? StringArrayWords(c, name)
+                           : NumericArrayWords(c, name, element, recordType);
+  DescriptorArgument a;
   if (w.descriptor != 0) {
     a.forwarded = w.descriptor;
     return a;
@@ -136,7 +139,7 @@ ArrayArgument PushArrayDescriptor(Compilation& c, const std::string& argument, i
   return a;
 }
 
-void PushDescriptorAddress(Compilation& c, const ArrayArgument& a, int above) {
+void PushDescriptorAddress(Compilation& c, const DescriptorArgument& a, int above) {
   if (a.forwarded != 0)
     LoadDescriptor(c, a.forwarded, "EAX");
   else

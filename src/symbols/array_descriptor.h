@@ -22,19 +22,22 @@ namespace qf {
 constexpr int DescriptorBound(int m) { return 4 + 4 * m; }
 constexpr int kDescriptorCount = 4;
 
-// An array argument as the call passes it.
-struct ArrayArgument {
-  std::int32_t forwarded = 0;  // an array parameter passed on: its parameter offset
+// An argument passed as the address of a descriptor the call pushes (an
+// array, or a BYREF string in the default string format).
+struct DescriptorArgument {
+  std::int32_t forwarded = 0;  // a parameter passed on: its parameter offset
   int bytes = 0;               // bytes of the descriptor this call pushed
 };
 
 // Writes the pushes of the descriptor of `argument` ("a()" or "a") for a
-// parameter of DeclareKind `kind` (an array kind); an argument that is no
-// array of the parameter's element type is refused.
-ArrayArgument PushArrayDescriptor(Compilation& c, const std::string& argument, int kind);
+// parameter of DeclareKind `kind` (an array kind) whose records are of
+// `recordType` (upper case; empty for other elements); an argument that is
+// no array of the parameter's element type is refused.
+DescriptorArgument PushArrayDescriptor(Compilation& c, const std::string& argument, int kind,
+                                       const std::string& recordType);
 // Pushes the address of the argument's descriptor, which lies `above` bytes
 // above the stack top (what the call pushed after it).
-void PushDescriptorAddress(Compilation& c, const ArrayArgument& a, int above);
+void PushDescriptorAddress(Compilation& c, const DescriptorArgument& a, int above);
 
 // Loads the descriptor address of the array parameter at `parameter` into
 // `reg` (EBX or EDX).

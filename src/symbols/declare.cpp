@@ -67,6 +67,14 @@ int DeclareKindOf(Compilation& c, const std::string& parameter) {
   return kDeclareLong + kDeclareByRef;  // a record: its address
 }
 
+std::string RecordTypeOf(const std::string& parameter) {
+  const std::string upper = Upper(TrimText(parameter));
+  const std::size_t as = upper.find(" AS ");
+  if (as == std::string::npos) return std::string();
+  const std::string word = TrimText(upper.substr(as + 4));
+  return TypeOfKeyword(word) > 0 || word == "STRING" || word == "VLSTRING" ? std::string() : word;
+}
+
 std::vector<std::string> TypeMemberParameters(Compilation& c, const std::string& typeName) {
   std::vector<std::string> out;
   if (const RecordLayout* layout = LayoutOf(c, typeName))
@@ -168,7 +176,10 @@ void CompileDeclare(Compilation& c) {
 
   if (d.isFunction) d.resultKind = KindFromSuffix(c, name);
   d.noArgs = parameters.empty();
-  for (auto& p : parameters) d.kinds.push_back(DeclareKindOf(c, p));
+  for (auto& p : parameters) {
+    d.kinds.push_back(DeclareKindOf(c, p));
+    d.recordTypes.push_back(RecordTypeOf(p));
+  }
 
   AddDeclaration(c, std::move(d));
 }

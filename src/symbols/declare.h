@@ -39,6 +39,9 @@ int KindFromSuffix(Compilation& c, const std::string& name);
 // The DeclareKind of one parameter as written in a list ("BYREF n%",
 // "a()", "r AS DOUBLE", "t() AS Shape").
 int DeclareKindOf(Compilation& c, const std::string& parameter);
+// The TYPE, in upper case, of a parameter that takes a record or a record
+// array ("r AS Shape", "t() AS Shape"); empty for any other parameter.
+std::string RecordTypeOf(const std::string& parameter);
 
 // The fields of a declared TYPE as "BYREF field AS type" parameters; none
 // for a name that is no TYPE.
