@@ -73,7 +73,8 @@ TEST(StringDeclarations, FormatsAndErrors) {
   {
     // A procedure's variable-length strings lie in its frame (a node each,
     // so that every call has its own); its arrays get words of their own,
-    // numbered across the program.
+    // numbered across the program, and a frame node that keeps the words of
+    // the calls still running.
     TestCompilation t;
     t.c->options.stringformat = kFixedLength;
     t.c->sym.InsideProcedure = 1;
@@ -85,7 +86,9 @@ TEST(StringDeclarations, FormatsAndErrors) {
     DeclareStringItem(*t.c, "arr$", 0, "3");
     Lines data = t.Data();
     EXPECT_EQ(data[0], "vlenarrayoffsetsub0 DD 0");
-    EXPECT_EQ(data[4], "vlenarrayoffsetsub1 DD 0");
+    EXPECT_EQ(data[4], "qf_vlenarrayframes DD 0");
+    EXPECT_EQ(data[5], "vlenarrayoffsetsub1 DD 0");
+    EXPECT_EQ(t.c->expr.LocalVlenArrays.back(), (std::pair<std::int32_t, std::string>{32, "sub1"}));
     const auto& table = t.c->sym.LocalVlenStringTable;
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[0].frameOffset, 0);

@@ -278,6 +278,7 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
 
   c.sym.InsideProcedure = 1;
   c.expr.ProcedureTakesTemporaries = false;
+  c.expr.LocalVlenArrays.clear();
   ClearLocalTables(c);
   k.ParameterArrays.clear();
   k.ParameterStringArrays.clear();
@@ -353,8 +354,9 @@ void EndProcedure(Compilation& c) {
   std::vector<std::int32_t> vlenLocals;
   for (const VlenStringEntry& e : s.LocalVlenStringTable)
     if (e.frameOffset >= 0) vlenLocals.push_back(e.frameOffset);
-  k.ProcedureFrames.push_back(
-      {s.NextLocalOffset, s.NextLocalStringOffset, s.LocalStringFrameSlot, temporaries, std::move(vlenLocals)});
+  k.ProcedureFrames.push_back({s.NextLocalOffset, s.NextLocalStringOffset, s.LocalStringFrameSlot, temporaries,
+                               std::move(vlenLocals), std::move(c.expr.LocalVlenArrays)});
+  c.expr.LocalVlenArrays.clear();
   const std::int32_t stringArea = s.NextLocalStringOffset;
   const std::string slot = NumberText(s.LocalStringFrameSlot);
 

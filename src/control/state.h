@@ -105,6 +105,10 @@ struct ProcedureFrame {
   // The frame offsets of the nodes of the procedure's variable-length
   // strings, which its start links into the list the store routines walk.
   std::vector<std::int32_t> vlenLocals{};
+  // Its variable-length string arrays (node offset, number text of the
+  // words): the start keeps the running calls' words in the node and
+  // starts with none, the end frees its own array and gives them back.
+  std::vector<std::pair<std::int32_t, std::string>> vlenArrays{};
 };
 
 struct ControlState {

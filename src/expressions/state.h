@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/errors.h"
@@ -39,6 +40,12 @@ struct ExpressionState {
   // "sub2"). The shared store routine walks them all.
   std::vector<std::string> VlenScalarDescriptors;
   std::vector<std::string> VlenArrayNames;
+  // The variable-length string arrays of the procedure being compiled: the
+  // frame offset of the node that keeps the words of the calls still
+  // running, and the number text of the words. Each call has an array of
+  // its own.
+  std::vector<std::pair<std::int32_t, std::string>> LocalVlenArrays;
+  bool SavesVlenArrays = false;  // some procedure has one (qf_vlenarrayframes)
   // Number text of each entry of the current procedure's variable-length
   // string table, by its position there.
   std::vector<std::string> LocalVlenWords;

@@ -53,6 +53,36 @@ void ForEveryDescriptor(Compilation& c, const std::string& prefix, Body body) {
     Put(c, "POP EDI");
     Put(c, n + "end:");
   }
+  // The arrays of the procedures' calls still running, each kept in a
+  // frame's node (address of the descriptors, handle, count, data start,
+  // link) while a later call of the same procedure has its own.
+  if (c.expr.SavesVlenArrays) {
+    const std::string n = prefix + "n";
+    Put(c, "PUSH ESI");
+    Put(c, "PUSH EDI");
+    Put(c, "MOV ESI, [qf_vlenarrayframes]");
+    Put(c, n + "loop:");
+    Put(c, "TEST ESI, ESI");
+    Put(c, "JZ NEAR " + n + "end");
+    Put(c, "MOV ECX, [ESI]");
+    Put(c, "MOV EDI, [ESI+8]");
+    Put(c, "TEST ECX, ECX");
+    Put(c, "JZ NEAR " + n + "node");
+    Put(c, n + "each:");
+    Put(c, "TEST EDI, EDI");
+    Put(c, "JZ NEAR " + n + "node");
+    body("ECX", n + "next");
+    Put(c, n + "next:");
+    Put(c, "ADD ECX, 12");
+    Put(c, "DEC EDI");
+    Put(c, "JMP NEAR " + n + "each");
+    Put(c, n + "node:");
+    Put(c, "MOV ESI, [ESI+16]");
+    Put(c, "JMP NEAR " + n + "loop");
+    Put(c, n + "end:");
+    Put(c, "POP EDI");
+    Put(c, "POP ESI");
+  }
   // The strings of the procedures being run, in the frames' nodes.
   const std::string f = prefix + "f";
   Put(c, "MOV ECX, [qf_vlenframes]");
@@ -132,6 +162,15 @@ void WriteVlenRoutines(Compilation& c) {
         "MOV ECX, [qf_vlenframes]", "CMP ECX, EBP", "JE NEAR vlenleavedone", "CALL NEAR vlenstore",
         "MOV ECX, [ECX+12]", "MOV [qf_vlenframes], ECX", "JMP NEAR vlenleaveloop", "vlenleavedone:", "POPAD", "RET"})
     Put(c, l);
+
+  // vlenarrayleave: ECX = the first of EDX element descriptors of an array
+  // a procedure's end frees: each is emptied, so its characters leave the
+  // block. Keeps all registers.
+  if (c.expr.SavesVlenArrays)
+    for (const char* l : {"vlenarrayleave:", "PUSHAD", "MOV EAX, qf_emptystr", "vlenarrayleaveloop:", "TEST EDX, EDX",
+                          "JZ NEAR vlenarrayleavedone", "CALL NEAR vlenstore", "ADD ECX, 12", "DEC EDX",
+                          "JMP NEAR vlenarrayleaveloop", "vlenarrayleavedone:", "POPAD", "RET"})
+      Put(c, l);
 }
 
 }  // namespace qf

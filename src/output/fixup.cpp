@@ -270,6 +270,7 @@ class FixupRun {
         Write("LEA ECX, [ESP+" + NumberText(o_.ProcedureFirstVlenNode) + "]");
         Write("CALL NEAR vlenleave");
       }
+      LeaveVlenArrays();
       if (!o_.ProcedureTemporariesEnd.empty()) Write(o_.ProcedureTemporariesEnd);
       if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
       return;
@@ -434,6 +435,8 @@ class FixupRun {
     if (f.temporaries != ProcedureFrame::Temporaries::kNone) Write("CALL NEAR qf_tmpsave");
     // The procedure's variable-length strings start empty, each call with
     // descriptors of its own, linked where the store routines find them.
+    o_.ProcedureVlenArrays = f.vlenArrays;
+    EnterVlenArrays();
     o_.ProcedureFirstVlenNode = f.vlenLocals.empty() ? -1 : f.vlenLocals.front();
     for (const std::int32_t node : f.vlenLocals) {
       Write("MOV DWORD [ESP+" + NumberText(node + 4LL) + "], 0");
@@ -442,6 +445,62 @@ class FixupRun {
       Write("MOV [ESP+" + NumberText(node + 12LL) + "], EAX");
       Write("LEA EAX, [ESP+" + NumberText(node) + "]");
       Write("MOV [qf_vlenframes], EAX");
+    }
+  }
+
+  // The four words of a variable-length string array, in the order its
+  // node keeps them.
+  static constexpr const char* kVlenArrayWords[] = {"vlenarrayoffset", "vlenarrayhandle", "vlenarraysize",
+                                                    "vlenarraydatastart"};
+
+  // A procedure's variable-length string arrays start as none: the words of
+  // the calls still running go to the frame's node, linked where the store
+  // routines find their strings.
+  void EnterVlenArrays() {
+    for (const auto& [node, w] : o_.ProcedureVlenArrays) {
+      for (int k = 0; k < 4; ++k) {
+        const std::string word = std::string(kVlenArrayWords[k]) + w;
+        Write("MOV EAX, [" + word + "]");
+        Write("MOV [ESP+" + NumberText(node + 4LL * k) + "], EAX");
+        Write("MOV DWORD [" + word + "], 0");
+      }
+      Write("MOV EAX, [qf_vlenarrayframes]");
+      Write("MOV [ESP+" + NumberText(node + 16LL) + "], EAX");
+      Write("LEA EAX, [ESP+" + NumberText(node) + "]");
+      Write("MOV [qf_vlenarrayframes], EAX");
+    }
+  }
+
+  // At the end, innermost first: the procedure's own array (when it made
+  // one) gives its strings' room back and is freed, and the words of the
+  // call it interrupted come back. Keeps every register (EAX may hold the
+  // FUNCTION's result).
+  void LeaveVlenArrays() {
+    const auto& arrays = o_.ProcedureVlenArrays;
+    for (auto it = arrays.rbegin(); it != arrays.rend(); ++it) {
+      const auto& [node, w] = *it;
+      const std::string skip = "vlenarraygone" + w;
+      Write("PUSHAD");
+      Write("MOV ECX, [vlenarrayoffset" + w + "]");
+      Write("TEST ECX, ECX");
+      Write("JZ NEAR " + skip);
+      Write("MOV EDX, [vlenarraysize" + w + "]");
+      Write("CALL NEAR vlenarrayleave");
+      if (c_.options.platform == kWin32) {
+        Write("MOV EBX, [vlenarrayhandle" + w + "]");
+      } else {
+        Write("MOV DI, [vlenarrayhandle" + w + "+2]");
+        Write("MOV SI, [vlenarrayhandle" + w + "]");
+      }
+      Write("Call NEAR FreeBlock");
+      Write(skip + ":");
+      Write("POPAD");
+      for (int k = 0; k < 4; ++k) {
+        Write("PUSH DWORD [ESP+" + NumberText(node + 4LL * k) + "]");
+        Write("POP DWORD [" + std::string(kVlenArrayWords[k]) + w + "]");
+      }
+      Write("PUSH DWORD [ESP+" + NumberText(node + 16LL) + "]");
+      Write("POP DWORD [qf_vlenarrayframes]");
     }
   }
 

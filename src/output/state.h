@@ -37,6 +37,8 @@ struct OutputState {
   // The frame offset of the first node of its variable-length strings (-1:
   // none), which its end unlinks with every node linked after it.
   std::int32_t ProcedureFirstVlenNode = -1;
+  // Its variable-length string arrays (ProcedureFrame::vlenArrays).
+  std::vector<std::pair<std::int32_t, std::string>> ProcedureVlenArrays;
   int SelectCounter = 0;
   std::vector<OpenSelectBlock> OpenSelectBlocks;
   // Stands in for ExpandSelectCase when set (tests and tools).

@@ -212,6 +212,13 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   EmitData(c, handle + " DD 0");
   EmitData(c, "vlenarraysize" + w + " DD 0");
   EmitData(c, "vlenarraydatastart" + w + " DD 0");
+  if (inside) {
+    // The node of 20 bytes: the four words as a call still running left
+    // them, and the link to the node linked before it.
+    c.expr.LocalVlenArrays.emplace_back(TakeLocalBytes(c, 20), w);
+    if (!c.expr.SavesVlenArrays) EmitData(c, "qf_vlenarrayframes DD 0");
+    c.expr.SavesVlenArrays = true;
+  }
   const std::string skip = "createvlenarray" + w;
   EmitCode(c, "CMP DWORD [" + offset + "], 0");
   EmitCode(c, "JNE " + skip);
