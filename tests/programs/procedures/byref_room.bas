@@ -27,7 +27,7 @@ Grow f
 v = "q"
 Pass v
 PRINT "[" + f + "][" + v + "][" + after + "]" + STR$(LEN(f)) + STR$(LEN(v))
-DIM w$(2)
+DIM w$(3)
 w$(1) = "w"
 Grow w$(1)
 PRINT STR$(LEN(w$(1))) + " [" + w$(2) + "]"
