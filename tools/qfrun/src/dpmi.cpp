@@ -114,7 +114,7 @@ int Machine::ext_alloc(uint32_t size, uint32_t* base, uint32_t* handle, bool hos
       return e;
     }
     next_ext_ = at + mapped + kExtGuard;
-    ++own_regions_;
+    if (mapped < kOwnRegion) ++own_regions_;
   }
   ext_fresh(at, static_cast<uint32_t>(mapped), mem);
   *base = static_cast<uint32_t>(at);
@@ -138,7 +138,6 @@ int Machine::ext_free(uint32_t handle) {
   } else {
     ext_unmap(b);
     std::free(b.mem);
-    --own_regions_;
   }
   ext_used_ -= b.mapped;
   ext_client_ -= b.mapped;

@@ -165,7 +165,9 @@ class Machine {
   static constexpr uint64_t kExtEnd = 0xFF000000;
   static constexpr uint32_t kExtLimit = 256u << 20;  // DPMI memory at most
   // A block has a mapped region of its own, from kExtStart on, with an
-  // unmapped gap after it, while fewer than kOwnRegions of them exist, and
+  // unmapped gap after it, when it is one of the first kOwnRegions small
+  // blocks the program allocates (freeing one does not make room for
+  // another: mapping costs more than a procedure call that allocates), and
   // always when it is 1 MiB or more (at most 256 of those). Other blocks lie
   // side by side in the pool at the top of the linear space, which takes few
   // regions (the emulator slows down with each region and fails at a few
@@ -326,7 +328,7 @@ class Machine {
   uint32_t next_handle_ = 1;
   PagePool pool_{kPoolSize};
   uint32_t pool_mapped_ = 0;                     // bytes of the pool mapped, from its start
-  uint32_t own_regions_ = 0;                     // blocks with a region of their own
+  uint32_t own_regions_ = 0;                     // small blocks ever given a region of their own
   uint64_t next_ext_ = kExtStart;                // where the search for space starts
   uint64_t ext_used_ = 0;                        // mapped bytes of all blocks
   uint64_t code_lo_ = UINT64_MAX, code_hi_ = 0;  // where code ran above 1 MiB

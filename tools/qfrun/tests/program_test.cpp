@@ -323,6 +323,15 @@ TEST_F(Programs, FreedMemoryIsTakenAgainAndPeakStaysFlat) {
   EXPECT_LT(std::stoll(m[1]), 1 << 20);  // image and one block at a time
 }
 
+TEST_F(Programs, BlocksAllocatedAndFreedInTurnGoToThePoolAfterTheFirst64) {
+  // A procedure that allocates in every call: mapping and unmapping a
+  // region each time cost more than the call (300,000 calls of a SUB with a
+  // local string took 48 s).
+  Result r = run("cycles", {});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "000000C8 ok\n");
+}
+
 TEST_F(Programs, TenThousandSmallBlocksAtOnceAndAllMemoryInSmallOnes) {
   // The emulator library fails at about 4,100 mapped regions and slows down
   // with each one: small blocks share the pool.
