@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,22 +69,6 @@ std::string WithoutNumbers(const std::string& s) {
   return out;
 }
 
-// Whether a line of the program is an INPUT or LINE INPUT statement (and
-// not an assignment to a variable of that name).
-bool ReadsLinesWithInput(const std::string& source) {
-  std::istringstream lines(source);
-  for (std::string line; std::getline(lines, line);) {
-    std::string word, next;
-    std::istringstream words(line);
-    words >> word >> next;
-    for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    for (char& ch : next) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (word == "LINE" && next == "INPUT") return true;
-    if (word == "INPUT" && !next.empty() && next[0] != '=') return true;
-  }
-  return false;
-}
-
 class Win32Program : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Win32Program, PaintsTheSameUnderWine) {
@@ -100,11 +83,6 @@ TEST_P(Win32Program, PaintsTheSameUnderWine) {
   if (expectedStatus >= 125)
     GTEST_SKIP() << "the program ends with the test machine's own status " << expectedStatus
                  << ", which a run on Windows has no counterpart for";
-  // The Wine typist hands a key on once the window procedure took the last
-  // one; lines read by INPUT in the text window have not been seen to take
-  // them there yet, so those programs are left to the test machine's runs.
-  if (set.machine.find("--keys") != std::string::npos && ReadsLinesWithInput(source))
-    GTEST_SKIP() << "reads its scripted keys with INPUT, which the Wine typist does not drive yet";
   Program w(source, "PROG");
   CopyProgramData(program, w.dir);
   RunResult compile = w.Compile("-platform win32 -maketextwindow true -exefile PROG.EXE" + set.compiler);

@@ -18,6 +18,7 @@ each take one of QF_WINE_SLOTS Xvfb displays (one keyboard focus each).
 import ctypes
 import ctypes.util
 import fcntl
+import functools
 import os
 import re
 import shutil
@@ -121,6 +122,31 @@ SPECIAL = {"UP": "Up", "DOWN": "Down", "LEFT": "Left", "RIGHT": "Right", "HOME":
 SPECIAL.update({f"F{i}": f"F{i}" for i in range(1, 11)})
 
 
+@functools.lru_cache(maxsize=None)
+def x11():
+    """libX11, with the few calls used here declared."""
+    lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    lib.XOpenDisplay.restype = ctypes.c_void_p
+    lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    lib.XInternAtom.restype = ctypes.c_ulong
+    lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    lib.XFlush.argtypes = [ctypes.c_void_p]
+    lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    lib.XKeysymToString.restype = ctypes.c_char_p
+    lib.XKeysymToString.argtypes = [ctypes.c_ulong]
+    return lib
+
+
+def keysym_name(ch):
+    """The X keysym name of a character xdotool types (',' is "comma"): a
+    Latin-1 character's keysym is its code."""
+    name = x11().XKeysymToString(ord(ch)) if " " <= ch <= "\xff" else None
+    if not name:
+        raise ValueError(f"no key types {ch!r}")
+    return name.decode()
+
+
 def xdotool_keys(text):
     """The --keys notation as xdotool key names."""
     keys, i = [], 0
@@ -133,32 +159,48 @@ def xdotool_keys(text):
                 keys.append(SPECIAL[text[i + 2:end].upper()])
                 i = end + 1
                 continue
-            keys.append({"n": "Return", "e": "Escape", "t": "Tab", "b": "BackSpace", "\\": "backslash"}[n])
+            if n == "x":
+                keys.append(keysym_name(chr(int(text[i + 2:i + 4], 16))))
+                i += 4
+                continue
+            keys.append({"n": "Return", "r": "Return", "e": "Escape", "t": "Tab", "b": "BackSpace",
+                         "\\": "backslash"}[n])
             i += 2
             continue
-        keys.append({" ": "space", "\n": "Return"}.get(c, c))
+        keys.append("Return" if c in "\r\n" else keysym_name(c))
         i += 1
     return keys
 
 
-def send_keys(display, pid, keys):
-    """Types keys into the program's window (the display is the run's own)."""
+def send_key(display, pid, key, window):
+    """Types one key into the program's window (the display is the run's
+    own) and returns the window it went to. The window of the last key is
+    typed into again while it keeps the focus; otherwise the newest one (the
+    message box, when there is one) is given the focus first."""
     env = dict(os.environ, DISPLAY=display)
+
+    def focus():
+        return subprocess.run(["xdotool", "getwindowfocus"], env=env, capture_output=True,
+                              text=True).stdout.strip()
+
+    def type_into(w):
+        done = subprocess.run(["xdotool", "key", key], env=env, capture_output=True, text=True)
+        if done.returncode != 0:
+            raise SystemExit(f"xdotool cannot type {key}: {done.stderr.strip()}")
+        return w
+
+    if window and focus() == window:
+        return type_into(window)
     for _ in range(40):
         wins = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
                               capture_output=True, text=True).stdout.split()
-        # The message box, when there is one, is the newest window.
         for w in reversed(wins):
             subprocess.run(["xdotool", "windowfocus", w], env=env, capture_output=True)
             time.sleep(0.05)
-            focus = subprocess.run(["xdotool", "getwindowfocus"], env=env, capture_output=True,
-                                   text=True).stdout.strip()
-            if focus == w:
-                subprocess.run(["xdotool", "key"] + keys, env=env, capture_output=True)
-                time.sleep(0.3)
-                return True
+            if focus() == w:
+                return type_into(w)
         time.sleep(0.1)
-    return False
+    return None
 
 
 class ClientMessage(ctypes.Structure):
@@ -174,26 +216,19 @@ def close_windows(display, pid):
     env = dict(os.environ, DISPLAY=display)
     wins = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
                           capture_output=True, text=True).stdout.split()
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    dpy = x11.XOpenDisplay(display.encode())
+    lib = x11()
+    dpy = lib.XOpenDisplay(display.encode())
     if not dpy:
         return False
-    protocols = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
-    delete = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    protocols = lib.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    delete = lib.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
     for w in reversed(wins):  # the message box first, when there is one
         ev = ClientMessage(type=33, window=int(w), message_type=protocols, format=32)
         ev.data[0], ev.data[1] = delete, 0  # CurrentTime
-        x11.XSendEvent(dpy, int(w), 0, 0, ctypes.byref(ev))
+        lib.XSendEvent(dpy, int(w), 0, 0, ctypes.byref(ev))
         break
-    x11.XFlush(dpy)
-    x11.XCloseDisplay(dpy)
+    lib.XFlush(dpy)
+    lib.XCloseDisplay(dpy)
     return bool(wins)
 
 
@@ -309,27 +344,35 @@ def run_alone(exe, out, keys, display):
     env["WINEDEBUG"] = "-all,+relay"
     log_path = out + ".relay"
     exe = os.path.abspath(exe)
+    to_type = xdotool_keys(keys)
+    # A new file, never an old one truncated: a process that still holds
+    # the old one (Wine's services, started by an earlier run) would write
+    # into it where this run's reader has already passed.
+    if os.path.exists(log_path):
+        os.remove(log_path)
     with open(log_path, "w") as log:
         proc = subprocess.Popen(["wine", os.path.basename(exe)], cwd=os.path.dirname(exe), env=env,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
-    start, typed, closed, boxed = time.time(), not keys, 0.0, 0.0
+    start, closed, boxed = time.time(), 0.0, 0.0
     # Each key waits for the window to take the last one: a few seconds more
     # a key on a busy machine.
-    timeout = TIMEOUT + 3 * len(xdotool_keys(keys))
-    still, painted_at, seen = 0, None, set()
-    to_type, keydowns, keys_at_key, key_at = xdotool_keys(keys), 0, None, 0.0
+    timeout = TIMEOUT + 3 * len(to_type)
+    changed, painted_at, seen, waits_in = start, None, set(), None
+    keydowns, keys_at_key, key_at, window = 0, None, 0.0, None
     pending = ""
     with open(log_path, errors="replace") as f:
         while proc.poll() is None:
-            if time.time() - start > timeout:
+            now = time.time()
+            if now - start > timeout:
                 proc.kill()
                 print(f"{exe}: no end within {timeout:.0f} s under Wine on {display} (calls seen: "
-                      f"{' '.join(sorted(seen)) or 'none'}; keys typed: {typed}; closed: {bool(closed)})",
+                      f"{' '.join(sorted(seen)) or 'none'}; keys left: {len(to_type)}; closed: {bool(closed)})",
                       file=sys.stderr)
                 return 1
-            time.sleep(0.2)
+            time.sleep(0.05)
             chunk = f.read()
-            still = still + 1 if not chunk else 0
+            if chunk:
+                changed = time.time()
             pending += chunk
             lines = pending.split("\n")
             pending = lines.pop()
@@ -337,35 +380,34 @@ def run_alone(exe, out, keys, display):
                 m = program_call(line)
                 if m:
                     seen.add(m.group(3))
+                    if m.group(3) in ("GetMessageA", "MessageBoxA"):
+                        waits_in = m.group(3)
+                elif waits_in and line.startswith(f"Ret  user32.{waits_in}(", 5):
+                    waits_in = None
                 keydowns += "Call window proc" in line and "msg=WM_KEYDOWN" in line
+            now = time.time()
+            quiet = now - changed >= 0.4
             if painted_at is None and ("ExtTextOutW" in seen or "ExtTextOutA" in seen or "TextOutA" in seen):
-                painted_at = time.time()
+                painted_at = now
             # Keys are typed once the window shows, one at a time as a typist
             # does: the next once the window procedure got the last one
             # (WM_KEYDOWN); one that never arrived is typed again.
-            if not typed and painted_at and (still >= 2 or time.time() - painted_at > 1):
-                if keys_at_key is None or keydowns > keys_at_key:
-                    if keys_at_key is not None:
-                        to_type.pop(0)
-                    typed = not to_type
-                    if not typed:
-                        send_keys(display, proc.pid, [to_type[0]])
-                        keys_at_key, key_at = keydowns, time.time()
-                elif time.time() - key_at > 10:
-                    send_keys(display, proc.pid, [to_type[0]])
-                    key_at = time.time()
+            if to_type and painted_at and (quiet or now - painted_at > 1):
+                if keys_at_key is not None and keydowns > keys_at_key:
+                    to_type.pop(0)
+                    keys_at_key = None
+                if to_type and (keys_at_key is None or now - key_at > 10):
+                    window = send_key(display, proc.pid, to_type[0], window)
+                    keys_at_key, key_at = keydowns, time.time()
             # At its end the program waits for the user to close the window;
             # a run-time error waits in its message box: both are answered
-            # once nothing more happens.
-            if still >= 2 and "MessageBoxA" in seen and (not boxed or time.time() - boxed > 3):
+            # once nothing more happens while the program waits there.
+            if quiet and waits_in == "MessageBoxA" and now - boxed > 3:
                 close_windows(display, proc.pid)
-                boxed = time.time()
-                still = 0
-            elif (still >= 2 and typed and "GetMessageA" in seen and
-                  (not closed or time.time() - closed > 3)):
+                boxed = changed = time.time()
+            elif quiet and not to_type and waits_in == "GetMessageA" and now - closed > 3:
                 close_windows(display, proc.pid)
-                closed = time.time()
-                still = 0
+                closed = changed = time.time()
     with open(log_path, errors="replace") as f:
         lines = f.read().splitlines()
     with open(out, "w", encoding="utf-8") as f:
