@@ -11,9 +11,10 @@ rows, the rows that leave the top are kept, as the test machine keeps them).
       KEYS: keys typed into the window once it is open (the test machine's
       --keys notation: \\n, \\e, \\t, \\b, \\\\, \\{UP} ...).
 
-Every run shares one Wine prefix and one persistent wineserver under
-QF_WINE_STATE (default /tmp/qf-wine-UID), set up once; runs in parallel
-each take one of QF_WINE_SLOTS Xvfb displays (one keyboard focus each).
+The Wine prefix is set up once under QF_WINE_STATE (default
+/tmp/qf-wine-UID); runs in parallel each take one of QF_WINE_SLOTS slots:
+an Xvfb display (one keyboard focus each) and a copy of the prefix with a persistent wineserver of its own (one
+foreground window each).
 """
 import ctypes
 import ctypes.util
@@ -56,9 +57,9 @@ def why_not():
     return None
 
 
-def wine_env(display):
+def wine_env(display, prefix):
     env = dict(os.environ)
-    env.update(DISPLAY=display, WINEPREFIX=os.path.join(STATE, "prefix"), WINEARCH="win32",
+    env.update(DISPLAY=display, WINEPREFIX=prefix, WINEARCH="win32",
                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", WINEDEBUG="-all")
     return env
 
@@ -95,26 +96,48 @@ def start_display(n):
     return display
 
 
+QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def setup():
-    """The shared prefix and server, made once."""
+    """The prefix every slot's prefix is copied from, made once (Wine
+    starts servers and services that outlive the commands here: their
+    output goes nowhere rather than to a pipe this waits to see closed)."""
     os.makedirs(STATE, exist_ok=True)
+    template = os.path.join(STATE, "prefix")
     with open(os.path.join(STATE, "lock"), "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
-        display = start_display(0)
-        env = wine_env(display)
-        if not os.path.exists(os.path.join(STATE, "prefix", "relay.done")):
-            # Wine starts a server of its own here, which may outlive the
-            # command: its output goes nowhere rather than to a pipe.
-            quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            subprocess.run(["wineboot", "-i"], env=env, timeout=300, **quiet)
-            subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Debug", "/v", "RelayInclude", "/t", "REG_SZ",
-                            "/d", RELAY, "/f"], env=env, timeout=120, **quiet)
-            open(os.path.join(STATE, "prefix", "relay.done"), "w").close()
-        # One server for all runs, kept a while after the last one. It stays
-        # in the background with the streams it was given: none of them may
-        # be a pipe this run waits to see closed.
-        subprocess.run(["wineserver", "-p", "600"], env=env, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if os.path.exists(os.path.join(template, "relay.done")):
+            return
+        env = wine_env(start_display(0), template)
+        subprocess.run(["wineboot", "-i"], env=env, timeout=300, **QUIET)
+        subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Debug", "/v", "RelayInclude", "/t", "REG_SZ",
+                        "/d", RELAY, "/f"], env=env, timeout=120, **QUIET)
+        # The server writes the registry out as it ends.
+        subprocess.run(["wineserver", "-k"], env=env, timeout=60, **QUIET)
+        subprocess.run(["wineserver", "-w"], env=env, timeout=60, **QUIET)
+        open(os.path.join(template, "relay.done"), "w").close()
+
+
+def slot_prefix(n, display):
+    """The prefix of slot n, with a server of its own kept a while after the
+    last run: Wine keeps one foreground window for all the programs of a
+    server, and keys typed on one display would reach the program another
+    run just opened. A copy of the template made of hard links, but for the
+    registry files the server rewrites. Called under the lock."""
+    prefix = os.path.join(STATE, f"prefix-{n}")
+    if not os.path.exists(prefix):
+        template = os.path.join(STATE, "prefix")
+        made = prefix + ".new"
+        shutil.rmtree(made, ignore_errors=True)
+        subprocess.run(["cp", "-al", template, made], check=True)
+        for name in os.listdir(made):
+            if name.endswith(".reg"):
+                os.remove(os.path.join(made, name))
+                shutil.copy2(os.path.join(template, name), os.path.join(made, name))
+        os.rename(made, prefix)
+    subprocess.run(["wineserver", "-p", "600"], env=wine_env(display, prefix), **QUIET)
+    return prefix
 
 
 SPECIAL = {"UP": "Up", "DOWN": "Down", "LEFT": "Left", "RIGHT": "Right", "HOME": "Home", "END": "End",
@@ -320,9 +343,10 @@ def screen_of(log_lines):
 
 def run(exe, out, keys):
     setup()
-    # The keyboard focus belongs to a whole display: each run has a display
-    # of its own among SLOTS, so runs in parallel never type into each
-    # other's windows.
+    # The keyboard focus belongs to a whole display, the foreground window
+    # to a whole Wine server: each run has a display and a server of its
+    # own among SLOTS, so runs in parallel never type into each other's
+    # windows.
     while True:
         for n in range(SLOTS):
             slot = open(os.path.join(STATE, f"slot-{n}"), "w")
@@ -335,12 +359,13 @@ def run(exe, out, keys):
                 with open(os.path.join(STATE, "lock"), "w") as lock:
                     fcntl.flock(lock, fcntl.LOCK_EX)
                     display = start_display(n)
-                return run_alone(exe, out, keys, display)
+                    prefix = slot_prefix(n, display)
+                return run_alone(exe, out, keys, display, prefix)
         time.sleep(0.2)
 
 
-def run_alone(exe, out, keys, display):
-    env = wine_env(display)
+def run_alone(exe, out, keys, display, prefix):
+    env = wine_env(display, prefix)
     env["WINEDEBUG"] = "-all,+relay"
     log_path = out + ".relay"
     exe = os.path.abspath(exe)
