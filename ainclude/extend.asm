@@ -4,18 +4,6 @@
 ;  use one of them; its data words are in extendd.asm.
 ; ===========================================================================
 
-%ifdef QF_WIN32
-; the caret that shows where INPUT's next character goes
-EXTERN CreateCaret
-IMPORT CreateCaret user32.dll
-EXTERN DestroyCaret
-IMPORT DestroyCaret user32.dll
-EXTERN SetCaretPos
-IMPORT SetCaretPos user32.dll
-EXTERN ShowCaret
-IMPORT ShowCaret user32.dll
-%endif
-
 ; qf_print_part
 ;   in:   EAX = string (dword length, then the characters), EBX = count
 ;   As Print, but the text position stays behind the text; a column past
@@ -135,8 +123,7 @@ qf_inkey_one:
         ret
 %endif
 
-; qf_input_show: Win32: the window shows the text the input changed, and
-; the caret (while there is one) underlines the text position's cell.
+; qf_input_show: Win32: the window shows the text the input changed.
 ; Keeps all registers.
 qf_input_show:
 %ifdef QF_WIN32
@@ -145,22 +132,6 @@ qf_input_show:
         push    dword rectstruct
         push    dword [Windowhandle]
         call    [InvalidateRect]
-        ; a row below the screen is the last row once the next character
-        ; scrolls it up
-        movsx   eax, word [texty]
-        cmp     eax, 25
-        jle     qf_show_row
-        mov     eax, 25
-qf_show_row:
-        dec     eax
-        shl     eax, 4
-        add     eax, 14                 ; the cell's two bottom pixel rows
-        push    eax
-        movsx   eax, word [textx]
-        dec     eax
-        shl     eax, 3
-        push    eax
-        call    [SetCaretPos]
         popad
 %endif
         ret
@@ -195,20 +166,10 @@ qf_input_echo:
 ; qf_input_line: reads a line of up to 255 characters into qf_input_buf,
 ; echoed at the text position, until Enter; Backspace takes back the last
 ; character; other keys without a printable character are ignored.  The
-; text position then goes to column 1 of the next row.  Win32: a caret
-; shows the text position while the line is read.  The fields of the
+; text position then goes to column 1 of the next row.  The fields of the
 ; line are read from its start.  Keeps all registers.
 qf_input_line:
         pushad
-%ifdef QF_WIN32
-        push    dword 2                 ; an underline of the cell
-        push    dword 8
-        push    dword 0
-        push    dword [Windowhandle]
-        call    [CreateCaret]
-        push    dword [Windowhandle]
-        call    [ShowCaret]
-%endif
         call    qf_input_show           ; the prompt
         xor     eax, eax
         mov     [qf_input_len], eax
@@ -241,9 +202,6 @@ qf_inline_back:
         call    qf_input_show
         jmp     qf_inline_key
 qf_inline_enter:
-%ifdef QF_WIN32
-        call    [DestroyCaret]
-%endif
         mov     eax, qf_input_char
         xor     ebx, ebx
         call    Print

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -62,17 +61,6 @@ class LiveSession {
     }
     return -1;
   }
-  // Waits (up to 10 s) until the terminal's cursor shows at `col`, `row`
-  // (from 0, as the pane counts them).
-  bool CursorAt(int col, int row) {
-    const std::string want = std::to_string(col) + "," + std::to_string(row) + ",1";
-    for (int i = 0; i < 200; ++i) {
-      std::string at = RunCommand("tmux display-message -p -t " + session_ + " '#{cursor_x},#{cursor_y},#{cursor_flag}'").output;
-      if (at.substr(0, at.find('\n')) == want) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
   double Seconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
 
  private:
@@ -128,16 +116,6 @@ TEST(LiveTerminal, GuessingGameReadsTypedLinesAndCtrlCEndsIt) {
     s.Keys("4 9 Enter");
     EXPECT_TRUE(s.Shows("Right! It was 49 - you needed 2 tries.")) << s.Screen();
     EXPECT_TRUE(s.Shows("Again (y/n)?")) << s.Screen();
-    // The cursor waits behind the prompt and its blank for the line (Win32:
-    // the caret).
-    const std::string screen = s.Screen();
-    const std::size_t at = screen.find("Again (y/n)?");
-    ASSERT_NE(at, std::string::npos) << screen;
-    const std::size_t rowStart = screen.rfind('\n', at) + 1;
-    const int row = static_cast<int>(std::count(screen.begin(), screen.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-    EXPECT_TRUE(s.CursorAt(static_cast<int>(at - rowStart + 13), row)) << screen;
-    s.Keys("y");
-    EXPECT_TRUE(s.CursorAt(static_cast<int>(at - rowStart + 14), row)) << s.Screen();
     s.Keys("C-c");
     EXPECT_EQ(s.Status(), 130);
   }

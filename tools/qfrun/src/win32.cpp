@@ -136,11 +136,6 @@ constexpr Win32Api kApis[] = {
     API("user32.dll", ScrollWindowEx, 8),
     API("user32.dll", BeginPaint, 2),
     API("user32.dll", EndPaint, 2),
-    API("user32.dll", CreateCaret, 4),
-    API("user32.dll", DestroyCaret, 0),
-    API("user32.dll", SetCaretPos, 2),
-    API("user32.dll", ShowCaret, 1),
-    API("user32.dll", HideCaret, 1),
     API("gdi32.dll", GetStockObject, 1),
     API("gdi32.dll", SelectObject, 2),
     API("gdi32.dll", SetBkColor, 2),
@@ -459,10 +454,8 @@ bool Win32Machine::live_pump(bool force_draw, int wait_ms) {
     fail(Outcome::Interrupted, "interrupted (Ctrl+C)", where(static_cast<uint32_t>(clock_.last_block())));
     return false;
   }
-  // The cursor is the caret's cell, while the caret shows.
-  int row = 0, col = -1;
-  caret_cell(&row, &col);
-  opt_.live->draw(screen_.cells(), row, col, force_draw);
+  // The text window has no cursor.
+  opt_.live->draw(screen_.cells(), 0, -1, force_draw);
   return true;
 }
 

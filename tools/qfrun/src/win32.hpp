@@ -96,11 +96,6 @@ class Win32Machine {
   uint32_t ScrollWindowEx(const uint32_t* a);
   uint32_t BeginPaint(const uint32_t* a);
   uint32_t EndPaint(const uint32_t* a);
-  uint32_t CreateCaret(const uint32_t* a);
-  uint32_t DestroyCaret(const uint32_t* a);
-  uint32_t SetCaretPos(const uint32_t* a);
-  uint32_t ShowCaret(const uint32_t* a);
-  uint32_t HideCaret(const uint32_t* a);
   uint32_t GetStockObject(const uint32_t* a);
   uint32_t SelectObject(const uint32_t* a);
   uint32_t SetBkColor(const uint32_t* a);
@@ -305,13 +300,6 @@ class Win32Machine {
   // The window and its message queue.
   std::vector<WindowClass> classes_;
   bool window_alive_ = false;
-  // The thread's caret: made hidden, shown when every HideCaret (and the
-  // making) is answered by a ShowCaret; gone with its window.
-  bool caret_ = false;
-  int32_t caret_x_ = 0, caret_y_ = 0;
-  uint32_t caret_hidden_ = 0;
-  // The cell the caret shows in; false (and nothing set) while it shows in none.
-  bool caret_cell(int* row, int* col) const;
   // The user types one key per kKeyInterval instructions of the clock at most.
   static constexpr uint64_t kKeyInterval = InstructionClock::kTickInstructions;
   uint64_t next_key_at_ = 0;

@@ -259,7 +259,6 @@ void Win32Machine::destroy_window(uint32_t resume) {
   call_program(wndproc_, {kWindowHandle, kWmDestroy, 0, 0}, [this, resume](uint32_t) {
     call_program(wndproc_, {kWindowHandle, kWmNcDestroy, 0, 0}, [this, resume](uint32_t) {
       window_alive_ = false;
-      caret_ = false;
       update_ = Rect{};
       api_return(resume, 1);
     });
@@ -414,54 +413,6 @@ uint32_t Win32Machine::PostQuitMessage(const uint32_t* a) {
   quit_posted_ = true;
   quit_code_ = a[0];
   return 0;
-}
-
-// ---------------------------------------------------------------- the caret
-
-uint32_t Win32Machine::CreateCaret(const uint32_t* a) {
-  if (!is_window(a[0])) return 0;
-  // A bitmap's shape needs a bitmap, and the program can make none here.
-  if (a[1] > 1) {
-    fail(Outcome::Unsupported, "CreateCaret with a bitmap", caller());
-    return 0;
-  }
-  caret_ = true;
-  caret_x_ = caret_y_ = 0;
-  caret_hidden_ = 1;
-  return 1;
-}
-
-uint32_t Win32Machine::DestroyCaret(const uint32_t*) {
-  if (!caret_) return 0;
-  caret_ = false;
-  return 1;
-}
-
-uint32_t Win32Machine::SetCaretPos(const uint32_t* a) {
-  if (!caret_) return 0;
-  caret_x_ = int32_t(a[0]);
-  caret_y_ = int32_t(a[1]);
-  return 1;
-}
-
-// Both take the caret's window, or none for the caret wherever it is.
-uint32_t Win32Machine::ShowCaret(const uint32_t* a) {
-  if (!caret_ || (a[0] && !is_window(a[0]))) return 0;
-  if (caret_hidden_) --caret_hidden_;
-  return 1;
-}
-
-bool Win32Machine::caret_cell(int* row, int* col) const {
-  if (!caret_ || caret_hidden_ || !window_alive_ || caret_x_ < 0 || caret_y_ < 0) return false;
-  *row = caret_y_ / kCellHeight;
-  *col = caret_x_ / kCellWidth;
-  return true;
-}
-
-uint32_t Win32Machine::HideCaret(const uint32_t* a) {
-  if (!caret_ || (a[0] && !is_window(a[0]))) return 0;
-  ++caret_hidden_;
-  return 1;
 }
 
 // ---------------------------------------------------------------- painting
