@@ -13,8 +13,8 @@ rows, the rows that leave the top are kept, as the test machine keeps them).
 
 The Wine prefix is set up once under QF_WINE_STATE (default
 /tmp/qf-wine-UID); runs in parallel each take one of QF_WINE_SLOTS slots:
-an Xvfb display (one keyboard focus each) and a copy of the prefix with a persistent wineserver of its own (one
-foreground window each).
+an Xvfb display (one keyboard focus each) and a copy of the prefix with
+a persistent wineserver of its own (one foreground window each).
 """
 import ctypes
 import ctypes.util
