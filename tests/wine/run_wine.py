@@ -422,7 +422,11 @@ def run_alone(exe, out, keys, display, prefix):
                     to_type.pop(0)
                     keys_at_key = None
                 if to_type and (keys_at_key is None or now - key_at > 10):
-                    window = send_key(display, proc.pid, to_type[0], window)
+                    try:
+                        window = send_key(display, proc.pid, to_type[0], window)
+                    except SystemExit:
+                        proc.kill()
+                        raise
                     keys_at_key, key_at = keydowns, time.time()
             # At its end the program waits for the user to close the window;
             # a run-time error waits in its message box: both are answered
