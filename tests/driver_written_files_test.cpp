@@ -219,6 +219,24 @@ TEST(WrittenFiles, FailuresNameTheFileAndSayWhy) {
   EXPECT_NE(source.output.find("Can't open source file: FIFO (a FIFO, not a file)"), std::string::npos)
       << source.output;
 
+  // A device at the output's name is written to, never replaced by a file
+  // (a node of its own, where this user may make one); a FIFO there is
+  // refused without waiting on it.
+  WriteFile(p.dir + "/ok.bas", "PRINT \"x\"\n");
+  if (RunCommand("mknod " + Quote(p.dir + "/null") + " c 1 3").status == 0) {
+    RunResult failed = Qforge(p, "-basfile dev.bas -outfile null");
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_TRUE(fs::is_character_file(p.dir + "/null"));
+    RunResult nulled = Qforge(p, "-basfile ok.bas -outfile null");
+    EXPECT_EQ(nulled.status, 0) << nulled.output;
+    EXPECT_TRUE(fs::is_character_file(p.dir + "/null"));
+  }
+  RunResult toFifo = Qforge(p, "-basfile ok.bas -outfile fifo", "timeout 10");
+  EXPECT_EQ(toFifo.status, 1) << toFifo.output;
+  EXPECT_NE(toFifo.output.find("Can't create file: fifo (a FIFO, not a file)"), std::string::npos) << toFifo.output;
+  EXPECT_TRUE(fs::is_fifo(p.dir + "/fifo"));
+  EXPECT_FALSE(LeftPrivateFiles(p.dir));
+
   // A file size limit stands for a full disk: the write fails as it would.
   WriteFile(p.dir + "/big.bas", std::string(20000, '\'') + "\nPRINT \"x\"\n");
   RunResult full = RunCommand("cd " + Quote(p.dir) + " && trap '' XFSZ && ulimit -f 8 && " + Quote(QF_QFORGE_EXE) +

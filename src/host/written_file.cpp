@@ -1,6 +1,7 @@
 #include "host/written_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <random>
 
 #include "host/errors.h"
+#include "host/paths.h"
 
 namespace qf::host {
 
@@ -30,6 +32,7 @@ std::string RandomSuffix() {
 
 WrittenFile::WrittenFile(std::string target, std::string shown, mode_t mode)
     : target_(std::move(target)), shown_(std::move(shown)) {
+  if (OpensExisting()) return;
   std::size_t slash = target_.rfind('/');
   std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
@@ -56,6 +59,25 @@ WrittenFile::WrittenFile(std::string target, std::string shown, mode_t mode)
   }
 }
 
+bool WrittenFile::OpensExisting() {
+  struct stat st;
+  if (::lstat(target_.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode))
+    return false;
+  // A character device (/dev/null, a terminal) is written to where it is:
+  // renaming a file over it would put a file in the device's place.
+  if (!S_ISCHR(st.st_mode))
+    ReportHostFailure("Can't create file: " + shown_ + " (" + NotRegularFile(target_) + ")");
+  int fd = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) Fail("Can't create file", errno);
+  stream_ = ::fdopen(fd, "wb");
+  if (!stream_) {
+    int error = errno;
+    ::close(fd);
+    Fail("Can't create file", error);
+  }
+  return true;
+}
+
 WrittenFile::~WrittenFile() { Discard(); }
 
 void WrittenFile::Fail(const std::string& what, int error) {
@@ -76,7 +98,7 @@ void WrittenFile::Commit() {
   std::FILE* stream = stream_;
   stream_ = nullptr;
   if (std::fclose(stream) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(private_.c_str(), target_.c_str()) != 0) error = errno;
+  if (error == 0 && !private_.empty() && std::rename(private_.c_str(), target_.c_str()) != 0) error = errno;
   if (error != 0) Fail("Can't write file", error);
   private_.clear();
 }

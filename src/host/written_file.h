@@ -5,7 +5,9 @@
 // through a symbolic link), so no link or file placed in the directory
 // beforehand is written through; the target is at every moment either what
 // it was or the whole new file; and of two runs writing one target at once,
-// the one that finishes last wins.
+// the one that finishes last wins. A character device at the target's name
+// (/dev/null, a terminal) is written to in place; a FIFO, socket or block
+// device there is refused.
 #pragma once
 
 #include <sys/types.h>
@@ -42,6 +44,10 @@ class WrittenFile {
 
  private:
   [[noreturn]] void Fail(const std::string& what, int error);
+  // Opens a character device at the target's name for writing in place and
+  // refuses other special files; false when the target is a regular file, a
+  // link, a directory or absent (the private file is made then).
+  bool OpensExisting();
   std::string target_;
   std::string shown_;
   std::string private_;
