@@ -14,6 +14,7 @@
 #include "expressions/extensions.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
+#include "frontend/expression_tree.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -54,40 +55,37 @@ struct TextFacts {
   bool usesFpu = false;         // runs code that may use the FPU stack or floatsave
 };
 
-// Looks through `text` and every argument list in it. Only arrays with plain
+// Looks through `e` and every argument list in it. Only arrays with plain
 // subscripts and groups of plain operands leave the FPU alone.
-void ScanFacts(Compilation& c, const std::string& text, int depth, TextFacts& facts) {
-  if (depth > kMaxScanDepth) {
-    facts.callsProcedure = facts.usesFpu = true;
-    return;
-  }
-  ScanScope scan = ScanText(c, text);
-  for (;;) {
-    int kind = 0;
-    std::string token = NextToken(c, kind);
-    if (kind == kTokWord && token == kEndOfLine) break;
-    if (kind != kTokWord && kind != kTokWordList) continue;
-    std::string upper = Upper(token);
+void ScanFacts(Compilation& c, Expression& e, int depth, TextFacts& facts) {
+  RequireNestingRoom(c, depth + 1);
+  for (std::size_t i = 0; const ExprNode* at = e.At(c, i); ++i) {
+    const ExprNode& node = *at;
+    if (node.kind != ExprNode::Kind::kWord && node.kind != ExprNode::Kind::kApply) continue;
+    const std::string upper = Upper(node.text);
     int index = 0;
-    if (kind == kTokWord) {
-      if (!token.empty() && FindFunction(c, upper, index) != 0) facts.callsProcedure = facts.usesFpu = true;
+    if (node.kind == ExprNode::Kind::kWord) {
+      if (!node.text.empty() && FindFunction(c, upper, index) != 0) facts.callsProcedure = facts.usesFpu = true;
       continue;
     }
-    std::string list = c.tok.ArgText;
     VariableRef ref;
     // Inside a FUNCTION its own name is also its result variable: the call wins.
-    if (!token.empty() && FindFunction(c, upper, index) != 0)
+    if (!node.text.empty() && FindFunction(c, upper, index) != 0)
       facts.callsProcedure = facts.usesFpu = true;
-    else if (!token.empty() && token != "+" && token != "-" && !ResolveVariable(c, token, ref))
+    else if (!node.text.empty() && node.text != "+" && node.text != "-" && !ResolveVariable(c, node.text, ref))
       facts.usesFpu = true;
-    ScanFacts(c, list, depth + 1, facts);
+    // Deeper text counts as complex.
+    if (depth >= kMaxScanDepth)
+      facts.callsProcedure = facts.usesFpu = true;
+    else
+      ScanFacts(c, node.List(), depth + 1, facts);
   }
-  scan.End();
 }
 
 TextFacts FactsOf(Compilation& c, const std::string& text) {
   TextFacts facts;
-  ScanFacts(c, text, 0, facts);
+  Expression e(text);
+  ScanFacts(c, e, 0, facts);
   return facts;
 }
 
