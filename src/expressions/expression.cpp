@@ -298,9 +298,11 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
     break;
   }
 
+  // One reading of the text serves the classification and the VAL check.
+  Expression tree(text);
   int split = 0;
-  ValueKind kind = ClassifyExpression(c, text, split);
-  if (kind == kValueInteger && form != kFormEax && ReadsVal(c, text)) {
+  ValueKind kind = ClassifyNodes(c, tree, 0, split);
+  if (kind == kValueInteger && form != kFormEax && ReadsValAt(c, tree, 0)) {
     kind = kValueFloat;
     split = 0;
   }
