@@ -126,7 +126,7 @@ Expression WithPrecedence(Compilation& c, Expression& e) {
     if (IsNumber(node) && node.text.size() > 1 && node.text[0] == '-' && nodes.size() % 2 == 1) {
       // "a -1" where an operator is expected: the sign is the operator.
       ExprNode sign;
-      sign.text = "-";
+      sign.text.push_back('-');
       sign.column = node.column;
       nodes.push_back(std::move(sign));
       nodes.push_back(node);
