@@ -275,16 +275,23 @@ int FloatingType(Compilation& c, const std::string& text) {
 
 void ReportExpressionExpected(Compilation& c, const std::string& where) { ReportError(c, "Expression expected" + where); }
 
-void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
+void EvaluateExpression(Compilation& c, std::string& text, int form, int keep, Expression* parsed) {
   // Nothing to evaluate would leave whatever EAX holds as the value.
   if (TrimText(text).empty()) ReportExpressionExpected(c, "");
   EvaluationScope scope(c);
 
   // Dissolve leading groups: "(a + b) * c" is generated as a + b, then * c.
   text = WithoutRedundantLeadingGroups(text);
+  // The tree given serves while the text is the one it was read from.
+  auto given = [&]() { return parsed != nullptr && parsed->Text() == text; };
   for (;;) {
     ScanScope scan = ScanText(c, text);
-    NormalisePrecedence(c);
+    if (given()) {
+      c.tok.CurrentLine = WrittenText(WithPrecedence(c, *parsed));
+      c.tok.LineCursor = 0;
+    } else {
+      NormalisePrecedence(c);
+    }
     int kind;
     std::string first = NextToken(c, kind);
     if (kind == kTokWordList && first.empty()) {
@@ -298,8 +305,11 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
     break;
   }
 
-  // One reading of the text serves the classification and the VAL check.
-  Expression tree(text);
+  // One reading of the text serves the classification, the VAL check and
+  // the integer generator.
+  Expression own;
+  if (!given()) own = Expression(text);
+  Expression& tree = given() ? *parsed : own;
   int split = 0;
   ValueKind kind = ClassifyNodes(c, tree, 0, split);
   if (kind == kValueInteger && form != kFormEax && ReadsValAt(c, tree, 0)) {
@@ -307,7 +317,7 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
     split = 0;
   }
   if (kind == kValueInteger) {
-    IntegerExpression(c, text);
+    IntegerExpression(c, text, tree);
     if (form == kFormEax) return;
     EmitCode(c, "MOV [tmpvar], EAX");
     EmitCode(c, "FILD DWORD [tmpvar]");

@@ -97,6 +97,7 @@ void Expression::ReadNode(Compilation& c) {
   node.list = std::move(token.list);
   node.column = token.column;
   node.cursorBefore = before;
+  node.cursorAfter = cursor_;
   if (!colon_ && node.kind == ExprNode::Kind::kWord && node.text == ":") {
     colon_ = true;
     tail_ = TrimText(TextAfterColon(text_, node.column));

@@ -35,6 +35,7 @@ struct ExprNode {
   std::vector<ExprNode> operands;
   int column = 0;        // from 1, in the text the node was read from
   int cursorBefore = 0;  // the scanner's cursor before the node: the text before it is text.substr(0, cursorBefore)
+  int cursorAfter = 0;   // and after it
 
   // The parsed `list` of a kApply node, made on the first call and kept.
   Expression& List() const;
@@ -66,6 +67,8 @@ class Expression {
   const std::string& Tail() const { return tail_; }
   // Nodes read so far.
   const std::vector<ExprNode>& Nodes() const { return nodes_; }
+  // The text the nodes are read from (empty for nodes already made).
+  const std::string& Text() const { return text_; }
 
  private:
   void ReadNode(Compilation& c);

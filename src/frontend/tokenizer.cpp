@@ -244,7 +244,7 @@ ScanScope::ScanScope(Compilation& c, const std::string& text, EmptyText empty, A
 }
 
 ScanScope::ScanScope(Compilation& c, std::string&& text, Lent) : c_(c) {
-  Open();
+  open_ = true;
   Push(std::move(text));
 }
 

@@ -49,7 +49,9 @@ class ScanScope {
   ScanScope(Compilation& c, const std::string& text, EmptyText empty = EmptyText::kKeepsCurrentLine,
             ArgumentList arguments = ArgumentList::kShared);
   // Scans `text`, moved in as the current line without a copy (also when
-  // empty); the caller may move it back out of CurrentLine before End().
+  // empty); the caller may move it back out of CurrentLine before End(). A
+  // lent text is read for a moment, one token at a time: the depth is the
+  // reader's own to check (RequireNestingRoom).
   struct Lent {};
   ScanScope(Compilation& c, std::string&& text, Lent);
   ~ScanScope() { End(); }
