@@ -332,7 +332,7 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep, E
 
   bool saved = false;
   if (split <= 0) {
-    FloatExpression(c, text, 0, saved);
+    FloatExpression(c, text, 0, saved, tree);
   } else {
     auto at = static_cast<std::size_t>(split);
     IntegerExpression(c, text.substr(0, at));

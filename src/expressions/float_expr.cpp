@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "expressions/calls.h"
 #include "expressions/expression.h"
@@ -114,8 +115,9 @@ class FloatGenerator {
  public:
   explicit FloatGenerator(Compilation& c) : c_(c) {}
 
-  void Run(const std::string& text, int continuing) {
+  void Run(const std::string& text, int continuing, Expression& tree) {
     ScanScope scan = ScanText(c_, text);
+    reader_.emplace(c_, tree);
     WriteComment(c_, "FloatMath: " + text);
     if (continuing == 1) {
       position_ = 1;
@@ -125,9 +127,8 @@ class FloatGenerator {
     }
     for (;;) {
       int kind = 0;
-      tokenStart_ = c_.tok.LineCursor;
-      std::string token = NextToken(c_, kind);
-      if (kind == kTokWord && token == kEndOfLine) break;
+      std::string token;
+      if (!reader_->Next(token, kind)) break;
       if (position_ == 0) {
         FirstOperand(token, kind);
         position_ = 1;
@@ -152,7 +153,7 @@ class FloatGenerator {
   int position_ = 0;      // OperandPosition
   int running_ = 1;       // RunningFromOperation
   std::string pending_;   // pending operator, upper case
-  int tokenStart_ = 0;    // LineCursor before the token being handled
+  std::optional<NodeReader> reader_;  // the nodes of the text, while it runs
   bool swapped_ = false;  // the second operand is in ST1, the running value in ST0
   bool saved_ = false;
 
@@ -208,7 +209,7 @@ class FloatGenerator {
 
   void Evaluate(const std::string& text) {
     std::string copy = text;
-    EvaluateExpression(c_, copy, kFormFpu, 1);
+    EvaluateExpression(c_, copy, kFormFpu, 1, reader_->ParsedList(text));
   }
 
   // ABS, SIN, COS, TAN, SQRT and SGN of `list`.
@@ -311,13 +312,6 @@ class FloatGenerator {
 
   // ---- Operator ------------------------------------------------------------
 
-  // Makes the next token start at the "(" of the kind-7 token just read.
-  void RereadList() {
-    std::size_t from = static_cast<std::size_t>(tokenStart_ < 0 ? 0 : tokenStart_);
-    std::size_t open = c_.tok.CurrentLine.find('(', from);
-    if (open != std::string::npos) c_.tok.LineCursor = static_cast<int>(open);
-  }
-
   void Operator(const std::string& token, int kind) {
     if ((kind == kTokInteger || kind == kTokReal) && token.size() > 1 && token[0] == '-') {
       // "a! -1": the sign is the operator.
@@ -328,10 +322,10 @@ class FloatGenerator {
       running_ = 2;
       return;
     }
-    if (kind == kTokWordList) RereadList();
+    if (kind == kTokWordList) reader_->RereadFrom(reader_->TokenStart());
     pending_ = Upper(token);
-    if (!IsOneOf(pending_,
-                 {"/", "\\", "*", "-", "+", "<<", "SHL", ">>", "SHR", "AND", "OR", "XOR", "ROR", "ROL", "MOD", "%"}))
+    const OperatorInfo* op = FindOperator(pending_);
+    if (op == nullptr || !op->binary)
       ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
@@ -509,10 +503,15 @@ class FloatGenerator {
 
 }  // namespace
 
-void FloatExpression(Compilation& c, const std::string& text, int continuing, bool& saved) {
+void FloatExpression(Compilation& c, const std::string& text, int continuing, bool& saved, Expression& tree) {
   FloatGenerator generator(c);
-  generator.Run(text, continuing);
+  generator.Run(text, continuing, tree);
   saved = generator.saved();
+}
+
+void FloatExpression(Compilation& c, const std::string& text, int continuing, bool& saved) {
+  Expression tree(text);
+  FloatExpression(c, text, continuing, saved, tree);
 }
 
 void FloatValFunction(Compilation& c, const std::string& argument) {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 
 #include "expressions/calls.h"
 #include "expressions/expression.h"
@@ -268,11 +268,11 @@ class IntegerGenerator {
     // The text stays the current line while its nodes are handled, as
     // when they were read from it.
     ScanScope scan = ScanText(c_, text);
-    source_ = &tree;
+    reader_.emplace(c_, tree);
     for (;;) {
       int kind;
       std::string token;
-      if (!NextNode(token, kind)) break;
+      if (!reader_->Next(token, kind)) break;
       if (position_ == 0) {
         FirstOperand(token, kind);
         position_ = 1;
@@ -295,71 +295,19 @@ class IntegerGenerator {
   int position_ = 0;
   std::string pending_;  // pending operator, upper case
   std::string right_;    // RightOperand
-  int tokenStart_ = 0;   // LineCursor before the token being handled
-
-  // The nodes handled: those of the text, or of the rest of it from a "("
-  // read again (`reread_`, from `offset_` of the text on).
-  Expression* source_ = nullptr;
-  std::unique_ptr<Expression> reread_;
-  int offset_ = 0;
-  std::size_t next_ = 0;
-  const ExprNode* node_ = nullptr;  // the node being handled
-
-  // The next node as the scanner gave it: its text and kind, the cursor
-  // after it and its list; false at the end of the text.
-  bool NextNode(std::string& token, int& kind) {
-    node_ = source_->At(c_, next_);
-    if (node_ == nullptr) {
-      c_.tok.ArgText.clear();
-      kind = kTokWord;
-      token = std::string(kEndOfLine);
-      return false;
-    }
-    ++next_;
-    tokenStart_ = offset_ + node_->cursorBefore;
-    c_.tok.LineCursor = offset_ + node_->cursorAfter;
-    c_.tok.ArgText = node_->list;
-    token = node_->text;
-    kind = TokenKindOf(node_->kind);
-    return true;
-  }
-
-  static int TokenKindOf(ExprNode::Kind kind) {
-    switch (kind) {
-      case ExprNode::Kind::kString: return kTokString;
-      case ExprNode::Kind::kInteger: return kTokInteger;
-      case ExprNode::Kind::kReal: return kTokReal;
-      case ExprNode::Kind::kComparison: return kTokComparison;
-      case ExprNode::Kind::kApply: return kTokWordList;
-      default: return kTokWord;
-    }
-  }
-
-  // Makes the next token start at the "(" of the kind-7 token just read.
-  void RereadList(int cursorBefore) {
-    std::size_t from = static_cast<std::size_t>(cursorBefore < 0 ? 0 : cursorBefore);
-    std::size_t open = c_.tok.CurrentLine.find('(', from);
-    if (open == std::string::npos) return;
-    reread_ = std::make_unique<Expression>(c_.tok.CurrentLine.substr(open));
-    source_ = reread_.get();
-    offset_ = static_cast<int>(open);
-    next_ = 0;
-    node_ = nullptr;
-  }
+  std::optional<NodeReader> reader_;  // the nodes of the text, while it runs
 
   // NOT before an operand: the token after it is the operand.
   bool TakeNot(std::string& token, int& kind) {
     if (Upper(token) != "NOT" || (kind != kTokWord && kind != kTokWordList)) return false;
-    if (kind == kTokWordList) RereadList(tokenStart_);  // NOT(x): the group is the operand
-    if (!NextNode(token, kind)) ReportError(c_, "", position_ == 0 ? Err::kStartsWithOperation : Err::kNotFound);
+    if (kind == kTokWordList) reader_->RereadFrom(reader_->TokenStart());  // NOT(x): the group is the operand
+    if (!reader_->Next(token, kind)) ReportError(c_, "", position_ == 0 ? Err::kStartsWithOperation : Err::kNotFound);
     return true;
   }
 
   void Evaluate(const std::string& list) {
     std::string text = list;
-    // The list of the node being handled was read once already.
-    const bool ownList = node_ != nullptr && node_->kind == ExprNode::Kind::kApply && node_->list == list;
-    EvaluateExpression(c_, text, kFormEax, 0, ownList ? &node_->List() : nullptr);
+    EvaluateExpression(c_, text, kFormEax, 0, reader_->ParsedList(list));
   }
   // The list evaluated into EBX, EAX unchanged.
   void Framed(const std::string& list) {
@@ -602,13 +550,10 @@ class IntegerGenerator {
       c_.sym.MemoryOperandSlot.clear();
       return;
     }
-    if (kind == kTokWordList) RereadList(tokenStart_);
+    if (kind == kTokWordList) reader_->RereadFrom(reader_->TokenStart());
     pending_ = Upper(token);
-    static const char* const kOperators[] = {"/",   "\\",  "*",  "-",   "+",   "<<",  "SHL", ">>",
-                                             "SHR", "AND", "OR", "XOR", "ROR", "ROL", "MOD", "%"};
-    bool known = false;
-    for (const char* op : kOperators) known = known || pending_ == op;
-    if (!known) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
+    const OperatorInfo* op = FindOperator(pending_);
+    if (op == nullptr || !op->binary) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
 

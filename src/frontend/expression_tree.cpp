@@ -120,6 +120,45 @@ const std::vector<ExprNode>& Expression::NodesBeforeColon(Compilation& c) {
   return nodes_;
 }
 
+int TokenKindOf(ExprNode::Kind kind) {
+  switch (kind) {
+    case ExprNode::Kind::kString: return kTokString;
+    case ExprNode::Kind::kInteger: return kTokInteger;
+    case ExprNode::Kind::kReal: return kTokReal;
+    case ExprNode::Kind::kComparison: return kTokComparison;
+    case ExprNode::Kind::kApply: return kTokWordList;
+    default: return kTokWord;
+  }
+}
+
+bool NodeReader::Next(std::string& token, int& kind) {
+  tokenStart_ = c_.tok.LineCursor;
+  node_ = source_->At(c_, next_);
+  if (node_ == nullptr) {
+    c_.tok.ArgText.clear();
+    kind = kTokWord;
+    token = std::string(kEndOfLine);
+    return false;
+  }
+  ++next_;
+  tokenStart_ = offset_ + node_->cursorBefore;
+  c_.tok.LineCursor = offset_ + node_->cursorAfter;
+  c_.tok.ArgText = node_->list;
+  token = node_->text;
+  kind = TokenKindOf(node_->kind);
+  return true;
+}
+
+void NodeReader::RereadFrom(int from) {
+  const std::size_t open = c_.tok.CurrentLine.find('(', static_cast<std::size_t>(from < 0 ? 0 : from));
+  if (open == std::string::npos) return;
+  reread_ = std::make_unique<Expression>(c_.tok.CurrentLine.substr(open));
+  source_ = reread_.get();
+  offset_ = static_cast<int>(open);
+  next_ = 0;
+  node_ = nullptr;
+}
+
 Expression WithPrecedence(Compilation& c, Expression& e) {
   std::vector<ExprNode> nodes;
   for (const ExprNode& node : e.NodesBeforeColon(c)) {

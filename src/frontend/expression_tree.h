@@ -81,6 +81,39 @@ class Expression {
   std::vector<ExprNode> nodes_;
   std::string tail_;
 };
+// Hands the nodes of an expression to a generator that reads them in order
+// as the scanner gave them: while the generator runs, the expression's text
+// is the current line (the generator's own scan), and after each node the
+// cursor and the argument text stand where NextToken would leave them.
+class NodeReader {
+ public:
+  NodeReader(Compilation& c, Expression& tree) : c_(c), source_(&tree) {}
+  // The next node's text and token kind (TokenKind); false at the end.
+  bool Next(std::string& token, int& kind);
+  // The node just read; nullptr at the end and after RereadFrom.
+  const ExprNode* node() const { return node_; }
+  // The cursor before the node just read.
+  int TokenStart() const { return tokenStart_; }
+  // The parsed list of the node just read when `list` is its list (read
+  // once for all who evaluate it), or nullptr.
+  Expression* ParsedList(const std::string& list) const {
+    return node_ != nullptr && node_->kind == ExprNode::Kind::kApply && node_->list == list ? &node_->List() : nullptr;
+  }
+  // Reads on from the first "(" of the current line at `from` or after it
+  // (nothing changes when there is none): the groups of a word are read
+  // again, each as a group of its own.
+  void RereadFrom(int from);
+
+ private:
+  Compilation& c_;
+  Expression* source_;
+  std::unique_ptr<Expression> reread_;
+  int offset_ = 0;  // of the source's text in the current line
+  std::size_t next_ = 0;
+  const ExprNode* node_ = nullptr;
+  int tokenStart_ = 0;
+};
+
 // The operators of expressions, with how tightly each binds. The one table
 // the precedence rule, the classification and the generators read.
 struct OperatorInfo {
