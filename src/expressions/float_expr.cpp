@@ -83,10 +83,12 @@ void ScanFacts(Compilation& c, Expression& e, int depth, TextFacts& facts) {
   }
 }
 
-TextFacts FactsOf(Compilation& c, const std::string& text) {
+// The facts of `text`; `parsed`, when given, is `text` read already.
+TextFacts FactsOf(Compilation& c, const std::string& text, Expression* parsed) {
   TextFacts facts;
-  Expression e(text);
-  ScanFacts(c, e, 0, facts);
+  Expression own;
+  if (parsed == nullptr) own = Expression(text);
+  ScanFacts(c, parsed != nullptr ? *parsed : own, 0, facts);
   return facts;
 }
 
@@ -338,7 +340,7 @@ class FloatGenerator {
   void Region(const std::string& innerText, Inner inner) {
     const int k = c_.expr.FloatSaveCounter;
     if (k >= kMaxFloatRegions) ReportError(c_, "Too many parenthesised floating-point operands in the program");
-    const bool calls = FactsOf(c_, innerText).callsProcedure;
+    const bool calls = FactsOf(c_, innerText, reader_->ParsedList(innerText)).callsProcedure;
     WriteRegionRecord(c_, static_cast<std::uint16_t>(k));
     c_.expr.FloatSaveCounter = k + 1;
     if (running_ == 2) EmitCode(c_, "FFREE st1");
@@ -370,7 +372,7 @@ class FloatGenerator {
 
   // True when `text` needs no FPU register and no floatsave of its own, so
   // that it can run while the running value stays in ST0.
-  bool Plain(const std::string& text) { return !FactsOf(c_, text).usesFpu; }
+  bool Plain(const std::string& text) { return !FactsOf(c_, text, reader_->ParsedList(text)).usesFpu; }
 
   void SecondOperand(const std::string& token, int kind) {
     swapped_ = false;
