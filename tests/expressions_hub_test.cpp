@@ -164,11 +164,16 @@ TEST(EvaluateExpression, GivesBackTokenizerArgumentsAndMemoryOperandSlot) {
 }
 
 TEST(EvaluateExpression, DeepNestingStopsWithAMessage) {
-  TestCompilation t;
-  std::string e = "1";
-  for (int i = 0; i < 200; ++i) e = "1 + (" + e + ")";
-  EXPECT_EQ(t.ErrorOf([&] { EvaluateExpression(*t.c, e, 2); }), 0);
-  EXPECT_NE(t.lastError.find("nested too deeply"), std::string::npos);
+  std::string chained = "1";
+  for (int i = 0; i < 200; ++i) chained = "1 + (" + chained + ")";
+  // Only the classification looks this deep: its walk of the parsed lists
+  // keeps the limit the nested scans it replaced had.
+  const std::string grouped = "2 + " + std::string(150, '(') + "1.5" + std::string(150, ')');
+  for (std::string e : {chained, grouped}) {
+    TestCompilation t;
+    EXPECT_EQ(t.ErrorOf([&] { EvaluateExpression(*t.c, e, 2); }), 0) << e;
+    EXPECT_NE(t.lastError.find("nested too deeply"), std::string::npos) << t.lastError;
+  }
 }
 
 }  // namespace

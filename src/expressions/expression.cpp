@@ -9,6 +9,7 @@
 #include "expressions/float_expr.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_variables.h"
+#include "frontend/expression_tree.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/constants.h"
@@ -18,22 +19,6 @@
 namespace qf {
 
 namespace {
-
-// 1 for "*" and "/", 2 for "+" and "-", 0 for every other operator.
-int Precedence(const std::string& op) {
-  if (op == "*" || op == "/") return 1;
-  if (op == "+" || op == "-") return 2;
-  return 0;
-}
-
-// Operators of the integer generator; never names of variables.
-bool IsOperatorWord(const std::string& upper) {
-  static const char* const kOperators[] = {"/",  "*",   "-",   "+",   "\\",  "%",   "<<",  ">>", "AND",
-                                           "OR", "XOR", "NOT", "MOD", "SHL", "SHR", "ROR", "ROL"};
-  for (const char* op : kOperators)
-    if (upper == op) return true;
-  return false;
-}
 
 // Restores what an evaluation must leave as it found it, also when a
 // compile error leaves the evaluation early.
@@ -53,24 +38,21 @@ class EvaluationScope {
   std::string slot_;
 };
 
-bool ReadsValAt(Compilation& c, const std::string& text, int depth) {
-  if (depth > 16) return false;
-  ScanScope scan = ScanText(c, text);
-  bool found = false;
-  for (;;) {
-    int kind;
-    std::string token = NextToken(c, kind);
-    if (kind == kTokWord && token == kEndOfLine) break;
-    if (kind != kTokWordList) continue;
-    std::string upper = Upper(token);
-    if (upper == "VAL")
-      found = true;
-    else if (token.empty() || upper == "+" || upper == "-")
-      found = ReadsValAt(c, c.tok.ArgText, depth + 1);
-    if (found) break;
+// Nesting of argument lists ReadsVal looks into; deeper lists read no VAL.
+constexpr int kMaxValDepth = 16;
+
+bool ReadsValAt(Compilation& c, Expression& e, int depth) {
+  RequireNestingRoom(c, depth + 1);
+  for (std::size_t i = 0; const ExprNode* at = e.At(c, i); ++i) {
+    const ExprNode& node = *at;
+    if (node.kind != ExprNode::Kind::kApply) continue;
+    const std::string upper = Upper(node.text);
+    if (upper == "VAL") return true;
+    if ((node.text.empty() || upper == "+" || upper == "-") && depth < kMaxValDepth &&
+        ReadsValAt(c, node.List(), depth + 1))
+      return true;
   }
-  scan.End();
-  return found;
+  return false;
 }
 
 // Nesting of argument lists FloatingType looks into; deeper lists add no type.
@@ -95,41 +77,37 @@ bool PassesListType(const std::string& upper) {
   return false;
 }
 
-// The widest floating type among the operands of `text`, 0 when none has one.
-int WidestFloatingType(Compilation& c, const std::string& text, int depth) {
-  if (depth > kMaxTypeDepth) return 0;
-  ScanScope scan = ScanText(c, text);
+// The widest floating type among the operands of `e`, 0 when none has one.
+int WidestFloatingType(Compilation& c, Expression& e, int depth) {
+  RequireNestingRoom(c, depth + 1);
   int widest = 0;
-  for (;;) {
-    int kind = 0;
-    std::string token = NextToken(c, kind);
-    if (kind == kTokWord && token == kEndOfLine) break;
+  for (std::size_t i = 0; const ExprNode* at = e.At(c, i); ++i) {
+    const ExprNode& node = *at;
     int type = 0;
-    if (kind == kTokInteger || kind == kTokReal) {
-      type = SuffixType(token);
-    } else if (kind == kTokWord || kind == kTokWordList) {
-      const std::string upper = Upper(token);
-      const std::string list = kind == kTokWordList ? c.tok.ArgText : std::string();
+    if (node.kind == ExprNode::Kind::kInteger || node.kind == ExprNode::Kind::kReal) {
+      type = SuffixType(node.text);
+    } else if (node.kind == ExprNode::Kind::kWord || node.kind == ExprNode::Kind::kApply) {
+      const bool apply = node.kind == ExprNode::Kind::kApply;
+      const std::string upper = Upper(node.text);
       int index = 0;
       VariableRef ref;
-      const int function = token.empty() ? 0 : FindFunction(c, upper, index);
-      if (kind == kTokWordList && (token.empty() || PassesListType(upper))) {
-        type = WidestFloatingType(c, list, depth + 1);
+      const int function = node.text.empty() ? 0 : FindFunction(c, upper, index);
+      if (apply && (node.text.empty() || PassesListType(upper))) {
+        if (depth < kMaxTypeDepth) type = WidestFloatingType(c, node.List(), depth + 1);
       } else if (upper == "VAL" || upper == "TIMER") {
         type = kTypeDouble;
       } else if (function == 9) {
         type = kTypeSingle;  // a SINGLE result passed as its bit pattern
       } else if (function != 0) {
         type = function;
-      } else if (ResolveVariable(c, token, ref)) {
+      } else if (ResolveVariable(c, node.text, ref)) {
         type = ref.type;
-      } else if (kind == kTokWord && IsRndWord(c, token)) {
+      } else if (!apply && IsRndWord(c, node.text)) {
         type = kTypeSingle;
       }
     }
     if (type >= kTypeSingle && type <= kTypeExtended && type > widest) widest = type;
   }
-  scan.End();
   return widest;
 }
 
@@ -180,175 +158,140 @@ std::string WithoutRedundantLeadingGroups(const std::string& text) {
 
 }  // namespace
 
-bool ReadsVal(Compilation& c, const std::string& text) { return ReadsValAt(c, text, 0); }
+bool ReadsVal(Compilation& c, const std::string& text) {
+  Expression e(text);
+  return ReadsValAt(c, e, 0);
+}
 
 void NormalisePrecedence(Compilation& c) {
-  std::vector<std::string> tokens;
-  std::string tail;
-  c.tok.LineCursor = 0;
-  for (;;) {
-    int kind;
-    std::string token = NextToken(c, kind);
-    if (kind == kTokWord && token == kEndOfLine) break;
-    if (kind == kTokWord && token == ":") {
-      tail = TrimText(RestOfLine(c));
-      break;
-    }
-    if (kind == kTokWordList) {
-      token += "(" + c.tok.ArgText + ")";
-    } else if (kind == kTokString) {
-      token = "\"" + token + "\"";
-    } else if ((kind == kTokInteger || kind == kTokReal) && token.size() > 1 && token[0] == '-' &&
-               tokens.size() % 2 == 1) {
-      // "a -1" where an operator is expected: the sign is the operator.
-      tokens.push_back("-");
-      token.erase(0, 1);
-    }
-    tokens.push_back(token);
-  }
-
-  int current = 2;
-  bool open = false;
-  for (std::size_t i = 1; i < tokens.size(); i += 2) {
-    if (tokens[i].empty()) break;
-    int previous = current;
-    int p = Precedence(tokens[i]);
-    current = p != 0 ? p : previous;
-    if (current < previous) {
-      if (i == 1)
-        open = true;
-      else
-        tokens[i - 1].insert(0, "(");
-    } else if (current > previous) {
-      if (open)
-        open = false;
-      else
-        tokens[i - 1] += ")";
-    }
-  }
-
-  std::string line;
-  for (const auto& t : tokens) {
-    if (!line.empty()) line += ' ';
-    line += t;
-  }
-  if (current == 1 && !open) line += ")";
-  if (!tail.empty()) line += " " + tail;
-  c.tok.CurrentLine = line;
+  Expression e(c.tok.CurrentLine);
+  c.tok.CurrentLine = WrittenText(WithPrecedence(c, e));
   c.tok.LineCursor = 0;
 }
 
-ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split) {
-  ScanScope scan = ScanText(c, text);
-  int before = 0;
-  int previous = 0;
-  auto floating = [&]() {
-    split = previous;
-    scan.End();
-    return kValueFloat;
-  };
-  for (;;) {
-    previous = before;
-    before = c.tok.LineCursor;
-    int kind;
-    std::string token = NextToken(c, kind);
-    if (kind == kTokWord && token == kEndOfLine) break;
-    std::string upper = Upper(token);
-    if (kind == kTokString || kind == kTokComparison) continue;
-    if (kind == kTokWord && IsOperatorWord(upper)) continue;
-    if (kind == kTokWord && upper == "TIMER") return floating();
-    if (kind == kTokReal) return floating();
-    if (kind == kTokInteger) {
-      std::string value;
-      if (!IntegerLiteralText(token, value) && IsRealLiteral(token)) return floating();
-      continue;
-    }
+namespace {
 
-    int index = 0;
-    VariableRef ref;
-    if (kind == kTokWordList) {
-      std::string list = c.tok.ArgText;
-      bool judgeList = token.empty();
-      if (!token.empty()) {
-        static const char* const kFloatFunctions[] = {"SIN", "COS", "TAN", "SQRT"};
-        static const char* const kByList[] = {"ABS", "SGN", "VAL", "+",   "-",   "*",   "/",   "<<", ">>",
-                                              "AND", "NOT", "OR",  "XOR", "ROR", "ROL", "MOD", "%"};
-        static const char* const kIntegerFunctions[] = {"SEEK",     "INT",  "VARPTR", "SADD", "EOF",   "LOF",   "LPTR",
-                                                        "CODEPTR",  "PEEK", "LEN",    "ASC",  "PEEKW", "PEEKB", "PEEKD",
-                                                        "CPUFLAGS", "INP",  "INPW",   "INPD", "INPB"};
-        auto in = [&](const auto& names) {
-          for (const char* n : names)
-            if (upper == n) return true;
-          return false;
-        };
-        if (in(kFloatFunctions)) return floating();
-        if (ResolveVariable(c, token, ref)) {
-          if (ref.type >= kTypeSingle && ref.type <= kTypeExtended) return floating();
-          continue;
-        }
-        if (in(kByList)) {
-          judgeList = true;
-        } else if (in(kIntegerFunctions)) {
-          continue;
-        } else {
-          int kindOfResult = FindFunction(c, upper, index);
-          if (kindOfResult == 0 && upper == "INSTR") continue;
-          if (kindOfResult == 0) {
-            // A string array element is no number, but no unknown array either.
-            if (upper.back() == '$' || LoadStringVariable(c, upper, 0, list) != -1) continue;
-            ReportError(c, token, Err::kArrayNotDefined);
-          }
-          if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();
-          if (kindOfResult >= 1 && kindOfResult <= 3) continue;
-          judgeList = true;
-        }
-      }
-      if (judgeList && ClassifyExpression(c, list, split) == kValueFloat) return floating();
-      continue;
-    }
+bool IsFloatingType(int type) { return type >= kTypeSingle && type <= kTypeExtended; }
 
-    // A word.
-    if (ResolveVariable(c, token, ref)) {
-      if (ref.type >= kTypeSingle && ref.type <= kTypeExtended) return floating();
-      continue;
-    }
-    std::int32_t iv = 0;
-    std::string sv;
-    double dv = 0;
-    int constant = LookupConstant(c, token, iv, sv, dv);
-    if (constant == kValueFloat) return floating();
-    if (constant != -1) continue;
-    int kindOfResult = FindFunction(c, upper, index);
-    if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();
-    if (kindOfResult != 0) continue;
-    if (kind == kTokWord && IsRndWord(c, token)) return floating();
-    if (c.options.autoaddvars == 1 && IsCreatableName(token) && TypeOfName(c, upper) != kTypeString) {
-      AddImplicitVariable(c, upper);
-      int t = TypeOfName(c, upper);
-      if (t >= kTypeSingle && t <= kTypeExtended) return floating();
-    }
+ValueKind ClassifyNodes(Compilation& c, Expression& e, int depth, int& split);
+
+// Whether `node`, an operand of a classified text, has a floating value;
+// `split` as ClassifyExpression leaves it for a list that has one.
+bool IsFloatingOperand(Compilation& c, const ExprNode& node, int depth, int& split) {
+  using Kind = ExprNode::Kind;
+  const std::string& token = node.text;
+  const std::string upper = Upper(token);
+  if (node.kind == Kind::kString || node.kind == Kind::kComparison) return false;
+  if (node.kind == Kind::kWord && FindOperator(upper) != nullptr) return false;
+  if (node.kind == Kind::kWord && upper == "TIMER") return true;
+  if (node.kind == Kind::kReal) return true;
+  if (node.kind == Kind::kInteger) {
+    std::string value;
+    return !IntegerLiteralText(token, value) && IsRealLiteral(token);
   }
-  scan.End();
+
+  int index = 0;
+  VariableRef ref;
+  if (node.kind == Kind::kApply) {
+    bool judgeList = token.empty();
+    if (!token.empty()) {
+      static const char* const kFloatFunctions[] = {"SIN", "COS", "TAN", "SQRT"};
+      static const char* const kByList[] = {"ABS", "SGN", "VAL", "+",   "-",   "*",   "/",   "<<", ">>",
+                                            "AND", "NOT", "OR",  "XOR", "ROR", "ROL", "MOD", "%"};
+      static const char* const kIntegerFunctions[] = {"SEEK",     "INT",  "VARPTR", "SADD", "EOF",   "LOF",   "LPTR",
+                                                      "CODEPTR",  "PEEK", "LEN",    "ASC",  "PEEKW", "PEEKB", "PEEKD",
+                                                      "CPUFLAGS", "INP",  "INPW",   "INPD", "INPB"};
+      auto in = [&](const auto& names) {
+        for (const char* n : names)
+          if (upper == n) return true;
+        return false;
+      };
+      if (in(kFloatFunctions)) return true;
+      if (ResolveVariable(c, token, ref)) return IsFloatingType(ref.type);
+      if (in(kByList)) {
+        judgeList = true;
+      } else if (in(kIntegerFunctions)) {
+        return false;
+      } else {
+        int kindOfResult = FindFunction(c, upper, index);
+        if (kindOfResult == 0 && upper == "INSTR") return false;
+        if (kindOfResult == 0) {
+          // A string array element is no number, but no unknown array either.
+          if (upper.back() == '$' || LoadStringVariable(c, upper, 0, node.list) != -1) return false;
+          ReportError(c, token, Err::kArrayNotDefined);
+        }
+        if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return true;
+        if (kindOfResult >= 1 && kindOfResult <= 3) return false;
+        judgeList = true;
+      }
+    }
+    return judgeList && ClassifyNodes(c, node.List(), depth + 1, split) == kValueFloat;
+  }
+
+  // A word (or the "," between arguments).
+  if (ResolveVariable(c, token, ref)) return IsFloatingType(ref.type);
+  std::int32_t iv = 0;
+  std::string sv;
+  double dv = 0;
+  int constant = LookupConstant(c, token, iv, sv, dv);
+  if (constant == kValueFloat) return true;
+  if (constant != -1) return false;
+  int kindOfResult = FindFunction(c, upper, index);
+  if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return true;
+  if (kindOfResult != 0) return false;
+  if (node.kind == Kind::kWord && IsRndWord(c, token)) return true;
+  if (c.options.autoaddvars == 1 && IsCreatableName(token) && TypeOfName(c, upper) != kTypeString) {
+    AddImplicitVariable(c, upper);
+    return IsFloatingType(TypeOfName(c, upper));
+  }
+  return false;
+}
+
+ValueKind ClassifyNodes(Compilation& c, Expression& e, int depth, int& split) {
+  // Each level once took a scan of its own: the limit on nesting stays.
+  RequireNestingRoom(c, depth + 1);
+  for (std::size_t i = 0; const ExprNode* node = e.At(c, i); ++i) {
+    if (!IsFloatingOperand(c, *node, depth, split)) continue;
+    // The integer generator may compute what stands before the operand
+    // ahead of it.
+    split = i == 0 ? 0 : e.At(c, i - 1)->cursorBefore;
+    return kValueFloat;
+  }
   return kValueInteger;
 }
 
+}  // namespace
+
+ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split) {
+  Expression e(text);
+  return ClassifyNodes(c, e, 0, split);
+}
+
 int FloatingType(Compilation& c, const std::string& text) {
-  const int widest = WidestFloatingType(c, text, 0);
+  Expression e(text);
+  const int widest = WidestFloatingType(c, e, 0);
   return widest != 0 ? widest : kTypeDouble;
 }
 
 void ReportExpressionExpected(Compilation& c, const std::string& where) { ReportError(c, "Expression expected" + where); }
 
-void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
+void EvaluateExpression(Compilation& c, std::string& text, int form, int keep, Expression* parsed) {
   // Nothing to evaluate would leave whatever EAX holds as the value.
   if (TrimText(text).empty()) ReportExpressionExpected(c, "");
   EvaluationScope scope(c);
 
   // Dissolve leading groups: "(a + b) * c" is generated as a + b, then * c.
   text = WithoutRedundantLeadingGroups(text);
+  // The tree given serves while the text is the one it was read from.
+  auto given = [&]() { return parsed != nullptr && parsed->Text() == text; };
   for (;;) {
     ScanScope scan = ScanText(c, text);
-    NormalisePrecedence(c);
+    if (given()) {
+      c.tok.CurrentLine = WrittenText(WithPrecedence(c, *parsed));
+      c.tok.LineCursor = 0;
+    } else {
+      NormalisePrecedence(c);
+    }
     int kind;
     std::string first = NextToken(c, kind);
     if (kind == kTokWordList && first.empty()) {
@@ -362,14 +305,19 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
     break;
   }
 
+  // One reading of the text serves the classification, the VAL check and
+  // the integer generator.
+  Expression own;
+  if (!given()) own = Expression(text);
+  Expression& tree = given() ? *parsed : own;
   int split = 0;
-  ValueKind kind = ClassifyExpression(c, text, split);
-  if (kind == kValueInteger && form != kFormEax && ReadsVal(c, text)) {
+  ValueKind kind = ClassifyNodes(c, tree, 0, split);
+  if (kind == kValueInteger && form != kFormEax && ReadsValAt(c, tree, 0)) {
     kind = kValueFloat;
     split = 0;
   }
   if (kind == kValueInteger) {
-    IntegerExpression(c, text);
+    IntegerExpression(c, text, tree);
     if (form == kFormEax) return;
     EmitCode(c, "MOV [tmpvar], EAX");
     EmitCode(c, "FILD DWORD [tmpvar]");
@@ -384,7 +332,7 @@ void EvaluateExpression(Compilation& c, std::string& text, int form, int keep) {
 
   bool saved = false;
   if (split <= 0) {
-    FloatExpression(c, text, 0, saved);
+    FloatExpression(c, text, 0, saved, tree);
   } else {
     auto at = static_cast<std::size_t>(split);
     IntegerExpression(c, text.substr(0, at));

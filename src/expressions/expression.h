@@ -21,10 +21,14 @@ enum ResultForm : int {
 // ExpressionServices); done once for every compilation.
 void ConnectExpressionServices(Compilation& c);
 
+class Expression;
+
 // Writes the code that computes `text` and leaves the value in `form`.
 // On return `text` holds the expression with its precedence made explicit.
 // The tokenizer position, ArgList and MemoryOperandSlot are as on entry.
-void EvaluateExpression(Compilation& c, std::string& text, int form, int keep = 0);
+// `parsed`, when given, is `text` read already (a list of an enclosing
+// expression): it serves as long as the text is not rewritten.
+void EvaluateExpression(Compilation& c, std::string& text, int form, int keep = 0, Expression* parsed = nullptr);
 // Stops the compilation where an operand is missing: "Expression expected"
 // followed by `where`.
 [[noreturn]] void ReportExpressionExpected(Compilation& c, const std::string& where);
@@ -44,8 +48,9 @@ int FloatingType(Compilation& c, const std::string& text);
 // fractions: where a floating value is wanted such a text is computed in
 // the FPU.
 bool ReadsVal(Compilation& c, const std::string& text);
-// Integer generator: value in EAX.
+// Integer generator: value in EAX. `tree` is `text` read (or being read).
 void IntegerExpression(Compilation& c, const std::string& text);
+void IntegerExpression(Compilation& c, const std::string& text, Expression& tree);
 // Rewrites CurrentLine so that "*" and "/" bind tighter than "+" and "-" for
 // the strictly left-to-right generators; the text after a ":" is kept as it
 // is. Leaves LineCursor at 0.

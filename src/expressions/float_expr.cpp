@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "expressions/calls.h"
 #include "expressions/expression.h"
 #include "expressions/extensions.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
+#include "frontend/expression_tree.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -54,40 +56,39 @@ struct TextFacts {
   bool usesFpu = false;         // runs code that may use the FPU stack or floatsave
 };
 
-// Looks through `text` and every argument list in it. Only arrays with plain
+// Looks through `e` and every argument list in it. Only arrays with plain
 // subscripts and groups of plain operands leave the FPU alone.
-void ScanFacts(Compilation& c, const std::string& text, int depth, TextFacts& facts) {
-  if (depth > kMaxScanDepth) {
-    facts.callsProcedure = facts.usesFpu = true;
-    return;
-  }
-  ScanScope scan = ScanText(c, text);
-  for (;;) {
-    int kind = 0;
-    std::string token = NextToken(c, kind);
-    if (kind == kTokWord && token == kEndOfLine) break;
-    if (kind != kTokWord && kind != kTokWordList) continue;
-    std::string upper = Upper(token);
+void ScanFacts(Compilation& c, Expression& e, int depth, TextFacts& facts) {
+  RequireNestingRoom(c, depth + 1);
+  for (std::size_t i = 0; const ExprNode* at = e.At(c, i); ++i) {
+    const ExprNode& node = *at;
+    if (node.kind != ExprNode::Kind::kWord && node.kind != ExprNode::Kind::kApply) continue;
+    const std::string upper = Upper(node.text);
     int index = 0;
-    if (kind == kTokWord) {
-      if (!token.empty() && FindFunction(c, upper, index) != 0) facts.callsProcedure = facts.usesFpu = true;
+    if (node.kind == ExprNode::Kind::kWord) {
+      if (!node.text.empty() && FindFunction(c, upper, index) != 0) facts.callsProcedure = facts.usesFpu = true;
       continue;
     }
-    std::string list = c.tok.ArgText;
     VariableRef ref;
     // Inside a FUNCTION its own name is also its result variable: the call wins.
-    if (!token.empty() && FindFunction(c, upper, index) != 0)
+    if (!node.text.empty() && FindFunction(c, upper, index) != 0)
       facts.callsProcedure = facts.usesFpu = true;
-    else if (!token.empty() && token != "+" && token != "-" && !ResolveVariable(c, token, ref))
+    else if (!node.text.empty() && node.text != "+" && node.text != "-" && !ResolveVariable(c, node.text, ref))
       facts.usesFpu = true;
-    ScanFacts(c, list, depth + 1, facts);
+    // Deeper text counts as complex.
+    if (depth >= kMaxScanDepth)
+      facts.callsProcedure = facts.usesFpu = true;
+    else
+      ScanFacts(c, node.List(), depth + 1, facts);
   }
-  scan.End();
 }
 
-TextFacts FactsOf(Compilation& c, const std::string& text) {
+// The facts of `text`; `parsed`, when given, is `text` read already.
+TextFacts FactsOf(Compilation& c, const std::string& text, Expression* parsed) {
   TextFacts facts;
-  ScanFacts(c, text, 0, facts);
+  Expression own;
+  if (parsed == nullptr) own = Expression(text);
+  ScanFacts(c, parsed != nullptr ? *parsed : own, 0, facts);
   return facts;
 }
 
@@ -116,8 +117,9 @@ class FloatGenerator {
  public:
   explicit FloatGenerator(Compilation& c) : c_(c) {}
 
-  void Run(const std::string& text, int continuing) {
+  void Run(const std::string& text, int continuing, Expression& tree) {
     ScanScope scan = ScanText(c_, text);
+    reader_.emplace(c_, tree);
     WriteComment(c_, "FloatMath: " + text);
     if (continuing == 1) {
       position_ = 1;
@@ -127,9 +129,8 @@ class FloatGenerator {
     }
     for (;;) {
       int kind = 0;
-      tokenStart_ = c_.tok.LineCursor;
-      std::string token = NextToken(c_, kind);
-      if (kind == kTokWord && token == kEndOfLine) break;
+      std::string token;
+      if (!reader_->Next(token, kind)) break;
       if (position_ == 0) {
         FirstOperand(token, kind);
         position_ = 1;
@@ -154,7 +155,7 @@ class FloatGenerator {
   int position_ = 0;      // OperandPosition
   int running_ = 1;       // RunningFromOperation
   std::string pending_;   // pending operator, upper case
-  int tokenStart_ = 0;    // LineCursor before the token being handled
+  std::optional<NodeReader> reader_;  // the nodes of the text, while it runs
   bool swapped_ = false;  // the second operand is in ST1, the running value in ST0
   bool saved_ = false;
 
@@ -210,7 +211,7 @@ class FloatGenerator {
 
   void Evaluate(const std::string& text) {
     std::string copy = text;
-    EvaluateExpression(c_, copy, kFormFpu, 1);
+    EvaluateExpression(c_, copy, kFormFpu, 1, reader_->ParsedList(text));
   }
 
   // ABS, SIN, COS, TAN, SQRT and SGN of `list`.
@@ -313,13 +314,6 @@ class FloatGenerator {
 
   // ---- Operator ------------------------------------------------------------
 
-  // Makes the next token start at the "(" of the kind-7 token just read.
-  void RereadList() {
-    std::size_t from = static_cast<std::size_t>(tokenStart_ < 0 ? 0 : tokenStart_);
-    std::size_t open = c_.tok.CurrentLine.find('(', from);
-    if (open != std::string::npos) c_.tok.LineCursor = static_cast<int>(open);
-  }
-
   void Operator(const std::string& token, int kind) {
     if ((kind == kTokInteger || kind == kTokReal) && token.size() > 1 && token[0] == '-') {
       // "a! -1": the sign is the operator.
@@ -330,10 +324,10 @@ class FloatGenerator {
       running_ = 2;
       return;
     }
-    if (kind == kTokWordList) RereadList();
+    if (kind == kTokWordList) reader_->RereadFrom(reader_->TokenStart());
     pending_ = Upper(token);
-    if (!IsOneOf(pending_,
-                 {"/", "\\", "*", "-", "+", "<<", "SHL", ">>", "SHR", "AND", "OR", "XOR", "ROR", "ROL", "MOD", "%"}))
+    const OperatorInfo* op = FindOperator(pending_);
+    if (op == nullptr || !op->binary)
       ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
@@ -346,7 +340,7 @@ class FloatGenerator {
   void Region(const std::string& innerText, Inner inner) {
     const int k = c_.expr.FloatSaveCounter;
     if (k >= kMaxFloatRegions) ReportError(c_, "Too many parenthesised floating-point operands in the program");
-    const bool calls = FactsOf(c_, innerText).callsProcedure;
+    const bool calls = FactsOf(c_, innerText, reader_->ParsedList(innerText)).callsProcedure;
     WriteRegionRecord(c_, static_cast<std::uint16_t>(k));
     c_.expr.FloatSaveCounter = k + 1;
     if (running_ == 2) EmitCode(c_, "FFREE st1");
@@ -378,7 +372,7 @@ class FloatGenerator {
 
   // True when `text` needs no FPU register and no floatsave of its own, so
   // that it can run while the running value stays in ST0.
-  bool Plain(const std::string& text) { return !FactsOf(c_, text).usesFpu; }
+  bool Plain(const std::string& text) { return !FactsOf(c_, text, reader_->ParsedList(text)).usesFpu; }
 
   void SecondOperand(const std::string& token, int kind) {
     swapped_ = false;
@@ -511,10 +505,15 @@ class FloatGenerator {
 
 }  // namespace
 
-void FloatExpression(Compilation& c, const std::string& text, int continuing, bool& saved) {
+void FloatExpression(Compilation& c, const std::string& text, int continuing, bool& saved, Expression& tree) {
   FloatGenerator generator(c);
-  generator.Run(text, continuing);
+  generator.Run(text, continuing, tree);
   saved = generator.saved();
+}
+
+void FloatExpression(Compilation& c, const std::string& text, int continuing, bool& saved) {
+  Expression tree(text);
+  FloatExpression(c, text, continuing, saved, tree);
 }
 
 void FloatValFunction(Compilation& c, const std::string& argument) {

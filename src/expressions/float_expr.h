@@ -7,10 +7,14 @@
 
 namespace qf {
 
+class Expression;
+
 // `continuing` 1: the running value is in EAX and `text` starts with the
 // operator that joins it to the floating part. `saved` reports whether a
 // float-save region was written.
 void FloatExpression(Compilation& c, const std::string& text, int continuing, bool& saved);
+// The same for `text` read (or being read) as `tree`.
+void FloatExpression(Compilation& c, const std::string& text, int continuing, bool& saved, Expression& tree);
 
 // VAL where a floating value is wanted: the number read from the string
 // argument is left in ST0.

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "expressions/calls.h"
 #include "expressions/expression.h"
 #include "expressions/extensions.h"
 #include "expressions/string_expr.h"
+#include "frontend/expression_tree.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -261,14 +263,16 @@ class IntegerGenerator {
  public:
   explicit IntegerGenerator(Compilation& c) : c_(c) {}
 
-  void Run(const std::string& text) {
+  void Run(const std::string& text, Expression& tree) {
     WriteComment(c_, "intgrMath: " + text);
+    // The text stays the current line while its nodes are handled, as
+    // when they were read from it.
     ScanScope scan = ScanText(c_, text);
+    reader_.emplace(c_, tree);
     for (;;) {
       int kind;
-      tokenStart_ = c_.tok.LineCursor;
-      std::string token = NextToken(c_, kind);
-      if (kind == kTokWord && token == kEndOfLine) break;
+      std::string token;
+      if (!reader_->Next(token, kind)) break;
       if (position_ == 0) {
         FirstOperand(token, kind);
         position_ = 1;
@@ -291,29 +295,19 @@ class IntegerGenerator {
   int position_ = 0;
   std::string pending_;  // pending operator, upper case
   std::string right_;    // RightOperand
-  int tokenStart_ = 0;   // LineCursor before the token being handled
-
-  // Makes the next token start at the "(" of the kind-7 token just read.
-  void RereadList(int cursorBefore) {
-    std::size_t from = static_cast<std::size_t>(cursorBefore < 0 ? 0 : cursorBefore);
-    std::size_t open = c_.tok.CurrentLine.find('(', from);
-    if (open != std::string::npos) c_.tok.LineCursor = static_cast<int>(open);
-  }
+  std::optional<NodeReader> reader_;  // the nodes of the text, while it runs
 
   // NOT before an operand: the token after it is the operand.
   bool TakeNot(std::string& token, int& kind) {
     if (Upper(token) != "NOT" || (kind != kTokWord && kind != kTokWordList)) return false;
-    if (kind == kTokWordList) RereadList(tokenStart_);  // NOT(x): the group is the operand
-    tokenStart_ = c_.tok.LineCursor;
-    token = NextToken(c_, kind);
-    if (kind == kTokWord && token == kEndOfLine)
-      ReportError(c_, "", position_ == 0 ? Err::kStartsWithOperation : Err::kNotFound);
+    if (kind == kTokWordList) reader_->RereadFrom(reader_->TokenStart());  // NOT(x): the group is the operand
+    if (!reader_->Next(token, kind)) ReportError(c_, "", position_ == 0 ? Err::kStartsWithOperation : Err::kNotFound);
     return true;
   }
 
   void Evaluate(const std::string& list) {
     std::string text = list;
-    EvaluateExpression(c_, text, kFormEax);
+    EvaluateExpression(c_, text, kFormEax, 0, reader_->ParsedList(list));
   }
   // The list evaluated into EBX, EAX unchanged.
   void Framed(const std::string& list) {
@@ -556,13 +550,10 @@ class IntegerGenerator {
       c_.sym.MemoryOperandSlot.clear();
       return;
     }
-    if (kind == kTokWordList) RereadList(tokenStart_);
+    if (kind == kTokWordList) reader_->RereadFrom(reader_->TokenStart());
     pending_ = Upper(token);
-    static const char* const kOperators[] = {"/",   "\\",  "*",  "-",   "+",   "<<",  "SHL", ">>",
-                                             "SHR", "AND", "OR", "XOR", "ROR", "ROL", "MOD", "%"};
-    bool known = false;
-    for (const char* op : kOperators) known = known || pending_ == op;
-    if (!known) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
+    const OperatorInfo* op = FindOperator(pending_);
+    if (op == nullptr || !op->binary) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
 
@@ -679,9 +670,14 @@ class IntegerGenerator {
 
 }  // namespace
 
-void IntegerExpression(Compilation& c, const std::string& text) {
+void IntegerExpression(Compilation& c, const std::string& text, Expression& tree) {
   IntegerGenerator generator(c);
-  generator.Run(text);
+  generator.Run(text, tree);
+}
+
+void IntegerExpression(Compilation& c, const std::string& text) {
+  Expression tree(text);
+  IntegerExpression(c, text, tree);
 }
 
 }  // namespace qf

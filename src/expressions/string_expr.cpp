@@ -6,6 +6,7 @@
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_variables.h"
+#include "frontend/expression_tree.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/constants.h"
@@ -324,29 +325,26 @@ void StringExpression(Compilation& c, const std::string& text) {
 }
 
 int IsStringExpression(Compilation& c, const std::string& text) {
+  // An empty text is the rest of the current line.
+  Expression e(text.empty() ? RestOfLine(c) : text);
+  RequireNestingRoom(c, 1);
   int result = 2;
-  ScanScope scan(c, text);
-  for (;;) {
-    int kind = 0;
-    std::string tok = NextToken(c, kind);
-    if (kind == kTokWord && tok == kEndOfLine) break;
-    if (kind == kTokString || IsStringFunctionName(Upper(tok))) {
-      result = 1;
-      break;
-    }
-    if (kind == kTokInteger || kind == kTokReal) break;
-    bool letter = !tok.empty() && tok[0] >= 'A' && tok[0] <= 'z';
-    if (((kind == kTokWord && letter) || kind == kTokWordList) && !tok.empty()) {
+  for (std::size_t i = 0; const ExprNode* at = e.At(c, i); ++i) {
+    const ExprNode& node = *at;
+    if (node.kind == ExprNode::Kind::kString || IsStringFunctionName(Upper(node.text))) return 1;
+    if (node.kind == ExprNode::Kind::kInteger || node.kind == ExprNode::Kind::kReal) break;
+    const std::string& word = node.text;
+    const bool letter = !word.empty() && word[0] >= 'A' && word[0] <= 'z';
+    if (((node.kind == ExprNode::Kind::kWord && letter) || node.kind == ExprNode::Kind::kApply) && !word.empty()) {
       std::int32_t number = 0;
       std::string constantText;
-      std::string index = c.tok.ArgText;
       // A name with the "$" suffix is a string even before it is declared.
-      if (tok.back() == '$' || LoadStringVariable(c, tok, 0, index) >= 0 ||
-          (kind == kTokWord && IsStringConstant(c, tok, number, constantText)) || IsStringFunction(c, tok))
+      if (word.back() == '$' || LoadStringVariable(c, word, 0, node.list) >= 0 ||
+          (node.kind == ExprNode::Kind::kWord && IsStringConstant(c, word, number, constantText)) ||
+          IsStringFunction(c, word))
         result = 1;
     }
   }
-  scan.End();
   return result;
 }
 

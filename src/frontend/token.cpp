@@ -27,20 +27,23 @@ Token::Kind KindOf(int kind, const std::string& text) {
 
 }  // namespace
 
+Token ReadToken(Compilation& c) {
+  int kind;
+  Token token;
+  token.text = NextToken(c, kind);
+  token.kind = KindOf(kind, token.text);
+  token.column = c.tok.TokenStart;
+  if (token.kind == Token::Kind::kWordList) token.list = c.tok.ArgText;
+  if (token.kind == Token::Kind::kEndOfStatement) token.text.clear();
+  return token;
+}
+
 std::vector<Token> Tokenize(Compilation& c, const std::string& text) {
   std::vector<Token> tokens;
   ScanScope scan(c, text, EmptyText::kIsScanned, ArgumentList::kSaved);
-  for (;;) {
-    int kind;
-    Token token;
-    token.text = NextToken(c, kind);
-    token.kind = KindOf(kind, token.text);
-    token.column = c.tok.TokenStart;
-    if (token.kind == Token::Kind::kWordList) token.list = c.tok.ArgText;
-    if (token.kind == Token::Kind::kEndOfStatement) token.text.clear();
-    tokens.push_back(std::move(token));
-    if (tokens.back().kind == Token::Kind::kEndOfStatement) break;
-  }
+  do {
+    tokens.push_back(ReadToken(c));
+  } while (tokens.back().kind != Token::Kind::kEndOfStatement);
   return tokens;
 }
 

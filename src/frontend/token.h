@@ -29,6 +29,9 @@ struct Token {
   int column = 0;  // from 1, of the token's first character in the text
 };
 
+// The next token of the current line, from where its cursor stands.
+Token ReadToken(Compilation& c);
+
 // The tokens of `text`, ending with one kEndOfStatement. Read as the scanner
 // reads it (a quote left open, a group left open are errors reported on the
 // current line).

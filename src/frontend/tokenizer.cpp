@@ -228,21 +228,40 @@ std::string NextToken(Compilation& c, int& kind) {
 }
 
 ScanScope::ScanScope(Compilation& c, const std::string& text, EmptyText empty, ArgumentList arguments) : c_(c) {
-  TokenizerState& t = c.tok;
-  if (static_cast<int>(t.Stack.size()) >= TokenizerState::kStackSize)
-    ReportError(c, "Expression nested too deeply (more than 141 levels)");
-  if (arguments == ArgumentList::kSaved) savedArguments_.emplace(t.ArgList);
-  open_ = true;
   if (text.empty() && empty == EmptyText::kKeepsCurrentLine) {
-    t.Stack.emplace_back(t.CurrentLine, t.LineCursor);
+    Open();
+    if (arguments == ArgumentList::kSaved) savedArguments_.emplace(c.tok.ArgList);
+    c.tok.Stack.emplace_back(c.tok.CurrentLine, c.tok.LineCursor);
     return;
   }
   // The saved line is moved, not copied: a generator that scans every group
   // of a long line costs the length of the group, not of the line. `text`
   // may be the current line itself, so it is copied first.
   std::string scanned = text;
+  Open();
+  if (arguments == ArgumentList::kSaved) savedArguments_.emplace(c.tok.ArgList);
+  Push(std::move(scanned));
+}
+
+ScanScope::ScanScope(Compilation& c, std::string&& text, Lent) : c_(c) {
+  open_ = true;
+  Push(std::move(text));
+}
+
+void ScanScope::Open() {
+  RequireNestingRoom(c_, 1);
+  open_ = true;
+}
+
+void RequireNestingRoom(Compilation& c, int more) {
+  if (static_cast<int>(c.tok.Stack.size()) + more > TokenizerState::kStackSize)
+    ReportError(c, "Expression nested too deeply (more than 141 levels)");
+}
+
+void ScanScope::Push(std::string&& text) {
+  TokenizerState& t = c_.tok;
   t.Stack.emplace_back(std::move(t.CurrentLine), t.LineCursor);
-  t.CurrentLine = std::move(scanned);
+  t.CurrentLine = std::move(text);
   t.LineCursor = 0;
 }
 

@@ -48,6 +48,12 @@ class ScanScope {
  public:
   ScanScope(Compilation& c, const std::string& text, EmptyText empty = EmptyText::kKeepsCurrentLine,
             ArgumentList arguments = ArgumentList::kShared);
+  // Scans `text`, moved in as the current line without a copy (also when
+  // empty); the caller may move it back out of CurrentLine before End(). A
+  // lent text is read for a moment, one token at a time: the depth is the
+  // reader's own to check (RequireNestingRoom).
+  struct Lent {};
+  ScanScope(Compilation& c, std::string&& text, Lent);
   ~ScanScope() { End(); }
   ScanScope(const ScanScope&) = delete;
   ScanScope& operator=(const ScanScope&) = delete;
@@ -57,10 +63,18 @@ class ScanScope {
   void End();
 
  private:
+  void Open();                    // checks the depth; the scope is open from here
+  void Push(std::string&& text);  // saves the line and cursor, and scans `text`
+
   Compilation& c_;
   bool open_ = false;
   std::optional<decltype(TokenizerState::ArgList)> savedArguments_;
 };
+
+// Stops the compilation ("Expression nested too deeply") where `more` scans
+// nested on top of the open ones would pass TokenizerState::kStackSize: what
+// a walk of nested lists that keeps no scan open checks at each level.
+void RequireNestingRoom(Compilation& c, int more);
 
 // Splits the rest of CurrentLine at top-level commas into c.tok.ArgList(1..n);
 // returns n.
