@@ -21,11 +21,11 @@ void BuildProgram(OutputTest& t) {
   t.c->ctl.ProcedureFrames = {{8, 16, 0}};
   t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {"CASE 1"}), ClosedSelect(kValueFloat, {"CASE 2"})};
   t.SetFloatSaveRecords({0, 1, 1, 0});
-  t.c->out.SelectExpander = [](Compilation& c, const SelectRecord&) {
-    const std::string n = std::to_string(c.ctl.SelectBlockNumber);
-    EmitData(c, "FPUVAL" + n + " DQ 2.0");
-    return std::vector<std::string>{"MOV EAX, 1", "CMP [selectcmp], EAX", "JE select" + n + "case0"};
-  };
+  for (std::size_t n = 0; n < 2; ++n) {
+    const std::string number = std::to_string(n);
+    t.c->ctl.SelectRecords[n].code = {"MOV EAX, 1", "CMP [selectcmp], EAX", "JE select" + number + "case0"};
+    t.c->ctl.SelectChainData.push_back("FPUVAL" + number + " DQ 2.0");
+  }
   t.Frame({";; ** CLS \\",
            "CALL CLS",
            "MOV EAX, 0",

@@ -32,6 +32,23 @@ inline SelectRecord ClosedSelect(ValueKind kind, const std::vector<std::string>&
   return r;
 }
 
+// The marker records of `lines` written as the generators write them: each
+// line that reads like a marker is one, the line after a call, a pointer or a
+// procedure start gives its name.
+inline marker::Stream MarkersOf(const std::vector<std::string>& lines) {
+  using marker::Kind;
+  marker::Stream markers;
+  markers.lines = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    for (int k = 0; k <= static_cast<int>(Kind::kSelectEnd); ++k) {
+      const Kind kind = static_cast<Kind>(k);
+      if (lines[i] != marker::TextOf(kind)) continue;
+      const bool named = kind == Kind::kCall || kind == Kind::kPointer || kind == Kind::kStart;
+      markers.records.push_back({i, kind, named && i + 1 < lines.size() ? lines[i + 1] : std::string()});
+    }
+  return markers;
+}
+
 class OutputTest : public TestCompilation {
  public:
   OutputTest() {
@@ -47,10 +64,13 @@ class OutputTest : public TestCompilation {
   }
 
   // Runs the fix-up pass over `frame` and returns the output file's lines.
-  std::vector<std::string> Fixup(const std::vector<std::string>& frame) {
+  std::vector<std::string> Fixup(const std::vector<std::string>& frame) { return Fixup(frame, MarkersOf(frame)); }
+  // The same with the markers given.
+  std::vector<std::string> Fixup(const std::vector<std::string>& frame, const marker::Stream& markers) {
     c->files.CloseAll();
-    c->files.SetWorkText(c->work.frameFile, Join(frame));
-    c->out.FrameParts.clear();
+    c->files.SetWorkText(c->work.codeFile, Join(frame));
+    c->out.FrameParts = {c->work.codeFile};
+    c->drv.CodeMarkers = markers;
     FixupPass(*c);
     return ReadLines(c->options.OutputFileName);
   }
@@ -65,7 +85,16 @@ class OutputTest : public TestCompilation {
 
   // Writes the frame from `code` (the code file) and `data` (the data file).
   std::vector<std::string> Frame(const std::vector<std::string>& code, const std::vector<std::string>& data = {}) {
-    for (const auto& l : code) EmitCode(*c, l);
+    const marker::Stream markers = MarkersOf(code);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+      if (next < markers.records.size() && markers.records[next].line == i) {
+        EmitMarker(*c, markers.records[next].kind, markers.records[next].name);
+        ++next;
+      } else {
+        EmitCode(*c, code[i]);
+      }
+    }
     for (const auto& l : data) EmitData(*c, l);
     c->files.CloseAll();
     WriteProgramFrame(*c);

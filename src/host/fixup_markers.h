@@ -1,9 +1,15 @@
-// The lines the generators leave in the code and side files for the fix-up
-// pass, which replaces each by its final text. Both sides spell them through
-// these names only.
+// The lines the generators leave in the code for the fix-up pass, which
+// replaces each by its final text. A marker is known by its record (which
+// code line it stands on, its kind, the procedure it names), never by its
+// text: the text stays for whoever reads the code, and a line of the user's
+// assembly that reads like a marker is written as it stands.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qf::marker {
 
@@ -20,6 +26,7 @@ inline constexpr std::string_view kProcedureEnd = "_END SUB_";
 // CALL line that follows names kCallTarget, replaced by the procedure's label.
 inline constexpr std::string_view kCallProcedure = "___Call qfsub";
 inline constexpr std::string_view kCallTarget = "[<_calling_and_qforge_sub>]";
+inline constexpr std::string_view kCallLine = "CALL [<_calling_and_qforge_sub>]";
 // The address of an own procedure: the marker, then the procedure's name.
 inline constexpr std::string_view kProcedurePointer = "___Pointer qfsub";
 
@@ -33,5 +40,38 @@ inline constexpr std::string_view kSecondFloatSave = ";qfsp2; Float save optimiz
 // at its start.
 inline constexpr std::string_view kSelectCodeStart = ";----- SELECT CASE START -----";
 inline constexpr std::string_view kSelectCodeEnd = ";----- SELECT CASE END -----";
+
+// The line after a procedure's start says whether the prologue clears its frame.
+inline constexpr std::string_view kClearFrame = "_CLEAR STACK_";
+inline constexpr std::string_view kKeepFrame = "_DONT CLEAR STACK_";
+
+enum class Kind : std::uint8_t {
+  kDisplacement,
+  kStart,  // `name` is kClearFrame or kKeepFrame
+  kEnd,
+  kCall,  // `name`: the procedure
+  kCallSite,
+  kPointer,  // `name`: the procedure
+  kFloatSaveOpen,
+  kFloatSaveClose,
+  kSelectStart,
+  kSelectEnd,
+};
+
+// The text a marker of `kind` is written as.
+std::string_view TextOf(Kind kind);
+
+struct Record {
+  std::size_t line = 0;  // the marker's code line, counted from 0
+  Kind kind = Kind::kDisplacement;
+  std::string name;
+};
+
+// The markers of one stream of code lines, in line order, and the lines
+// written to it so far.
+struct Stream {
+  std::vector<Record> records;
+  std::size_t lines = 0;
+};
 
 }  // namespace qf::marker

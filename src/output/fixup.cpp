@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "control/select.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -40,68 +39,78 @@ bool OneOf(const std::array<std::string_view, N>& list, std::string_view word) {
 
 char ToUpperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
-// The lines the pass reads: the parts of the frame one after the other, or
-// the code of one SELECT CASE expansion held in memory.
+// The lines the pass reads, each with its marker record if it is a marker:
+// the parts of the frame one after the other (the code file's markers are
+// c.drv.CodeMarkers), or the code of one SELECT CASE chain held in memory.
 class LineSource {
  public:
   LineSource(Compilation& c, int channel, std::vector<std::string> parts)
       : c_(c), channel_(channel), parts_(std::move(parts)) {
     NextPart();
   }
-  LineSource(Compilation& c, std::vector<std::string> lines) : c_(c), lines_(std::move(lines)) { MatchFloatRegions(); }
+  LineSource(Compilation& c, const std::vector<std::string>& lines, const marker::Stream& markers)
+      : c_(c), lines_(&lines), markers_(&markers) {
+    MatchFloatRegions();
+  }
 
-  bool Next(std::string& line) {
+  // The next line; `record` is its marker record or null.
+  bool Next(std::string& line, const marker::Record*& record) {
     if (channel_ >= 0) {
       while (!c_.files.ReadLine(channel_, line))
         if (!NextPart()) return false;
-      return true;
+    } else {
+      if (next_ >= lines_->size()) return false;
+      line = (*lines_)[next_];
     }
-    if (next_ >= lines_.size()) return false;
-    current_ = next_;
-    line = lines_[next_++];
+    current_ = next_++;
+    record = nullptr;
+    if (markers_ && nextRecord_ < markers_->records.size() && markers_->records[nextRecord_].line == current_)
+      record = &markers_->records[nextRecord_++];
     return true;
   }
-  // The next line read as one item: up to a comma, blanks trimmed; a quoted
-  // text without its quotes.
-  std::string NextItem() {
+  // The next line, which belongs to the marker before it.
+  void Skip() {
     std::string line;
-    if (!Next(line)) return "";
-    std::string t = TrimText(line);
-    if (!t.empty() && t[0] == '"') {
-      std::size_t close = t.find('"', 1);
-      return t.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-    }
-    return TrimText(t.substr(0, t.find(',')));
+    const marker::Record* record = nullptr;
+    Next(line, record);
   }
 
   bool InMemory() const { return channel_ < 0; }
-  // For code held in memory, the float-save regions are matched on the lines
-  // themselves: whether the region opened or closed by the current marker
-  // line holds another region.
-  bool RegionHoldsInner() const { return current_ < holdsInner_.size() && holdsInner_[current_]; }
-  bool RegionClosedUnopened() const { return current_ < unopened_.size() && unopened_[current_]; }
+  // For code held in memory, the float-save regions are matched on its
+  // markers: whether the region opened or closed by the current marker
+  // holds another region.
+  bool RegionHoldsInner() const { return Flag(holdsInner_); }
+  bool RegionClosedUnopened() const { return Flag(unopened_); }
 
  private:
+  bool Flag(const std::vector<std::pair<std::size_t, bool>>& flags) const {
+    auto it = std::lower_bound(flags.begin(), flags.end(), std::make_pair(current_, false));
+    return it != flags.end() && it->first == current_ && it->second;
+  }
+
   bool NextPart() {
     if (part_ >= parts_.size()) return false;
-    c_.files.OpenWork(channel_, parts_[part_++], host::OpenMode::Input);
+    const std::string& name = parts_[part_++];
+    c_.files.OpenWork(channel_, name, host::OpenMode::Input);
+    markers_ = name == c_.work.codeFile ? &c_.drv.CodeMarkers : nullptr;
+    next_ = 0;
+    nextRecord_ = 0;
     return true;
   }
 
   void MatchFloatRegions() {
-    holdsInner_.assign(lines_.size(), 0);
-    unopened_.assign(lines_.size(), 0);
-    std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      if (lines_[i] == marker::kFirstFloatSave) {
-        if (!open.empty()) holdsInner_[open.back()] = 1;
-        open.push_back(i);
-      } else if (lines_[i] == marker::kSecondFloatSave) {
+    std::vector<std::size_t> open;  // positions in holdsInner_
+    for (const marker::Record& r : markers_->records) {
+      if (r.kind == marker::Kind::kFloatSaveOpen) {
+        if (!open.empty()) holdsInner_[open.back()].second = true;
+        open.push_back(holdsInner_.size());
+        holdsInner_.push_back({r.line, false});
+      } else if (r.kind == marker::Kind::kFloatSaveClose) {
         if (open.empty()) {
-          unopened_[i] = 1;
+          unopened_.push_back({r.line, true});
           continue;
         }
-        holdsInner_[i] = holdsInner_[open.back()];
+        holdsInner_.push_back({r.line, holdsInner_[open.back()].second});
         open.pop_back();
       }
     }
@@ -111,11 +120,14 @@ class LineSource {
   int channel_ = -1;
   std::vector<std::string> parts_;
   std::size_t part_ = 0;
-  std::vector<std::string> lines_;
+  const std::vector<std::string>* lines_ = nullptr;
+  const marker::Stream* markers_ = nullptr;
   std::size_t next_ = 0;
   std::size_t current_ = 0;
-  std::vector<std::uint8_t> holdsInner_;
-  std::vector<std::uint8_t> unopened_;
+  std::size_t nextRecord_ = 0;
+  // (line, flag) in line order.
+  std::vector<std::pair<std::size_t, bool>> holdsInner_;
+  std::vector<std::pair<std::size_t, bool>> unopened_;
 };
 
 void LoadFloatRegions(Compilation& c) {
@@ -141,7 +153,6 @@ class FixupRun {
   void Run() {
     Reset();
     c_.files.Open(kChOutput, c_.options.OutputFileName, host::OpenMode::Output);
-    c_.files.OpenWork(kChData, c_.work.dataFile, host::OpenMode::Output);
 
     if (c_.options.platform == kWin32) WriteDeclarations();
 
@@ -197,18 +208,20 @@ class FixupRun {
 
   void Process(LineSource& src, int depth) {
     std::string line;
-    while (src.Next(line)) ProcessLine(src, line, depth);
+    const marker::Record* record = nullptr;
+    while (src.Next(line, record)) {
+      if (record)
+        Marker(src, *record, line, depth);
+      else
+        Rules(line);
+    }
   }
 
-  // Whether the pass writes `line` as it is, decided without scanning it:
-  // no marker, and a mnemonic the pass does not rewrite (read as the scanner
-  // reads words in raw mode: up to a blank, TAB, comma or quote). Most lines
-  // of the code and of the library are such lines.
+  // Whether the pass writes `line` as it is, decided without scanning it: a
+  // mnemonic the pass does not rewrite (read as the scanner reads words in
+  // raw mode: up to a blank, TAB, comma or quote). Most lines of the code and
+  // of the library are such lines.
   static bool PassesUnchanged(const std::string& line) {
-    if (!line.empty() && line[0] == '_') return false;
-    if (line == marker::kFirstFloatSave || line == marker::kSecondFloatSave || line == marker::kSelectCodeStart ||
-        line == marker::kSelectCodeEnd)
-      return false;
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == ',' || line[first] == '\'') return true;
     const std::size_t end = std::min(line.find_first_of(" \t,'", first), line.size());
@@ -223,68 +236,91 @@ class FixupRun {
     return true;
   }
 
-  void ProcessLine(LineSource& src, const std::string& line, int depth) {
+  // A line that is no marker: jumps and calls NEAR, loads of 0 shortened.
+  void Rules(const std::string& line) {
     if (PassesUnchanged(line)) {
       Write(line);
       return;
     }
     c_.tok.CurrentLine = line;
     c_.tok.LineCursor = 0;
-
-    if (line == marker::kProcedurePointer) {
-      Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(src.NextItem())));
-      return;
-    }
-    if (line == marker::kCallProcedure) {
-      int n = ProcedureNumber(src.NextItem());
-      if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
-        ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line");
-      o_.PendingCallStack.push_back(static_cast<std::int16_t>(n));
-      return;
-    }
     std::string mnemonic = NextToken(c_);
     std::string upperMnemonic = Upper(mnemonic);
     if (OneOf(kJumpMnemonics, upperMnemonic)) {
       JumpOrCall(line, upperMnemonic);
       return;
     }
-    if (line == marker::kFirstFloatSave) {
-      FirstFloatMarker(src);
-      return;
-    }
-    if (line == marker::kSecondFloatSave) {
-      SecondFloatMarker(src);
-      return;
-    }
-    if (line == marker::kFrameDisplacement) {
-      std::string next;
-      if (src.Next(next)) Write(Displaced(next));
-      return;
-    }
-    if (line == marker::kProcedureStart) {
-      Prologue(src);
-      return;
-    }
-    if (line == marker::kProcedureEnd) {
-      if (o_.ProcedureFirstVlenNode >= 0) {
-        Write("LEA ECX, [ESP+" + NumberText(o_.ProcedureFirstVlenNode) + "]");
-        Write("CALL NEAR vlenleave");
-      }
-      LeaveVlenArrays();
-      if (!o_.ProcedureTemporariesEnd.empty()) Write(o_.ProcedureTemporariesEnd);
-      if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
-      return;
-    }
-    if (line == marker::kSelectCodeStart) {
-      SelectCase(depth);
-      return;
-    }
-    if (line == marker::kSelectCodeEnd) {
-      Write(line);
-      SelectEnd();
-      return;
-    }
     ZeroRegister(line, mnemonic);
+  }
+
+  void Marker(LineSource& src, const marker::Record& record, const std::string& line, int depth) {
+    using marker::Kind;
+    switch (record.kind) {
+      case Kind::kPointer:
+        Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(ItemOf(record.name))));
+        src.Skip();  // the name
+        return;
+      case Kind::kCall: {
+        int n = ProcedureNumber(ItemOf(record.name));
+        if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
+          ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line");
+        o_.PendingCallStack.push_back(static_cast<std::int16_t>(n));
+        src.Skip();  // the name
+        return;
+      }
+      case Kind::kCallSite: {
+        if (o_.PendingCallStack.empty())
+          ReportError(c_, "A procedure call has no procedure name: its \"" + std::string(marker::kCallProcedure) +
+                              "\" line is missing");
+        int n = o_.PendingCallStack.back();
+        o_.PendingCallStack.pop_back();
+        Write("CALL NEAR qf_sub" + NumberText(n));
+        return;
+      }
+      case Kind::kFloatSaveOpen:
+        FirstFloatMarker(src);
+        return;
+      case Kind::kFloatSaveClose:
+        SecondFloatMarker(src);
+        return;
+      case Kind::kDisplacement: {
+        std::string next;
+        const marker::Record* unused = nullptr;
+        if (src.Next(next, unused)) Write(Displaced(next));
+        return;
+      }
+      case Kind::kStart:
+        src.Skip();  // whether the frame is cleared, which the record says
+        Prologue(record.name == marker::kClearFrame);
+        return;
+      case Kind::kEnd:
+        if (o_.ProcedureFirstVlenNode >= 0) {
+          Write("LEA ECX, [ESP+" + NumberText(o_.ProcedureFirstVlenNode) + "]");
+          Write("CALL NEAR vlenleave");
+        }
+        LeaveVlenArrays();
+        if (!o_.ProcedureTemporariesEnd.empty()) Write(o_.ProcedureTemporariesEnd);
+        if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
+        return;
+      case Kind::kSelectStart:
+        SelectCase(depth);
+        return;
+      case Kind::kSelectEnd:
+        Write(line);
+        SelectEnd();
+        return;
+    }
+  }
+
+  // A procedure's name as a call or a pointer gives it: blanks trimmed, up to
+  // a comma; a quoted text without its quotes.
+  static std::string ItemOf(const std::string& text) {
+    std::string t = TrimText(text);
+    if (!t.empty() && t[0] == '"') {
+      std::size_t close = t.find('"', 1);
+      return t.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    }
+    return TrimText(t.substr(0, t.find(',')));
   }
 
   int ProcedureNumber(const std::string& name) {
@@ -299,13 +335,6 @@ class FixupRun {
     std::string operand = NextToken(c_);
     if (OneOf(kKeptOperands, Upper(operand))) {
       Write(line);
-    } else if (operand == marker::kCallTarget) {
-      if (o_.PendingCallStack.empty())
-        ReportError(c_, "A procedure call has no procedure name: its \"" + std::string(marker::kCallProcedure) +
-                            "\" line is missing");
-      int n = o_.PendingCallStack.back();
-      o_.PendingCallStack.pop_back();
-      Write("CALL NEAR qf_sub" + NumberText(n));
     } else {
       std::size_t from = static_cast<std::size_t>(afterMnemonic > 0 ? afterMnemonic - 1 : 0);
       Write(mnemonic + " NEAR " + (from < line.size() ? line.substr(from) : std::string()));
@@ -385,9 +414,7 @@ class FixupRun {
     return frames[o_.NextProcedureFrame++];
   }
 
-  void Prologue(LineSource& src) {
-    std::string clearLine;
-    src.Next(clearLine);
+  void Prologue(bool clearFrame) {
     const ProcedureFrame& f = NextFrame();
     if (f.frame < 0 || f.strings < 0) ReportError(c_, "A procedure's frame sizes are out of range (below 0)");
     o_.ProcedureFrameSize = f.frame;
@@ -407,7 +434,7 @@ class FixupRun {
     if (CheckingBounds(c_))
       for (const char* line : kStackCheckLines) Write(line);
     if (o_.ProcedureFrameSize != 0) {
-      if (clearLine == "_CLEAR STACK_") {
+      if (clearFrame) {
         Write("XOR EAX, EAX");
         Write("MOV ECX, " + SignedText(o_.ProcedureFrameSize));
         Write("MOV EDI, ESP");
@@ -525,10 +552,7 @@ class FixupRun {
     Write("");
     Write("");
 
-    c_.tok.RawWordMode = 0;
-    std::vector<std::string> code = o_.SelectExpander ? o_.SelectExpander(c_, record) : ExpandSelectCase(c_, record);
-    c_.tok.RawWordMode = 1;
-    LineSource expansion(c_, std::move(code));
+    LineSource expansion(c_, record.code, record.markers);
     Process(expansion, depth + 1);
 
     Write("");
@@ -566,19 +590,17 @@ class FixupRun {
     return rest.empty() || rest[0] == ';';
   }
 
-  // After the fixed-up frame: the data lines of the SELECT CASE expansions,
+  // After the fixed-up frame: the data lines of the SELECT CASE chains,
   // back in the data section (on WIN32 the frame ends in the
   // uninitialised-data section), then the library's bss file.
   void FinalMerge() {
-    c_.files.Close(kChData);
-    const std::string* dataText = c_.files.WorkText(c_.work.dataFile);
-    if (dataText && !dataText->empty()) {
+    const std::vector<std::string>& data = c_.ctl.SelectChainData;
+    if (!data.empty()) {
       c_.files.WriteLine(kChOutput, c_.options.platform == kWin32 ? "SECTION DATA" : "[section .data]");
-      CopyWorkFile(c_, c_.work.dataFile, kChOutput);
+      for (const std::string& line : data) WriteFrameLine(c_, line, kChOutput);
     }
     IncludeLibraryFile(c_, "ainclude\\bss.asm", kChOutput);
   }
-
 
   Compilation& c_;
   OutputState& o_;
