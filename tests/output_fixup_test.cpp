@@ -212,7 +212,7 @@ TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
                  ";----- SELECT CASE END -----",
                  "select2end:",
                  "RET"};
-  for (std::size_t n = 0; n < 3; ++n) t.c->ctl.SelectRecords[n].code = {"; chain " + std::to_string(n)};
+  for (std::size_t n = 0; n < 3; ++n) SetChain(*t.c, t.c->ctl.SelectRecords[n], {"; chain " + std::to_string(n)});
   Lines out = t.FixupBody(frame);
   // No PUSH or POP: an EXIT, GOTO or RETURN out of the inner block would
   // leave a pushed value on the stack.
@@ -264,19 +264,10 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
     AddProcedures(*t.c, {"f"});
     t.c->ctl.ProcedureFrames = {{40, 0, 0}};
     t.c->ctl.SelectChainData = {"FPUVAL7 DQ 2.0"};
-    t.c->ctl.SelectRecords[0].code = {"___STACKEDIT1___",
-                                      "MOV EAX, [ESI+-4]",
-                                      "MOV EBX, 0",
-                                      "CMP [selectcmp], EAX",
-                                      "JE select0case0",
-                                      ";qfsp1; Float save optimize",
-                                      ";qfsp1; Float save optimize",
-                                      ";qfsp2; Float save optimize",
-                                      ";qfsp2; Float save optimize",
-                                      "___Call qfsub",
-                                      "f",
-                                      "CALL [<_calling_and_qforge_sub>]"};
-    t.c->ctl.SelectRecords[0].markers = MarkersOf(t.c->ctl.SelectRecords[0].code);
+    SetChain(*t.c, t.c->ctl.SelectRecords[0],
+             {"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV EBX, 0", "CMP [selectcmp], EAX", "JE select0case0",
+              ";qfsp1; Float save optimize", ";qfsp1; Float save optimize", ";qfsp2; Float save optimize",
+              ";qfsp2; Float save optimize", "___Call qfsub", "f", "CALL [<_calling_and_qforge_sub>]"});
     Lines out = t.Fixup({"_SUB START_", "_DONT CLEAR STACK_", ";----- SELECT CASE START -----", "_END SUB_"});
     Lines want = {"SUB ESP,  40",
                   "",
@@ -321,7 +312,7 @@ TEST(OutputFixup, LinesThatOnlyReadLikeMarkersAreNoMarkers) {
   in.push_back("CALL [<_calling_and_qforge_sub>]");
   want.push_back("CALL NEAR  [<_calling_and_qforge_sub>]");
   Append(want, LibraryLines("bss.asm"));
-  EXPECT_EQ(Join(t.Fixup(in, {})), Join(want));
+  EXPECT_EQ(Join(t.Fixup(in, false)), Join(want));
 }
 
 TEST(OutputFixup, AssemblyOfTheUserThatReadsLikeAMarkerStaysAsWritten) {

@@ -49,6 +49,32 @@ inline marker::Stream MarkersOf(const std::vector<std::string>& lines) {
   return markers;
 }
 
+// Writes `lines` with EmitCode, each line that reads like a marker as that
+// marker when `markers` is set, onto a code stream that starts empty.
+inline void EmitAsGenerated(Compilation& c, const std::vector<std::string>& lines, bool markers = true) {
+  const marker::Stream found = markers ? MarkersOf(lines) : marker::Stream{};
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (next < found.records.size() && found.records[next].line == i) {
+      EmitMarker(c, found.records[next].kind, found.records[next].name);
+      ++next;
+    } else {
+      EmitCode(c, lines[i]);
+    }
+  }
+}
+
+// Gives `record` the compare chain `lines`, written as the generators write it.
+inline void SetChain(Compilation& c, SelectRecord& record, const std::vector<std::string>& lines) {
+  record.code.clear();
+  record.markers = {};
+  c.files.OpenLines(kChCode, record.code);
+  std::swap(c.drv.CodeMarkers, record.markers);
+  EmitAsGenerated(c, lines);
+  std::swap(c.drv.CodeMarkers, record.markers);
+  c.files.Close(kChCode);
+}
+
 class OutputTest : public TestCompilation {
  public:
   OutputTest() {
@@ -64,13 +90,15 @@ class OutputTest : public TestCompilation {
   }
 
   // Runs the fix-up pass over `frame` and returns the output file's lines.
-  std::vector<std::string> Fixup(const std::vector<std::string>& frame) { return Fixup(frame, MarkersOf(frame)); }
-  // The same with the markers given.
-  std::vector<std::string> Fixup(const std::vector<std::string>& frame, const marker::Stream& markers) {
+  // The code is written as the generators write it (EmitAsGenerated; no
+  // markers when `markers` is false).
+  std::vector<std::string> Fixup(const std::vector<std::string>& frame, bool markers = true) {
     c->files.CloseAll();
-    c->files.SetWorkText(c->work.codeFile, Join(frame));
+    c->drv.CodeMarkers = {};
+    c->files.OpenWork(kChCode, c->work.codeFile, host::OpenMode::Output);
+    EmitAsGenerated(*c, frame, markers);
+    c->files.Close(kChCode);
     c->out.FrameParts = {c->work.codeFile};
-    c->drv.CodeMarkers = markers;
     FixupPass(*c);
     return ReadLines(c->options.OutputFileName);
   }
@@ -85,16 +113,7 @@ class OutputTest : public TestCompilation {
 
   // Writes the frame from `code` (the code file) and `data` (the data file).
   std::vector<std::string> Frame(const std::vector<std::string>& code, const std::vector<std::string>& data = {}) {
-    const marker::Stream markers = MarkersOf(code);
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-      if (next < markers.records.size() && markers.records[next].line == i) {
-        EmitMarker(*c, markers.records[next].kind, markers.records[next].name);
-        ++next;
-      } else {
-        EmitCode(*c, code[i]);
-      }
-    }
+    EmitAsGenerated(*c, code);
     for (const auto& l : data) EmitData(*c, l);
     c->files.CloseAll();
     WriteProgramFrame(*c);

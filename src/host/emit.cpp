@@ -86,11 +86,36 @@ void WriteGenerated(Compilation& c, int channel, std::string_view line) {
   c.files.WriteLine(channel, apart);
 }
 
+// Whether the next code line belongs to the marker before it (the line a
+// displacement changes, the name of a call or pointer, the frame's clearing),
+// which the fix-up pass reads as that marker says.
+bool OwnedByMarker(const marker::Stream& markers) {
+  if (markers.records.empty() || markers.records.back().line + 1 != markers.lines) return false;
+  using marker::Kind;
+  const Kind k = markers.records.back().kind;
+  return k == Kind::kDisplacement || k == Kind::kCall || k == Kind::kPointer || k == Kind::kStart;
+}
+
 }  // namespace
 
 void EmitCode(Compilation& c, std::string_view line) {
   if (c.drv.Marks.pending) WritePendingMark(c, line);
-  ++c.drv.CodeMarkers.lines;
+  marker::Stream& markers = c.drv.CodeMarkers;
+  if (!OwnedByMarker(markers)) {
+    // The line's final form is decided here and handed on with it.
+    std::string finalLine;
+    switch (FinalForm(line, finalLine)) {
+      case LineForm::kKept:
+        break;
+      case LineForm::kChanged:
+        markers.records.push_back({markers.lines, marker::Kind::kRewritten, std::move(finalLine)});
+        break;
+      case LineForm::kDropped:
+        markers.records.push_back({markers.lines, marker::Kind::kDropped, {}});
+        break;
+    }
+  }
+  ++markers.lines;
   WriteGenerated(c, kChCode, line);
 }
 
@@ -117,6 +142,8 @@ std::string_view TextOf(Kind kind) {
     case Kind::kFloatSaveClose: return kSecondFloatSave;
     case Kind::kSelectStart: return kSelectCodeStart;
     case Kind::kSelectEnd: return kSelectCodeEnd;
+    case Kind::kRewritten:
+    case Kind::kDropped: return {};
   }
   return {};
 }

@@ -56,9 +56,13 @@ enum class Kind : std::uint8_t {
   kFloatSaveClose,
   kSelectStart,
   kSelectEnd,
+  // Not markers: the line's final form is `name` (host/emit.h FinalForm),
+  // or it has none and is left out.
+  kRewritten,
+  kDropped,
 };
 
-// The text a marker of `kind` is written as.
+// The text a marker of `kind` is written as ("" for kRewritten and kDropped).
 std::string_view TextOf(Kind kind);
 
 struct Record {

@@ -21,24 +21,6 @@ namespace {
 // no SELECT CASE markers; a deeper chain means a fault.
 constexpr int kMaxExpansionDepth = 4;
 
-constexpr std::array<std::string_view, 25> kJumpMnemonics = {
-    "JC", "JE", "JNE", "JL",  "JNL", "JLE", "JNLE", "JG",  "JNG", "JMP",  "CALL", "JGE", "JNGE",
-    "JP", "JZ", "JNP", "JNZ", "JA",  "JNA", "JB",   "JNB", "JAE", "JNAE", "JBE",  "JNBE"};
-// Operands a jump or call keeps as written: a size or distance already given
-// (NASM rejects "NEAR SHORT"), or a register (NASM warns on "NEAR EAX").
-constexpr std::array<std::string_view, 12> kKeptOperands = {"NEAR", "FAR", "DWORD", "SHORT", "EAX", "EBX",
-                                                            "ECX",  "EDX", "ESI",   "EDI",   "EBP", "ESP"};
-constexpr std::array<std::string_view, 7> kRegisterNames = {"EAX", "EBX", "ECX", "EDX", "EDI", "ESI", "ESP"};
-
-template <std::size_t N>
-bool OneOf(const std::array<std::string_view, N>& list, std::string_view word) {
-  for (std::string_view w : list)
-    if (w == word) return true;
-  return false;
-}
-
-char ToUpperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 // The lines the pass reads, each with its marker record if it is a marker:
 // the parts of the frame one after the other (the code file's markers are
 // c.drv.CodeMarkers), or the code of one SELECT CASE chain held in memory.
@@ -170,7 +152,6 @@ class FixupRun {
 
  private:
   void Reset() {
-    c_.tok.RawWordMode = 1;
     o_.FloatSaveCounter = 0;
     c_.drv.BlockDepth = 0;
     c_.ctl.SelectBlockNumber = 0;
@@ -213,44 +194,8 @@ class FixupRun {
       if (record)
         Marker(src, *record, line, depth);
       else
-        Rules(line);
+        Write(line);  // final as it stands: the emitter decided so
     }
-  }
-
-  // Whether the pass writes `line` as it is, decided without scanning it: a
-  // mnemonic the pass does not rewrite (read as the scanner reads words in
-  // raw mode: up to a blank, TAB, comma or quote). Most lines of the code and
-  // of the library are such lines.
-  static bool PassesUnchanged(const std::string& line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == ',' || line[first] == '\'') return true;
-    const std::size_t end = std::min(line.find_first_of(" \t,'", first), line.size());
-    // No mnemonic the pass rewrites (the jumps, CALL, MOV, ADD, SUB) is
-    // longer than four letters.
-    if (end - first > 4) return true;
-    char upper[4];
-    for (std::size_t i = first; i < end; ++i) upper[i - first] = ToUpperAscii(line[i]);
-    const std::string_view mnemonic(upper, end - first);
-    if ((mnemonic[0] == 'J' || mnemonic == "CALL") && OneOf(kJumpMnemonics, mnemonic)) return false;
-    if (mnemonic == "MOV" || mnemonic == "ADD" || mnemonic == "SUB") return line.find('0') == std::string::npos;
-    return true;
-  }
-
-  // A line that is no marker: jumps and calls NEAR, loads of 0 shortened.
-  void Rules(const std::string& line) {
-    if (PassesUnchanged(line)) {
-      Write(line);
-      return;
-    }
-    c_.tok.CurrentLine = line;
-    c_.tok.LineCursor = 0;
-    std::string mnemonic = NextToken(c_);
-    std::string upperMnemonic = Upper(mnemonic);
-    if (OneOf(kJumpMnemonics, upperMnemonic)) {
-      JumpOrCall(line, upperMnemonic);
-      return;
-    }
-    ZeroRegister(line, mnemonic);
   }
 
   void Marker(LineSource& src, const marker::Record& record, const std::string& line, int depth) {
@@ -309,6 +254,11 @@ class FixupRun {
         Write(line);
         SelectEnd();
         return;
+      case Kind::kRewritten:
+        Write(record.name);
+        return;
+      case Kind::kDropped:
+        return;
     }
   }
 
@@ -327,18 +277,6 @@ class FixupRun {
     int n = LookupProcedureNumber(c_, name);
     if (n >= static_cast<int>(c_.ctl.ProcedureRecords.size())) ReportError(c_, name, Err::kSubNotFound);
     return n;
-  }
-
-  // Jumps and calls are written NEAR; the call of an own procedure gets its label.
-  void JumpOrCall(const std::string& line, const std::string& mnemonic) {
-    int afterMnemonic = c_.tok.LineCursor;
-    std::string operand = NextToken(c_);
-    if (OneOf(kKeptOperands, Upper(operand))) {
-      Write(line);
-    } else {
-      std::size_t from = static_cast<std::size_t>(afterMnemonic > 0 ? afterMnemonic - 1 : 0);
-      Write(mnemonic + " NEAR " + (from < line.size() ? line.substr(from) : std::string()));
-    }
   }
 
   // A float-save region that holds another region keeps floatsave on the
@@ -564,30 +502,6 @@ class FixupRun {
   // restored after it (a nested block leaves the machine stack as it is).
   void SelectEnd() {
     if (!o_.OpenSelectBlocks.empty()) o_.OpenSelectBlocks.pop_back();
-  }
-
-  // MOV of 0 into a 32-bit register becomes XOR; ADD and SUB of 0 go away.
-  void ZeroRegister(const std::string& line, const std::string& t1) {
-    std::string op = Upper(t1);
-    if (op == "MOV" || op == "ADD" || op == "SUB") {
-      std::string reg = Upper(NextToken(c_));
-      std::string comma = NextToken(c_);
-      std::string value = NextToken(c_);
-      if (comma == "," && value == "0" && OneOf(kRegisterNames, reg) && OnlyCommentFollows(line)) {
-        if (op == "MOV") Write("XOR " + reg + ", " + reg);
-        return;
-      }
-    }
-    Write(line);
-  }
-
-  // Whether the rest of the line after the cursor is blank or a comment, so
-  // that a rewrite loses nothing but the comment.
-  bool OnlyCommentFollows(const std::string& line) const {
-    std::size_t from = static_cast<std::size_t>(c_.tok.LineCursor);
-    if (from >= line.size()) return true;
-    std::string rest = TrimText(std::string_view(line).substr(from));
-    return rest.empty() || rest[0] == ';';
   }
 
   // After the fixed-up frame: the data lines of the SELECT CASE chains,
