@@ -15,10 +15,9 @@ namespace qf {
 
 namespace {
 
-// A SELECT CASE expansion writes its code with EmitCode on the code channel
-// (closed since the compile loop ended) into lines it hands back, which the
-// pass then runs through its rules like every other line. Expansions write
-// no SELECT CASE markers; a deeper chain means a fault.
+// A SELECT CASE block's compare chain, compiled after the last source line
+// with markers of its own, is placed at the block's start. Chains hold no
+// SELECT CASE markers; a deeper chain means a fault.
 constexpr int kMaxExpansionDepth = 4;
 
 // The lines the pass reads, each with its marker record if it is a marker:
@@ -154,8 +153,6 @@ class FixupRun {
   void Reset() {
     o_.FloatSaveCounter = 0;
     c_.drv.BlockDepth = 0;
-    c_.ctl.SelectBlockNumber = 0;
-    c_.ctl.CaseCount = 0;
     o_.SelectCounter = 0;
     o_.PendingCallStack.clear();
     o_.OpenRegionStack.clear();
@@ -164,8 +161,8 @@ class FixupRun {
     o_.ProcedureStringBlockSize = 0;
     o_.ProcedureStringBlockSlot = 0;
     o_.NextProcedureFrame = 0;
-    // The float-save records are final now (a SELECT CASE expansion adds
-    // records of its own, but its regions are matched on its lines).
+    // The float-save records of the code (those of the SELECT CASE chains
+    // follow them; a chain's regions are matched on its own markers).
     LoadFloatRegions(c_);
   }
 
@@ -474,7 +471,6 @@ class FixupRun {
     if (static_cast<int>(o_.OpenSelectBlocks.size()) >= OutputState::kSelectNesting)
       ReportError(c_, "SELECT CASE blocks nested too deeply: more than 100");
     const int number = o_.SelectCounter;
-    c_.ctl.SelectBlockNumber = number;
 
     const std::vector<SelectRecord>& records = c_.ctl.SelectRecords;
     if (number >= static_cast<int>(records.size())) ReportError(c_, "", Err::kSelectError);
