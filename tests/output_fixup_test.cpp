@@ -267,7 +267,8 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
     SetChain(*t.c, t.c->ctl.SelectRecords[0],
              {"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV EBX, 0", "CMP [selectcmp], EAX", "JE select0case0",
               ";qfsp1; Float save optimize", ";qfsp1; Float save optimize", ";qfsp2; Float save optimize",
-              ";qfsp2; Float save optimize", "___Call qfsub", "f", "CALL [<_calling_and_qforge_sub>]"});
+              ";qfsp2; Float save optimize", "___Call qfsub", "f", "CALL [<_calling_and_qforge_sub>]"},
+             40);
     Lines out = t.Fixup({"_SUB START_", "_DONT CLEAR STACK_", ";----- SELECT CASE START -----", "_END SUB_"});
     Lines want = {"SUB ESP,  40",
                   "",

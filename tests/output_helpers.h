@@ -54,8 +54,13 @@ inline marker::Stream MarkersOf(const std::vector<std::string>& lines) {
 inline void EmitAsGenerated(Compilation& c, const std::vector<std::string>& lines, bool markers = true) {
   const marker::Stream found = markers ? MarkersOf(lines) : marker::Stream{};
   std::size_t next = 0;
+  std::size_t frames = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (next < found.records.size() && found.records[next].line == i) {
+      // A procedure's frame is known before its end is written.
+      const std::vector<ProcedureFrame>& known = c.ctl.ProcedureFrames;
+      if (found.records[next].kind == marker::Kind::kEnd && frames < known.size())
+        EndProcedureFrame(c, known[frames++].frame);
       EmitMarker(c, found.records[next].kind, found.records[next].name);
       ++next;
     } else {
@@ -64,10 +69,13 @@ inline void EmitAsGenerated(Compilation& c, const std::vector<std::string>& line
   }
 }
 
-// Gives `record` the compare chain `lines`, written as the generators write it.
-inline void SetChain(Compilation& c, SelectRecord& record, const std::vector<std::string>& lines) {
+// Gives `record` the compare chain `lines`, written as the generators write
+// it where the block sees a frame of `frame` bytes.
+inline void SetChain(Compilation& c, SelectRecord& record, const std::vector<std::string>& lines,
+                     std::int32_t frame = 0) {
   record.code.clear();
   record.markers = {};
+  record.markers.frame = frame;
   c.files.OpenLines(kChCode, record.code);
   std::swap(c.drv.CodeMarkers, record.markers);
   EmitAsGenerated(c, lines);

@@ -355,6 +355,7 @@ void EndProcedure(Compilation& c) {
   k.ProcedureFrames.push_back({s.NextLocalOffset, s.NextLocalStringOffset, s.LocalStringFrameSlot, temporaries,
                                std::move(vlenLocals), std::move(c.expr.LocalVlenArrays)});
   c.expr.LocalVlenArrays.clear();
+  EndProcedureFrame(c, s.NextLocalOffset);
   const std::int32_t stringArea = s.NextLocalStringOffset;
   const std::string slot = NumberText(s.LocalStringFrameSlot);
 

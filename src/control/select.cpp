@@ -371,9 +371,11 @@ void CompileSelect(Compilation& c) {
   SelectRecord record;
   record.kind = block.kind;
   if (c.sym.InsideProcedure == 1) {
-    // The procedure's names are kept at its end, for this block's items.
+    // The procedure's names and frame are kept at its end, for this block's items.
     record.scope = static_cast<int>(s.ProcedureScopes.size());
     s.ScopeWanted = true;
+  } else {
+    record.frame = c.drv.CodeMarkers.frame;
   }
   s.SelectRecords.push_back(std::move(record));
   block.opened = CurrentPlace(c, "SELECT");
@@ -499,7 +501,7 @@ void KeepProcedureScope(Compilation& c) {
   k.ProcedureScopes.push_back({s.Local, s.LocalVlenStringTable, s.NextLocalOffset, s.NextLocalStringOffset,
                                s.LocalStringFrameSlot, k.CurrentProcedureNumber, k.ParameterBytes,
                                k.FunctionResultName, k.FunctionResultType, k.CurrentStringFunctionName,
-                               k.ParameterArrays, k.ParameterStringArrays});
+                               k.ParameterArrays, k.ParameterStringArrays, c.drv.CodeMarkers.frame});
 }
 
 void CompileSelectChains(Compilation& c) {
@@ -517,6 +519,9 @@ void CompileSelectChains(Compilation& c) {
     if (record.scope >= static_cast<int>(s.ProcedureScopes.size())) ReportError(c, "", Err::kSelectError);
     ScopeOf scope(c, record.scope < 0 ? nullptr : &s.ProcedureScopes[static_cast<std::size_t>(record.scope)]);
     CodeInto code(c, kChCode, record.code);
+    // A chain stands where its block starts: it adds the frame its block sees.
+    record.markers.frame =
+        record.scope < 0 ? record.frame : s.ProcedureScopes[static_cast<std::size_t>(record.scope)].frame;
     std::swap(c.drv.CodeMarkers, record.markers);
     CompileChain(c, record);
     std::swap(c.drv.CodeMarkers, record.markers);

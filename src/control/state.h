@@ -83,6 +83,7 @@ struct CaseClause {
 struct SelectRecord {
   ValueKind kind = kValueInteger;  // of the selector
   int scope = -1;                  // the ProcedureScopes entry of its SUB or FUNCTION (-1: main program)
+  std::int32_t frame = 0;          // the frame size its chain's displacements add
   bool closed = false;             // its END SELECT has been compiled
   std::vector<CaseClause> clauses;
   std::vector<std::string> code;  // the compiled compare chain
@@ -104,6 +105,7 @@ struct ProcedureScope {
   std::string currentStringFunctionName;
   std::vector<int> parameterArrays;
   std::vector<int> parameterStringArrays;
+  std::int32_t frame = 0;  // the frame's size
 };
 
 // One SUB or FUNCTION header, in the order the headers were compiled.

@@ -96,12 +96,52 @@ bool OwnedByMarker(const marker::Stream& markers) {
   return k == Kind::kDisplacement || k == Kind::kCall || k == Kind::kPointer || k == Kind::kStart;
 }
 
+// A negative frame displacement addresses the area above the procedure's
+// frame: "-" and its digits become the number plus the frame size.
+std::string Displaced(std::string_view line, std::int32_t frame) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    char ch = line[i++];
+    if (ch != '-') {
+      out += ch;
+      continue;
+    }
+    std::size_t start = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    if (i - start > 12) {  // no displacement is that long: keep the text
+      out += line.substr(start - 1, i - start + 1);
+      continue;
+    }
+    long long value = 0;
+    for (std::size_t j = start; j < i; ++j) value = value * 10 + (line[j] - '0');
+    value += frame;
+    out += value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+    if (i < line.size()) out += line[i++];
+  }
+  return out;
+}
+
+void Resolve(marker::Record& r, std::int32_t frame) {
+  r.name = Displaced(r.name, frame);
+  r.resolved = true;
+}
+
 }  // namespace
 
 void EmitCode(Compilation& c, std::string_view line) {
   if (c.drv.Marks.pending) WritePendingMark(c, line);
   marker::Stream& markers = c.drv.CodeMarkers;
-  if (!OwnedByMarker(markers)) {
+  if (OwnedByMarker(markers) && markers.records.back().kind == marker::Kind::kDisplacement) {
+    // The line a displacement changes: final now outside a procedure, at
+    // the procedure's end inside one.
+    marker::Record& r = markers.records.back();
+    r.name = line;
+    if (markers.procedureOpen)
+      markers.pending.push_back(markers.records.size() - 1);
+    else
+      Resolve(r, markers.frame);
+  } else if (!OwnedByMarker(markers)) {
     // The line's final form is decided here and handed on with it.
     std::string finalLine;
     switch (FinalForm(line, finalLine)) {
@@ -123,9 +163,18 @@ void EmitMarker(Compilation& c, marker::Kind kind, std::string_view name) {
   const std::string_view text = marker::TextOf(kind);
   if (c.drv.Marks.pending) WritePendingMark(c, text);
   marker::Stream& markers = c.drv.CodeMarkers;
+  if (kind == marker::Kind::kStart) markers.procedureOpen = true;
   markers.records.push_back({markers.lines, kind, std::string(name)});
   ++markers.lines;
   WriteGenerated(c, kChCode, text);
+}
+
+void EndProcedureFrame(Compilation& c, std::int32_t frame) {
+  marker::Stream& markers = c.drv.CodeMarkers;
+  for (std::size_t at : markers.pending) Resolve(markers.records[at], frame);
+  markers.pending.clear();
+  markers.procedureOpen = false;
+  markers.frame = frame;
 }
 
 namespace marker {

@@ -14,6 +14,9 @@ void EmitCode(Compilation& c, std::string_view line);
 // A marker line for the fix-up pass (host/fixup_markers.h), recorded in
 // c.drv.CodeMarkers; `name` as its kind says.
 void EmitMarker(Compilation& c, marker::Kind kind, std::string_view name = {});
+// The frame size of the procedure whose end was just compiled: its frame
+// displacements take their final form.
+void EndProcedureFrame(Compilation& c, std::int32_t frame);
 void EmitData(Compilation& c, std::string_view line);
 
 // The final form of an assembly line: a jump or call is made NEAR unless

@@ -68,7 +68,11 @@ std::string_view TextOf(Kind kind);
 struct Record {
   std::size_t line = 0;  // the marker's code line, counted from 0
   Kind kind = Kind::kDisplacement;
+  // The procedure (kCall, kPointer), kClearFrame or kKeepFrame (kStart), the
+  // final line (kRewritten), the next line as written and, once `resolved`,
+  // as its procedure's frame makes it (kDisplacement).
   std::string name;
+  bool resolved = false;
 };
 
 // The markers of one stream of code lines, in line order, and the lines
@@ -76,6 +80,13 @@ struct Record {
 struct Stream {
   std::vector<Record> records;
   std::size_t lines = 0;
+  // A procedure's start has been written whose frame is not known yet; its
+  // displacements wait in `pending` (positions in `records`).
+  bool procedureOpen = false;
+  std::vector<std::size_t> pending;
+  // The frame size a displacement outside a procedure adds: that of the
+  // procedure that ended last (0 before the first).
+  std::int32_t frame = 0;
 };
 
 }  // namespace qf::marker

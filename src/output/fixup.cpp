@@ -225,12 +225,13 @@ class FixupRun {
       case Kind::kFloatSaveClose:
         SecondFloatMarker(src);
         return;
-      case Kind::kDisplacement: {
-        std::string next;
-        const marker::Record* unused = nullptr;
-        if (src.Next(next, unused)) Write(Displaced(next));
+      case Kind::kDisplacement:
+        // The next line as its procedure's frame made it.
+        if (!record.resolved)
+          ReportError(c_, "A frame displacement outside a procedure that ended: " + std::string(line));
+        src.Skip();
+        Write(record.name);
         return;
-      }
       case Kind::kStart:
         src.Skip();  // whether the frame is cleared, which the record says
         Prologue(record.name == marker::kClearFrame);
@@ -312,31 +313,6 @@ class FixupRun {
   }
 
   [[noreturn]] void UnopenedRegion() { ReportError(c_, "A float-save region is closed that was never opened"); }
-
-  // A negative frame displacement addresses the area above the procedure's
-  // frame: "-" and its digits become the number plus the frame size.
-  std::string Displaced(const std::string& line) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-      char ch = line[i++];
-      if (ch != '-') {
-        out += ch;
-        continue;
-      }
-      std::size_t start = i;
-      while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-      if (i - start > 12) {  // no displacement is that long: keep the text
-        out += line.substr(start - 1, i - start + 1);
-        continue;
-      }
-      long long value = 0;
-      for (std::size_t j = start; j < i; ++j) value = value * 10 + (line[j] - '0');
-      out += SignedText(value + o_.ProcedureFrameSize);
-      if (i < line.size()) out += line[i++];
-    }
-    return out;
-  }
 
   // The frame of the procedure whose start marker comes next: the
   // procedures' frames are recorded in the order their starts stand.
