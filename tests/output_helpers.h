@@ -38,13 +38,12 @@ inline SelectRecord ClosedSelect(ValueKind kind, const std::vector<std::string>&
 inline marker::Stream MarkersOf(const std::vector<std::string>& lines) {
   using marker::Kind;
   marker::Stream markers;
-  markers.lines = lines.size();
-  for (std::size_t i = 0; i < lines.size(); ++i)
+  for (std::size_t i = 0; i < lines.size(); ++i, ++markers.lines)
     for (int k = 0; k <= static_cast<int>(Kind::kSelectEnd); ++k) {
       const Kind kind = static_cast<Kind>(k);
       if (lines[i] != marker::TextOf(kind)) continue;
       const bool named = kind == Kind::kCall || kind == Kind::kPointer || kind == Kind::kStart;
-      markers.records.push_back({i, kind, named && i + 1 < lines.size() ? lines[i + 1] : std::string()});
+      markers.Add(kind, named && i + 1 < lines.size() ? lines[i + 1] : std::string());
     }
   return markers;
 }
@@ -61,7 +60,8 @@ inline void EmitAsGenerated(Compilation& c, const std::vector<std::string>& line
       const std::vector<ProcedureFrame>& known = c.ctl.ProcedureFrames;
       if (found.records[next].kind == marker::Kind::kEnd && frames < known.size())
         EndProcedureFrame(c, known[frames++].frame);
-      EmitMarker(c, found.records[next].kind, found.records[next].name);
+      const marker::Record& r = found.records[next];
+      EmitMarker(c, r.kind, marker::HasText(r.kind) ? found.TextOf(r) : std::string());
       ++next;
     } else {
       EmitCode(c, lines[i]);

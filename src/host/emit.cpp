@@ -122,8 +122,9 @@ std::string Displaced(std::string_view line, std::int32_t frame) {
   return out;
 }
 
-void Resolve(marker::Record& r, std::int32_t frame) {
-  r.name = Displaced(r.name, frame);
+void Resolve(marker::Stream& markers, marker::Record& r, std::int32_t frame) {
+  std::string& text = markers.TextOf(r);
+  text = Displaced(text, frame);
   r.resolved = true;
 }
 
@@ -136,22 +137,26 @@ void EmitCode(Compilation& c, std::string_view line) {
     // The line a displacement changes: final now outside a procedure, at
     // the procedure's end inside one.
     marker::Record& r = markers.records.back();
-    r.name = line;
+    markers.TextOf(r) = line;
     if (markers.procedureOpen)
-      markers.pending.push_back(markers.records.size() - 1);
+      markers.pending.push_back(static_cast<std::uint32_t>(markers.records.size() - 1));
     else
-      Resolve(r, markers.frame);
+      Resolve(markers, r, markers.frame);
   } else if (!OwnedByMarker(markers)) {
     // The line's final form is decided here and handed on with it.
     std::string finalLine;
-    switch (FinalForm(line, finalLine)) {
+    std::size_t near = 0;
+    switch (FinalForm(line, finalLine, near)) {
       case LineForm::kKept:
         break;
       case LineForm::kChanged:
-        markers.records.push_back({markers.lines, marker::Kind::kRewritten, std::move(finalLine)});
+        if (finalLine.empty())  // the NEAR form, made from the line when written
+          markers.Add(marker::Kind::kNear, {}, static_cast<std::uint32_t>(near));
+        else
+          markers.Add(marker::Kind::kRewritten, std::move(finalLine));
         break;
       case LineForm::kDropped:
-        markers.records.push_back({markers.lines, marker::Kind::kDropped, {}});
+        markers.Add(marker::Kind::kDropped);
         break;
     }
   }
@@ -164,14 +169,14 @@ void EmitMarker(Compilation& c, marker::Kind kind, std::string_view name) {
   if (c.drv.Marks.pending) WritePendingMark(c, text);
   marker::Stream& markers = c.drv.CodeMarkers;
   if (kind == marker::Kind::kStart) markers.procedureOpen = true;
-  markers.records.push_back({markers.lines, kind, std::string(name)});
+  markers.Add(kind, std::string(name));
   ++markers.lines;
   WriteGenerated(c, kChCode, text);
 }
 
 void EndProcedureFrame(Compilation& c, std::int32_t frame) {
   marker::Stream& markers = c.drv.CodeMarkers;
-  for (std::size_t at : markers.pending) Resolve(markers.records[at], frame);
+  for (std::uint32_t at : markers.pending) Resolve(markers, markers.records[at], frame);
   markers.pending.clear();
   markers.procedureOpen = false;
   markers.frame = frame;
@@ -192,6 +197,7 @@ std::string_view TextOf(Kind kind) {
     case Kind::kSelectStart: return kSelectCodeStart;
     case Kind::kSelectEnd: return kSelectCodeEnd;
     case Kind::kRewritten:
+    case Kind::kNear:
     case Kind::kDropped: return {};
   }
   return {};
@@ -199,15 +205,27 @@ std::string_view TextOf(Kind kind) {
 
 }  // namespace marker
 
+std::string NearLine(std::string_view line, std::size_t from) {
+  LineWords words(line);
+  return UpperAscii(words.Next()) + " NEAR " + std::string(from < line.size() ? line.substr(from) : std::string_view());
+}
+
 LineForm FinalForm(std::string_view line, std::string& out) {
+  std::size_t near = 0;
+  const LineForm form = FinalForm(line, out, near);
+  if (form == LineForm::kChanged && out.empty()) out = NearLine(line, near);
+  return form;
+}
+
+LineForm FinalForm(std::string_view line, std::string& out, std::size_t& near) {
+  out.clear();
   if (PlainlyKept(line)) return LineForm::kKept;
   LineWords words(line);
   const std::string mnemonic = UpperAscii(words.Next());
   if (OneOf(kJumpMnemonics, mnemonic)) {
     // The rest of the line from the blank that ended the mnemonic.
-    const std::size_t from = words.At() > 0 ? words.At() - 1 : 0;
+    near = words.At() > 0 ? words.At() - 1 : 0;
     if (OneOf(kKeptOperands, UpperAscii(words.Next()))) return LineForm::kKept;
-    out = mnemonic + " NEAR " + std::string(from < line.size() ? line.substr(from) : std::string_view());
     return LineForm::kChanged;
   }
   if (mnemonic != "MOV" && mnemonic != "ADD" && mnemonic != "SUB") return LineForm::kKept;

@@ -27,6 +27,12 @@ void EmitData(Compilation& c, std::string_view line);
 enum class LineForm { kKept, kChanged, kDropped };
 // `out` receives the changed line.
 LineForm FinalForm(std::string_view line, std::string& out);
+// The same for a line of code, whose NEAR form is left to NearLine: kChanged
+// with `out` empty and `near` set means NearLine(line, near).
+LineForm FinalForm(std::string_view line, std::string& out, std::size_t& near);
+// A jump or call made NEAR: its mnemonic in capitals, " NEAR " and the line
+// from `from` on.
+std::string NearLine(std::string_view line, std::size_t from);
 
 // ";" followed by the text, to the code file.
 void WriteComment(Compilation& c, std::string_view text);

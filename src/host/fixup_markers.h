@@ -56,37 +56,59 @@ enum class Kind : std::uint8_t {
   kFloatSaveClose,
   kSelectStart,
   kSelectEnd,
-  // Not markers: the line's final form is `name` (host/emit.h FinalForm),
-  // or it has none and is left out.
+  // Not markers: the line's final form (host/emit.h FinalForm) is `name`,
+  // or its NEAR form from `at` on (NearLine), or it has none and is left out.
   kRewritten,
+  kNear,
   kDropped,
 };
 
-// The text a marker of `kind` is written as ("" for kRewritten and kDropped).
+// The text a marker of `kind` is written as ("" for the kinds that are no markers).
 std::string_view TextOf(Kind kind);
 
 struct Record {
-  std::size_t line = 0;  // the marker's code line, counted from 0
+  std::uint32_t line = 0;  // the marker's code line, counted from 0
+  // kNear: NearLine's `from`; a kind with a text: the text's place in
+  // Stream::texts.
+  std::uint32_t at = 0;
   Kind kind = Kind::kDisplacement;
-  // The procedure (kCall, kPointer), kClearFrame or kKeepFrame (kStart), the
-  // final line (kRewritten), the next line as written and, once `resolved`,
-  // as its procedure's frame makes it (kDisplacement).
-  std::string name;
-  bool resolved = false;
+  bool resolved = false;  // kDisplacement: its text is the final line
 };
+
+// Whether a record of `kind` has a text: the procedure (kCall, kPointer),
+// kClearFrame or kKeepFrame (kStart), the final line (kRewritten), the next
+// line as written and, once resolved, as its procedure's frame makes it
+// (kDisplacement).
+inline bool HasText(Kind kind) {
+  return kind == Kind::kCall || kind == Kind::kPointer || kind == Kind::kStart || kind == Kind::kRewritten ||
+         kind == Kind::kDisplacement;
+}
 
 // The markers of one stream of code lines, in line order, and the lines
 // written to it so far.
 struct Stream {
   std::vector<Record> records;
-  std::size_t lines = 0;
+  std::vector<std::string> texts;
+  std::uint32_t lines = 0;
   // A procedure's start has been written whose frame is not known yet; its
   // displacements wait in `pending` (positions in `records`).
   bool procedureOpen = false;
-  std::vector<std::size_t> pending;
+  std::vector<std::uint32_t> pending;
   // The frame size a displacement outside a procedure adds: that of the
   // procedure that ended last (0 before the first).
   std::int32_t frame = 0;
+
+  // Adds a record of `kind` on the next line, with `text` when it has one.
+  Record& Add(Kind kind, std::string text = {}, std::uint32_t at = 0) {
+    if (HasText(kind)) {
+      at = static_cast<std::uint32_t>(texts.size());
+      texts.push_back(std::move(text));
+    }
+    records.push_back({lines, at, kind, false});
+    return records.back();
+  }
+  const std::string& TextOf(const Record& r) const { return texts[r.at]; }
+  std::string& TextOf(const Record& r) { return texts[r.at]; }
 };
 
 }  // namespace qf::marker

@@ -57,6 +57,8 @@ class LineSource {
   }
 
   bool InMemory() const { return channel_ < 0; }
+  // The text of a record this source gave.
+  const std::string& TextOf(const marker::Record& record) const { return markers_->TextOf(record); }
   // For code held in memory, the float-save regions are matched on its
   // markers: whether the region opened or closed by the current marker
   // holds another region.
@@ -199,11 +201,11 @@ class FixupRun {
     using marker::Kind;
     switch (record.kind) {
       case Kind::kPointer:
-        Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(ItemOf(record.name))));
+        Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(ItemOf(src.TextOf(record)))));
         src.Skip();  // the name
         return;
       case Kind::kCall: {
-        int n = ProcedureNumber(ItemOf(record.name));
+        int n = ProcedureNumber(ItemOf(src.TextOf(record)));
         if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
           ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line");
         o_.PendingCallStack.push_back(static_cast<std::int16_t>(n));
@@ -230,11 +232,11 @@ class FixupRun {
         if (!record.resolved)
           ReportError(c_, "A frame displacement outside a procedure that ended: " + std::string(line));
         src.Skip();
-        Write(record.name);
+        Write(src.TextOf(record));
         return;
       case Kind::kStart:
         src.Skip();  // whether the frame is cleared, which the record says
-        Prologue(record.name == marker::kClearFrame);
+        Prologue(src.TextOf(record) == marker::kClearFrame);
         return;
       case Kind::kEnd:
         if (o_.ProcedureFirstVlenNode >= 0) {
@@ -253,7 +255,10 @@ class FixupRun {
         SelectEnd();
         return;
       case Kind::kRewritten:
-        Write(record.name);
+        Write(src.TextOf(record));
+        return;
+      case Kind::kNear:
+        Write(NearLine(line, record.at));
         return;
       case Kind::kDropped:
         return;
