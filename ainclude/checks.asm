@@ -13,7 +13,7 @@
 qf_err_subscript:
         mov     eax, 12
         mov     esi, qf_msg_subscript
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_msg_subscript        db 'Subscript out of range', 0
 
 ; The stack the program may use: 1 MiB less the 64 KiB kept below the limit
@@ -34,7 +34,7 @@ qf_err_stack:
         mov     esp, [qf_stack_limit]
         mov     eax, 13
         mov     esi, qf_msg_stack
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_msg_stack            db 'Out of stack space', 0
 
 ; Jumped to by a RETURN whose stack does not hold the return address of the
@@ -43,7 +43,7 @@ qf_msg_stack            db 'Out of stack space', 0
 qf_err_return:
         mov     eax, 14
         mov     esi, qf_msg_return
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_msg_return           db 'RETURN without GOSUB', 0
 %endif
 
@@ -54,24 +54,24 @@ qf_msg_return           db 'RETURN without GOSUB', 0
 ; to the message in qf_errbuf, before the message is shown on the screen
 ; or in the Win32 message box.
 qf_err_print:
-        call    qf_err_append_where
+CALL NEAR     qf_err_append_where
         mov     ebx, [qf_errbuf]        ; Print's count: the longer message
-        jmp     Print
+JMP NEAR      Print
 qf_err_closeall:
-        call    qf_err_append_where
-        jmp     CloseAll
+CALL NEAR     qf_err_append_where
+JMP NEAR      CloseAll
 
 ; Appends " in FILE line N" to the message in qf_errbuf (dd length, then
 ; the characters) once.  Keeps all registers.
 qf_err_append_where:
         cmp     byte [qf_where_done], 1
-        je      qf_err_append_ret
+JE NEAR       qf_err_append_ret
         mov     byte [qf_where_done], 1
         push    eax
         push    edi
         mov     edi, [qf_errbuf]
         add     edi, qf_errbuf+4
-        call    qf_err_where
+CALL NEAR     qf_err_where
         mov     eax, edi
         sub     eax, qf_errbuf+4
         mov     [qf_errbuf], eax
@@ -97,9 +97,9 @@ qf_err_where:
         cld
         mov     eax, [qf_faulteip]
         cmp     eax, qf_progcode
-        jb      qf_err_where_stmt
+JB NEAR       qf_err_where_stmt
         cmp     eax, qf_progcode_end
-        jb      qf_err_where_find
+JB NEAR       qf_err_where_find
 qf_err_where_stmt:
         mov     eax, [qf_curstmt]
 qf_err_where_find:
@@ -107,30 +107,30 @@ qf_err_where_find:
         mov     esi, qf_linetable
 qf_err_where_next:
         cmp     esi, qf_linetable_end
-        jae     qf_err_where_found
+JAE NEAR      qf_err_where_found
         mov     ebx, [esi]
         cmp     ebx, eax
-        ja      qf_err_where_skip
+JA NEAR       qf_err_where_skip
         test    edx, edx
-        jz      qf_err_where_take
+JZ NEAR       qf_err_where_take
         cmp     ebx, [edx]
-        jb      qf_err_where_skip
+JB NEAR       qf_err_where_skip
 qf_err_where_take:
         mov     edx, esi
 qf_err_where_skip:
         add     esi, 12
-        jmp     qf_err_where_next
+JMP NEAR      qf_err_where_next
 qf_err_where_found:
         test    edx, edx
-        jz      qf_err_where_done
+JZ NEAR       qf_err_where_done
         mov     esi, qf_msg_in
-        call    qf_err_copyz
+CALL NEAR     qf_err_copyz
         mov     esi, [edx+8]
-        call    qf_err_copyz
+CALL NEAR     qf_err_copyz
         mov     esi, qf_msg_line
-        call    qf_err_copyz
+CALL NEAR     qf_err_copyz
         mov     eax, [edx+4]
-        call    qf_utoa
+CALL NEAR     qf_utoa
 qf_err_where_done:
         pop     esi
         pop     edx
@@ -146,7 +146,7 @@ qf_msg_line             db ' line ', 0
 %ifdef QF_WIN32
 qf_lines_install:
         push    dword qf_lines_filter
-        call    [SetUnhandledExceptionFilter]
+CALL NEAR     [SetUnhandledExceptionFilter]
         ret
 ; The unhandled-exception filter (stdcall, one argument: the
 ; EXCEPTION_POINTERS): keeps ExceptionAddress, then goes on as the
@@ -156,21 +156,21 @@ qf_lines_filter:
         mov     eax, [eax]              ; EXCEPTION_RECORD
         mov     eax, [eax+12]           ; ExceptionAddress
         mov     [qf_faulteip], eax
-        jmp     qf_win_filter
+JMP NEAR      qf_win_filter
 %else
 qf_lines_install:
         mov     bl, 00h
         mov     edx, qf_lines_exc_div
-        call    qf_install_one
+CALL NEAR     qf_install_one
         mov     bl, 06h
         mov     edx, qf_lines_exc_fault
-        call    qf_install_one
+CALL NEAR     qf_install_one
         mov     bl, 0Dh
         mov     edx, qf_lines_exc_fault
-        call    qf_install_one
+CALL NEAR     qf_install_one
         mov     bl, 0Eh
         mov     edx, qf_lines_exc_fault
-        call    qf_install_one
+CALL NEAR     qf_install_one
         ret
 ; DPMI exception handlers (frame: return EIP, return CS, error code,
 ; faulting EIP, CS, EFLAGS, ESP, SS).  The handler's DS need not be the
@@ -188,12 +188,12 @@ qf_lines_div_resume:
         mov     ds, ax
         mov     es, ax
         mov     [qf_faulteip], edx
-        jmp     qf_err_div
+JMP NEAR      qf_err_div
 qf_lines_fault_resume:
         mov     ax, ss
         mov     ds, ax
         mov     es, ax
         mov     [qf_faulteip], edx
-        jmp     qf_err_fault
+JMP NEAR      qf_err_fault
 %endif
 %endif

@@ -117,9 +117,9 @@ qf_stub_start:
         mov     ax, 1687h
         int     2Fh
         test    ax, ax
-        jnz     qf_s_nodpmi
+JNZ NEAR      qf_s_nodpmi
         test    bl, 1
-        jz      qf_s_nodpmi
+JZ NEAR       qf_s_nodpmi
         mov     [qf_s_entry], di
         mov     [qf_s_entry+2], es
         mov     [qf_s_paras], si
@@ -129,9 +129,9 @@ qf_stub_start:
         xor     di, di
 qf_s_envscan:
         cmp     word [es:di], 0
-        je      qf_s_envend
+JE NEAR       qf_s_envend
         inc     di
-        jmp     qf_s_envscan
+JMP NEAR      qf_s_envscan
 qf_s_envend:
         add     di, 4
         push    ds
@@ -141,35 +141,35 @@ qf_s_envend:
         mov     ax, 3D00h               ; open for reading
         int     21h
         pop     ds
-        jc      qf_s_nofile
+JC NEAR       qf_s_nofile
         mov     [qf_s_fh], ax
         mov     bx, 0800h               ; 32 KiB transfer buffer
         mov     ah, 48h
         int     21h
-        jc      qf_s_nomem
+JC NEAR       qf_s_nomem
         mov     [qf_s_bufseg], ax
         mov     bx, [qf_s_paras]        ; the host's private data
         test    bx, bx
-        jz      qf_s_noprivate
+JZ NEAR       qf_s_noprivate
         mov     ah, 48h
         int     21h
-        jc      qf_s_nomem
+JC NEAR       qf_s_nomem
         mov     es, ax
 qf_s_noprivate:
         mov     ax, 1                   ; 32-bit client
         call    far [qf_s_entry]
-        jc      qf_s_switchfail
-        jmp     qf_s_protected
+JC NEAR       qf_s_switchfail
+JMP NEAR      qf_s_protected
 
 qf_s_nodpmi:
         mov     dx, qf_s_msg_nodpmi
-        jmp     qf_s_rmfail
+JMP NEAR      qf_s_rmfail
 qf_s_nofile:
         mov     dx, qf_s_msg_nofile
-        jmp     qf_s_rmfail
+JMP NEAR      qf_s_rmfail
 qf_s_nomem:
         mov     dx, qf_s_msg_nomem
-        jmp     qf_s_rmfail
+JMP NEAR      qf_s_rmfail
 qf_s_switchfail:
         mov     dx, qf_s_msg_switch
 qf_s_rmfail:
@@ -182,17 +182,17 @@ qf_s_rmfail:
 ; Failures here print through INT 21h AH=02h (register only) and exit 1.
 qf_s_pmfail_mem:
         mov     si, qf_s_msg_nomem
-        jmp     qf_s_pmfail
+JMP NEAR      qf_s_pmfail
 qf_s_pmfail_dpmi:
         mov     si, qf_s_msg_pmerr
 qf_s_pmfail:
         mov     dl, [si]
         cmp     dl, '$'
-        je      qf_s_pmexit
+JE NEAR       qf_s_pmexit
         mov     ah, 02h
         int     21h
         inc     si
-        jmp     qf_s_pmfail
+JMP NEAR      qf_s_pmfail
 qf_s_pmexit:
         mov     ax, 4C01h
         int     21h
@@ -210,9 +210,9 @@ qf_s_rmint21:
         xor     cx, cx
         mov     ax, 0300h
         int     31h
-        jc      qf_s_pmfail_dpmi
+JC NEAR       qf_s_pmfail_dpmi
         test    byte [qf_s_regs+20h], 1 ; carry of the real-mode call
-        jnz     qf_s_pmfail_dpmi
+JNZ NEAR      qf_s_pmfail_dpmi
         ret
 
 qf_s_protected:
@@ -227,14 +227,14 @@ qf_s_protected:
         mov     bx, ax
         mov     ax, 0501h
         int     31h
-        jc      qf_s_pmfail_mem
+JC NEAR       qf_s_pmfail_mem
         mov     [qf_s_base], cx
         mov     [qf_s_base+2], bx
         ; two descriptors: code and data
         xor     ax, ax
         mov     cx, 2
         int     31h
-        jc      qf_s_pmfail_dpmi
+JC NEAR       qf_s_pmfail_dpmi
         mov     [qf_s_csel], ax
         mov     [qf_s_dsel], ax
         mov     ax, 0003h
@@ -250,18 +250,18 @@ qf_s_protected:
         mov     bx, [qf_s_csel]
         mov     ax, 0009h
         int     31h
-        jc      qf_s_pmfail_dpmi
+JC NEAR       qf_s_pmfail_dpmi
         mov     cl, 92h                 ; present, data, writable
         or      cl, dl
         mov     ch, 0C0h
         mov     bx, [qf_s_dsel]
         mov     ax, 0009h
         int     31h
-        jc      qf_s_pmfail_dpmi
+JC NEAR       qf_s_pmfail_dpmi
         mov     bx, [qf_s_csel]
-        call    qf_s_setbaselimit
+CALL NEAR     qf_s_setbaselimit
         mov     bx, [qf_s_dsel]
-        call    qf_s_setbaselimit
+CALL NEAR     qf_s_setbaselimit
         ; read the image from our EXE file into the block
         mov     dword [qf_s_regs+1Ch], 4200h      ; seek from the start
         movzx   eax, word [qf_s_fh]
@@ -270,7 +270,7 @@ qf_s_protected:
         mov     [qf_s_regs+14h], ax               ; DX = low word
         shr     eax, 16
         mov     [qf_s_regs+18h], ax               ; CX = high word
-        call    qf_s_rmint21
+CALL NEAR     qf_s_rmint21
         mov     eax, [qf_desc_filelen]
         mov     [qf_s_left], eax
         xor     eax, eax
@@ -278,9 +278,9 @@ qf_s_protected:
 qf_s_readloop:
         mov     ecx, [qf_s_left]
         test    ecx, ecx
-        jz      qf_s_readdone
+JZ NEAR       qf_s_readdone
         cmp     ecx, 8000h
-        jbe     qf_s_chunkok
+JBE NEAR      qf_s_chunkok
         mov     ecx, 8000h
 qf_s_chunkok:
         mov     dword [qf_s_regs+1Ch], 3F00h      ; read
@@ -291,10 +291,10 @@ qf_s_chunkok:
         mov     [qf_s_regs+14h], eax
         mov     ax, [qf_s_bufseg]
         mov     [qf_s_regs+24h], ax               ; DS
-        call    qf_s_rmint21
+CALL NEAR     qf_s_rmint21
         movzx   ecx, word [qf_s_regs+1Ch]         ; bytes read
         test    ecx, ecx
-        jz      qf_s_pmfail_dpmi
+JZ NEAR       qf_s_pmfail_dpmi
         sub     [qf_s_left], ecx
         ; copy buffer -> image through the data selector
         movzx   esi, word [qf_s_bufseg]
@@ -309,12 +309,12 @@ qf_s_chunkok:
         cld
         a32 rep movsb
         pop     ds
-        jmp     qf_s_readloop
+JMP NEAR      qf_s_readloop
 qf_s_readdone:
         mov     dword [qf_s_regs+1Ch], 3E00h      ; close
         movzx   eax, word [qf_s_fh]
         mov     [qf_s_regs+10h], eax
-        call    qf_s_rmint21
+CALL NEAR     qf_s_rmint21
         ; clear bss and stack
         mov     edi, [qf_desc_filelen]
         mov     ecx, [qf_s_size]
@@ -346,12 +346,12 @@ qf_s_setbaselimit:
         mov     ax, 0007h
         int     31h
         pop     bx
-        jc      qf_s_pmfail_dpmi
+JC NEAR       qf_s_pmfail_dpmi
         mov     cx, 0FFFFh
         mov     dx, 0FFFFh
         mov     ax, 0008h
         int     31h
-        jc      qf_s_pmfail_dpmi
+JC NEAR       qf_s_pmfail_dpmi
         ret
 
         times 4096-($-$$) db 0
@@ -395,7 +395,7 @@ qf_entry:
         mov     [qf_xbuf], eax
         ; divide errors and other CPU faults end the program with a message
 %ifndef QF_NO_EXCEPTIONS
-        call    qf_install_exceptions
+CALL NEAR     qf_install_exceptions
 %endif
         ; the text position: start of the row below the DOS cursor
         mov     ah, 03h
@@ -405,7 +405,7 @@ qf_entry:
         movzx   ax, dh
         inc     ax
         test    dl, dl
-        jz      qf_entry_row
+JZ NEAR       qf_entry_row
         inc     ax
 qf_entry_row:
         mov     [texty], ax

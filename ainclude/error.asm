@@ -21,44 +21,44 @@
 qf_err_nomem:
         mov     eax, 2
         mov     esi, qf_msg_nomem
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_err_strlong:
         mov     eax, 3
         mov     esi, qf_msg_strlong
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_err_nest:
         mov     eax, 4
         mov     esi, qf_msg_nest
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_err_badfile:
         mov     eax, 5
         mov     esi, qf_msg_badfile
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_err_fileopen:
         mov     eax, 6
         mov     esi, qf_msg_fileopen
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_err_notopen:
         mov     eax, 8
         mov     esi, qf_msg_notopen
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_err_ioerr:
         mov     eax, 9
         mov     esi, qf_msg_ioerr
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_err_div:
         mov     eax, 10
         mov     esi, qf_msg_div
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 qf_err_fault:
         mov     eax, 11
         mov     esi, qf_msg_fault
-        jmp     qf_rterror_plain
+JMP NEAR      qf_rterror_plain
 ; EDX = name (characters), ECX = its length
 qf_err_cantopen:
         mov     eax, 7
         mov     esi, qf_msg_cantopen
-        jmp     qf_rterror
+JMP NEAR      qf_rterror
 
 qf_rterror_plain:
         xor     ecx, ecx
@@ -71,16 +71,16 @@ qf_rterror:
         mov     edi, qf_errbuf+4
         push    esi
         mov     esi, qf_msg_prefix
-        call    qf_err_copyz
+CALL NEAR     qf_err_copyz
         mov     eax, [qf_errcode]
-        call    qf_utoa
+CALL NEAR     qf_utoa
         mov     byte [edi], ':'
         mov     byte [edi+1], ' '
         add     edi, 2
         pop     esi
-        call    qf_err_copyz
+CALL NEAR     qf_err_copyz
         cmp     ecx, 200
-        jbe     qf_rterror_extra
+JBE NEAR      qf_rterror_extra
         mov     ecx, 200
 qf_rterror_extra:
         mov     esi, edx
@@ -90,47 +90,47 @@ qf_rterror_extra:
         mov     [qf_errbuf], ebx
         ; a row of its own
         cmp     word [textx], 1
-        jle     qf_rterror_print
+JLE NEAR      qf_rterror_print
         inc     word [texty]
         mov     word [textx], 1
 qf_rterror_print:
         mov     eax, qf_errbuf
 %ifdef QF_WIN32
         cmp     dword [Windowhandle], 0
-        je      qf_rterror_box
-        call    Print
-        call    qf_win_repaint
+JE NEAR       qf_rterror_box
+CALL NEAR     Print
+CALL NEAR     qf_win_repaint
 qf_rterror_box:
-        call    CloseAll
+CALL NEAR     CloseAll
         mov     eax, [qf_errbuf]
         mov     byte [qf_errbuf+4+eax], 0
         push    dword 10h               ; MB_ICONERROR
         push    dword qf_msg_title
         push    dword qf_errbuf+4
         push    dword [Windowhandle]
-        call    [MessageBoxA]
+CALL NEAR     [MessageBoxA]
         push    dword [qf_errcode]
-        call    [ExitProcess]
-        jmp     qf_rterror_box
+CALL NEAR     [ExitProcess]
+JMP NEAR      qf_rterror_box
 %else
-        call    Print
-        call    CloseAll
+CALL NEAR     Print
+CALL NEAR     CloseAll
         mov     ah, 01h                 ; cursor shape back as it was
         mov     cx, [cursorshape]
         int     10h
         mov     al, [qf_errcode]
         mov     ah, 4Ch
         int     21h
-        jmp     qf_rterror_print
+JMP NEAR      qf_rterror_print
 %endif
 
 ; copy the NUL-terminated text at ESI to EDI (EDI advances)
 qf_err_copyz:
         lodsb
         test    al, al
-        jz      qf_err_copyz_end
+JZ NEAR       qf_err_copyz_end
         stosb
-        jmp     qf_err_copyz
+JMP NEAR      qf_err_copyz
 qf_err_copyz_end:
         ret
 
@@ -146,7 +146,7 @@ qf_win_faultfilter:
         je      NEAR qf_err_div
         cmp     eax, 0C0000095h         ; integer overflow (IDIV)
         je      NEAR qf_err_div
-        jmp     qf_err_fault
+JMP NEAR      qf_err_fault
 %else
 ; Install handlers for divide error (0), invalid opcode (6), general
 ; protection (0Dh) and page fault (0Eh) through DPMI 0203h.  A host that
@@ -154,16 +154,16 @@ qf_win_faultfilter:
 qf_install_exceptions:
         mov     bl, 00h
         mov     edx, qf_exc_div
-        call    qf_install_one
+CALL NEAR     qf_install_one
         mov     bl, 06h
         mov     edx, qf_exc_fault
-        call    qf_install_one
+CALL NEAR     qf_install_one
         mov     bl, 0Dh
         mov     edx, qf_exc_fault
-        call    qf_install_one
+CALL NEAR     qf_install_one
         mov     bl, 0Eh
         mov     edx, qf_exc_fault
-        call    qf_install_one
+CALL NEAR     qf_install_one
         ret
 qf_install_one:
         mov     cx, cs
@@ -184,10 +184,10 @@ qf_exc_div_resume:
         mov     ax, ss
         mov     ds, ax
         mov     es, ax
-        jmp     qf_err_div
+JMP NEAR      qf_err_div
 qf_exc_fault_resume:
         mov     ax, ss
         mov     ds, ax
         mov     es, ax
-        jmp     qf_err_fault
+JMP NEAR      qf_err_fault
 %endif

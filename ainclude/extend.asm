@@ -14,37 +14,37 @@ qf_print_part:
         lea     esi, [eax+4]
         mov     ecx, ebx
         test    ecx, ecx
-        jg      qf_part_go
+JG NEAR       qf_part_go
         xor     ecx, ecx
 qf_part_go:
-        call    qf_textpos              ; EDI = screen address, EBX = column
+CALL NEAR     qf_textpos              ; EDI = screen address, EBX = column
         mov     ah, [screencolor]
 qf_part_loop:
         test    ecx, ecx
-        jz      qf_part_end
+JZ NEAR       qf_part_end
         cmp     ebx, 80
-        jle     qf_part_char
+JLE NEAR      qf_part_char
         mov     word [textx], 1
         inc     word [texty]
         push    eax
-        call    qf_textpos
+CALL NEAR     qf_textpos
         pop     eax
 qf_part_char:
         lodsb
         stosw
         inc     ebx
         dec     ecx
-        jmp     qf_part_loop
+JMP NEAR      qf_part_loop
 qf_part_end:
         mov     [textx], bx
         cmp     ebx, 80
-        jle     qf_part_done
+JLE NEAR      qf_part_done
         mov     word [textx], 1
         inc     word [texty]
 qf_part_done:
-        call    qf_setcursor
+CALL NEAR     qf_setcursor
 %ifdef QF_WIN32
-        call    qf_win_pump
+CALL NEAR     qf_win_pump
 %endif
         popad
         ret
@@ -57,7 +57,7 @@ qf_print_zone:
         movsx   eax, word [textx]
         dec     eax
         test    eax, eax
-        jge     qf_zone_col
+JGE NEAR      qf_zone_col
         xor     eax, eax
 qf_zone_col:
         xor     edx, edx
@@ -67,12 +67,12 @@ qf_zone_col:
         imul    eax, eax, 14
         inc     eax
         cmp     eax, 71
-        jle     qf_zone_set
+JLE NEAR      qf_zone_set
         mov     eax, 1
         inc     word [texty]
 qf_zone_set:
         mov     [textx], ax
-        call    qf_setcursor
+CALL NEAR     qf_setcursor
         popad
         ret
 
@@ -83,33 +83,33 @@ qf_input_key:
 %ifdef QF_WIN32
         push    ecx
 qf_inkey_wait:
-        call    qf_win_pump
+CALL NEAR     qf_win_pump
         mov     ecx, [qf_win_keytail]
         cmp     ecx, [qf_win_keyhead]
-        jne     qf_inkey_have
+JNE NEAR      qf_inkey_have
         ; nothing typed yet: the next message is waited for
         pushad
         push    dword 0
         push    dword 0
         push    dword 0
         push    dword qf_win_msg
-        call    [GetMessageA]
+CALL NEAR     [GetMessageA]
         cmp     eax, 0
         jle     NEAR EndProgram
         push    dword qf_win_msg
-        call    [TranslateMessage]
+CALL NEAR     [TranslateMessage]
         push    dword qf_win_msg
-        call    [DispatchMessageA]
+CALL NEAR     [DispatchMessageA]
         popad
-        jmp     qf_inkey_wait
+JMP NEAR      qf_inkey_wait
 qf_inkey_have:
         movzx   eax, byte [qf_win_keybuf+ecx]
         inc     ecx
         and     ecx, 63
         test    al, al
-        jnz     qf_inkey_one
+JNZ NEAR      qf_inkey_one
         cmp     ecx, [qf_win_keyhead]
-        je      qf_inkey_one
+JE NEAR       qf_inkey_one
         mov     ah, [qf_win_keybuf+ecx]
         inc     ecx
         and     ecx, 63
@@ -131,7 +131,7 @@ qf_input_show:
         push    dword 0
         push    dword rectstruct
         push    dword [Windowhandle]
-        call    [InvalidateRect]
+CALL NEAR     [InvalidateRect]
         popad
 %endif
         ret
@@ -141,11 +141,11 @@ qf_input_show:
 qf_input_left:
         dec     word [textx]
         cmp     word [textx], 1
-        jge     qf_left_done
+JGE NEAR      qf_left_done
         mov     word [textx], 80
         dec     word [texty]
         cmp     word [texty], 1
-        jge     qf_left_done
+JGE NEAR      qf_left_done
         mov     word [texty], 1
 qf_left_done:
         ret
@@ -158,7 +158,7 @@ qf_input_echo:
         mov     [qf_input_char+4], al
         mov     eax, qf_input_char
         mov     ebx, 1
-        call    qf_print_part
+CALL NEAR     qf_print_part
         pop     ebx
         pop     eax
         ret
@@ -170,42 +170,42 @@ qf_input_echo:
 ; line are read from its start.  Keeps all registers.
 qf_input_line:
         pushad
-        call    qf_input_show           ; the prompt
+CALL NEAR     qf_input_show           ; the prompt
         xor     eax, eax
         mov     [qf_input_len], eax
         mov     [qf_input_pos], eax
 qf_inline_key:
-        call    qf_input_key
+CALL NEAR     qf_input_key
         cmp     al, 13
-        je      qf_inline_enter
+JE NEAR       qf_inline_enter
         cmp     al, 8
-        je      qf_inline_back
+JE NEAR       qf_inline_back
         cmp     al, 32
-        jb      qf_inline_key
+JB NEAR       qf_inline_key
         mov     ecx, [qf_input_len]
         cmp     ecx, 255
-        jae     qf_inline_key
+JAE NEAR      qf_inline_key
         mov     [qf_input_buf+ecx], al
         inc     dword [qf_input_len]
-        call    qf_input_echo
-        call    qf_input_show
-        jmp     qf_inline_key
+CALL NEAR     qf_input_echo
+CALL NEAR     qf_input_show
+JMP NEAR      qf_inline_key
 qf_inline_back:
         cmp     dword [qf_input_len], 0
-        je      qf_inline_key
+JE NEAR       qf_inline_key
         dec     dword [qf_input_len]
-        call    qf_input_left
+CALL NEAR     qf_input_left
         mov     al, ' '
-        call    qf_input_echo
-        call    qf_input_left
-        call    qf_setcursor
-        call    qf_input_show
-        jmp     qf_inline_key
+CALL NEAR     qf_input_echo
+CALL NEAR     qf_input_left
+CALL NEAR     qf_setcursor
+CALL NEAR     qf_input_show
+JMP NEAR      qf_inline_key
 qf_inline_enter:
         mov     eax, qf_input_char
         xor     ebx, ebx
-        call    Print
-        call    qf_input_show
+CALL NEAR     Print
+CALL NEAR     qf_input_show
         popad
         ret
 
@@ -221,36 +221,36 @@ qf_input_field:
         mov     edx, [qf_input_len]
 qf_field_lead:
         cmp     esi, edx
-        jae     qf_field_start
+JAE NEAR      qf_field_start
         cmp     byte [qf_input_buf+esi], ' '
-        jne     qf_field_start
+JNE NEAR      qf_field_start
         inc     esi
-        jmp     qf_field_lead
+JMP NEAR      qf_field_lead
 qf_field_start:
         mov     edi, esi
 qf_field_scan:
         cmp     esi, edx
-        jae     qf_field_end
+JAE NEAR      qf_field_end
         cmp     byte [qf_input_buf+esi], ','
-        je      qf_field_end
+JE NEAR       qf_field_end
         inc     esi
-        jmp     qf_field_scan
+JMP NEAR      qf_field_scan
 qf_field_end:
         mov     ebx, esi
 qf_field_trail:
         cmp     ebx, edi
-        jbe     qf_field_copy
+JBE NEAR      qf_field_copy
         cmp     byte [qf_input_buf+ebx-1], ' '
-        jne     qf_field_copy
+JNE NEAR      qf_field_copy
         dec     ebx
-        jmp     qf_field_trail
+JMP NEAR      qf_field_trail
 qf_field_copy:
         sub     ebx, edi
         lea     ecx, [qf_input_buf+edi]
         mov     eax, ebp
-        call    copytostring
+CALL NEAR     copytostring
         cmp     esi, edx
-        jae     qf_field_store
+JAE NEAR      qf_field_store
         inc     esi                     ; past the comma
 qf_field_store:
         mov     [qf_input_pos], esi
@@ -266,7 +266,7 @@ qf_input_rest:
         push    ecx
         mov     ecx, qf_input_buf
         mov     ebx, [qf_input_len]
-        call    copytostring
+CALL NEAR     copytostring
         pop     ecx
         pop     ebx
         ret
@@ -288,7 +288,7 @@ qf_instr:
         push    ebp
         cld
         test    ecx, ecx
-        jge     qf_instr_from
+JGE NEAR      qf_instr_from
         xor     ecx, ecx
 qf_instr_from:
         mov     edx, [eax]
@@ -296,19 +296,19 @@ qf_instr_from:
         mov     ebp, ecx
 qf_instr_try:
         cmp     ebp, edx
-        jg      qf_instr_none
+JG NEAR       qf_instr_none
         lea     esi, [eax+ebp+4]
         lea     edi, [ebx+4]
         mov     ecx, [ebx]
         test    ecx, ecx
-        jz      qf_instr_found
+JZ NEAR       qf_instr_found
         repe cmpsb
-        je      qf_instr_found
+JE NEAR       qf_instr_found
         inc     ebp
-        jmp     qf_instr_try
+JMP NEAR      qf_instr_try
 qf_instr_found:
         mov     eax, ebp
-        jmp     qf_instr_done
+JMP NEAR      qf_instr_done
 qf_instr_none:
         mov     eax, -1
 qf_instr_done:
@@ -372,7 +372,7 @@ qf_randomize:
         shr     edx, 16
         xor     eax, edx
         test    eax, eax
-        jnz     qf_randomize_set
+JNZ NEAR      qf_randomize_set
         mov     eax, 2463534242         ; 0 would stay 0
 qf_randomize_set:
         mov     [qf_rnd_state], eax

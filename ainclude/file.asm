@@ -24,10 +24,10 @@ qf_dos21:
         xor     cx, cx
         mov     ax, 0300h
         int     31h
-        jc      qf_dos21_fail
+JC NEAR       qf_dos21_fail
         mov     eax, [qf_rmregs+1Ch]
         bt      word [qf_rmregs+20h], 0
-        jmp     qf_dos21_ret
+JMP NEAR      qf_dos21_ret
 qf_dos21_fail:
         mov     eax, -1
         stc
@@ -52,7 +52,7 @@ qf_filehandle:
 ; qf_fileopenhandle: as qf_filehandle, but a closed file stops the
 ; program (error 8).  ECX = the DOS handle.
 qf_fileopenhandle:
-        call    qf_filehandle
+CALL NEAR     qf_filehandle
         test    ecx, ecx
         jz      NEAR qf_err_notopen
         dec     ecx
@@ -72,8 +72,8 @@ qf_seek:
         shr     edx, 16
         mov     [qf_rmregs+18h], dx
         pop     edx
-        call    qf_dos21
-        jc      qf_seek_ret
+CALL NEAR     qf_dos21
+JC NEAR       qf_seek_ret
         movzx   eax, word [qf_rmregs+1Ch]
         push    edx
         movzx   edx, word [qf_rmregs+14h]
@@ -88,25 +88,25 @@ qf_seek_ret:
 ; keeps all registers
 qf_updateeof:
         pushad
-        call    qf_fileopenhandle
+CALL NEAR     qf_fileopenhandle
         push    ebx
         mov     al, 1
         xor     edx, edx
-        call    qf_seek                 ; EAX = position
+CALL NEAR     qf_seek                 ; EAX = position
         jc      NEAR qf_err_ioerr
         mov     esi, eax
         mov     al, 2
         xor     edx, edx
-        call    qf_seek                 ; EAX = length
+CALL NEAR     qf_seek                 ; EAX = length
         jc      NEAR qf_err_ioerr
         mov     edi, eax
         mov     al, 0
         mov     edx, esi
-        call    qf_seek
+CALL NEAR     qf_seek
         pop     ebx
         xor     eax, eax
         cmp     esi, edi
-        jb      qf_updateeof_set
+JB NEAR       qf_updateeof_set
         dec     eax
 qf_updateeof_set:
         mov     [fileeof+ebx], eax
@@ -131,7 +131,7 @@ qf_updateeof_set:
 OpenFileAccess:
         pushad
         push    ecx                             ; the access asked
-        jmp     qf_open_start
+JMP NEAR      qf_open_start
 OpenFile:
         pushad
         push    dword -1                        ; none: both, else reading
@@ -139,7 +139,7 @@ qf_open_start:
         dec     dword [curtmpblock]
         mov     ebp, eax
         mov     esi, ebx
-        call    qf_filehandle
+CALL NEAR     qf_filehandle
         test    ecx, ecx
         jnz     NEAR qf_err_fileopen
         ; the name, NUL-terminated, into the DOS buffer
@@ -160,53 +160,53 @@ qf_open_start:
         mov     [qf_rmregs+14h], edx
         mov     eax, [esp+8]
         cmp     eax, -1
-        jne     qf_open_asked
+JNE NEAR      qf_open_asked
         mov     dword [qf_rmregs+1Ch], 3D02h    ; open, read and write
-        call    qf_dos21
+CALL NEAR     qf_dos21
         jnc     qf_open_ok
         cmp     ax, 2                           ; not found: create it
-        je      qf_open_create
+JE NEAR       qf_open_create
         mov     dword [qf_rmregs+1Ch], 3D00h    ; read only
-        call    qf_dos21
+CALL NEAR     qf_dos21
         jnc     qf_open_ok
-        jmp     qf_open_fail
+JMP NEAR      qf_open_fail
 qf_open_asked:
         or      eax, 3D00h                      ; open with the access asked
         mov     [qf_rmregs+1Ch], eax
-        call    qf_dos21
+CALL NEAR     qf_dos21
         jnc     qf_open_ok
         cmp     ax, 2
-        jne     qf_open_fail
+JNE NEAR      qf_open_fail
         cmp     dword [esp+8], 0                ; only reading: nothing to create
-        je      qf_open_fail
+JE NEAR       qf_open_fail
         ; created, closed, and opened again with the access asked
         mov     dword [qf_rmregs+1Ch], 3C00h
         xor     edx, edx
         mov     [qf_rmregs+18h], edx
-        call    qf_dos21
-        jc      qf_open_fail
+CALL NEAR     qf_dos21
+JC NEAR       qf_open_fail
         movzx   eax, ax
         mov     [qf_rmregs+10h], eax
         mov     dword [qf_rmregs+1Ch], 3E00h
-        call    qf_dos21
+CALL NEAR     qf_dos21
         mov     eax, [esp+8]
         or      eax, 3D00h
         mov     [qf_rmregs+1Ch], eax
         xor     edx, edx
         mov     [qf_rmregs+14h], edx
-        call    qf_dos21
+CALL NEAR     qf_dos21
         jnc     qf_open_ok
-        jmp     qf_open_fail
+JMP NEAR      qf_open_fail
 qf_open_create:
         mov     dword [qf_rmregs+1Ch], 3C00h
         xor     edx, edx
         mov     [qf_rmregs+18h], edx            ; normal attributes
-        call    qf_dos21
+CALL NEAR     qf_dos21
         jnc     qf_open_ok
 qf_open_fail:
         pop     ecx
         pop     edx
-        jmp     qf_err_cantopen
+JMP NEAR      qf_err_cantopen
 qf_open_ok:
         pop     ecx
         pop     esi
@@ -217,7 +217,7 @@ qf_open_ok:
         shl     ebx, 2
         mov     [qf_filehandles+ebx], eax
         mov     eax, ebp
-        call    qf_updateeof
+CALL NEAR     qf_updateeof
         popad
         ret
 
@@ -226,15 +226,15 @@ qf_open_ok:
 ;   keeps all registers
 CloseFile:
         pushad
-        call    qf_filehandle
+CALL NEAR     qf_filehandle
         test    ecx, ecx
-        jz      qf_close_ret
+JZ NEAR       qf_close_ret
         dec     ecx
         mov     dword [qf_filehandles+ebx], 0
         mov     dword [fileeof+ebx], 0
         mov     [qf_rmregs+10h], ecx
         mov     dword [qf_rmregs+1Ch], 3E00h
-        call    qf_dos21
+CALL NEAR     qf_dos21
 qf_close_ret:
         popad
         ret
@@ -244,10 +244,10 @@ CloseAll:
         push    eax
         mov     eax, 1
 qf_closeall_loop:
-        call    CloseFile
+CALL NEAR     CloseFile
         inc     eax
         cmp     eax, QF_MAXFILES
-        jb      qf_closeall_loop
+JB NEAR       qf_closeall_loop
         pop     eax
         ret
 
@@ -261,12 +261,12 @@ Setfilepos:
         test    edx, edx
         js      NEAR qf_err_ioerr
         mov     ebp, eax
-        call    qf_fileopenhandle
+CALL NEAR     qf_fileopenhandle
         mov     al, 0
-        call    qf_seek
+CALL NEAR     qf_seek
         jc      NEAR qf_err_ioerr
         mov     eax, ebp
-        call    qf_updateeof
+CALL NEAR     qf_updateeof
         popad
         ret
 
@@ -278,10 +278,10 @@ Getfilepos:
         push    ebx
         push    ecx
         push    edx
-        call    qf_fileopenhandle
+CALL NEAR     qf_fileopenhandle
         mov     al, 1
         xor     edx, edx
-        call    qf_seek
+CALL NEAR     qf_seek
         jc      NEAR qf_err_ioerr
         pop     edx
         pop     ecx
@@ -297,20 +297,20 @@ Lof:
         push    ecx
         push    edx
         push    esi
-        call    qf_fileopenhandle
+CALL NEAR     qf_fileopenhandle
         mov     al, 1
         xor     edx, edx
-        call    qf_seek
+CALL NEAR     qf_seek
         jc      NEAR qf_err_ioerr
         mov     esi, eax
         mov     al, 2
         xor     edx, edx
-        call    qf_seek
+CALL NEAR     qf_seek
         jc      NEAR qf_err_ioerr
         push    eax
         mov     al, 0
         mov     edx, esi
-        call    qf_seek
+CALL NEAR     qf_seek
         pop     eax
         pop     esi
         pop     edx
@@ -327,14 +327,14 @@ FileGet:
         mov     ebp, eax
         mov     edi, ebx
         mov     esi, ecx                ; bytes still wanted
-        call    qf_fileopenhandle
+CALL NEAR     qf_fileopenhandle
         mov     [qf_rmregs+10h], ecx
 qf_get_loop:
         test    esi, esi
-        jle     qf_get_done
+JLE NEAR      qf_get_done
         mov     ecx, esi
         cmp     ecx, QF_XBUF_SIZE
-        jbe     qf_get_chunk
+JBE NEAR      qf_get_chunk
         mov     ecx, QF_XBUF_SIZE
 qf_get_chunk:
         mov     [qf_rmregs+18h], ecx
@@ -344,7 +344,7 @@ qf_get_chunk:
         mov     [qf_rmregs+14h], eax
         mov     ax, [qf_xbufseg]
         mov     [qf_rmregs+24h], ax
-        call    qf_dos21
+CALL NEAR     qf_dos21
         jc      NEAR qf_err_ioerr
         movzx   ecx, ax                 ; bytes read
         push    esi
@@ -356,14 +356,14 @@ qf_get_chunk:
         pop     ecx
         pop     esi
         cmp     ecx, edx
-        jae     qf_get_loop
+JAE NEAR      qf_get_loop
         ; end of file: the rest becomes 0
         mov     ecx, esi
         xor     eax, eax
         rep stosb
 qf_get_done:
         mov     eax, ebp
-        call    qf_updateeof
+CALL NEAR     qf_updateeof
         popad
         ret
 
@@ -376,14 +376,14 @@ FilePut:
         mov     ebp, eax
         mov     esi, ebx
         mov     edx, ecx                ; bytes still to write
-        call    qf_fileopenhandle
+CALL NEAR     qf_fileopenhandle
         mov     [qf_rmregs+10h], ecx
 qf_put_loop:
         test    edx, edx
-        jle     qf_put_done
+JLE NEAR      qf_put_done
         mov     ecx, edx
         cmp     ecx, QF_XBUF_SIZE
-        jbe     qf_put_chunk
+JBE NEAR      qf_put_chunk
         mov     ecx, QF_XBUF_SIZE
 qf_put_chunk:
         sub     edx, ecx
@@ -397,14 +397,14 @@ qf_put_chunk:
         mov     [qf_rmregs+14h], eax
         mov     ax, [qf_xbufseg]
         mov     [qf_rmregs+24h], ax
-        call    qf_dos21
+CALL NEAR     qf_dos21
         jc      NEAR qf_err_ioerr
         movzx   eax, ax
         cmp     eax, ebx
         jb      NEAR qf_err_ioerr
-        jmp     qf_put_loop
+JMP NEAR      qf_put_loop
 qf_put_done:
         mov     eax, ebp
-        call    qf_updateeof
+CALL NEAR     qf_updateeof
         popad
         ret

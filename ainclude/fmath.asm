@@ -15,26 +15,26 @@ qf_pow10:
         neg     eax
 qf_pow10_abs:
         cmp     eax, 511
-        jbe     qf_pow10_go
+JBE NEAR      qf_pow10_go
         mov     eax, 511
 qf_pow10_go:
         fld1
         mov     ebx, qf_pow10tab
 qf_pow10_loop:
         test    eax, eax
-        jz      qf_pow10_apply
+JZ NEAR       qf_pow10_apply
         shr     eax, 1
         jnc     qf_pow10_next
         fld     tword [ebx]
         fmulp   st1, st0
 qf_pow10_next:
         add     ebx, 10
-        jmp     qf_pow10_loop
+JMP NEAR      qf_pow10_loop
 qf_pow10_apply:
         test    ecx, ecx
         js      qf_pow10_div
         fmulp   st1, st0
-        jmp     qf_pow10_ret
+JMP NEAR      qf_pow10_ret
 qf_pow10_div:
         fdivp   st1, st0
 qf_pow10_ret:
@@ -57,23 +57,23 @@ qf_pow10_ret:
 ;   keeps all other registers; the FPU stack depth is unchanged
 double_2_asc:
         pushad
-        call    qf_num_begin
+CALL NEAR     qf_num_begin
         mov     byte [qf_d2a_single], 0
         mov     eax, [ebx+4]            ; sign, exponent, high fraction
         mov     ecx, eax
         and     ecx, 7FFFFFFFh
         mov     esi, [ebx]              ; low fraction
         cmp     ecx, 7FF00000h
-        jb      qf_d2a_finite
+JB NEAR       qf_d2a_finite
         ja      NEAR qf_d2a_nan
         test    esi, esi
         jnz     NEAR qf_d2a_nan
-        jmp     qf_d2a_inf
+JMP NEAR      qf_d2a_inf
 qf_d2a_finite:
         or      esi, ecx
         jz      NEAR qf_d2a_zero
         fld     qword [ebx]
-        jmp     qf_d2a_value
+JMP NEAR      qf_d2a_value
 
 ; single_2_asc
 ;   in:   EBX = address of a DWORD (SINGLE) value, EDX as for double_2_asc
@@ -84,7 +84,7 @@ qf_d2a_finite:
 ;   keeps all other registers; the FPU stack depth is unchanged
 single_2_asc:
         pushad
-        call    qf_num_begin
+CALL NEAR     qf_num_begin
         mov     byte [qf_d2a_single], 1
         mov     eax, [ebx]              ; sign, exponent, fraction
         mov     ecx, eax
@@ -117,30 +117,30 @@ qf_d2a_scale:
         fld     st0
         mov     eax, 14
         sub     eax, esi
-        call    qf_pow10                ; ST0 = x * 10^(14-e), to be 1E14..1E15
+CALL NEAR     qf_pow10                ; ST0 = x * 10^(14-e), to be 1E14..1E15
         dec     ebp
-        jz      qf_d2a_round
+JZ NEAR       qf_d2a_round
         fcom    qword [qf_1e15]
         fstsw   ax
         sahf
-        jb      qf_d2a_notbig
+JB NEAR       qf_d2a_notbig
         fstp    st0
         inc     esi
-        jmp     qf_d2a_scale
+JMP NEAR      qf_d2a_scale
 qf_d2a_notbig:
         fcom    qword [qf_1e14]
         fstsw   ax
         sahf
-        jae     qf_d2a_round
+JAE NEAR      qf_d2a_round
         fstp    st0
         dec     esi
-        jmp     qf_d2a_scale
+JMP NEAR      qf_d2a_scale
 qf_d2a_round:
         frndint
         fcom    qword [qf_1e15]         ; 999...9.6 rounds up to 1E15
         fstsw   ax
         sahf
-        jb      qf_d2a_digits
+JB NEAR       qf_d2a_digits
         fstp    st0
         fld     qword [qf_1e14]
         inc     esi
@@ -151,26 +151,26 @@ qf_d2a_digits:
         ; rounding to six digits gives (its zeros are dropped below); a
         ; denormal one holds fewer bits and starts at one digit.
         cmp     byte [qf_d2a_single], 0
-        je      qf_d2a_bcd
+JE NEAR       qf_d2a_bcd
         mov     ebp, 6                  ; digits to try
         test    dword [qf_valtmp+4], 7F800000h
-        jnz     qf_d2a_sp
+JNZ NEAR      qf_d2a_sp
         mov     ebp, 1
 qf_d2a_sp:
         fld     st1
         mov     eax, ebp
         dec     eax
         sub     eax, esi
-        call    qf_pow10
+CALL NEAR     qf_pow10
         frndint                         ; ST0 = p digits, ST1 = 15 digits, ST2 = x
         mov     ecx, esi
         fld1
         mov     eax, ebp
-        call    qf_pow10                ; 10^p
+CALL NEAR     qf_pow10                ; 10^p
         fcomp   st1
         fstsw   ax
         sahf
-        ja      qf_d2a_spok             ; below 10^p: no carry
+JA NEAR       qf_d2a_spok             ; below 10^p: no carry
         fmul    qword [qf_tenth]        ; 10^p exactly: 1 followed by zeros
         inc     ecx
 qf_d2a_spok:
@@ -178,20 +178,20 @@ qf_d2a_spok:
         mov     eax, ecx
         inc     eax
         sub     eax, ebp
-        call    qf_pow10
+CALL NEAR     qf_pow10
         fstp    dword [qf_valtmp+8]
         mov     eax, [qf_valtmp+8]
         cmp     eax, [qf_valtmp+4]
-        je      qf_d2a_spuse
+JE NEAR       qf_d2a_spuse
         fstp    st0
         inc     ebp
         cmp     ebp, 9
-        jbe     qf_d2a_sp
-        jmp     qf_d2a_bcd
+JBE NEAR      qf_d2a_sp
+JMP NEAR      qf_d2a_bcd
 qf_d2a_spuse:
         mov     eax, 15
         sub     eax, ebp
-        call    qf_pow10                ; the p digits as 15 with zeros
+CALL NEAR     qf_pow10                ; the p digits as 15 with zeros
         fstp    st1
         mov     esi, ecx
 qf_d2a_bcd:
@@ -206,7 +206,7 @@ qf_d2a_unpack:
         shr     ebx, 1
         mov     bl, [qf_bcd+ebx]
         test    al, 1
-        jz      qf_d2a_low
+JZ NEAR       qf_d2a_low
         shr     bl, 4
 qf_d2a_low:
         and     bl, 0Fh
@@ -214,21 +214,21 @@ qf_d2a_low:
         mov     [qf_digits+ecx], bl
         inc     ecx
         cmp     ecx, 15
-        jb      qf_d2a_unpack
+JB NEAR       qf_d2a_unpack
         ; drop trailing zeros: EBX = significant digits
         mov     ebx, 15
 qf_d2a_trim:
         cmp     ebx, 1
-        jbe     qf_d2a_format
+JBE NEAR      qf_d2a_format
         cmp     byte [qf_digits+ebx-1], '0'
-        jne     qf_d2a_format
+JNE NEAR      qf_d2a_format
         dec     ebx
-        jmp     qf_d2a_trim
+JMP NEAR      qf_d2a_trim
 qf_d2a_format:
         cmp     esi, 15
-        jge     qf_d2a_sci
+JGE NEAR      qf_d2a_sci
         cmp     esi, -5
-        jl      qf_d2a_sci
+JL NEAR       qf_d2a_sci
         test    esi, esi
         js      qf_d2a_small
         ; digits up to the units, zeros where no digit is left
@@ -236,15 +236,15 @@ qf_d2a_format:
 qf_d2a_intpart:
         mov     al, '0'
         cmp     ecx, ebx
-        jae     qf_d2a_intput
+JAE NEAR      qf_d2a_intput
         mov     al, [qf_digits+ecx]
 qf_d2a_intput:
         stosb
         inc     ecx
         cmp     ecx, esi
-        jle     qf_d2a_intpart
+JLE NEAR      qf_d2a_intpart
         cmp     ecx, ebx
-        jae     qf_d2a_done
+JAE NEAR      qf_d2a_done
         mov     al, '.'
         stosb
 qf_d2a_fracpart:
@@ -252,8 +252,8 @@ qf_d2a_fracpart:
         stosb
         inc     ecx
         cmp     ecx, ebx
-        jb      qf_d2a_fracpart
-        jmp     qf_d2a_done
+JB NEAR       qf_d2a_fracpart
+JMP NEAR      qf_d2a_done
 qf_d2a_small:
         mov     al, '.'
         stosb
@@ -264,12 +264,12 @@ qf_d2a_small:
         mov     ecx, ebx
         mov     esi, qf_digits
         rep movsb
-        jmp     qf_d2a_done
+JMP NEAR      qf_d2a_done
 qf_d2a_sci:
         mov     al, [qf_digits]
         stosb
         cmp     ebx, 1
-        jbe     qf_d2a_exp
+JBE NEAR      qf_d2a_exp
         mov     al, '.'
         stosb
         mov     ecx, 1
@@ -278,7 +278,7 @@ qf_d2a_scifrac:
         stosb
         inc     ecx
         cmp     ecx, ebx
-        jb      qf_d2a_scifrac
+JB NEAR       qf_d2a_scifrac
 qf_d2a_exp:
         mov     al, 'E'
         stosb
@@ -291,19 +291,19 @@ qf_d2a_exp:
 qf_d2a_exppos:
         inc     edi
         cmp     eax, 10
-        jae     qf_d2a_expdigits
+JAE NEAR      qf_d2a_expdigits
         mov     byte [edi], '0'
         inc     edi
 qf_d2a_expdigits:
-        call    qf_utoa
-        jmp     qf_d2a_done
+CALL NEAR     qf_utoa
+JMP NEAR      qf_d2a_done
 qf_d2a_zero:
         mov     al, '0'                 ; -0 prints as 0
         stosb
-        jmp     qf_d2a_done
+JMP NEAR      qf_d2a_done
 qf_d2a_nan:
         mov     eax, 'NaN'
-        jmp     qf_d2a_word
+JMP NEAR      qf_d2a_word
 qf_d2a_inf:
         test    eax, eax
         jns     qf_d2a_infword
@@ -327,7 +327,7 @@ qf_num_begin:
         mov     edi, edx
         lea     eax, [edx-1]
         mov     ecx, 32
-        call    qf_tmpspace
+CALL NEAR     qf_tmpspace
         mov     al, ' '
         stosb
         ret

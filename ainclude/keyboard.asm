@@ -12,18 +12,18 @@ INKEY$:
         pushad
         mov     ebp, eax
 %ifdef QF_WIN32
-        call    qf_win_pump
+CALL NEAR     qf_win_pump
         mov     ecx, [qf_win_keytail]
         cmp     ecx, [qf_win_keyhead]
-        je      qf_inkey_ret
+JE NEAR       qf_inkey_ret
         movzx   ax, byte [qf_win_keybuf+ecx]
         inc     ecx
         and     ecx, 63
         ; an extended key is two bytes: 0 and its scan code
         test    al, al
-        jnz     qf_inkey_win_one
+JNZ NEAR      qf_inkey_win_one
         cmp     ecx, [qf_win_keyhead]
-        je      qf_inkey_win_one
+JE NEAR       qf_inkey_win_one
         mov     ah, [qf_win_keybuf+ecx]
         inc     ecx
         and     ecx, 63
@@ -32,7 +32,7 @@ qf_inkey_win_one:
 %else
         mov     ah, 01h
         int     16h
-        jz      qf_inkey_ret
+JZ NEAR       qf_inkey_ret
         xor     ah, ah
         int     16h
 %endif
@@ -42,13 +42,13 @@ qf_inkey_win_one:
         mov     ecx, 2
         push    eax
         mov     eax, ebp
-        call    qf_tmpspace
+CALL NEAR     qf_tmpspace
         pop     eax
         test    al, al
-        jz      qf_inkey_two
+JZ NEAR       qf_inkey_two
         mov     [edi], al
         inc     dword [ebp]
-        jmp     qf_inkey_ret
+JMP NEAR      qf_inkey_ret
 qf_inkey_two:
         mov     [edi], al
         mov     [edi+1], ah

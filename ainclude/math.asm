@@ -24,23 +24,23 @@ qf_fval_blank:
         jz      NEAR qf_fval_end
         mov     al, [esi]
         cmp     al, ' '
-        je      qf_fval_skip
+JE NEAR       qf_fval_skip
         cmp     al, 9
-        jne     qf_fval_sign
+JNE NEAR      qf_fval_sign
 qf_fval_skip:
         inc     esi
         dec     ecx
-        jmp     qf_fval_blank
+JMP NEAR      qf_fval_blank
 qf_fval_sign:
         cmp     al, '&'
         je      NEAR qf_fval_radix
         cmp     al, '-'
-        jne     qf_fval_plus
+JNE NEAR      qf_fval_plus
         inc     edx
-        jmp     qf_fval_signed
+JMP NEAR      qf_fval_signed
 qf_fval_plus:
         cmp     al, '+'
-        jne     qf_fval_int
+JNE NEAR      qf_fval_int
 qf_fval_signed:
         inc     esi
         dec     ecx
@@ -50,16 +50,16 @@ qf_fval_int:
         movzx   eax, byte [esi]
         sub     eax, '0'
         cmp     eax, 9
-        ja      qf_fval_point
+JA NEAR       qf_fval_point
         fimul   dword [qf_ten]
         mov     [qf_valtmp], eax
         fiadd   dword [qf_valtmp]
         inc     esi
         dec     ecx
-        jmp     qf_fval_int
+JMP NEAR      qf_fval_int
 qf_fval_point:
         cmp     byte [esi], '.'
-        jne     qf_fval_exp
+JNE NEAR      qf_fval_exp
         inc     esi
         dec     ecx
 qf_fval_frac:
@@ -68,19 +68,19 @@ qf_fval_frac:
         movzx   eax, byte [esi]
         sub     eax, '0'
         cmp     eax, 9
-        ja      qf_fval_exp
+JA NEAR       qf_fval_exp
         fimul   dword [qf_ten]
         mov     [qf_valtmp], eax
         fiadd   dword [qf_valtmp]
         dec     ebp
         inc     esi
         dec     ecx
-        jmp     qf_fval_frac
+JMP NEAR      qf_fval_frac
 qf_fval_exp:
         mov     al, [esi]
         or      al, 20h
         cmp     al, 'e'
-        je      qf_fval_exp1
+JE NEAR       qf_fval_exp1
         cmp     al, 'd'
         jne     NEAR qf_fval_scale
 qf_fval_exp1:
@@ -92,12 +92,12 @@ qf_fval_exp1:
         jz      NEAR qf_fval_scale
         xor     eax, eax                ; exponent sign: 0 or 1
         cmp     byte [edi], '-'
-        jne     qf_fval_exp2
+JNE NEAR      qf_fval_exp2
         inc     eax
-        jmp     qf_fval_exp3
+JMP NEAR      qf_fval_exp3
 qf_fval_exp2:
         cmp     byte [edi], '+'
-        jne     qf_fval_exp4
+JNE NEAR      qf_fval_exp4
 qf_fval_exp3:
         inc     edi
         dec     ebx
@@ -107,77 +107,77 @@ qf_fval_exp4:
         xor     eax, eax                ; exponent value
 qf_fval_expd:
         test    ebx, ebx
-        jz      qf_fval_expdone
+JZ NEAR       qf_fval_expdone
         movzx   ecx, byte [edi]
         sub     ecx, '0'
         cmp     ecx, 9
-        ja      qf_fval_expdone
+JA NEAR       qf_fval_expdone
         cmp     eax, 100000
-        jae     qf_fval_expskip
+JAE NEAR      qf_fval_expskip
         imul    eax, eax, 10
         add     eax, ecx
 qf_fval_expskip:
         inc     edi
         dec     ebx
-        jmp     qf_fval_expd
+JMP NEAR      qf_fval_expd
 qf_fval_expdone:
         pop     ecx
         test    ecx, ecx
-        jz      qf_fval_expadd
+JZ NEAR       qf_fval_expadd
         neg     eax
 qf_fval_expadd:
         add     ebp, eax
 qf_fval_scale:
         mov     eax, ebp
-        call    qf_pow10
-        jmp     qf_fval_end
+CALL NEAR     qf_pow10
+JMP NEAR      qf_fval_end
 qf_fval_radix:
         ; &H, &O, &B: a 32-bit integer (it wraps, so &HFFFFFFFF is -1)
         inc     esi
         dec     ecx
-        jz      qf_fval_end
+JZ NEAR       qf_fval_end
         mov     al, [esi]
         or      al, 20h
         mov     ebx, 16
         cmp     al, 'h'
-        je      qf_fval_radix1
+JE NEAR       qf_fval_radix1
         mov     ebx, 8
         cmp     al, 'o'
-        je      qf_fval_radix1
+JE NEAR       qf_fval_radix1
         mov     ebx, 2
         cmp     al, 'b'
-        jne     qf_fval_end
+JNE NEAR      qf_fval_end
 qf_fval_radix1:
         inc     esi
         dec     ecx
         xor     edi, edi
 qf_fval_radixd:
         test    ecx, ecx
-        jz      qf_fval_radixdone
+JZ NEAR       qf_fval_radixdone
         movzx   eax, byte [esi]
         sub     eax, '0'
         cmp     eax, 9
-        jbe     qf_fval_radixchk
+JBE NEAR      qf_fval_radixchk
         movzx   eax, byte [esi]
         or      al, 20h
         sub     eax, 'a' - 10
         cmp     eax, 10
-        jb      qf_fval_radixdone
+JB NEAR       qf_fval_radixdone
 qf_fval_radixchk:
         cmp     eax, ebx
-        jae     qf_fval_radixdone
+JAE NEAR      qf_fval_radixdone
         imul    edi, ebx
         add     edi, eax
         inc     esi
         dec     ecx
-        jmp     qf_fval_radixd
+JMP NEAR      qf_fval_radixd
 qf_fval_radixdone:
         fstp    st0
         mov     [qf_valtmp], edi
         fild    dword [qf_valtmp]
 qf_fval_end:
         test    edx, edx
-        jz      qf_fval_ret
+JZ NEAR       qf_fval_ret
         fchs
 qf_fval_ret:
         popad
@@ -190,19 +190,19 @@ qf_fval_ret:
 ;         -2147483648
 ;   keeps all other registers and the FPU stack
 Val:
-        call    FVal
+CALL NEAR     FVal
         push    edx
         push    eax
         fcom    qword [qf_2p31]         ; 2147483648 and above
         fstsw   ax
         sahf
-        jae     qf_val_high
+JAE NEAR      qf_val_high
         fchs
         fcom    qword [qf_2p31]         ; below -2147483648
         fstsw   ax
         fchs
         sahf
-        ja      qf_val_low
+JA NEAR       qf_val_low
         pop     eax
         pop     edx
         fistp   dword [qf_valtmp]
@@ -240,7 +240,7 @@ qf_absebx_ret:
 ; keep all other registers
 SGNeax:
         test    eax, eax
-        jz      qf_sgneax_ret
+JZ NEAR       qf_sgneax_ret
         js      qf_sgneax_neg
         mov     eax, 1
         ret
@@ -250,7 +250,7 @@ qf_sgneax_ret:
         ret
 SGNebx:
         test    ebx, ebx
-        jz      qf_sgnebx_ret
+JZ NEAR       qf_sgnebx_ret
         js      qf_sgnebx_neg
         mov     ebx, 1
         ret

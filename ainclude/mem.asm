@@ -107,7 +107,7 @@ ChangeBlockSize:
         mov     edx, [ebx]              ; old size
         mov     [ebx], ecx
         cmp     ecx, edx
-        jbe     qf_cbs_done
+JBE NEAR      qf_cbs_done
         ; clear what was added (and the slack behind it)
         push    edi
         lea     edi, [ebx+16+edx]

@@ -39,23 +39,23 @@ qf_spill_reserve:
         add     eax, ecx
         jc      NEAR qf_err_nomem
         cmp     eax, [qf_spillsize]
-        jbe     qf_spr_room
+JBE NEAR      qf_spr_room
         add     eax, eax                ; room for as much again
         jc      NEAR qf_err_nomem
         cmp     eax, 4096
-        jae     qf_spr_size
+JAE NEAR      qf_spr_size
         mov     eax, 4096
 qf_spr_size:
         mov     [qf_spillsize], eax
         push    edi
         cmp     dword [qf_spillbase], 0
-        jne     qf_spr_grow
-        call    AllocBlock
-        jmp     qf_spr_keep
+JNE NEAR      qf_spr_grow
+CALL NEAR     AllocBlock
+JMP NEAR      qf_spr_keep
 qf_spr_grow:
         movzx   esi, word [qf_spillhandle]
         movzx   edi, word [qf_spillhandle+2]
-        call    ChangeBlockSize
+CALL NEAR     ChangeBlockSize
 qf_spr_keep:
         mov     [qf_spillbase], eax
         mov     [qf_spillhandle], si
@@ -81,26 +81,26 @@ qf_tmpsave:
         xor     edx, edx
 qf_tsv_size:
         cmp     edx, ebx
-        jg      qf_tsv_sized
-        call    qf_tmpblock
+JG NEAR       qf_tsv_sized
+CALL NEAR     qf_tmpblock
         add     ecx, [esi]
         add     ecx, 5
         inc     edx
-        jmp     qf_tsv_size
+JMP NEAR      qf_tsv_size
 qf_tsv_sized:
         mov     ebp, ecx
-        call    qf_spill_reserve
+CALL NEAR     qf_spill_reserve
         cld
         xor     edx, edx
 qf_tsv_copy:
         cmp     edx, ebx
-        jg      qf_tsv_copied
-        call    qf_tmpblock
+JG NEAR       qf_tsv_copied
+CALL NEAR     qf_tmpblock
         mov     ecx, [esi]
         add     ecx, 5
         rep movsb
         inc     edx
-        jmp     qf_tsv_copy
+JMP NEAR      qf_tsv_copy
 qf_tsv_copied:
         mov     [edi], ebx
         mov     [edi+4], ebp
@@ -125,8 +125,8 @@ qf_tmprestore:
         xor     edx, edx
 qf_trs_copy:
         cmp     edx, ebx
-        jg      qf_trs_done
-        call    qf_tmpblock             ; ESI = block, EAX = saved bytes
+JG NEAR       qf_trs_done
+CALL NEAR     qf_tmpblock             ; ESI = block, EAX = saved bytes
         mov     edi, esi
         mov     esi, eax
         mov     ecx, [esi]
@@ -134,7 +134,7 @@ qf_trs_copy:
         rep movsb
         mov     eax, esi
         inc     edx
-        jmp     qf_trs_copy
+JMP NEAR      qf_trs_copy
 qf_trs_done:
         mov     [curtmpblock], ebx
         popad
@@ -154,19 +154,19 @@ qf_tmpresult:
         inc     edx                     ; the result's block
         cmp     edx, 7
         jg      NEAR qf_err_nest
-        call    qf_tmpblock
+CALL NEAR     qf_tmpblock
         mov     edi, esi
         mov     esi, [funceax]
         mov     [funceax], edi
         cmp     esi, edi
-        je      qf_trr_moved
+JE NEAR       qf_trr_moved
         mov     ecx, [esi]
         add     ecx, 5
         cld
         rep movsb
 qf_trr_moved:
         popad
-        call    qf_tmprestore
+CALL NEAR     qf_tmprestore
         inc     dword [curtmpblock]
         ret
 
@@ -182,11 +182,11 @@ qf_tmpspace:
         push    edx
         mov     ebx, [tmpblockoffset]
         test    ebx, ebx
-        jz      qf_tmpspace_ok
+JZ NEAR       qf_tmpspace_ok
         sub     eax, ebx                ; offset of the reference in the area
         mov     edx, [ebx-16]           ; size of the area
         cmp     eax, edx
-        jae     qf_tmpspace_ok
+JAE NEAR      qf_tmpspace_ok
         shr     edx, 3                  ; size of one block
         cmp     ecx, edx
         jae     NEAR qf_err_strlong
@@ -211,7 +211,7 @@ qf_tmpspace_ok:
 ;   keeps all registers (EAX still addresses the temporary)
 copytostring:
         test    ebx, ebx
-        jle     qf_cts_ret
+JLE NEAR      qf_cts_ret
         push    ecx
         push    esi
         push    edi
@@ -221,7 +221,7 @@ copytostring:
         add     edi, 4
         add     edi, [eax]
         mov     ecx, ebx
-        call    qf_tmpspace
+CALL NEAR     qf_tmpspace
         rep movsb
         add     [eax], ebx
         pop     edi
@@ -240,18 +240,18 @@ copydata2:
         pushad
         cld
         cmp     ecx, [qf_lastclear_addr]
-        jne     qf_cd2_go
+JNE NEAR      qf_cd2_go
         mov     dword [qf_lastclear_addr], -1
         cmp     ebx, [qf_lastclear_size]
-        jle     qf_cd2_go
+JLE NEAR      qf_cd2_go
         mov     ebx, [qf_lastclear_size]
 qf_cd2_go:
         test    ebx, ebx
-        jle     qf_cd2_done
+JLE NEAR      qf_cd2_done
         mov     esi, eax
         mov     edi, ecx
         mov     ecx, ebx
-        call    qf_memmove
+CALL NEAR     qf_memmove
 qf_cd2_done:
         popad
         ret
@@ -260,10 +260,10 @@ qf_cd2_done:
 ; Changes ESI, EDI, ECX; leaves the direction flag clear.
 qf_memmove:
         cmp     edi, esi
-        jbe     qf_memmove_fwd
+JBE NEAR      qf_memmove_fwd
         lea     eax, [esi+ecx]
         cmp     edi, eax
-        jae     qf_memmove_fwd
+JAE NEAR      qf_memmove_fwd
         lea     esi, [esi+ecx-1]
         lea     edi, [edi+ecx-1]
         std
@@ -286,7 +286,7 @@ clearstring:
         mov     [qf_lastclear_addr], ecx
         mov     [qf_lastclear_size], ebx
         test    ebx, ebx
-        jle     qf_cls_done
+JLE NEAR      qf_cls_done
         mov     edi, ecx
         mov     ecx, ebx
         mov     al, ' '
@@ -317,25 +317,25 @@ CmpStrings:
         mov     edx, [eax]
         mov     ecx, [ebx]
         cmp     edx, ecx
-        jae     qf_cmps_min
+JAE NEAR      qf_cmps_min
         mov     ecx, edx
 qf_cmps_min:
         test    ecx, ecx
-        jz      qf_cmps_len
+JZ NEAR       qf_cmps_len
         repe cmpsb
-        jb      qf_cmps_less
-        ja      qf_cmps_greater
+JB NEAR       qf_cmps_less
+JA NEAR       qf_cmps_greater
 qf_cmps_len:
         cmp     edx, [ebx]
-        jb      qf_cmps_less
-        ja      qf_cmps_greater
+JB NEAR       qf_cmps_less
+JA NEAR       qf_cmps_greater
         mov     eax, 1
         xor     ecx, ecx
-        jmp     qf_cmps_end
+JMP NEAR      qf_cmps_end
 qf_cmps_less:
         xor     eax, eax
         mov     ecx, -1
-        jmp     qf_cmps_end
+JMP NEAR      qf_cmps_end
 qf_cmps_greater:
         xor     eax, eax
         mov     ecx, 1
@@ -351,7 +351,7 @@ qf_cmps_end:
 ;   Appends ECX copies of the character.  keeps all registers
 String$:
         test    ecx, ecx
-        jle     qf_strs_ret
+JLE NEAR      qf_strs_ret
         push    eax
         push    ecx
         push    edi
@@ -359,7 +359,7 @@ String$:
         mov     edi, eax
         add     edi, 4
         add     edi, [eax]
-        call    qf_tmpspace
+CALL NEAR     qf_tmpspace
         add     [eax], ecx
         mov     al, bl
         rep stosb
@@ -375,7 +375,7 @@ qf_strs_ret:
 Lcase$:
         push    edx
         mov     edx, 'a' + ('z' << 8) + (0E0h << 16)
-        jmp     qf_case
+JMP NEAR      qf_case
 ; Ucase$  (the generated code calls it for LCASE$)
 ;   in:   EAX = string temporary, EBX = source string temporary
 ;   Appends the source with A to Z made lower case.  keeps all registers
@@ -394,25 +394,25 @@ qf_case:
         mov     edi, eax
         add     edi, 4
         add     edi, [eax]
-        call    qf_tmpspace
+CALL NEAR     qf_tmpspace
         add     [eax], ecx
         mov     ebx, edx
         shr     ebx, 16
 qf_case_loop:
         test    ecx, ecx
-        jz      qf_case_end
+JZ NEAR       qf_case_end
         mov     bh, [esi]
         cmp     bh, dl
-        jb      qf_case_put
+JB NEAR       qf_case_put
         cmp     bh, dh
-        ja      qf_case_put
+JA NEAR       qf_case_put
         add     bh, bl
 qf_case_put:
         mov     [edi], bh
         inc     esi
         inc     edi
         dec     ecx
-        jmp     qf_case_loop
+JMP NEAR      qf_case_loop
 qf_case_end:
         pop     ebx
         pop     edi
@@ -431,15 +431,15 @@ ltrim$:
         add     ebx, 4
 qf_ltrim_loop:
         test    ecx, ecx
-        jz      qf_ltrim_end
+JZ NEAR       qf_ltrim_end
         cmp     byte [ebx], ' '
-        jne     qf_ltrim_end
+JNE NEAR      qf_ltrim_end
         inc     ebx
         dec     ecx
-        jmp     qf_ltrim_loop
+JMP NEAR      qf_ltrim_loop
 qf_ltrim_end:
         xchg    ecx, ebx                ; ECX = characters, EBX = count
-        call    copytostring
+CALL NEAR     copytostring
         pop     ebx
         pop     ecx
         ret
@@ -454,14 +454,14 @@ rtrim$:
         add     ebx, 4
 qf_rtrim_loop:
         test    ecx, ecx
-        jz      qf_rtrim_end
+JZ NEAR       qf_rtrim_end
         cmp     byte [ebx+ecx-1], ' '
-        jne     qf_rtrim_end
+JNE NEAR      qf_rtrim_end
         dec     ecx
-        jmp     qf_rtrim_loop
+JMP NEAR      qf_rtrim_loop
 qf_rtrim_end:
         xchg    ecx, ebx
-        call    copytostring
+CALL NEAR     copytostring
         pop     ebx
         pop     ecx
         ret
@@ -484,12 +484,12 @@ qf_str_pos:
         inc     edi
         push    eax
         mov     eax, ecx
-        call    qf_utoa
+CALL NEAR     qf_utoa
         pop     eax
         mov     ebx, edi
         sub     ebx, qf_numbuf
         mov     ecx, qf_numbuf
-        call    copytostring
+CALL NEAR     copytostring
         popad
         ret
 
@@ -507,14 +507,14 @@ qf_utoa_div:
         push    edx
         inc     ecx
         test    eax, eax
-        jnz     qf_utoa_div
+JNZ NEAR      qf_utoa_div
 qf_utoa_put:
         pop     eax
         add     al, '0'
         mov     [edi], al
         inc     edi
         dec     ecx
-        jnz     qf_utoa_put
+JNZ NEAR      qf_utoa_put
         pop     edx
         pop     ecx
         pop     ebx
@@ -524,7 +524,7 @@ qf_utoa_put:
 qf_strblock_end:
         mov     eax, [stringblockoffset]
         test    eax, eax
-        jz      qf_sbe_ret
+JZ NEAR       qf_sbe_ret
         add     eax, [eax-16]
 qf_sbe_ret:
         ret
@@ -538,24 +538,24 @@ qf_sbe_ret:
 Moveright:
         pushad
         mov     ebp, eax
-        call    qf_strblock_end         ; EAX = block end
+CALL NEAR     qf_strblock_end         ; EAX = block end
         test    edx, edx
-        jle     qf_mr_done
+JLE NEAR      qf_mr_done
         mov     ecx, ebp
         add     ecx, edx
         cmp     ecx, eax
         ja      NEAR qf_err_nomem
         sub     eax, edx                ; the last byte that may move ends here
         cmp     ebx, eax
-        jbe     qf_mr_end_ok
+JBE NEAR      qf_mr_end_ok
         mov     ebx, eax
 qf_mr_end_ok:
         mov     ecx, ebx
         sub     ecx, ebp
-        jbe     qf_mr_done
+JBE NEAR      qf_mr_done
         mov     esi, ebp
         lea     edi, [ebp+edx]
-        call    qf_memmove
+CALL NEAR     qf_memmove
 qf_mr_done:
         cld
         popad
@@ -569,17 +569,17 @@ qf_mr_done:
 Moveleft:
         pushad
         mov     ebp, eax
-        call    qf_strblock_end
+CALL NEAR     qf_strblock_end
         test    ecx, ecx
-        jle     qf_ml_done
+JLE NEAR      qf_ml_done
         cmp     ebx, eax
-        jbe     qf_ml_end_ok
+JBE NEAR      qf_ml_end_ok
         mov     ebx, eax
 qf_ml_end_ok:
         mov     edx, ecx
         mov     ecx, ebx
         sub     ecx, ebp
-        jbe     qf_ml_done
+JBE NEAR      qf_ml_done
         mov     esi, ebp
         mov     edi, ebp
         sub     edi, edx
@@ -604,18 +604,18 @@ Getmaxarrayoffset:
         xor     ebx, ebx
 qf_gmo_loop:
         test    edx, edx
-        jle     qf_gmo_end
+JLE NEAR      qf_gmo_end
         mov     ecx, [eax]
         test    ecx, ecx
-        jz      qf_gmo_next
+JZ NEAR       qf_gmo_next
         add     ecx, [eax+4]
         cmp     ecx, ebx
-        jbe     qf_gmo_next
+JBE NEAR      qf_gmo_next
         mov     ebx, ecx
 qf_gmo_next:
         add     eax, 8
         dec     edx
-        jmp     qf_gmo_loop
+JMP NEAR      qf_gmo_loop
 qf_gmo_end:
         pop     edx
         pop     ecx

@@ -28,39 +28,39 @@ Print:
         lea     esi, [eax+4]
         mov     ecx, ebx
         test    ecx, ecx
-        jg      qf_print_go
+JG NEAR       qf_print_go
         xor     ecx, ecx
 qf_print_go:
-        call    qf_textpos              ; EDI = screen address, EBX = column
+CALL NEAR     qf_textpos              ; EDI = screen address, EBX = column
         mov     ah, [screencolor]
 qf_print_loop:
         test    ecx, ecx
-        jz      qf_print_end
+JZ NEAR       qf_print_end
         cmp     ebx, 80
-        jle     qf_print_char
+JLE NEAR      qf_print_char
         ; the row is full: go on at the start of the next one
         mov     word [textx], 1
         inc     word [texty]
         push    eax
-        call    qf_textpos
+CALL NEAR     qf_textpos
         pop     eax
 qf_print_char:
         lodsb
         stosw
         inc     ebx
         dec     ecx
-        jmp     qf_print_loop
+JMP NEAR      qf_print_loop
 qf_print_end:
         mov     word [textx], 1
         inc     word [texty]
         cmp     word [texty], 25
-        jle     qf_print_done
-        call    qf_scroll
+JLE NEAR      qf_print_done
+CALL NEAR     qf_scroll
         mov     word [texty], 25
 qf_print_done:
-        call    qf_setcursor
+CALL NEAR     qf_setcursor
 %ifdef QF_WIN32
-        call    qf_win_pump
+CALL NEAR     qf_win_pump
 %endif
         popad
         ret
@@ -71,30 +71,30 @@ qf_print_done:
 qf_textpos:
         movsx   ebx, word [textx]
         cmp     ebx, 1
-        jge     qf_textpos_x1
+JGE NEAR      qf_textpos_x1
         mov     ebx, 1
 qf_textpos_x1:
         cmp     ebx, 80
-        jle     qf_textpos_x2
+JLE NEAR      qf_textpos_x2
         mov     ebx, 80
 qf_textpos_x2:
         mov     [textx], bx
         cmp     word [texty], 1
-        jge     qf_textpos_y1
+JGE NEAR      qf_textpos_y1
         mov     word [texty], 1
 qf_textpos_y1:
         cmp     word [texty], 25
-        jle     qf_textpos_y2
+JLE NEAR      qf_textpos_y2
         ; scroll the difference, at most a whole screen
         movsx   eax, word [texty]
         sub     eax, 25
         cmp     eax, 25
-        jle     qf_textpos_scroll
+JLE NEAR      qf_textpos_scroll
         mov     eax, 25
 qf_textpos_scroll:
-        call    qf_scroll
+CALL NEAR     qf_scroll
         dec     eax
-        jnz     qf_textpos_scroll
+JNZ NEAR      qf_textpos_scroll
         mov     word [texty], 25
 qf_textpos_y2:
         movzx   edi, word [texty]
@@ -123,13 +123,13 @@ qf_scroll:
         ; the window's rows move with it (the rows that leave stay in the
         ; window's history); the new row is painted later
         cmp     dword [Windowhandle], 0
-        je      qf_scroll_done
+JE NEAR       qf_scroll_done
         push    dword 0
         push    dword 0
         push    dword -16
         push    dword 0
         push    dword [Windowhandle]
-        call    [ScrollWindow]
+CALL NEAR     [ScrollWindow]
 qf_scroll_done:
 %else
         mov     ax, 0601h
@@ -150,21 +150,21 @@ qf_setcursor:
         movsx   edx, word [texty]
         dec     edx
         cmp     edx, 0
-        jge     qf_setcursor_y0
+JGE NEAR      qf_setcursor_y0
         xor     edx, edx
 qf_setcursor_y0:
         cmp     edx, 24
-        jle     qf_setcursor_y1
+JLE NEAR      qf_setcursor_y1
         mov     edx, 24
 qf_setcursor_y1:
         movsx   ecx, word [textx]
         dec     ecx
         cmp     ecx, 0
-        jge     qf_setcursor_x0
+JGE NEAR      qf_setcursor_x0
         xor     ecx, ecx
 qf_setcursor_x0:
         cmp     ecx, 79
-        jle     qf_setcursor_x1
+JLE NEAR      qf_setcursor_x1
         mov     ecx, 79
 qf_setcursor_x1:
         mov     dh, dl
@@ -189,9 +189,9 @@ CLS:
         rep stosw
         mov     word [textx], 1
         mov     word [texty], 1
-        call    qf_setcursor
+CALL NEAR     qf_setcursor
 %ifdef QF_WIN32
-        call    qf_win_repaint
+CALL NEAR     qf_win_repaint
 %endif
         popad
         ret

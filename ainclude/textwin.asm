@@ -10,4 +10,4 @@ Createtextwindow:
 
 ; Endwinprogramloop: the end of the program (jumped to, not called).
 Endwinprogramloop:
-        jmp     EndProgram
+JMP NEAR      EndProgram

@@ -34,7 +34,7 @@ struct SelectTest : TestCompilation {
 
 // A record as its kind, whether it was closed, and its clause lines.
 std::string Describe(const SelectRecord& r) {
-  std::string text = NumberText(r.kind) + (r.inProcedure ? " proc" : "") + (r.closed ? " closed" : " open") + ":";
+  std::string text = NumberText(r.kind) + (r.scope >= 0 ? " proc" : "") + (r.closed ? " closed" : " open") + ":";
   for (const CaseClause& clause : r.clauses) text += " [" + clause.line + "]";
   return text;
 }
@@ -49,13 +49,20 @@ struct ChainTest : TestCompilation {
   explicit ChainTest(const Lines& clauses, int number = 0) {
     for (const std::string& l : clauses) record.clauses.push_back({l, {}});
     record.closed = true;
-    c->ctl.SelectBlockNumber = number;
+    number_ = number;
   }
   Lines Expand(ValueKind kind) {
     record.kind = kind;
-    return ExpandSelectCase(*c, record);
+    std::vector<SelectRecord>& records = c->ctl.SelectRecords;
+    SelectRecord empty;
+    empty.closed = true;
+    records.assign(static_cast<std::size_t>(number_), empty);
+    records.push_back(record);
+    CompileSelectChains(*c);
+    return records.back().code;
   }
   SelectRecord record;
+  int number_ = 0;
 };
 
 Lines Concat(std::initializer_list<Lines> parts) {
@@ -247,9 +254,8 @@ TEST(SelectCase, NestedBlocks) {
                             "select2case0:", "select2end:"})
     EXPECT_NE(std::find(code.begin(), code.end(), label), code.end()) << label;
 
-  TestCompilation outer;
-  outer.c->ctl.SelectBlockNumber = 0;
-  EXPECT_EQ(ExpandSelectCase(*outer.c, t.c->ctl.SelectRecords[0]),
+  CompileSelectChains(*t.c);
+  EXPECT_EQ(t.c->ctl.SelectRecords[0].code,
             Concat({ExprLines(" 1"),
                     {"CMP [selectcmp], EAX", "JE NEAR select0case0"},
                     ExprLines(" 2"),
@@ -273,13 +279,23 @@ TEST(SelectCase, Errors) {
       {{"SELECT CASE a", "IF a > 1 THEN", "CASE 2"}, 0},
   };
   ExpectErrors<SelectTest>(cases, [](SelectTest& t, const std::string& s) { t.Run({s}); });
-  // Items are compiled after the procedure's variables are gone.
+  // The items of a block in a procedure are compiled in its scope, kept at
+  // its end: a local names the procedure's frame.
   SelectTest p;
   p.c->sym.InsideProcedure = 1;
   int type = kTypeLong;
   AddVariable(*p.c, "here&", type, 0);
-  EXPECT_EQ(p.ErrorOf([&] { p.Run({"SELECT CASE here&", "CASE 1, here& + 1"}); }), 0);
-  EXPECT_EQ(p.lastError, "A CASE item can't use a variable of its SUB or FUNCTION: here&");
+  p.Run({"SELECT CASE here&", "CASE 1, here& + 1", "END SELECT"});
+  KeepProcedureScope(*p.c);
+  ClearLocalTables(*p.c);
+  p.c->sym.InsideProcedure = 0;
+  p.c->files.CloseAll();
+  CompileSelectChains(*p.c);
+  EXPECT_EQ(Describe(p.c->ctl.SelectRecords), Lines{"2 proc closed: [CASE 1, here& + 1]"});
+  const Lines& chain = p.c->ctl.SelectRecords[0].code;
+  EXPECT_NE(std::find(chain.begin(), chain.end(), "___STACKEDIT1___"), chain.end()) << Join(chain);
+  EXPECT_EQ(p.c->sym.InsideProcedure, 0);
+  EXPECT_TRUE(p.c->sym.Local.VariableTable.empty());
 
   // A block whose END SELECT was never compiled.
   ChainTest cut({"CASE 1"});

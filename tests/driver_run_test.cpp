@@ -127,7 +127,7 @@ TEST_F(DriverRun, WorkFilesNeedNoDirectoryAndAreKeptOnRequest) {
   EXPECT_EQ(ReadLines(kept + "cleanbas.tmp").at(0), "MAIN.BAS");
   EXPECT_EQ(ReadLines(kept + "out.asm").at(0), "FINIT");
   std::vector<std::string> frame = ReadLines(kept + "tmp.asm");
-  EXPECT_NE(std::find(frame.begin(), frame.end(), "Jmp afterqf"), frame.end());
+  EXPECT_NE(std::find(frame.begin(), frame.end(), "JMP NEAR  afterqf"), frame.end());
   for (const char* name : {"tmpend.asm", "dat.asm"}) EXPECT_TRUE(fs::exists(kept + name)) << name;
 }
 

@@ -21,11 +21,6 @@ void BuildProgram(OutputTest& t) {
   t.c->ctl.ProcedureFrames = {{8, 16, 0}};
   t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {"CASE 1"}), ClosedSelect(kValueFloat, {"CASE 2"})};
   t.SetFloatSaveRecords({0, 1, 1, 0});
-  t.c->out.SelectExpander = [](Compilation& c, const SelectRecord&) {
-    const std::string n = std::to_string(c.ctl.SelectBlockNumber);
-    EmitData(c, "FPUVAL" + n + " DQ 2.0");
-    return std::vector<std::string>{"MOV EAX, 1", "CMP [selectcmp], EAX", "JE select" + n + "case0"};
-  };
   t.Frame({";; ** CLS \\",
            "CALL CLS",
            "MOV EAX, 0",
@@ -66,6 +61,11 @@ void BuildProgram(OutputTest& t) {
            "_END SUB_",
            "RETN 4"},
           {"Constfloatval0 DQ 1.5"});
+  for (std::size_t n = 0; n < 2; ++n) {
+    const std::string number = std::to_string(n);
+    SetChain(*t.c, t.c->ctl.SelectRecords[n], {"MOV EAX, 1", "CMP [selectcmp], EAX", "JE select" + number + "case0"});
+    t.c->ctl.SelectChainData.push_back("FPUVAL" + number + " DQ 2.0");
+  }
   FixupPass(*t.c);
 }
 
@@ -79,7 +79,7 @@ TEST(OutputAssemble, DosOutputAssemblesWithNasmBin) {
       RunCommand("nasm -w+all -f bin " + Quote(t.c->options.OutputFileName) + " -o " + Quote(t.Path("PROG.EXE")));
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output, "");
-  // Library lines are rewritten like the program's.
+  // The library is copied as it stands: its lines are in their final form.
   std::vector<std::string> out = ReadLines(t.c->options.OutputFileName);
   EXPECT_NE(std::find(out.begin(), out.end(), "JMP NEAR  clsdone"), out.end());
 }

@@ -6,6 +6,7 @@
 
 #include "control/procedures.h"
 #include "host/emit.h"
+#include "driver_support.h"
 #include "output_helpers.h"
 
 namespace qf::test {
@@ -211,21 +212,14 @@ TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
                  ";----- SELECT CASE END -----",
                  "select2end:",
                  "RET"};
-  std::vector<int> kinds, numbers, raw;
-  Lines firstClauses;
-  t.c->out.SelectExpander = [&](Compilation& c, const SelectRecord& record) {
-    kinds.push_back(record.kind);
-    firstClauses.push_back(record.clauses.at(0).line);
-    numbers.push_back(c.ctl.SelectBlockNumber);
-    raw.push_back(c.tok.RawWordMode);
-    return Lines{};
-  };
+  for (std::size_t n = 0; n < 3; ++n) SetChain(*t.c, t.c->ctl.SelectRecords[n], {"; chain " + std::to_string(n)});
   Lines out = t.FixupBody(frame);
   // No PUSH or POP: an EXIT, GOTO or RETURN out of the inner block would
   // leave a pushed value on the stack.
   EXPECT_EQ(Join(out), Join({"MOV [selectcmp], EAX",
                              "",
                              "",
+                             "; chain 0",
                              "",
                              "",
                              "JMP NEAR  select0end",
@@ -233,6 +227,7 @@ TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
                              "FSTP QWORD [selectcmp]",
                              "",
                              "",
+                             "; chain 1",
                              "",
                              "",
                              "JMP NEAR  select1end",
@@ -245,16 +240,12 @@ TEST(OutputFixup, NestedSelectCaseBlocksLeaveTheMachineStackAlone) {
                              "select0end:",
                              "",
                              "",
+                             "; chain 2",
                              "",
                              "",
                              ";----- SELECT CASE END -----",
                              "select2end:",
                              "RET"}));
-  EXPECT_EQ(kinds, (std::vector<int>{2, 3, 1}));
-  EXPECT_EQ(firstClauses, (Lines{"CASE 1", "CASE 2", "CASE \"x\""}));
-  EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(raw, (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(t.c->tok.RawWordMode, 1);
 }
 
 TEST(OutputFixup, SelectCaseWithoutItsRecordIsError31) {
@@ -272,25 +263,13 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
     t.c->ctl.SelectRecords = {ClosedSelect(kValueInteger, {"CASE 1"})};
     AddProcedures(*t.c, {"f"});
     t.c->ctl.ProcedureFrames = {{40, 0, 0}};
-    std::string caseLine;
-    t.c->out.SelectExpander = [&](Compilation& c, const SelectRecord& record) {
-      caseLine = record.clauses.at(0).line;
-      EmitData(c, "FPUVAL7 DQ 2.0");
-      return Lines{"___STACKEDIT1___",
-                   "MOV EAX, [ESI+-4]",
-                   "MOV EBX, 0",
-                   "CMP [selectcmp], EAX",
-                   "JE select0case0",
-                   ";qfsp1; Float save optimize",
-                   ";qfsp1; Float save optimize",
-                   ";qfsp2; Float save optimize",
-                   ";qfsp2; Float save optimize",
-                   "___Call qfsub",
-                   "f",
-                   "CALL [<_calling_and_qforge_sub>]"};
-    };
+    t.c->ctl.SelectChainData = {"FPUVAL7 DQ 2.0"};
+    SetChain(*t.c, t.c->ctl.SelectRecords[0],
+             {"___STACKEDIT1___", "MOV EAX, [ESI+-4]", "MOV EBX, 0", "CMP [selectcmp], EAX", "JE select0case0",
+              ";qfsp1; Float save optimize", ";qfsp1; Float save optimize", ";qfsp2; Float save optimize",
+              ";qfsp2; Float save optimize", "___Call qfsub", "f", "CALL [<_calling_and_qforge_sub>]"},
+             40);
     Lines out = t.Fixup({"_SUB START_", "_DONT CLEAR STACK_", ";----- SELECT CASE START -----", "_END SUB_"});
-    EXPECT_EQ(caseLine, "CASE 1");
     Lines want = {"SUB ESP,  40",
                   "",
                   "",
@@ -311,6 +290,40 @@ TEST(OutputFixup, ExpansionLinesGoThroughTheRulesAndItsDataStaysData) {
     Append(want, LibraryLines("bss.asm"));
     EXPECT_EQ(Join(out), Join(want)) << platform;
   }
+}
+
+// A marker is known by its record: lines of the user's assembly that read
+// like markers go through the rules of every other line.
+TEST(OutputFixup, LinesThatOnlyReadLikeMarkersAreNoMarkers) {
+  OutputTest t;
+  AddProcedures(*t.c, {"f"});
+  t.c->ctl.ProcedureFrames = {{40, 0, 0}};
+  const Lines user = {"___STACKEDIT1___",
+                      "MOV EAX, [ESI+-8]",
+                      "_SUB START_",
+                      "_CLEAR STACK_",
+                      ";qfsp2; Float save optimize",
+                      "___Call qfsub",
+                      "f",
+                      "___Pointer qfsub",
+                      "nosuch",
+                      ";----- SELECT CASE START -----",
+                      "_END SUB_"};
+  Lines in = user, want = user;
+  in.push_back("CALL [<_calling_and_qforge_sub>]");
+  want.push_back("CALL NEAR  [<_calling_and_qforge_sub>]");
+  Append(want, LibraryLines("bss.asm"));
+  EXPECT_EQ(Join(t.Fixup(in, false)), Join(want));
+}
+
+TEST(OutputFixup, AssemblyOfTheUserThatReadsLikeAMarkerStaysAsWritten) {
+  TestCompilation t;
+  WriteFile(t.dir + "/main.bas",
+            "DECLARE SUB s\ns\nEND\nSUB s\nx& = 1\n_ASM\n___STACKEDIT1___\nMOV EAX, [ESI+-4]\n_END ASM\nEND SUB\n");
+  QforgeRun r = RunQforge("-basfile " + t.dir + "/main.bas -outfile " + t.dir + "/main.asm", {{"TEMP", t.dir}});
+  ASSERT_EQ(r.status, 0) << r.text;
+  const std::string out = Join(ReadLines(t.dir + "/main.asm"));
+  EXPECT_NE(out.find("___STACKEDIT1___\nMOV EAX, [ESI+-4]\n"), std::string::npos);
 }
 
 TEST(OutputFixup, Win32DeclarationsComeFirst) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "output_helpers.h"
 
@@ -144,7 +145,7 @@ TEST(OutputFrame, StartAndExitOfEachTarget) {
   auto winFrame = Win32Frame(win, {});
   // The banner is jumped over.
   for (const auto* frame : {&dosFrame, &winFrame}) {
-    long jump = IndexOf(*frame, "Jmp afterqf");
+    long jump = IndexOf(*frame, "JMP NEAR  afterqf");
     ASSERT_GE(jump, 0);
     EXPECT_EQ((*frame)[jump + 1], "DB 'This program was made using Quillforge v0.21 alpha, a BASIC compiler', 0");
     EXPECT_EQ((*frame)[jump + 2], "afterqf:");
@@ -156,10 +157,10 @@ TEST(OutputFrame, StartAndExitOfEachTarget) {
     return std::vector<std::string>(frame.begin() + mem - 2, frame.begin() + mem);
   };
   EXPECT_EQ(beforeLibrary(dosFrame), (std::vector<std::string>{"MOV EAX, 4C00h", "INT 21h"}));
-  EXPECT_EQ(beforeLibrary(winFrame), (std::vector<std::string>{"PUSH 0", "CALL [ExitProcess]"}));
+  EXPECT_EQ(beforeLibrary(winFrame), (std::vector<std::string>{"PUSH 0", "CALL NEAR  [ExitProcess]"}));
   // The Win32 text window exists before the first block and its screen
   // buffer closes the output.
-  long window = IndexOf(winFrame, "CALL Createtextwindow");
+  long window = IndexOf(winFrame, "CALL NEAR  Createtextwindow");
   ASSERT_GE(window, 2);
   EXPECT_EQ(std::vector<std::string>(winFrame.begin() + window - 2, winFrame.begin() + window),
             (std::vector<std::string>{"MOV EBX, textscreen", "MOV [textscreenoffset], EBX"}));
@@ -171,8 +172,8 @@ TEST(OutputFrame, StartAndExitOfEachTarget) {
   long vlen = IndexOf(dosFrame, "MOV [stringblockhandle+2], DI");
   ASSERT_GE(vlen, 0);
   EXPECT_EQ(std::vector<std::string>(dosFrame.begin() + vlen + 1, dosFrame.begin() + vlen + 3),
-            (std::vector<std::string>{"MOV EBX,  65545", "CALL Clearblock"}));
-  EXPECT_EQ(Count(winFrame, "CALL Clearblock"), 0);
+            (std::vector<std::string>{"MOV EBX,  65545", "CALL NEAR  Clearblock"}));
+  EXPECT_EQ(Count(winFrame, "CALL NEAR  Clearblock"), 0);
   // The fixed-length string block holds every fixed-length string.
   long fixed = IndexOf(winFrame, "; Allocate fixed lenght string block");
   ASSERT_GE(fixed, 0);
@@ -188,7 +189,7 @@ TEST(OutputFrame, DosReleasesArraysAndClearsTheFixedStringBlock) {
   long fixed = IndexOf(frame, "MOV [fixedstringblockhandle+2], DI");
   ASSERT_GE(fixed, 0);
   EXPECT_EQ(frame[fixed + 1], "MOV EBX,  40");
-  EXPECT_EQ(frame[fixed + 2], "CALL Clearblock");
+  EXPECT_EQ(frame[fixed + 2], "CALL NEAR  Clearblock");
   EXPECT_EQ(IndexOf(frame, "MOV [vlenstringoffset0], EAX"), -1);  // an array: no scalar offset
   long array = IndexOf(frame, "CMP DWORD [ArrayHandle1], 0");
   ASSERT_GE(array, 0);
@@ -200,7 +201,7 @@ TEST(OutputFrame, DosReleasesArraysAndClearsTheFixedStringBlock) {
   ASSERT_GE(vlen, 0);
   EXPECT_EQ(frame[vlen + 2], "MOV SI, [vlenarrayhandle0]");
   EXPECT_EQ(frame[vlen + 3], "MOV DI, [vlenarrayhandle0+2]");
-  for (const char* l : {"MOV EBX, textscreen", "CALL Createtextwindow", "[section .bss]", "PUSH 0"})
+  for (const char* l : {"MOV EBX, textscreen", "CALL NEAR  Createtextwindow", "[section .bss]", "PUSH 0"})
     EXPECT_EQ(IndexOf(frame, l), -1) << l;
 }
 
@@ -241,6 +242,25 @@ TEST(OutputFrame, MissingLibraryFileStopsWithItsName) {
   t.c->drv.LibraryDir = lib;
   EXPECT_EQ(t.ErrorOf([&] { t.Frame({}); }), 0);
   EXPECT_NE(t.lastError.find("ainclude\\mem.asm"), std::string::npos) << t.lastError;
+}
+
+// The library is copied as it stands: every line it writes into the output
+// is already in its final form (bss.asm closes the output after the code).
+TEST(OutputFrame, TheLibraryHoldsItsLinesInFinalForm) {
+  for (const std::string& dir : {std::string(QF_TEST_DIR) + "/../ainclude", FixtureLibrary()}) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      const std::string ext = entry.path().extension().string();
+      if ((ext != ".asm" && ext != ".w32") || name == "bss.asm") continue;
+      ++files;
+      for (const std::string& line : ReadLines(entry.path().string())) {
+        std::string changed;
+        EXPECT_EQ(FinalForm(line, changed), LineForm::kKept) << name << ": " << line << " -> " << changed;
+      }
+    }
+    EXPECT_GT(files, 0) << dir;
+  }
 }
 
 TEST(OutputFrame, LibraryNamesAndExtensions) {

@@ -32,6 +32,57 @@ inline SelectRecord ClosedSelect(ValueKind kind, const std::vector<std::string>&
   return r;
 }
 
+// The marker records of `lines` written as the generators write them: each
+// line that reads like a marker is one, the line after a call, a pointer or a
+// procedure start gives its name.
+inline marker::Stream MarkersOf(const std::vector<std::string>& lines) {
+  using marker::Kind;
+  marker::Stream markers;
+  for (std::size_t i = 0; i < lines.size(); ++i, ++markers.lines)
+    for (int k = 0; k <= static_cast<int>(Kind::kSelectEnd); ++k) {
+      const Kind kind = static_cast<Kind>(k);
+      if (lines[i] != marker::TextOf(kind)) continue;
+      const bool named = kind == Kind::kCall || kind == Kind::kPointer || kind == Kind::kStart;
+      markers.Add(kind, named && i + 1 < lines.size() ? lines[i + 1] : std::string());
+    }
+  return markers;
+}
+
+// Writes `lines` with EmitCode, each line that reads like a marker as that
+// marker when `markers` is set, onto a code stream that starts empty.
+inline void EmitAsGenerated(Compilation& c, const std::vector<std::string>& lines, bool markers = true) {
+  const marker::Stream found = markers ? MarkersOf(lines) : marker::Stream{};
+  std::size_t next = 0;
+  std::size_t frames = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (next < found.records.size() && found.records[next].line == i) {
+      // A procedure's frame is known before its end is written.
+      const std::vector<ProcedureFrame>& known = c.ctl.ProcedureFrames;
+      if (found.records[next].kind == marker::Kind::kEnd && frames < known.size())
+        EndProcedureFrame(c, known[frames++].frame);
+      const marker::Record& r = found.records[next];
+      EmitMarker(c, r.kind, marker::HasText(r.kind) ? found.TextOf(r) : std::string());
+      ++next;
+    } else {
+      EmitCode(c, lines[i]);
+    }
+  }
+}
+
+// Gives `record` the compare chain `lines`, written as the generators write
+// it where the block sees a frame of `frame` bytes.
+inline void SetChain(Compilation& c, SelectRecord& record, const std::vector<std::string>& lines,
+                     std::int32_t frame = 0) {
+  record.code.clear();
+  record.markers = {};
+  record.markers.frame = frame;
+  c.files.OpenLines(kChCode, record.code);
+  std::swap(c.drv.CodeMarkers, record.markers);
+  EmitAsGenerated(c, lines);
+  std::swap(c.drv.CodeMarkers, record.markers);
+  c.files.Close(kChCode);
+}
+
 class OutputTest : public TestCompilation {
  public:
   OutputTest() {
@@ -47,10 +98,15 @@ class OutputTest : public TestCompilation {
   }
 
   // Runs the fix-up pass over `frame` and returns the output file's lines.
-  std::vector<std::string> Fixup(const std::vector<std::string>& frame) {
+  // The code is written as the generators write it (EmitAsGenerated; no
+  // markers when `markers` is false).
+  std::vector<std::string> Fixup(const std::vector<std::string>& frame, bool markers = true) {
     c->files.CloseAll();
-    c->files.SetWorkText(c->work.frameFile, Join(frame));
-    c->out.FrameParts.clear();
+    c->drv.CodeMarkers = {};
+    c->files.OpenWork(kChCode, c->work.codeFile, host::OpenMode::Output);
+    EmitAsGenerated(*c, frame, markers);
+    c->files.Close(kChCode);
+    c->out.FrameParts = {c->work.codeFile};
     FixupPass(*c);
     return ReadLines(c->options.OutputFileName);
   }
@@ -65,7 +121,7 @@ class OutputTest : public TestCompilation {
 
   // Writes the frame from `code` (the code file) and `data` (the data file).
   std::vector<std::string> Frame(const std::vector<std::string>& code, const std::vector<std::string>& data = {}) {
-    for (const auto& l : code) EmitCode(*c, l);
+    EmitAsGenerated(*c, code);
     for (const auto& l : data) EmitData(*c, l);
     c->files.CloseAll();
     WriteProgramFrame(*c);

@@ -11,6 +11,7 @@
 #include "expressions/string_variables.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "control/select.h"
 #include "host/fixup_markers.h"
 #include "symbols/addressing.h"
 #include "symbols/declare.h"
@@ -103,7 +104,7 @@ void AddLocalString(Compilation& c, const std::string& name) {
 // array the pointer is the descriptor's, and the slot gets the element
 // block's address from it.
 void CopyPointerToSlot(Compilation& c, const std::string& displacement, std::int32_t slot, bool array) {
-  EmitCode(c, marker::kFrameDisplacement);
+  EmitMarker(c, marker::Kind::kDisplacement);
   EmitCode(c, "MOV EAX, [ESI+" + displacement + "]");
   if (array) EmitCode(c, "MOV EAX, [EAX]");
   EmitCode(c, "MOV [ESI+" + NumberText(slot) + "], EAX");
@@ -130,7 +131,7 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
       if (isString) {
         // The value is the caller's temporary; the procedure keeps a copy.
         AddLocalString(c, p.name);
-        EmitCode(c, marker::kFrameDisplacement);
+        EmitMarker(c, marker::Kind::kDisplacement);
         EmitCode(c, "MOV EAX, [ESI+" + d + "]");
         if (p.base == kDeclareZString) EmitCode(c, "SUB EAX, 4");
         StoreString(c, p.name, "");
@@ -309,13 +310,10 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
   if (!(w == kEndOfLine)) exportCheck(NextToken(c));
 
   if (basic) {
-    EmitCode(c, marker::kProcedureStart);
-    if (c.drv.NoZeroVarsRequest == 1) {
-      EmitCode(c, "_DONT CLEAR STACK_");
-      c.drv.NoZeroVarsRequest = 0;
-    } else {
-      EmitCode(c, "_CLEAR STACK_");
-    }
+    const std::string_view clear = c.drv.NoZeroVarsRequest == 1 ? marker::kKeepFrame : marker::kClearFrame;
+    c.drv.NoZeroVarsRequest = 0;
+    EmitMarker(c, marker::Kind::kStart, clear);
+    EmitCode(c, clear);
     EmitCode(c, "MOV ESI, ESP");
   }
 
@@ -357,6 +355,7 @@ void EndProcedure(Compilation& c) {
   k.ProcedureFrames.push_back({s.NextLocalOffset, s.NextLocalStringOffset, s.LocalStringFrameSlot, temporaries,
                                std::move(vlenLocals), std::move(c.expr.LocalVlenArrays)});
   c.expr.LocalVlenArrays.clear();
+  EndProcedureFrame(c, s.NextLocalOffset);
   const std::int32_t stringArea = s.NextLocalStringOffset;
   const std::string slot = NumberText(s.LocalStringFrameSlot);
 
@@ -416,10 +415,11 @@ void EndProcedure(Compilation& c) {
     VariableAccess(c, k.FunctionResultName, AccessMode::kIntoEax, "", AccessOp::kAddress, typeOut);
   }
 
-  EmitCode(c, marker::kProcedureEnd);
+  EmitMarker(c, marker::Kind::kEnd);
   if (k.FunctionResultType == kTypeString) EmitCode(c, "MOV EAX, [funceax]");
   EmitCode(c, k.ParameterBytes != 0 ? "RETN " + NumberText(k.ParameterBytes) : std::string("RET"));
 
+  KeepProcedureScope(c);
   ClearLocalTables(c);
   k.CurrentStringFunctionName.clear();
   k.FunctionResultName.clear();

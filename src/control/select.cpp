@@ -24,29 +24,71 @@ std::string LinePiece(const Compilation& c, int from, int to) {
   return line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
 }
 
-// Code written with EmitCode goes to `lines` for the guard's lifetime.
+// What is written on `channel` goes to `lines` for the guard's lifetime.
 class CodeInto {
  public:
-  CodeInto(Compilation& c, std::vector<std::string>& lines) : c_(c) { c_.files.OpenLines(kChCode, lines); }
-  ~CodeInto() { c_.files.Close(kChCode); }
+  CodeInto(Compilation& c, int channel, std::vector<std::string>& lines) : c_(c), channel_(channel) {
+    c_.files.OpenLines(channel_, lines);
+  }
+  ~CodeInto() { c_.files.Close(channel_); }
   CodeInto(const CodeInto&) = delete;
   CodeInto& operator=(const CodeInto&) = delete;
 
  private:
   Compilation& c_;
+  int channel_;
 };
 
 // Sets a value for the guard's lifetime.
+template <typename T>
 class ValueGuard {
  public:
-  ValueGuard(int& value, int temporary) : value_(value), saved_(value) { value_ = temporary; }
+  ValueGuard(T& value, T temporary) : value_(value), saved_(value) { value_ = temporary; }
   ~ValueGuard() { value_ = saved_; }
   ValueGuard(const ValueGuard&) = delete;
   ValueGuard& operator=(const ValueGuard&) = delete;
 
  private:
-  int& value_;
-  int saved_;
+  T& value_;
+  T saved_;
+};
+
+// The names of a procedure as its end kept them (or the main program's,
+// when `scope` is null) for the guard's lifetime.
+class ScopeOf {
+ public:
+  ScopeOf(Compilation& c, ProcedureScope* scope) : c_(c), scope_(scope), inside_(c.sym.InsideProcedure) {
+    c_.sym.InsideProcedure = scope_ ? 1 : 0;
+    if (scope_) Swap();
+  }
+  ~ScopeOf() {
+    if (scope_) Swap();
+    c_.sym.InsideProcedure = inside_;
+  }
+  ScopeOf(const ScopeOf&) = delete;
+  ScopeOf& operator=(const ScopeOf&) = delete;
+
+ private:
+  void Swap() {
+    SymbolState& s = c_.sym;
+    ControlState& k = c_.ctl;
+    std::swap(s.Local, scope_->local);
+    std::swap(s.LocalVlenStringTable, scope_->localVlen);
+    std::swap(s.NextLocalOffset, scope_->nextLocalOffset);
+    std::swap(s.NextLocalStringOffset, scope_->nextLocalStringOffset);
+    std::swap(s.LocalStringFrameSlot, scope_->localStringFrameSlot);
+    std::swap(k.CurrentProcedureNumber, scope_->procedureNumber);
+    std::swap(k.ParameterBytes, scope_->parameterBytes);
+    std::swap(k.FunctionResultName, scope_->functionResultName);
+    std::swap(k.FunctionResultType, scope_->functionResultType);
+    std::swap(k.CurrentStringFunctionName, scope_->currentStringFunctionName);
+    std::swap(k.ParameterArrays, scope_->parameterArrays);
+    std::swap(k.ParameterStringArrays, scope_->parameterStringArrays);
+  }
+
+  Compilation& c_;
+  ProcedureScope* scope_;
+  int inside_;
 };
 
 bool IsElseItem(const std::string& item) { return Upper(TrimText(item)) == "ELSE"; }
@@ -79,20 +121,6 @@ std::vector<std::string> NamesIn(const std::string& text) {
   return names;
 }
 
-// The items are compiled after the whole source, where the variables of a
-// procedure are gone: an item inside a SUB or FUNCTION may not name them.
-void RefuseLocalNames(Compilation& c, const std::string& item) {
-  if (c.sym.InsideProcedure != 1) return;
-  for (const std::string& name : NamesIn(item)) {
-    LookupResult found;
-    std::int32_t offset = 0;
-    bool global = true;
-    bool local = (LookupName(c, name, found) != -1 && found.foundShared == 0) ||
-                 (LookupStringVariable(c, name, offset, global) != -1 && !global);
-    if (local) ReportError(c, "A CASE item can't use a variable of its SUB or FUNCTION: " + name);
-  }
-}
-
 // Splits "low TO high" at a TO outside strings and parentheses.
 bool SplitRange(Compilation& c, const std::string& item, std::string& low, std::string& high) {
   ScanScope scan(c, item);
@@ -113,17 +141,15 @@ bool SplitRange(Compilation& c, const std::string& item, std::string& low, std::
   return found;
 }
 
-// One value of a CASE item, checked in the scope of its statement.
+// One value of a CASE item, checked in the scope of its statement, where
+// the names it uses for the first time are created (the compare chain, compiled
+// later in the same scope, finds them there).
 void CheckCaseValue(Compilation& c, ValueKind kind, const std::string& value) {
   if (TrimText(value).empty()) ReportError(c, "CASE needs a value");
-  RefuseLocalNames(c, value);
   const bool stringValue = IsStringExpression(c, value) == 1;
   if ((kind == kValueString) != stringValue)
     ReportError(c, "A CASE item must be of the kind of its SELECT CASE value: " + TrimText(value));
   if (kind != kValueString) {
-    // Creates the variables a value names for the first time, as the global
-    // variables the compare code finds later.
-    ValueGuard global(c.sym.InsideProcedure, 0);
     int split = 0;
     ClassifyExpression(c, value, split);
   }
@@ -292,6 +318,34 @@ void ShowClauseInErrors(Compilation& c, const CaseOrigin& o) {
   c.drv.SourceLineText = o.text;
 }
 
+// The compare chain of one block, written with EmitCode: each clause's items
+// in order, a jump to the clause for each match.
+void CompileChain(Compilation& c, const SelectRecord& record) {
+  ControlState& s = c.ctl;
+  s.CaseCount = 0;
+  int ranges = 0;
+  // The selector's temporary stays taken while the chain compares.
+  const int selector = record.kind == kValueString ? 1 : 0;
+  HoldTemporaries(c, selector, "SELECT CASE");
+  for (const CaseClause& clause : record.clauses) {
+    ShowClauseInErrors(c, clause.origin);
+    const std::string line = TrimText(clause.line);
+    ScanScope scan(c, line);
+    std::string op;
+    bool end = false;
+    while (!end) {
+      std::string item = NextCaseItem(c, op, end);
+      WriteCompare(c, record.kind, item, op, ranges);
+    }
+    scan.End();
+    ++s.CaseCount;
+  }
+  // A block left open (the compilation stopped inside it) has no end label.
+  if (!record.closed) ReportError(c, "", Err::kSelectError);
+  if (record.kind == kValueString) ReleaseTempString(c);
+  HoldTemporaries(c, -selector, "SELECT CASE");
+}
+
 }  // namespace
 
 void CompileSelect(Compilation& c) {
@@ -316,7 +370,13 @@ void CompileSelect(Compilation& c) {
   block.kind = CompileSelector(c);
   SelectRecord record;
   record.kind = block.kind;
-  record.inProcedure = c.sym.InsideProcedure == 1;
+  if (c.sym.InsideProcedure == 1) {
+    // The procedure's names and frame are kept at its end, for this block's items.
+    record.scope = static_cast<int>(s.ProcedureScopes.size());
+    s.ScopeWanted = true;
+  } else {
+    record.frame = c.drv.CodeMarkers.frame;
+  }
   s.SelectRecords.push_back(std::move(record));
   block.opened = CurrentPlace(c, "SELECT");
   s.OpenSelectCases.push_back(block);
@@ -353,7 +413,7 @@ ValueKind CompileSelector(Compilation& c) {
     kind = kValueString;
     EmitCode(c, "MOV [selectcmp], EAX");
   }
-  EmitCode(c, marker::kSelectCodeStart);
+  EmitMarker(c, marker::Kind::kSelectStart);
   return kind;
 }
 
@@ -395,7 +455,7 @@ void CompileEndSelect(Compilation& c) {
     ReportError(c, "END SELECT inside a DO, FOR or %%IF block that is still open");
   if (block.number >= 0 && block.number < static_cast<int>(s.SelectRecords.size()))
     s.SelectRecords[static_cast<std::size_t>(block.number)].closed = true;
-  EmitCode(c, marker::kSelectCodeEnd);
+  EmitMarker(c, marker::Kind::kSelectEnd);
   EmitCode(c, "select" + NumberText(s.SelectBlockNumber) + "end:");
   PopBlockValue(c);
   PopBlockValue(c);
@@ -433,40 +493,39 @@ std::string NextCaseItem(Compilation& c, std::string& op, bool& end) {
   }
 }
 
-std::vector<std::string> ExpandSelectCase(Compilation& c, const SelectRecord& record) {
-  std::vector<std::string> code;
-  CodeInto into(c, code);
+void KeepProcedureScope(Compilation& c) {
+  ControlState& k = c.ctl;
+  if (!k.ScopeWanted) return;
+  k.ScopeWanted = false;
+  const SymbolState& s = c.sym;
+  k.ProcedureScopes.push_back({s.Local, s.LocalVlenStringTable, s.NextLocalOffset, s.NextLocalStringOffset,
+                               s.LocalStringFrameSlot, k.CurrentProcedureNumber, k.ParameterBytes,
+                               k.FunctionResultName, k.FunctionResultType, k.CurrentStringFunctionName,
+                               k.ParameterArrays, k.ParameterStringArrays, c.drv.CodeMarkers.frame});
+}
+
+void CompileSelectChains(Compilation& c) {
   ControlState& s = c.ctl;
-  s.CaseCount = 0;
+  // The chains are compiled with no channel open: code and data go to lines
+  // of their own.
+  CodeInto data(c, kChData, s.SelectChainData);
   // Every name of an item was created while the source was compiled; one
   // created now would lie outside the variable block.
   ValueGuard noNewNames(c.options.autoaddvars, 0);
-  // The items are compiled in the scope of their block, not in that of the
-  // source's last procedure: a block of the main program sees its variables
-  // although SUBs and FUNCTIONs follow it.
-  ValueGuard scope(c.sym.InsideProcedure, record.inProcedure ? 1 : 0);
-  int ranges = 0;
-  // The selector's temporary stays taken while the chain compares.
-  const int selector = record.kind == kValueString ? 1 : 0;
-  HoldTemporaries(c, selector, "SELECT CASE");
-  for (const CaseClause& clause : record.clauses) {
-    ShowClauseInErrors(c, clause.origin);
-    const std::string line = TrimText(clause.line);
-    ScanScope scan(c, line);
-    std::string op;
-    bool end = false;
-    while (!end) {
-      std::string item = NextCaseItem(c, op, end);
-      WriteCompare(c, record.kind, item, op, ranges);
-    }
-    scan.End();
-    ++s.CaseCount;
+  ValueGuard noMarks(c.drv.Marks.pending, false);
+  for (std::size_t n = 0; n < s.SelectRecords.size(); ++n) {
+    SelectRecord& record = s.SelectRecords[n];
+    s.SelectBlockNumber = static_cast<int>(n);
+    if (record.scope >= static_cast<int>(s.ProcedureScopes.size())) ReportError(c, "", Err::kSelectError);
+    ScopeOf scope(c, record.scope < 0 ? nullptr : &s.ProcedureScopes[static_cast<std::size_t>(record.scope)]);
+    CodeInto code(c, kChCode, record.code);
+    // A chain stands where its block starts: it adds the frame its block sees.
+    record.markers.frame =
+        record.scope < 0 ? record.frame : s.ProcedureScopes[static_cast<std::size_t>(record.scope)].frame;
+    std::swap(c.drv.CodeMarkers, record.markers);
+    CompileChain(c, record);
+    std::swap(c.drv.CodeMarkers, record.markers);
   }
-  // A block left open (the compilation stopped inside it) has no end label.
-  if (!record.closed) ReportError(c, "", Err::kSelectError);
-  if (record.kind == kValueString) ReleaseTempString(c);
-  HoldTemporaries(c, -selector, "SELECT CASE");
-  return code;
 }
 
 }  // namespace qf

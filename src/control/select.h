@@ -17,12 +17,14 @@ void CompileCase(Compilation& c);
 // END SELECT, entered with the cursor after SELECT.
 void CompileEndSelect(Compilation& c);
 
-// The compare chain of one SELECT CASE block, for the fix-up pass to put where
-// the block's code starts: c.ctl.SelectBlockNumber is the block's number and
-// `record` what its statements recorded. Code lines written with EmitCode
-// while the chain is compiled come back (the pass runs them through its
-// marker rules); data lines go to channel 3 with EmitData.
-std::vector<std::string> ExpandSelectCase(Compilation& c, const SelectRecord& record);
+// At the end of a SUB or FUNCTION: keeps its names for the compare chains
+// of its SELECT CASE blocks (nothing when it has none).
+void KeepProcedureScope(Compilation& c);
+// After the whole source: compiles the compare chain of every SELECT CASE
+// block into its record's `code`, each in the scope its block stands in, in
+// block order (their labels and constants are numbered after the program's);
+// their data lines go to c.ctl.SelectChainData. No channel may be open.
+void CompileSelectChains(Compilation& c);
 
 // The next item of the CASE statement that is the current tokenizer line;
 // `op` receives the comparison operator of an IS item ("" otherwise) and

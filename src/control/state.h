@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/errors.h"
+#include "host/fixup_markers.h"
 #include "symbols/state.h"
 
 namespace qf {
@@ -75,14 +76,36 @@ struct CaseClause {
   CaseOrigin origin;
 };
 
-// What a SELECT CASE block's statements leave for the compare chain, which
-// the fix-up pass writes where the block's code starts. A nested block has a
-// record of its own: the records are numbered like the blocks.
+// What a SELECT CASE block's statements leave for its compare chain, which
+// is compiled after the whole source (its labels and constants are numbered
+// after the program's) and written where the block's code starts. A nested
+// block has a record of its own: the records are numbered like the blocks.
 struct SelectRecord {
   ValueKind kind = kValueInteger;  // of the selector
-  bool inProcedure = false;        // the block stands in a SUB or FUNCTION
+  int scope = -1;                  // the ProcedureScopes entry of its SUB or FUNCTION (-1: main program)
+  std::int32_t frame = 0;          // the frame size its chain's displacements add
   bool closed = false;             // its END SELECT has been compiled
   std::vector<CaseClause> clauses;
+  std::vector<std::string> code;  // the compiled compare chain
+  marker::Stream markers;         // the markers among its lines
+};
+
+// A procedure's names as its END SUB or END FUNCTION found them, kept when
+// one of its SELECT CASE blocks compiles its items after the whole source.
+struct ProcedureScope {
+  SymbolTables local;
+  std::vector<VlenStringEntry> localVlen;
+  std::int32_t nextLocalOffset = 0;
+  std::int32_t nextLocalStringOffset = 0;
+  std::int16_t localStringFrameSlot = -1;
+  int procedureNumber = 0;
+  int parameterBytes = 0;
+  std::string functionResultName;
+  int functionResultType = 0;
+  std::string currentStringFunctionName;
+  std::vector<int> parameterArrays;
+  std::vector<int> parameterStringArrays;
+  std::int32_t frame = 0;  // the frame's size
 };
 
 // One SUB or FUNCTION header, in the order the headers were compiled.
@@ -128,6 +151,9 @@ struct ControlState {
   int SelectCounter = 0;                        // SELECT CASE blocks, numbered program-wide
   std::vector<OpenSelectCase> OpenSelectCases;  // innermost last; bounded by the block stack
   std::vector<SelectRecord> SelectRecords;      // by block number
+  std::vector<ProcedureScope> ProcedureScopes;  // of the procedures with SELECT CASE blocks
+  bool ScopeWanted = false;                     // the open procedure has a SELECT CASE block
+  std::vector<std::string> SelectChainData;     // the data lines of every compare chain, in block order
   // Procedures: declarations, the procedure being compiled, calls.
   static constexpr int kMaxParameters = 31;
   std::vector<ProcedureDeclaration> DeclaredProcedureTable;             // one per DECLARE, in order

@@ -9,6 +9,7 @@
 #include "driver/dispatch.h"
 #include "driver/driver.h"
 #include "driver/executable.h"
+#include "control/select.h"
 #include "frontend/include_markers.h"
 #include "frontend/line_split.h"
 #include "frontend/source_lines.h"
@@ -277,6 +278,7 @@ void CompileSource(Compilation& c) {
   // stage reports an error.
   for (int ch = 0; ch < host::Channels::kCount; ++ch)
     if (ch != kChError) c.files.Close(ch);
+  CompileSelectChains(c);
   WriteProgramFrame(c);
   // The output replaces its target when whole, at the end of the pass
   // (host/written_file.h): a failed or interrupted run leaves the old one.

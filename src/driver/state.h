@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "host/fixup_markers.h"
 #include "host/line_marks.h"
 
 namespace qf {
@@ -95,6 +96,8 @@ struct DriverState {
   bool InProjectFile = false;
   // -linenumbers: the marks of the statements compiled so far.
   LineMarkState Marks;
+  // The markers of the code being written (host/fixup_markers.h).
+  marker::Stream CodeMarkers;
 };
 
 }  // namespace qf

@@ -210,9 +210,8 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   if (decl.dll) {
     target = "[" + decl.symbol + "]";
   } else {
-    EmitCode(c, marker::kCallProcedure);
+    EmitMarker(c, marker::Kind::kCall, callName);
     EmitCode(c, callName);
-    target = marker::kCallTarget;
   }
 
   const bool inside = c.sym.InsideProcedure == 1;
@@ -270,7 +269,10 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
     HoldTemporaries(c, -1, name);
   }
 
-  EmitCode(c, "CALL " + target);
+  if (decl.dll)
+    EmitCode(c, "CALL " + target);
+  else
+    EmitMarker(c, marker::Kind::kCallSite, callName);
   if (!decl.dll) RestoreStatementMark(c);
   if (secStack) {
     EmitCode(c, "MOV ESP, [tmp]");  // also past the descriptors

@@ -345,12 +345,12 @@ class FloatGenerator {
     c_.expr.FloatSaveCounter = k + 1;
     if (running_ == 2) EmitCode(c_, "FFREE st1");
     EmitCode(c_, "FSTP QWORD [floatsave]");
-    EmitCode(c_, marker::kFirstFloatSave);
+    EmitMarker(c_, marker::Kind::kFloatSaveOpen);
     inner();
     // A procedure's body may use floatsave itself: the record makes the
     // fix-up pass keep this region's value on the machine stack.
     if (calls) WriteRegionRecord(c_, kCallsProcedure);
-    EmitCode(c_, marker::kSecondFloatSave);
+    EmitMarker(c_, marker::Kind::kFloatSaveClose);
     WriteRegionRecord(c_, static_cast<std::uint16_t>(k));
     EmitCode(c_, "FLD QWORD [floatsave]");
     swapped_ = true;

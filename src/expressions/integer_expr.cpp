@@ -229,7 +229,7 @@ void LabelPointer(Compilation& c, const std::string& argument, int position) {
 }
 
 void ProcedurePointer(Compilation& c, const std::string& argument) {
-  EmitCode(c, marker::kProcedurePointer);
+  EmitMarker(c, marker::Kind::kPointer, argument);
   EmitCode(c, argument);
   EmitCode(c, "");
 }

@@ -281,7 +281,7 @@ void StringDescriptorAddress(Compilation& c, const std::string& argument) {
     case Scheme::kVlenArray: VlenElementAddress(c, ref, kind == kTokWordList && TrimText(index).empty() ? "0" : index); return;
     case Scheme::kParameter:
       if (!ref.descriptor) break;
-      if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
+      if (ref.offset < 0) EmitMarker(c, marker::Kind::kDisplacement);
       EmitCode(c, "MOV EAX, [ESI + " + NumberText(ref.offset) + "]");
       return;
     default: break;
@@ -379,7 +379,7 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
       break;
     case Scheme::kParameter:
       // A parameter's slot lies above the frame: the marker adds its size.
-      if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
+      if (ref.offset < 0) EmitMarker(c, marker::Kind::kDisplacement);
       EmitCode(c, "MOV ECX,[ESI + " + NumberText(ref.offset) + "]");
       if (!ref.descriptor) EmitCode(c, "MOV EBX, [ECX+" + NumberText(kReferenceLength) + "]");
       EmitCode(c, ref.descriptor ? "MOV EBX, [ECX+4]" : "MOV EBX, [EBX]");
@@ -441,7 +441,7 @@ void StoreString(Compilation& c, const std::string& name, const std::string& ind
     case Scheme::kParameter:
       // The caller's string: its room is known only to the caller, who
       // passed it in the string's descriptor or reference.
-      if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
+      if (ref.offset < 0) EmitMarker(c, marker::Kind::kDisplacement);
       EmitCode(c, "MOV ECX, [ESI + " + NumberText(ref.offset) + "]");
       if (ref.descriptor) {
         c.expr.CallsVlenStore = true;

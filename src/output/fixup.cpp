@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "control/select.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -16,92 +15,85 @@ namespace qf {
 
 namespace {
 
-// A SELECT CASE expansion writes its code with EmitCode on the code channel
-// (closed since the compile loop ended) into lines it hands back, which the
-// pass then runs through its rules like every other line. Expansions write
-// no SELECT CASE markers; a deeper chain means a fault.
+// A SELECT CASE block's compare chain, compiled after the last source line
+// with markers of its own, is placed at the block's start. Chains hold no
+// SELECT CASE markers; a deeper chain means a fault.
 constexpr int kMaxExpansionDepth = 4;
 
-constexpr std::array<std::string_view, 25> kJumpMnemonics = {
-    "JC", "JE", "JNE", "JL",  "JNL", "JLE", "JNLE", "JG",  "JNG", "JMP",  "CALL", "JGE", "JNGE",
-    "JP", "JZ", "JNP", "JNZ", "JA",  "JNA", "JB",   "JNB", "JAE", "JNAE", "JBE",  "JNBE"};
-// Operands a jump or call keeps as written: a size or distance already given
-// (NASM rejects "NEAR SHORT"), or a register (NASM warns on "NEAR EAX").
-constexpr std::array<std::string_view, 12> kKeptOperands = {"NEAR", "FAR", "DWORD", "SHORT", "EAX", "EBX",
-                                                            "ECX",  "EDX", "ESI",   "EDI",   "EBP", "ESP"};
-constexpr std::array<std::string_view, 7> kRegisterNames = {"EAX", "EBX", "ECX", "EDX", "EDI", "ESI", "ESP"};
-
-template <std::size_t N>
-bool OneOf(const std::array<std::string_view, N>& list, std::string_view word) {
-  for (std::string_view w : list)
-    if (w == word) return true;
-  return false;
-}
-
-char ToUpperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-// The lines the pass reads: the parts of the frame one after the other, or
-// the code of one SELECT CASE expansion held in memory.
+// The lines the pass reads, each with its marker record if it is a marker:
+// the parts of the frame one after the other (the code file's markers are
+// c.drv.CodeMarkers), or the code of one SELECT CASE chain held in memory.
 class LineSource {
  public:
   LineSource(Compilation& c, int channel, std::vector<std::string> parts)
       : c_(c), channel_(channel), parts_(std::move(parts)) {
     NextPart();
   }
-  LineSource(Compilation& c, std::vector<std::string> lines) : c_(c), lines_(std::move(lines)) { MatchFloatRegions(); }
+  LineSource(Compilation& c, const std::vector<std::string>& lines, const marker::Stream& markers)
+      : c_(c), lines_(&lines), markers_(&markers) {
+    MatchFloatRegions();
+  }
 
-  bool Next(std::string& line) {
+  // The next line; `record` is its marker record or null.
+  bool Next(std::string& line, const marker::Record*& record) {
     if (channel_ >= 0) {
       while (!c_.files.ReadLine(channel_, line))
         if (!NextPart()) return false;
-      return true;
+    } else {
+      if (next_ >= lines_->size()) return false;
+      line = (*lines_)[next_];
     }
-    if (next_ >= lines_.size()) return false;
-    current_ = next_;
-    line = lines_[next_++];
+    current_ = next_++;
+    record = nullptr;
+    if (markers_ && nextRecord_ < markers_->records.size() && markers_->records[nextRecord_].line == current_)
+      record = &markers_->records[nextRecord_++];
     return true;
   }
-  // The next line read as one item: up to a comma, blanks trimmed; a quoted
-  // text without its quotes.
-  std::string NextItem() {
+  // The next line, which belongs to the marker before it.
+  void Skip() {
     std::string line;
-    if (!Next(line)) return "";
-    std::string t = TrimText(line);
-    if (!t.empty() && t[0] == '"') {
-      std::size_t close = t.find('"', 1);
-      return t.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-    }
-    return TrimText(t.substr(0, t.find(',')));
+    const marker::Record* record = nullptr;
+    Next(line, record);
   }
 
   bool InMemory() const { return channel_ < 0; }
-  // For code held in memory, the float-save regions are matched on the lines
-  // themselves: whether the region opened or closed by the current marker
-  // line holds another region.
-  bool RegionHoldsInner() const { return current_ < holdsInner_.size() && holdsInner_[current_]; }
-  bool RegionClosedUnopened() const { return current_ < unopened_.size() && unopened_[current_]; }
+  // The text of a record this source gave.
+  const std::string& TextOf(const marker::Record& record) const { return markers_->TextOf(record); }
+  // For code held in memory, the float-save regions are matched on its
+  // markers: whether the region opened or closed by the current marker
+  // holds another region.
+  bool RegionHoldsInner() const { return Flag(holdsInner_); }
+  bool RegionClosedUnopened() const { return Flag(unopened_); }
 
  private:
+  bool Flag(const std::vector<std::pair<std::size_t, bool>>& flags) const {
+    auto it = std::lower_bound(flags.begin(), flags.end(), std::make_pair(current_, false));
+    return it != flags.end() && it->first == current_ && it->second;
+  }
+
   bool NextPart() {
     if (part_ >= parts_.size()) return false;
-    c_.files.OpenWork(channel_, parts_[part_++], host::OpenMode::Input);
+    const std::string& name = parts_[part_++];
+    c_.files.OpenWork(channel_, name, host::OpenMode::Input);
+    markers_ = name == c_.work.codeFile ? &c_.drv.CodeMarkers : nullptr;
+    next_ = 0;
+    nextRecord_ = 0;
     return true;
   }
 
   void MatchFloatRegions() {
-    holdsInner_.assign(lines_.size(), 0);
-    unopened_.assign(lines_.size(), 0);
-    std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      if (lines_[i] == marker::kFirstFloatSave) {
-        if (!open.empty()) holdsInner_[open.back()] = 1;
-        open.push_back(i);
-      } else if (lines_[i] == marker::kSecondFloatSave) {
+    std::vector<std::size_t> open;  // positions in holdsInner_
+    for (const marker::Record& r : markers_->records) {
+      if (r.kind == marker::Kind::kFloatSaveOpen) {
+        if (!open.empty()) holdsInner_[open.back()].second = true;
+        open.push_back(holdsInner_.size());
+        holdsInner_.push_back({r.line, false});
+      } else if (r.kind == marker::Kind::kFloatSaveClose) {
         if (open.empty()) {
-          unopened_[i] = 1;
+          unopened_.push_back({r.line, true});
           continue;
         }
-        holdsInner_[i] = holdsInner_[open.back()];
+        holdsInner_.push_back({r.line, holdsInner_[open.back()].second});
         open.pop_back();
       }
     }
@@ -111,11 +103,14 @@ class LineSource {
   int channel_ = -1;
   std::vector<std::string> parts_;
   std::size_t part_ = 0;
-  std::vector<std::string> lines_;
+  const std::vector<std::string>* lines_ = nullptr;
+  const marker::Stream* markers_ = nullptr;
   std::size_t next_ = 0;
   std::size_t current_ = 0;
-  std::vector<std::uint8_t> holdsInner_;
-  std::vector<std::uint8_t> unopened_;
+  std::size_t nextRecord_ = 0;
+  // (line, flag) in line order.
+  std::vector<std::pair<std::size_t, bool>> holdsInner_;
+  std::vector<std::pair<std::size_t, bool>> unopened_;
 };
 
 void LoadFloatRegions(Compilation& c) {
@@ -141,7 +136,6 @@ class FixupRun {
   void Run() {
     Reset();
     c_.files.Open(kChOutput, c_.options.OutputFileName, host::OpenMode::Output);
-    c_.files.OpenWork(kChData, c_.work.dataFile, host::OpenMode::Output);
 
     if (c_.options.platform == kWin32) WriteDeclarations();
 
@@ -159,11 +153,8 @@ class FixupRun {
 
  private:
   void Reset() {
-    c_.tok.RawWordMode = 1;
     o_.FloatSaveCounter = 0;
     c_.drv.BlockDepth = 0;
-    c_.ctl.SelectBlockNumber = 0;
-    c_.ctl.CaseCount = 0;
     o_.SelectCounter = 0;
     o_.PendingCallStack.clear();
     o_.OpenRegionStack.clear();
@@ -172,8 +163,8 @@ class FixupRun {
     o_.ProcedureStringBlockSize = 0;
     o_.ProcedureStringBlockSlot = 0;
     o_.NextProcedureFrame = 0;
-    // The float-save records are final now (a SELECT CASE expansion adds
-    // records of its own, but its regions are matched on its lines).
+    // The float-save records of the code (those of the SELECT CASE chains
+    // follow them; a chain's regions are matched on its own markers).
     LoadFloatRegions(c_);
   }
 
@@ -197,119 +188,98 @@ class FixupRun {
 
   void Process(LineSource& src, int depth) {
     std::string line;
-    while (src.Next(line)) ProcessLine(src, line, depth);
+    const marker::Record* record = nullptr;
+    while (src.Next(line, record)) {
+      if (record)
+        Marker(src, *record, line, depth);
+      else
+        Write(line);  // final as it stands: the emitter decided so
+    }
   }
 
-  // Whether the pass writes `line` as it is, decided without scanning it:
-  // no marker, and a mnemonic the pass does not rewrite (read as the scanner
-  // reads words in raw mode: up to a blank, TAB, comma or quote). Most lines
-  // of the code and of the library are such lines.
-  static bool PassesUnchanged(const std::string& line) {
-    if (!line.empty() && line[0] == '_') return false;
-    if (line == marker::kFirstFloatSave || line == marker::kSecondFloatSave || line == marker::kSelectCodeStart ||
-        line == marker::kSelectCodeEnd)
-      return false;
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == ',' || line[first] == '\'') return true;
-    const std::size_t end = std::min(line.find_first_of(" \t,'", first), line.size());
-    // No mnemonic the pass rewrites (the jumps, CALL, MOV, ADD, SUB) is
-    // longer than four letters.
-    if (end - first > 4) return true;
-    char upper[4];
-    for (std::size_t i = first; i < end; ++i) upper[i - first] = ToUpperAscii(line[i]);
-    const std::string_view mnemonic(upper, end - first);
-    if ((mnemonic[0] == 'J' || mnemonic == "CALL") && OneOf(kJumpMnemonics, mnemonic)) return false;
-    if (mnemonic == "MOV" || mnemonic == "ADD" || mnemonic == "SUB") return line.find('0') == std::string::npos;
-    return true;
-  }
-
-  void ProcessLine(LineSource& src, const std::string& line, int depth) {
-    if (PassesUnchanged(line)) {
-      Write(line);
-      return;
-    }
-    c_.tok.CurrentLine = line;
-    c_.tok.LineCursor = 0;
-
-    if (line == marker::kProcedurePointer) {
-      Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(src.NextItem())));
-      return;
-    }
-    if (line == marker::kCallProcedure) {
-      int n = ProcedureNumber(src.NextItem());
-      if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
-        ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line");
-      o_.PendingCallStack.push_back(static_cast<std::int16_t>(n));
-      return;
-    }
-    std::string mnemonic = NextToken(c_);
-    std::string upperMnemonic = Upper(mnemonic);
-    if (OneOf(kJumpMnemonics, upperMnemonic)) {
-      JumpOrCall(line, upperMnemonic);
-      return;
-    }
-    if (line == marker::kFirstFloatSave) {
-      FirstFloatMarker(src);
-      return;
-    }
-    if (line == marker::kSecondFloatSave) {
-      SecondFloatMarker(src);
-      return;
-    }
-    if (line == marker::kFrameDisplacement) {
-      std::string next;
-      if (src.Next(next)) Write(Displaced(next));
-      return;
-    }
-    if (line == marker::kProcedureStart) {
-      Prologue(src);
-      return;
-    }
-    if (line == marker::kProcedureEnd) {
-      if (o_.ProcedureFirstVlenNode >= 0) {
-        Write("LEA ECX, [ESP+" + NumberText(o_.ProcedureFirstVlenNode) + "]");
-        Write("CALL NEAR vlenleave");
+  void Marker(LineSource& src, const marker::Record& record, const std::string& line, int depth) {
+    using marker::Kind;
+    switch (record.kind) {
+      case Kind::kPointer:
+        Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(ItemOf(src.TextOf(record)))));
+        src.Skip();  // the name
+        return;
+      case Kind::kCall: {
+        int n = ProcedureNumber(ItemOf(src.TextOf(record)));
+        if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
+          ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line");
+        o_.PendingCallStack.push_back(static_cast<std::int16_t>(n));
+        src.Skip();  // the name
+        return;
       }
-      LeaveVlenArrays();
-      if (!o_.ProcedureTemporariesEnd.empty()) Write(o_.ProcedureTemporariesEnd);
-      if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
-      return;
+      case Kind::kCallSite: {
+        if (o_.PendingCallStack.empty())
+          ReportError(c_, "A procedure call has no procedure name: its \"" + std::string(marker::kCallProcedure) +
+                              "\" line is missing");
+        int n = o_.PendingCallStack.back();
+        o_.PendingCallStack.pop_back();
+        Write("CALL NEAR qf_sub" + NumberText(n));
+        return;
+      }
+      case Kind::kFloatSaveOpen:
+        FirstFloatMarker(src);
+        return;
+      case Kind::kFloatSaveClose:
+        SecondFloatMarker(src);
+        return;
+      case Kind::kDisplacement:
+        // The next line as its procedure's frame made it.
+        if (!record.resolved)
+          ReportError(c_, "A frame displacement outside a procedure that ended: " + std::string(line));
+        src.Skip();
+        Write(src.TextOf(record));
+        return;
+      case Kind::kStart:
+        src.Skip();  // whether the frame is cleared, which the record says
+        Prologue(src.TextOf(record) == marker::kClearFrame);
+        return;
+      case Kind::kEnd:
+        if (o_.ProcedureFirstVlenNode >= 0) {
+          Write("LEA ECX, [ESP+" + NumberText(o_.ProcedureFirstVlenNode) + "]");
+          Write("CALL NEAR vlenleave");
+        }
+        LeaveVlenArrays();
+        if (!o_.ProcedureTemporariesEnd.empty()) Write(o_.ProcedureTemporariesEnd);
+        if (o_.ProcedureFrameSize != 0) Write("ADD ESP, " + SignedText(o_.ProcedureFrameSize));
+        return;
+      case Kind::kSelectStart:
+        SelectCase(depth);
+        return;
+      case Kind::kSelectEnd:
+        Write(line);
+        SelectEnd();
+        return;
+      case Kind::kRewritten:
+        Write(src.TextOf(record));
+        return;
+      case Kind::kNear:
+        Write(NearLine(line, record.at));
+        return;
+      case Kind::kDropped:
+        return;
     }
-    if (line == marker::kSelectCodeStart) {
-      SelectCase(depth);
-      return;
+  }
+
+  // A procedure's name as a call or a pointer gives it: blanks trimmed, up to
+  // a comma; a quoted text without its quotes.
+  static std::string ItemOf(const std::string& text) {
+    std::string t = TrimText(text);
+    if (!t.empty() && t[0] == '"') {
+      std::size_t close = t.find('"', 1);
+      return t.substr(1, close == std::string::npos ? std::string::npos : close - 1);
     }
-    if (line == marker::kSelectCodeEnd) {
-      Write(line);
-      SelectEnd();
-      return;
-    }
-    ZeroRegister(line, mnemonic);
+    return TrimText(t.substr(0, t.find(',')));
   }
 
   int ProcedureNumber(const std::string& name) {
     int n = LookupProcedureNumber(c_, name);
     if (n >= static_cast<int>(c_.ctl.ProcedureRecords.size())) ReportError(c_, name, Err::kSubNotFound);
     return n;
-  }
-
-  // Jumps and calls are written NEAR; the call of an own procedure gets its label.
-  void JumpOrCall(const std::string& line, const std::string& mnemonic) {
-    int afterMnemonic = c_.tok.LineCursor;
-    std::string operand = NextToken(c_);
-    if (OneOf(kKeptOperands, Upper(operand))) {
-      Write(line);
-    } else if (operand == marker::kCallTarget) {
-      if (o_.PendingCallStack.empty())
-        ReportError(c_, "A procedure call has no procedure name: its \"" + std::string(marker::kCallProcedure) +
-                            "\" line is missing");
-      int n = o_.PendingCallStack.back();
-      o_.PendingCallStack.pop_back();
-      Write("CALL NEAR qf_sub" + NumberText(n));
-    } else {
-      std::size_t from = static_cast<std::size_t>(afterMnemonic > 0 ? afterMnemonic - 1 : 0);
-      Write(mnemonic + " NEAR " + (from < line.size() ? line.substr(from) : std::string()));
-    }
   }
 
   // A float-save region that holds another region keeps floatsave on the
@@ -349,31 +319,6 @@ class FixupRun {
 
   [[noreturn]] void UnopenedRegion() { ReportError(c_, "A float-save region is closed that was never opened"); }
 
-  // A negative frame displacement addresses the area above the procedure's
-  // frame: "-" and its digits become the number plus the frame size.
-  std::string Displaced(const std::string& line) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-      char ch = line[i++];
-      if (ch != '-') {
-        out += ch;
-        continue;
-      }
-      std::size_t start = i;
-      while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-      if (i - start > 12) {  // no displacement is that long: keep the text
-        out += line.substr(start - 1, i - start + 1);
-        continue;
-      }
-      long long value = 0;
-      for (std::size_t j = start; j < i; ++j) value = value * 10 + (line[j] - '0');
-      out += SignedText(value + o_.ProcedureFrameSize);
-      if (i < line.size()) out += line[i++];
-    }
-    return out;
-  }
-
   // The frame of the procedure whose start marker comes next: the
   // procedures' frames are recorded in the order their starts stand.
   const ProcedureFrame& NextFrame() {
@@ -385,9 +330,7 @@ class FixupRun {
     return frames[o_.NextProcedureFrame++];
   }
 
-  void Prologue(LineSource& src) {
-    std::string clearLine;
-    src.Next(clearLine);
+  void Prologue(bool clearFrame) {
     const ProcedureFrame& f = NextFrame();
     if (f.frame < 0 || f.strings < 0) ReportError(c_, "A procedure's frame sizes are out of range (below 0)");
     o_.ProcedureFrameSize = f.frame;
@@ -407,7 +350,7 @@ class FixupRun {
     if (CheckingBounds(c_))
       for (const char* line : kStackCheckLines) Write(line);
     if (o_.ProcedureFrameSize != 0) {
-      if (clearLine == "_CLEAR STACK_") {
+      if (clearFrame) {
         Write("XOR EAX, EAX");
         Write("MOV ECX, " + SignedText(o_.ProcedureFrameSize));
         Write("MOV EDI, ESP");
@@ -509,7 +452,6 @@ class FixupRun {
     if (static_cast<int>(o_.OpenSelectBlocks.size()) >= OutputState::kSelectNesting)
       ReportError(c_, "SELECT CASE blocks nested too deeply: more than 100");
     const int number = o_.SelectCounter;
-    c_.ctl.SelectBlockNumber = number;
 
     const std::vector<SelectRecord>& records = c_.ctl.SelectRecords;
     if (number >= static_cast<int>(records.size())) ReportError(c_, "", Err::kSelectError);
@@ -525,10 +467,7 @@ class FixupRun {
     Write("");
     Write("");
 
-    c_.tok.RawWordMode = 0;
-    std::vector<std::string> code = o_.SelectExpander ? o_.SelectExpander(c_, record) : ExpandSelectCase(c_, record);
-    c_.tok.RawWordMode = 1;
-    LineSource expansion(c_, std::move(code));
+    LineSource expansion(c_, record.code, record.markers);
     Process(expansion, depth + 1);
 
     Write("");
@@ -542,43 +481,17 @@ class FixupRun {
     if (!o_.OpenSelectBlocks.empty()) o_.OpenSelectBlocks.pop_back();
   }
 
-  // MOV of 0 into a 32-bit register becomes XOR; ADD and SUB of 0 go away.
-  void ZeroRegister(const std::string& line, const std::string& t1) {
-    std::string op = Upper(t1);
-    if (op == "MOV" || op == "ADD" || op == "SUB") {
-      std::string reg = Upper(NextToken(c_));
-      std::string comma = NextToken(c_);
-      std::string value = NextToken(c_);
-      if (comma == "," && value == "0" && OneOf(kRegisterNames, reg) && OnlyCommentFollows(line)) {
-        if (op == "MOV") Write("XOR " + reg + ", " + reg);
-        return;
-      }
-    }
-    Write(line);
-  }
-
-  // Whether the rest of the line after the cursor is blank or a comment, so
-  // that a rewrite loses nothing but the comment.
-  bool OnlyCommentFollows(const std::string& line) const {
-    std::size_t from = static_cast<std::size_t>(c_.tok.LineCursor);
-    if (from >= line.size()) return true;
-    std::string rest = TrimText(std::string_view(line).substr(from));
-    return rest.empty() || rest[0] == ';';
-  }
-
-  // After the fixed-up frame: the data lines of the SELECT CASE expansions,
+  // After the fixed-up frame: the data lines of the SELECT CASE chains,
   // back in the data section (on WIN32 the frame ends in the
   // uninitialised-data section), then the library's bss file.
   void FinalMerge() {
-    c_.files.Close(kChData);
-    const std::string* dataText = c_.files.WorkText(c_.work.dataFile);
-    if (dataText && !dataText->empty()) {
+    const std::vector<std::string>& data = c_.ctl.SelectChainData;
+    if (!data.empty()) {
       c_.files.WriteLine(kChOutput, c_.options.platform == kWin32 ? "SECTION DATA" : "[section .data]");
-      CopyWorkFile(c_, c_.work.dataFile, kChOutput);
+      for (const std::string& line : data) WriteFrameLine(c_, line, kChOutput);
     }
     IncludeLibraryFile(c_, "ainclude\\bss.asm", kChOutput);
   }
-
 
   Compilation& c_;
   OutputState& o_;

@@ -1,4 +1,5 @@
-// The fix-up pass: resolves the markers of the frame file and writes the output file.
+// The fix-up pass: writes the output file from the frame, resolving the code's
+// markers (host/fixup_markers.h) and placing the SELECT CASE compare chains.
 #pragma once
 
 #include <string>

@@ -20,7 +20,24 @@ const std::string kLibraryPrefix = "ainclude\\";
 // signed 32-bit size.
 constexpr int kMaxTempStringShift = 27;
 
-void Line(Compilation& c, std::string_view text, int channel = kChFrame) {
+// How a line reaches the frame: as one the frame writes itself, in its final
+// form (host/emit.h FinalForm), or as it stands (the run-time library holds
+// its lines in final form).
+enum class Form { kFinal, kAsWritten };
+
+void Line(Compilation& c, std::string_view text, int channel = kChFrame, Form form = Form::kFinal) {
+  std::string finalLine;
+  if (form == Form::kFinal) {
+    switch (FinalForm(text, finalLine)) {
+      case LineForm::kKept:
+        break;
+      case LineForm::kChanged:
+        text = finalLine;
+        break;
+      case LineForm::kDropped:
+        return;
+    }
+  }
   if (!text.empty() && text.back() == '\\') {
     std::string line(text);
     KeepLineApart(line, TrailingBackslash::kCommentGetsBlank);
@@ -31,12 +48,12 @@ void Line(Compilation& c, std::string_view text, int channel = kChFrame) {
 }
 
 // Writes every line of `text` (lines end in LF, CR LF or a lone CR).
-void CopyLines(Compilation& c, const std::string& text, int channel) {
+void CopyLines(Compilation& c, const std::string& text, int channel, Form form) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = text.find_first_of("\r\n", pos);
     if (end == std::string::npos) end = text.size();
-    Line(c, std::string_view(text).substr(pos, end - pos), channel);
+    Line(c, std::string_view(text).substr(pos, end - pos), channel, form);
     pos = end + 1;
     if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
   }
@@ -72,7 +89,7 @@ void CopyHostFile(Compilation& c, const std::string& path, const std::string& sh
                             : "";
     ReportError(c, "Can't open file to copy into the output: " + shownName + where);
   }
-  CopyLines(c, text, channel);
+  CopyLines(c, text, channel, Form::kAsWritten);
 }
 
 // One block release: the handle test, the load of the handle, the call.
@@ -138,10 +155,10 @@ void CopyTextFile(Compilation& c, const std::string& name) { CopyHostFile(c, hos
 void CopyWorkFile(Compilation& c, const std::string& name, int channel) {
   const std::string* text = c.files.WorkText(name);
   if (!text) ReportError(c, "Can't open file to copy into the output: " + name);
-  CopyLines(c, *text, channel);
+  CopyLines(c, *text, channel, Form::kFinal);
 }
 
-void WriteFrameLine(Compilation& c, std::string_view line, int channel) { Line(c, line, channel); }
+void WriteFrameLine(Compilation& c, std::string_view line, int channel) { Line(c, line, channel, Form::kAsWritten); }
 
 void WriteProgramFrame(Compilation& c) {
   SymbolState& s = c.sym;

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,6 @@ namespace qf {
 struct OpenSelectBlock {
   int number = 0;
 };
-
-struct Compilation;
-struct SelectRecord;
 
 struct OutputState {
   static constexpr int kPendingCalls = 31;
@@ -41,8 +37,6 @@ struct OutputState {
   std::vector<std::pair<std::int32_t, std::string>> ProcedureVlenArrays;
   int SelectCounter = 0;
   std::vector<OpenSelectBlock> OpenSelectBlocks;
-  // Stands in for ExpandSelectCase when set (tests and tools).
-  std::function<std::vector<std::string>(Compilation&, const SelectRecord&)> SelectExpander;
 
   // The procedure frame the next prologue takes (a position in
   // ControlState::ProcedureFrames).

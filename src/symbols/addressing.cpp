@@ -153,12 +153,12 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, AccessMode mo
     if (type == kTypeByte || type == kTypeInteger || type == kTypeLong) {
       // A memory operand is handed out only where it is as wide as EAX.
       if (!s.MemoryOperandSlot.empty() && type == kTypeLong && !pointer) {
-        EmitCode(c, marker::kFrameDisplacement);
+        EmitMarker(c, marker::Kind::kDisplacement);
         s.MemoryOperandSlot = "[" + base + disp + "]";
         return;
       }
       std::string source = "[" + base + disp + "]";
-      EmitCode(c, marker::kFrameDisplacement);
+      EmitMarker(c, marker::Kind::kDisplacement);
       if (pointer) {
         EmitCode(c, "MOV EDX, " + source);
         source = "[EDX]";
@@ -175,7 +175,7 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, AccessMode mo
       // Raw bits in EAX, EBX and CX. A parameter's negative offset is turned
       // into its frame position by the marker, one line at a time.
       auto raw = [&](const std::string& reg, std::int32_t at) {
-        if (at < 0) EmitCode(c, marker::kFrameDisplacement);
+        if (at < 0) EmitMarker(c, marker::Kind::kDisplacement);
         EmitCode(c, "MOV " + reg + ", [" + base + "+" + SignedText(at) + "]");
       };
       // A parameter's offset counts down from the frame: its later bytes
@@ -200,7 +200,7 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, AccessMode mo
     std::string address = base;
     if (r.offset != 0) {
       address += "+" + SignedText(r.offset);
-      EmitCode(c, marker::kFrameDisplacement);
+      EmitMarker(c, marker::Kind::kDisplacement);
     }
     std::string reg;
     if (type == kTypeByte)
@@ -224,11 +224,11 @@ void ScalarAccess(Compilation& c, const LookupResult& r, int type, AccessMode mo
     if (!pointer) {
       EmitCode(c, "MOV EAX, " + base);
       if (r.offset != 0) {
-        EmitCode(c, marker::kFrameDisplacement);
+        EmitMarker(c, marker::Kind::kDisplacement);
         EmitCode(c, "ADD EAX, " + SignedText(r.offset));
       }
     } else {
-      EmitCode(c, marker::kFrameDisplacement);
+      EmitMarker(c, marker::Kind::kDisplacement);
       EmitCode(c, "MOV EAX, [" + base + "+" + SignedText(r.offset) + "]");
     }
   }

@@ -148,7 +148,7 @@ void PushDescriptorAddress(Compilation& c, const DescriptorArgument& a, int abov
 }
 
 void LoadDescriptor(Compilation& c, std::int32_t parameter, const std::string& reg) {
-  EmitCode(c, marker::kFrameDisplacement);
+  EmitMarker(c, marker::Kind::kDisplacement);
   EmitCode(c, "MOV " + reg + ", [ESI+" + NumberText(parameter) + "]");
 }
 

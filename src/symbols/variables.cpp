@@ -180,7 +180,7 @@ void AddVariable(Compilation& c, const std::string& name, int& type, int shared)
     EvaluateIntoEax(c, expr);
     s.AtOffsetPending = 1;
     if (local) {
-      EmitCode(c, marker::kFrameDisplacement);
+      EmitMarker(c, marker::Kind::kDisplacement);
       EmitCode(c, "MOV [ESI+" + SignedText(counter) + "], EAX");
     } else {
       EmitCode(c, "MOV [EDI+" + SignedText(counter) + "], EAX");
