@@ -13,6 +13,7 @@
 #include "expressions/conditions.h"
 #include "expressions/expression.h"
 #include "frontend/source_lines.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "statements/console.h"
@@ -33,12 +34,13 @@ namespace {
 // Longest label NASM is given (its own limit is a little higher).
 constexpr std::size_t kMaxLabelLength = 4000;
 
-using Handler = bool (*)(Compilation& c, std::string& token, std::string_view word);
+// Takes the statement's cursor after its first token (`token`, its text).
+using Handler = bool (*)(Compilation& c, TokenCursor& cursor, std::string& token, std::string_view word);
 
 // SUB, FUNCTION, ASM_SUB and ASM_FUNCTION headers. The first one ends the
 // main program.
 template <ProcedureKind kKind, ProcedureBody kBody>
-bool Procedure(Compilation& c, std::string&, std::string_view) {
+bool Procedure(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   // A block of the main program cannot reach into the procedures.
   if (!c.ctl.ProcedureOpen)
     CheckBlocksClosed(c, "the first SUB or FUNCTION (line " + NumberText(CurrentPlace(c).lineNumber) + ")", false);
@@ -60,7 +62,7 @@ bool IsEndOfAssembly(const std::string& line) {
 }
 
 // "_ASM" ... "_END ASM": the lines between are copied unchanged.
-bool InlineAssembly(Compilation& c, std::string&, std::string_view) {
+bool InlineAssembly(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   WriteComment(c, "; User ASM Routine");
   std::string line;
   for (;;) {
@@ -73,8 +75,8 @@ bool InlineAssembly(Compilation& c, std::string&, std::string_view) {
   return false;
 }
 
-bool EndForms(Compilation& c, std::string&, std::string_view) {
-  std::string what = Upper(NextToken(c));
+bool EndForms(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  std::string what = Upper(cursor.Next().text);
   if (what == "IF")
     CompileEndIf(c);
   else if (what == "SELECT")
@@ -87,68 +89,66 @@ bool EndForms(Compilation& c, std::string&, std::string_view) {
   return true;
 }
 
-bool EndCompilation(Compilation& c, std::string&, std::string_view) {
-  int kind;
-  std::string text = NextToken(c, kind);
-  if (!(kind == kTokWord && text == kEndOfLine)) {
+bool EndCompilation(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  const Token& text = cursor.Next();
+  if (!text.IsEnd()) {
     c.console().WriteLine("ENDCOMP processed: ");
-    c.console().WriteLine(text);
+    c.console().WriteLine(text.text);
   }
   c.drv.EndRequested = true;
   return false;
 }
 
-bool ErrorEndCompilation(Compilation& c, std::string&, std::string_view) {
-  std::string text = NextToken(c);
+bool ErrorEndCompilation(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  std::string text = cursor.Next().Shown();
   c.drv.SourceLineText.clear();
   ReportError(c, text, Err::kErrorEndComp);
 }
 
-bool Push(Compilation& c, std::string&, std::string_view) {
-  std::size_t from = static_cast<std::size_t>(std::max(c.tok.LineCursor, 0));
-  std::string text = from < c.tok.CurrentLine.size() ? c.tok.CurrentLine.substr(from) : std::string();
+bool Push(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  std::string text = cursor.Rest();
   EvaluateExpression(c, text, kFormEax);
   EmitCode(c, "PUSH EAX");
   return true;
 }
 
-bool SetStringSize(Compilation& c, std::string&, std::string_view) {
-  int kind;
-  std::string value = NextToken(c, kind);
+bool SetStringSize(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  const Token& value = cursor.Next();
   long long n = 0;
-  if (kind != kTokInteger || !ParseIntegerText(value, n)) ReportError(c, "", Err::kIntegerOnly);
-  if (n < 0 || n > 65535) ReportError(c, "String size out of range (0 to 65535): " + value);
+  if (value.kind != Token::Kind::kInteger || !ParseIntegerText(value.text, n))
+    cursor.Fail(value, "", Err::kIntegerOnly);
+  if (n < 0 || n > 65535) cursor.Fail(value, "String size out of range (0 to 65535): " + value.text);
   c.options.stringsize = static_cast<int>(n);
   return true;
 }
 
 template <auto kGenerator, auto kArg>
-bool With(Compilation& c, std::string&, std::string_view) {
+bool With(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   kGenerator(c, kArg);
   return true;
 }
 
 template <int kWidth, int kOperation>
-bool MemoryBlock(Compilation& c, std::string&, std::string_view) {
+bool MemoryBlock(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   CompileMemoryBlock(c, kWidth, kOperation);
   return true;
 }
 
 template <int kType>
-bool DefLetters(Compilation& c, std::string&, std::string_view) {
+bool DefLetters(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   DefineLetters(c, kType);
   return true;
 }
 
 template <void (*kGenerator)(Compilation&)>
-bool Run(Compilation& c, std::string&, std::string_view) {
+bool Run(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   kGenerator(c);
   return true;
 }
 
 // DIM and REDIM: an ATOFFSET clause applies to its own statement only.
 template <void (*kGenerator)(Compilation&)>
-bool Declaration(Compilation& c, std::string&, std::string_view) {
+bool Declaration(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   kGenerator(c);
   c.sym.AtOffsetPending = 0;
   return true;
@@ -159,7 +159,7 @@ bool Code(Compilation& c, std::string_view line) {
   return true;
 }
 
-bool NoZeroVars(Compilation& c, std::string&, std::string_view) {
+bool NoZeroVars(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   c.drv.NoZeroVarsRequest = 1;
   return true;
 }
@@ -167,35 +167,31 @@ bool NoZeroVars(Compilation& c, std::string&, std::string_view) {
 // INPUT, LINE INPUT and RANDOMIZE are the dialect's own unless the program
 // uses the word itself: a SUB of that name, or a variable or array it
 // assigns ("input = 5") keep working as before.
-bool ProgramOwnsWord(Compilation& c, const std::string& token) {
+bool ProgramOwnsWord(Compilation& c, TokenCursor& cursor, const std::string& token) {
   int index = 0;
   if (FindSub(c, token, index) == 1) return true;
-  const int cursor = c.tok.LineCursor;
-  const std::string list = c.tok.ArgText;
-  const std::string next = NextToken(c);
-  c.tok.LineCursor = cursor;
-  c.tok.ArgText = list;
-  return next == "=";
+  const std::size_t mark = cursor.Position();
+  const bool assigned = cursor.Next().text == "=";
+  cursor.Rewind(mark);
+  return assigned;
 }
 
 enum class Extension { kInput, kLine, kRandomize };
 
 template <Extension kWhich>
-bool ExtensionStatement(Compilation& c, std::string& token, std::string_view) {
-  if (!ProgramOwnsWord(c, token)) {
-    if (kWhich == Extension::kRandomize) return Run<CompileRandomize>(c, token, "");
+bool ExtensionStatement(Compilation& c, TokenCursor& cursor, std::string& token, std::string_view) {
+  if (!ProgramOwnsWord(c, cursor, token)) {
+    if (kWhich == Extension::kRandomize) return Run<CompileRandomize>(c, cursor, token, "");
     if (kWhich == Extension::kInput) {
       CompileInput(c, false);
       return true;
     }
-    const int cursor = c.tok.LineCursor;
-    const std::string list = c.tok.ArgText;
-    if (Upper(NextToken(c)) == "INPUT") {
+    const std::size_t mark = cursor.Position();
+    if (Upper(cursor.Next().text) == "INPUT") {
       CompileInput(c, true);
       return true;
     }
-    c.tok.LineCursor = cursor;
-    c.tok.ArgText = list;
+    cursor.Rewind(mark);
   }
   AssignmentStatement(c, token);
   return true;
@@ -210,7 +206,7 @@ bool IsStatementWord(std::string_view upper);
 
 // A procedure named like a statement could never be called: the statement
 // would run in its place.
-bool Declare(Compilation& c, std::string&, std::string_view) {
+bool Declare(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   CompileDeclare(c);
   const std::string& name = c.ctl.DeclaredProcedureTable.back().name;
   if (IsStatementWord(Upper(name))) ReportError(c, "A SUB or FUNCTION can't be named like a statement: " + name);
@@ -258,7 +254,7 @@ constexpr Entry kStatements[] = {
     {"PRINT", Run<CompilePrint>},
     {"COLOR", Run<CompileColor>},
     {"LOCATE", Run<CompileLocate>},
-    {"CLS", [](Compilation& c, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
+    {"CLS", [](Compilation& c, TokenCursor&, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
     {"INC", With<CompileIncDec, StepDirection::kUp>},
     {"DEC", With<CompileIncDec, StepDirection::kDown>},
     {"GOTO", Run<CompileGoto>},
@@ -313,7 +309,8 @@ constexpr std::string_view kDeclarations[] = {
 // procedure began: the program has ended before it, so it never runs (a
 // label there can be jumped to, and ends the watch). A DIM of scalars only
 // declares them.
-void WatchStatementAfterProcedures(Compilation& c, const std::string& token, const std::string& word) {
+void WatchStatementAfterProcedures(Compilation& c, const std::string& statement, const std::string& token,
+                                   const std::string& word) {
   if (c.drv.PassedProceduresWarned || c.ctl.ProcedureOpen || c.ctl.CurrentProcedureNumber == 0) return;
   if (!token.empty() && token.back() == ':') {
     c.drv.PassedProceduresWarned = true;
@@ -321,18 +318,17 @@ void WatchStatementAfterProcedures(Compilation& c, const std::string& token, con
   }
   for (std::string_view w : kDeclarations)
     if (w == word) return;
-  if ((word == "DIM" || word == "REDIM") && c.tok.CurrentLine.find('(') == std::string::npos) return;
+  if ((word == "DIM" || word == "REDIM") && statement.find('(') == std::string::npos) return;
   c.drv.PassedProceduresWarned = true;
   WriteWarning(c,
                "the statement of line " + NumberText(CurrentPlace(c).lineNumber) +
                    " never runs: statements after the first SUB or FUNCTION are not part of the main program: ",
-               TrimText(c.tok.CurrentLine));
+               TrimText(statement));
 }
 
 // UTF-8 in a string literal: the program prints bytes, which the screen shows
 // as code page 437 characters, not as the text the editor showed.
-void WatchUtf8Literal(Compilation& c) {
-  const std::string& s = c.tok.CurrentLine;
+void WatchUtf8Literal(Compilation& c, const std::string& s) {
   bool quoted = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     unsigned char ch = static_cast<unsigned char>(s[i]);
@@ -353,29 +349,31 @@ void WatchUtf8Literal(Compilation& c) {
 
 }  // namespace
 
-void CompileLabel(Compilation& c, const std::string& token, int kind) {
+void CompileLabel(Compilation& c, const TokenCursor& cursor, const Token& label) {
+  const std::string& token = label.text;
   std::string name = token.substr(0, token.size() - 1);
-  bool valid = kind != kTokWordList && !name.empty() && name.size() <= kMaxLabelLength;
+  bool valid = label.kind != Token::Kind::kWordList && !name.empty() && name.size() <= kMaxLabelLength;
   for (char ch : name) valid = valid && IsLabelCharacter(ch);
   if (!valid) {
     // Show the label as it was written.
-    std::size_t end = static_cast<std::size_t>(std::max(c.tok.LineCursor, 0));
-    std::string written = TrimText(c.tok.CurrentLine.substr(0, std::min(end, c.tok.CurrentLine.size())));
-    ReportError(c, "Invalid label name: " + (written.empty() ? token : written));
+    const std::string& line = cursor.Text();
+    std::string written = TrimText(line.substr(0, std::min(static_cast<std::size_t>(label.end), line.size())));
+    cursor.Fail(label, "Invalid label name: " + (written.empty() ? token : written));
   }
   DefineLabel(c, name, token);
   EmitCode(c, "qfprog_" + Lower(token));
 }
 
-bool DispatchStatement(Compilation& c, std::string& token, const std::string& word, int kind) {
-  WatchStatementAfterProcedures(c, token, word);
-  WatchUtf8Literal(c);
+bool DispatchStatement(Compilation& c, TokenCursor& cursor, const Token& first, const std::string& word) {
+  std::string token = first.text;
+  WatchStatementAfterProcedures(c, cursor.Text(), token, word);
+  WatchUtf8Literal(c, cursor.Text());
   for (const Entry& e : kStatements)
-    if (e.word == word) return e.run(c, token, e.word);
+    if (e.word == word) return e.run(c, cursor, token, e.word);
   for (const Entry& e : kExtensionStatements)
-    if (e.word == word) return e.run(c, token, e.word);
+    if (e.word == word) return e.run(c, cursor, token, e.word);
   if (!token.empty() && token.back() == ':') {
-    CompileLabel(c, token, kind);
+    CompileLabel(c, cursor, first);
     return true;
   }
   AssignmentStatement(c, token);

@@ -1,47 +1,295 @@
 #include "frontend/token.h"
 
-#include "frontend/tokenizer.h"
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 
 namespace qf {
 
 namespace {
 
-Token::Kind KindOf(int kind, const std::string& text) {
-  switch (kind) {
-    case kTokString:
-      return Token::Kind::kString;
-    case kTokInteger:
-      return Token::Kind::kInteger;
-    case kTokReal:
-      return Token::Kind::kReal;
-    case kTokComparison:
-      return Token::Kind::kComparison;
-    case kTokWordList:
-      return Token::Kind::kWordList;
-    default:
-      if (text == ",") return Token::Kind::kComma;
-      if (text == kEndOfLine) return Token::Kind::kEndOfStatement;
-      return Token::Kind::kWord;
+using Kind = Token::Kind;
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Reads the leading numeric part of `text` (sign, digits, point, exponent).
+// Returns false when the value cannot be represented.
+bool LeadingValue(const std::string& text, double& value) {
+  std::size_t i = 0;
+  std::string part;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) part += text[i++];
+  while (i < text.size() && IsDigit(text[i])) part += text[i++];
+  if (i < text.size() && text[i] == '.') {
+    part += text[i++];
+    while (i < text.size() && IsDigit(text[i])) part += text[i++];
   }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    std::size_t j = i + 1;
+    std::string exp = "e";
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exp += text[j++];
+    if (j < text.size() && IsDigit(text[j])) {
+      while (j < text.size() && IsDigit(text[j])) exp += text[j++];
+      part += exp;
+    }
+  }
+  errno = 0;
+  value = std::strtod(part.c_str(), nullptr);
+  // Only a value too large to hold fails; one too small to hold is 0.
+  return !(errno == ERANGE && std::isinf(value));
 }
+
+// One scan of a text: `at` is the position (from 1) of the last character
+// read, as a token's `end` is.
+class Lexer {
+ public:
+  Lexer(std::string_view text, int cursor) : text_(text), at_(cursor < 0 ? 0 : cursor) {}
+
+  Token Read(LexMode mode) {
+    Token t;
+    // Blanks and TABs; the end of the text or a ' comment end the statement.
+    char ch;
+    for (;;) {
+      ++at_;
+      if (PastEnd()) {
+        t.column = Size() + 1;
+        return Finish(t, Kind::kEndOfStatement);
+      }
+      ch = At(at_);
+      if (ch == '\'') {
+        t.column = at_;
+        return Finish(t, Kind::kEndOfStatement);
+      }
+      if (ch != ' ' && ch != '\t') break;
+    }
+    t.column = at_;
+    if (ch == ',') {
+      t.text = ",";
+      return Finish(t, Kind::kComma);
+    }
+    t.text = std::string(1, ch);
+    if (mode == LexMode::kBasic) {
+      if (ch == '"') return StringLiteral(t);
+      if (StartsNumber(ch)) return Number(t, ch == '.' ? Kind::kReal : Kind::kInteger);
+      if (ch == '<' || ch == '>' || ch == '=') return Comparison(t);
+      // A group at the start of a token: an empty word with a list.
+      if (ch == '(') {
+        t.text.clear();
+        if (!ReadGroup(t.list, t)) return t;
+        return Finish(t, Kind::kWordList);
+      }
+    }
+    return Word(t, mode);
+  }
+
+ private:
+  int Size() const { return static_cast<int>(text_.size()); }
+  bool PastEnd() const { return at_ > Size(); }
+  char At(int pos) const { return text_[static_cast<std::size_t>(pos - 1)]; }
+
+  Token& Finish(Token& t, Kind kind) {
+    t.kind = kind;
+    t.end = at_;
+    return t;
+  }
+  Token& Unreadable(Token& t, Err fault) {
+    t.fault = fault;
+    t.list.clear();
+    return Finish(t, Kind::kUnreadable);
+  }
+
+  bool StartsNumber(char ch) const {
+    if (IsDigit(ch)) return true;
+    return (ch == '-' || ch == '.') && at_ + 1 <= Size() && IsDigit(At(at_ + 1));
+  }
+
+  Token StringLiteral(Token& t) {
+    t.text.clear();
+    for (;;) {
+      ++at_;
+      if (PastEnd()) return Unreadable(t, Err::kQuoteMissing);
+      char q = At(at_);
+      if (q == '"') break;
+      t.text += q;
+    }
+    return Finish(t, Kind::kString);
+  }
+
+  // Digits and whatever follows them up to a blank, a "," or a comment.
+  Token Number(Token& t, Kind kind) {
+    for (;;) {
+      ++at_;
+      if (PastEnd()) break;
+      char d = At(at_);
+      if (d == '.') {
+        kind = Kind::kReal;
+        t.text += d;
+      } else if (d == ',') {
+        --at_;
+        break;
+      } else if (d == ' ' || d == '\t' || d == '\'') {
+        if (d == '\'') --at_;  // the comment still ends the statement
+        break;
+      } else {
+        t.text += d;
+      }
+    }
+    char last = t.text.back();
+    if (last == 'b' || last == 'B' || last == 'h' || last == 'H') return Finish(t, kind);
+    double value;
+    if (!LeadingValue(t.text, value) || value < -2147483648.0 || value > 2147483647.0) kind = Kind::kReal;
+    return Finish(t, kind);
+  }
+
+  // The character after a lone comparison sign is passed over with it.
+  Token Comparison(Token& t) {
+    Kind kind = Kind::kComparison;
+    ++at_;
+    if (!PastEnd()) {
+      char d = At(at_);
+      if (d == '<' || d == '>' || d == '=') {
+        t.text += d;
+        if (t.text == "<<" || t.text == ">>") kind = Kind::kWord;
+      }
+    }
+    return Finish(t, kind);
+  }
+
+  // Reads the characters of a parenthesised group after its "(" into `list`,
+  // up to the ")" that closes it (not appended), which is the last character
+  // read. Returns false, with `t` unreadable, when the text ends first.
+  bool ReadGroup(std::string& list, Token& t) {
+    int depth = 0;
+    for (;;) {
+      ++at_;
+      if (PastEnd()) {
+        Unreadable(t, Err::kCloseParenExpected);
+        return false;
+      }
+      char ch = At(at_);
+      if (ch == '"') {
+        list += ch;
+        for (;;) {
+          ++at_;
+          if (PastEnd()) {
+            Unreadable(t, Err::kQuoteMissing);
+            return false;
+          }
+          char q = At(at_);
+          list += q;
+          if (q == '"') break;
+        }
+        continue;
+      }
+      if (ch == '(') {
+        ++depth;
+      } else if (ch == ')') {
+        if (depth == 0) return true;
+        --depth;
+      }
+      list += ch;
+    }
+  }
+
+  Token Word(Token& t, LexMode mode) {
+    Kind kind = Kind::kWord;
+    for (;;) {
+      ++at_;
+      if (PastEnd()) break;
+      char d = At(at_);
+      if (d == '(' && mode == LexMode::kBasic) {
+        if (kind == Kind::kWordList) t.list += ',';
+        kind = Kind::kWordList;
+        if (!ReadGroup(t.list, t)) return t;
+        continue;
+      }
+      if (d == ',') {
+        --at_;
+        break;
+      }
+      if (d == ' ' || d == '\t') break;
+      if (d == '\'') {
+        --at_;  // the comment still ends the statement
+        break;
+      }
+      t.text += d;
+    }
+    // A word spelt EOF is handed on in small letters, which name the same
+    // thing, as it always was. Assembly lines keep their words as written.
+    if (kind == Kind::kWord && mode == LexMode::kBasic && t.text == "EOF") t.text = "eof";
+    return Finish(t, kind);
+  }
+
+  std::string_view text_;
+  int at_;
+};
 
 }  // namespace
 
-std::vector<Token> Tokenize(Compilation& c, const std::string& text) {
+Token LexToken(std::string_view text, int cursor, LexMode mode) { return Lexer(text, cursor).Read(mode); }
+
+std::vector<Token> Tokenize(std::string_view text, LexMode mode) {
   std::vector<Token> tokens;
-  ScanScope scan(c, text, EmptyText::kIsScanned, ArgumentList::kSaved);
+  int cursor = 0;
   for (;;) {
-    int kind;
-    Token token;
-    token.text = NextToken(c, kind);
-    token.kind = KindOf(kind, token.text);
-    token.column = c.tok.TokenStart;
-    if (token.kind == Token::Kind::kWordList) token.list = c.tok.ArgText;
-    if (token.kind == Token::Kind::kEndOfStatement) token.text.clear();
-    tokens.push_back(std::move(token));
-    if (tokens.back().kind == Token::Kind::kEndOfStatement) break;
+    tokens.push_back(LexToken(text, cursor, mode));
+    const Token& t = tokens.back();
+    if (t.kind == Kind::kEndOfStatement || t.kind == Kind::kUnreadable) break;
+    cursor = t.end;
   }
   return tokens;
 }
+
+void ReportUnreadable(Compilation& c, std::string_view text, const Token& token) {
+  // An open string literal leaves the line the program was writing on.
+  const auto at = static_cast<std::size_t>(token.column - 1);
+  if (token.fault == Err::kQuoteMissing && at < text.size() && text[at] == '"') c.console().WriteLine("");
+  ReportError(c, "", token.fault);
+}
+
+TokenCursor::TokenCursor(Compilation& c, std::string text, int column)
+    : c_(c), text_(std::move(text)), column_(column), tokens_(Tokenize(text_)) {}
+
+TokenCursor TokenCursor::OfStatement(Compilation& c) {
+  TokenCursor cursor(c, c.tok.CurrentLine, 1);
+  cursor.leadsScanner_ = true;
+  cursor.MoveScanner();
+  return cursor;
+}
+
+const Token& TokenCursor::Next() {
+  const Token& t = tokens_[next_];
+  if (t.kind == Kind::kUnreadable) ReportUnreadable(c_, text_, t);
+  if (t.kind == Kind::kEndOfStatement)
+    endRead_ = true;
+  else
+    ++next_;
+  if (leadsScanner_) MoveScanner();
+  return t;
+}
+
+void TokenCursor::Rewind(std::size_t position) {
+  endRead_ = position >= tokens_.size();
+  next_ = endRead_ ? tokens_.size() - 1 : position;
+  if (leadsScanner_) MoveScanner();
+}
+
+void TokenCursor::MoveScanner() const {
+  TokenizerState& t = c_.tok;
+  t.LineCursor = End();
+  const Token* last = endRead_ ? &tokens_[next_] : next_ > 0 ? &tokens_[next_ - 1] : nullptr;
+  t.TokenStart = last ? last->column : 0;
+  t.ArgText = last ? last->list : std::string();
+}
+
+std::string TokenCursor::Rest() const {
+  const auto from = static_cast<std::size_t>(End());
+  return from < text_.size() ? text_.substr(from) : std::string();
+}
+
+void TokenCursor::Fail(const Token& token, const std::string& about, Err code) const {
+  ReportErrorAtColumn(c_, about, code, column_ > 0 ? column_ + token.column - 1 : 0);
+}
+
+void TokenCursor::Fail(const Token& token, const std::string& message) const { Fail(token, message, Err::kMessage); }
 
 }  // namespace qf
