@@ -40,12 +40,12 @@ using Handler = bool (*)(Compilation& c, TokenCursor& cursor, std::string& token
 // SUB, FUNCTION, ASM_SUB and ASM_FUNCTION headers. The first one ends the
 // main program.
 template <ProcedureKind kKind, ProcedureBody kBody>
-bool Procedure(Compilation& c, TokenCursor&, std::string&, std::string_view) {
+bool Procedure(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
   // A block of the main program cannot reach into the procedures.
   if (!c.ctl.ProcedureOpen)
     CheckBlocksClosed(c, "the first SUB or FUNCTION (line " + NumberText(CurrentPlace(c).lineNumber) + ")", false);
   if (c.ctl.CurrentProcedureNumber == 0) WriteProgramEndJump(c);
-  ProcedureHeader(c, kKind, kBody);
+  ProcedureHeader(c, cursor, kKind, kBody);
   if (kBody == ProcedureBody::kAssembly) c.drv.InAssemblyBody = true;
   return true;
 }
@@ -143,6 +143,12 @@ bool DefLetters(Compilation& c, TokenCursor&, std::string&, std::string_view) {
 template <void (*kGenerator)(Compilation&)>
 bool Run(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   kGenerator(c);
+  return true;
+}
+
+template <void (*kGenerator)(Compilation&, TokenCursor&)>
+bool Read(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  kGenerator(c, cursor);
   return true;
 }
 
@@ -257,20 +263,20 @@ constexpr Entry kStatements[] = {
     {"CLS", [](Compilation& c, TokenCursor&, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
     {"INC", With<CompileIncDec, StepDirection::kUp>},
     {"DEC", With<CompileIncDec, StepDirection::kDown>},
-    {"GOTO", Run<CompileGoto>},
-    {"GOSUB", Run<CompileGosub>},
-    {"RET", Run<CompileReturn>},
-    {"RETURN", Run<CompileReturn>},
-    {"DO", Run<CompileDo>},
-    {"LOOP", Run<CompileLoop>},
+    {"GOTO", Read<CompileGoto>},
+    {"GOSUB", Read<CompileGosub>},
+    {"RET", Read<CompileReturn>},
+    {"RETURN", Read<CompileReturn>},
+    {"DO", Read<CompileDo>},
+    {"LOOP", Read<CompileLoop>},
     {"IF", Run<CompileIf>},
     {"ELSEIF", Run<CompileElseIf>},
     {"ELSE", Run<CompileElse>},
     {"SELECT", Run<CompileSelect>},
     {"CASE", Run<CompileCase>},
-    {"FOR", Run<CompileFor>},
-    {"NEXT", Run<CompileNext>},
-    {"EXIT", Run<CompileExit>},
+    {"FOR", Read<CompileFor>},
+    {"NEXT", Read<CompileNext>},
+    {"EXIT", Read<CompileExit>},
     {"TYPE", Run<TypeStatement>},
     {"DIM", Declaration<DimStatement>},
     {"REDIM", Declaration<RedimStatement>},

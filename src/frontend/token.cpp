@@ -273,6 +273,10 @@ void TokenCursor::Rewind(std::size_t position) {
   if (leadsScanner_) MoveScanner();
 }
 
+void TokenCursor::PlaceScanner(int end) const {
+  if (leadsScanner_) c_.tok.LineCursor = end;
+}
+
 void TokenCursor::MoveScanner() const {
   TokenizerState& t = c_.tok;
   t.LineCursor = End();

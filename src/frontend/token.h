@@ -82,6 +82,10 @@ class TokenCursor {
   std::string Rest() const;
   const std::string& Text() const { return text_; }
 
+  // For a statement's cursor, until the condition generators take tokens:
+  // the scanner goes on after position `end` (from 1) of the text.
+  void PlaceScanner(int end) const;
+
   // Reports an error about `token` of this text, at its column.
   [[noreturn]] void Fail(const Token& token, const std::string& about, Err code) const;
   [[noreturn]] void Fail(const Token& token, const std::string& message) const;

@@ -310,6 +310,11 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
 void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, const std::string& fieldName, AccessOp op,
                     int& typeOut) {
   const std::string subscripts = c.tok.ArgText;
+  VariableAccess(c, name, subscripts, mode, fieldName, op, typeOut);
+}
+
+void VariableAccess(Compilation& c, const std::string& name, const std::string& subscripts, AccessMode mode,
+                    const std::string& fieldName, AccessOp op, int& typeOut) {
   LookupResult r;
   int type = LookupName(c, name, r);
   if (type < 0) ReportError(c, name, Err::kNotFound);
