@@ -123,14 +123,14 @@ bool SetStringSize(Compilation& c, TokenCursor& cursor, std::string&, std::strin
 }
 
 template <auto kGenerator, auto kArg>
-bool With(Compilation& c, TokenCursor&, std::string&, std::string_view) {
-  kGenerator(c, kArg);
+bool With(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  kGenerator(c, cursor, kArg);
   return true;
 }
 
 template <int kWidth, int kOperation>
-bool MemoryBlock(Compilation& c, TokenCursor&, std::string&, std::string_view) {
-  CompileMemoryBlock(c, kWidth, kOperation);
+bool MemoryBlock(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  CompileMemoryBlock(c, cursor, kWidth, kOperation);
   return true;
 }
 
@@ -187,14 +187,14 @@ enum class Extension { kInput, kLine, kRandomize };
 template <Extension kWhich>
 bool ExtensionStatement(Compilation& c, TokenCursor& cursor, std::string& token, std::string_view) {
   if (!ProgramOwnsWord(c, cursor, token)) {
-    if (kWhich == Extension::kRandomize) return Run<CompileRandomize>(c, cursor, token, "");
+    if (kWhich == Extension::kRandomize) return Read<CompileRandomize>(c, cursor, token, "");
     if (kWhich == Extension::kInput) {
-      CompileInput(c, false);
+      CompileInput(c, cursor, false);
       return true;
     }
     const std::size_t mark = cursor.Position();
     if (Upper(cursor.Next().text) == "INPUT") {
-      CompileInput(c, true);
+      CompileInput(c, cursor, true);
       return true;
     }
     cursor.Rewind(mark);
@@ -224,16 +224,16 @@ constexpr Entry kStatements[] = {
     {"%%ENDCOMP", EndCompilation},
     {"%%ERRORENDCOMP", ErrorEndCompilation},
     {"%%NOZEROVARS", NoZeroVars},
-    {"SEEK", Run<SeekStatement>},
-    {"POKES", Run<CompilePokes>},
+    {"SEEK", Read<SeekStatement>},
+    {"POKES", Read<CompilePokes>},
     {"OUT", With<CompileOut, 1>},
     {"OUTW", With<CompileOut, 2>},
     {"OUTD", With<CompileOut, 3>},
     {"SETNEWOFFSET", Run<SetNewOffsetStatement>},
     {"CONST", Run<ConstStatement>},
-    {"INT", Run<CompileInt>},
-    {"INT16", Run<CompileInt16>},
-    {"SETVECT", Run<CompileSetVect>},
+    {"INT", Read<CompileInt>},
+    {"INT16", Read<CompileInt16>},
+    {"SETVECT", Read<CompileSetVect>},
     {"PUSH", Push},
     {"MEMFILLB", MemoryBlock<1, 2>},
     {"MEMFILL", MemoryBlock<1, 2>},
@@ -253,13 +253,13 @@ constexpr Entry kStatements[] = {
     {"ASM_FUNCTION", Procedure<ProcedureKind::kFunction, ProcedureBody::kAssembly>},
     {"FUNCTION", Procedure<ProcedureKind::kFunction, ProcedureBody::kBasic>},
     {"DECLARE", Declare},
-    {"OPEN", Run<OpenStatement>},
-    {"CLOSE", Run<CloseStatement>},
+    {"OPEN", Read<OpenStatement>},
+    {"CLOSE", Read<CloseStatement>},
     {"GET", With<GetPutStatement, 1>},
     {"PUT", With<GetPutStatement, 2>},
-    {"PRINT", Run<CompilePrint>},
-    {"COLOR", Run<CompileColor>},
-    {"LOCATE", Run<CompileLocate>},
+    {"PRINT", Read<CompilePrint>},
+    {"COLOR", Read<CompileColor>},
+    {"LOCATE", Read<CompileLocate>},
     {"CLS", [](Compilation& c, TokenCursor&, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
     {"INC", With<CompileIncDec, StepDirection::kUp>},
     {"DEC", With<CompileIncDec, StepDirection::kDown>},

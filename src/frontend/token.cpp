@@ -273,6 +273,30 @@ void TokenCursor::Rewind(std::size_t position) {
   if (leadsScanner_) MoveScanner();
 }
 
+std::vector<std::string> TokenCursor::Arguments() {
+  // Characters from..to-1, positions from 1.
+  auto piece = [&](int from, int to) {
+    const auto a = static_cast<std::size_t>(from - 1);
+    if (to <= from || a >= text_.size()) return std::string();
+    return text_.substr(a, static_cast<std::size_t>(to - from));
+  };
+  std::vector<std::string> pieces;
+  int start = End() == 0 ? 1 : End();
+  for (;;) {
+    const Token& t = Next();
+    if (t.IsEnd()) {
+      pieces.push_back(piece(start, t.end));
+      return pieces;
+    }
+    if (t.kind == Kind::kComma) {
+      pieces.push_back(piece(start, t.end));
+      start = t.end + 1;
+      if (pieces.size() >= static_cast<std::size_t>(TokenizerState::kMaxArguments))
+        ReportError(c_, "Too many arguments (more than " + std::to_string(TokenizerState::kMaxArguments) + ")");
+    }
+  }
+}
+
 void TokenCursor::PlaceScanner(int end) const {
   if (leadsScanner_) c_.tok.LineCursor = end;
 }
@@ -280,9 +304,9 @@ void TokenCursor::PlaceScanner(int end) const {
 void TokenCursor::MoveScanner() const {
   TokenizerState& t = c_.tok;
   t.LineCursor = End();
-  const Token* last = endRead_ ? &tokens_[next_] : next_ > 0 ? &tokens_[next_ - 1] : nullptr;
-  t.TokenStart = last ? last->column : 0;
-  t.ArgText = last ? last->list : std::string();
+  const bool read = endRead_ || next_ > 0;
+  t.TokenStart = read ? Last().column : 0;
+  t.ArgText = read ? Last().list : std::string();
 }
 
 std::string TokenCursor::Rest() const {

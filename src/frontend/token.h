@@ -71,6 +71,8 @@ class TokenCursor {
   // Reads the next token; an unreadable one is reported.
   const Token& Next();
   bool AtEnd() const { return tokens_[next_].kind == Token::Kind::kEndOfStatement; }
+  // The token read last (the first one when none has been read).
+  const Token& Last() const { return endRead_ || next_ == 0 ? tokens_[next_] : tokens_[next_ - 1]; }
 
   // Where the cursor stands, to come back to with Rewind.
   std::size_t Position() const { return endRead_ ? next_ + 1 : next_; }
@@ -81,6 +83,10 @@ class TokenCursor {
   // The text after the last character read.
   std::string Rest() const;
   const std::string& Text() const { return text_; }
+
+  // Reads the rest of the text, split at its commas into the texts between
+  // them (as written: each piece from the last character read before it).
+  std::vector<std::string> Arguments();
 
   // For a statement's cursor, until the condition generators take tokens:
   // the scanner goes on after position `end` (from 1) of the text.
