@@ -23,7 +23,7 @@ void CompileAll(TestCompilation& t, std::initializer_list<std::string> statement
     else if (word == "NEXT")
       CompileNext(*t.c, cursor);
     else if (word == "DIM")
-      DimStatement(*t.c);
+      DimStatement(*t.c, t.Resume());
     else
       Compile(t, {statement});
   }

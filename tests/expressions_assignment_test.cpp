@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 void Declare(TestCompilation& t, const Lines& items) {
   for (const auto& item : items) {
     t.SetLine("DIM " + item, 1);
-    DimStatement(*t.c);
+    DimStatement(*t.c, t.Resume());
   }
 }
 

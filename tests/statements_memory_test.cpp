@@ -325,7 +325,7 @@ TEST(MemoryStatements, IncAndDecOfArrayElementsChangeTheElementInPlace) {
     TestCompilation t;
     for (const char* dim : {"DIM a%(5)", "DIM f!(5)", "DIM k(3, 4) AS BYTE"}) {
       t.SetLine(dim, 1);
-      DimStatement(*t.c);
+      DimStatement(*t.c, t.Resume());
     }
     EmitCode(*t.c, "MARK");
     Lines code = Compile(t, k.statement, IncDec(k.direction));
@@ -336,7 +336,7 @@ TEST(MemoryStatements, IncAndDecOfArrayElementsChangeTheElementInPlace) {
     // Two subscripts: the element's address, then the byte itself.
     TestCompilation t;
     t.SetLine("DIM k(3, 4) AS BYTE", 1);
-    DimStatement(*t.c);
+    DimStatement(*t.c, t.Resume());
     EmitCode(*t.c, "MARK");
     Lines code = Compile(t, "INC k(1, 2)", IncDec(2));
     ASSERT_GE(code.size(), 2u);

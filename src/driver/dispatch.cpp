@@ -153,9 +153,9 @@ bool Read(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
 }
 
 // DIM and REDIM: an ATOFFSET clause applies to its own statement only.
-template <void (*kGenerator)(Compilation&)>
-bool Declaration(Compilation& c, TokenCursor&, std::string&, std::string_view) {
-  kGenerator(c);
+template <void (*kGenerator)(Compilation&, TokenCursor&)>
+bool Declaration(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  kGenerator(c, cursor);
   c.sym.AtOffsetPending = 0;
   return true;
 }
@@ -229,7 +229,7 @@ constexpr Entry kStatements[] = {
     {"OUT", With<CompileOut, 1>},
     {"OUTW", With<CompileOut, 2>},
     {"OUTD", With<CompileOut, 3>},
-    {"SETNEWOFFSET", Run<SetNewOffsetStatement>},
+    {"SETNEWOFFSET", Read<SetNewOffsetStatement>},
     {"CONST", Run<ConstStatement>},
     {"INT", Read<CompileInt>},
     {"INT16", Read<CompileInt16>},
@@ -277,7 +277,7 @@ constexpr Entry kStatements[] = {
     {"FOR", Read<CompileFor>},
     {"NEXT", Read<CompileNext>},
     {"EXIT", Read<CompileExit>},
-    {"TYPE", Run<TypeStatement>},
+    {"TYPE", Read<TypeStatement>},
     {"DIM", Declaration<DimStatement>},
     {"REDIM", Declaration<RedimStatement>},
     {"_SETSTRINGSIZE", SetStringSize},

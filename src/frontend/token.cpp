@@ -267,6 +267,18 @@ const Token& TokenCursor::Next() {
   return t;
 }
 
+const Token& TokenCursor::NextWord() {
+  const Token& w = Next();
+  if (!w.IsWord() && w.kind != Kind::kComma && !w.IsEnd()) Fail(w, w.text, Err::kBadWord);
+  return w;
+}
+
+TokenCursor TokenCursor::Fork() const {
+  TokenCursor copy = *this;
+  copy.leadsScanner_ = false;
+  return copy;
+}
+
 void TokenCursor::Rewind(std::size_t position) {
   endRead_ = position >= tokens_.size();
   next_ = endRead_ ? tokens_.size() - 1 : position;

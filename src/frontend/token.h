@@ -70,6 +70,8 @@ class TokenCursor {
   const Token& Peek() const { return tokens_[next_]; }
   // Reads the next token; an unreadable one is reported.
   const Token& Next();
+  // Reads the next token, which must be a word (a "," and the end pass too).
+  const Token& NextWord();
   bool AtEnd() const { return tokens_[next_].kind == Token::Kind::kEndOfStatement; }
   // The token read last (the first one when none has been read).
   const Token& Last() const { return endRead_ || next_ == 0 ? tokens_[next_] : tokens_[next_ - 1]; }
@@ -83,6 +85,9 @@ class TokenCursor {
   // The text after the last character read.
   std::string Rest() const;
   const std::string& Text() const { return text_; }
+
+  // A copy reading on from here by itself (the scanner does not follow it).
+  TokenCursor Fork() const;
 
   // Reads the rest of the text, split at its commas into the texts between
   // them (as written: each piece from the last character read before it).

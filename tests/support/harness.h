@@ -92,6 +92,13 @@ class TestCompilation {
     cursor->Next();
     return *cursor;
   }
+  // The statement SetLine set, with the cursor where SetLine left the scanner.
+  TokenCursor& Resume() {
+    const int at = c->tok.LineCursor;
+    cursor.emplace(TokenCursor::OfStatement(*c));
+    while (cursor->End() < at && !cursor->AtEnd()) cursor->Next();
+    return *cursor;
+  }
   std::optional<TokenCursor> cursor;
 
   // Closes the code and data files and returns their lines.
