@@ -94,7 +94,7 @@ TEST(Assignment, CreatesUnknownTargetsWhateverAutomaticVariablesSay) {
   }
   TestCompilation t;
   t.SetLine("DEFINT I-N", 1);
-  DefineLetters(*t.c, kTypeInteger);
+  DefineLetters(*t.c, t.Resume(), kTypeInteger);
   Assign(t, "i = 1");
   EXPECT_EQ(LookupName(*t.c, "I"), kTypeInteger);
 }

@@ -64,7 +64,7 @@ TEST(Dim, DefLettersApplyToNamesWithoutSuffix) {
   TestCompilation t;
   Compilation& c = *t.c;
   t.SetLine("DEFINT I-N", 1);
-  DefineLetters(c, 2);
+  DefineLetters(c, t.Resume(), 2);
   t.SetLine("DIM i, k&, x", 1);
   DimStatement(c, t.Resume());
   EXPECT_EQ(LookupName(c, "i"), 2);

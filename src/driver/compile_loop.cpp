@@ -124,7 +124,7 @@ bool FollowMetaCommand(Compilation& c, TokenCursor& cursor, const std::string& w
     if (word == "%%IF") {
       PushBlockValue(c, d.ConditionActive ? 1 : 0);
       ++d.ConditionDepth;
-      d.ConditionActive = MetaCondition(c) != 0;
+      d.ConditionActive = MetaCondition(c, cursor.Rest()) != 0;
       return true;
     }
     const Token* name = &cursor.Next();

@@ -135,8 +135,8 @@ bool MemoryBlock(Compilation& c, TokenCursor& cursor, std::string&, std::string_
 }
 
 template <int kType>
-bool DefLetters(Compilation& c, TokenCursor&, std::string&, std::string_view) {
-  DefineLetters(c, kType);
+bool DefLetters(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  DefineLetters(c, cursor, kType);
   return true;
 }
 
@@ -212,8 +212,8 @@ bool IsStatementWord(std::string_view upper);
 
 // A procedure named like a statement could never be called: the statement
 // would run in its place.
-bool Declare(Compilation& c, TokenCursor&, std::string&, std::string_view) {
-  CompileDeclare(c);
+bool Declare(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  CompileDeclare(c, cursor);
   const std::string& name = c.ctl.DeclaredProcedureTable.back().name;
   if (IsStatementWord(Upper(name))) ReportError(c, "A SUB or FUNCTION can't be named like a statement: " + name);
   return true;
@@ -230,7 +230,7 @@ constexpr Entry kStatements[] = {
     {"OUTW", With<CompileOut, 2>},
     {"OUTD", With<CompileOut, 3>},
     {"SETNEWOFFSET", Read<SetNewOffsetStatement>},
-    {"CONST", Run<ConstStatement>},
+    {"CONST", Read<ConstStatement>},
     {"INT", Read<CompileInt>},
     {"INT16", Read<CompileInt16>},
     {"SETVECT", Read<CompileSetVect>},
