@@ -227,9 +227,9 @@ class Lexer {
 
 Token LexToken(std::string_view text, int cursor, LexMode mode) { return Lexer(text, cursor).Read(mode); }
 
-std::vector<Token> Tokenize(std::string_view text, LexMode mode) {
+std::vector<Token> Tokenize(std::string_view text, LexMode mode, int from) {
   std::vector<Token> tokens;
-  int cursor = 0;
+  int cursor = from;
   for (;;) {
     tokens.push_back(LexToken(text, cursor, mode));
     const Token& t = tokens.back();
@@ -248,6 +248,13 @@ void ReportUnreadable(Compilation& c, std::string_view text, const Token& token)
 
 TokenCursor::TokenCursor(Compilation& c, std::string text, int column)
     : c_(c), text_(std::move(text)), column_(column), tokens_(Tokenize(text_)) {}
+
+TokenCursor::TokenCursor(Compilation& c, std::string text, int column, int from)
+    : c_(c),
+      text_(std::move(text)),
+      column_(column),
+      from_(from < 0 ? 0 : from),
+      tokens_(Tokenize(text_, LexMode::kBasic, from_)) {}
 
 TokenCursor TokenCursor::OfStatement(Compilation& c) {
   TokenCursor cursor(c, c.tok.CurrentLine, 1);
@@ -307,6 +314,11 @@ std::vector<std::string> TokenCursor::Arguments() {
         ReportError(c_, "Too many arguments (more than " + std::to_string(TokenizerState::kMaxArguments) + ")");
     }
   }
+}
+
+std::vector<std::string> SplitAtCommas(Compilation& c, const std::string& text) {
+  if (!text.empty()) return TokenCursor(c, text).Arguments();
+  return TokenCursor(c, c.tok.CurrentLine, 0, c.tok.LineCursor).Arguments();
 }
 
 void TokenCursor::PlaceScanner(int end) const {

@@ -48,8 +48,9 @@ enum class LexMode : int { kBasic = 0, kWordsOnly = 1 };
 // letters (names compare without regard to case); assembly keeps its words.
 Token LexToken(std::string_view text, int cursor, LexMode mode = LexMode::kBasic);
 
-// The tokens of `text`, ending with one kEndOfStatement (or kUnreadable).
-std::vector<Token> Tokenize(std::string_view text, LexMode mode = LexMode::kBasic);
+// The tokens of `text` after position `from` (from 1; 0 = all of it),
+// ending with one kEndOfStatement (or kUnreadable).
+std::vector<Token> Tokenize(std::string_view text, LexMode mode = LexMode::kBasic, int from = 0);
 
 // Reports the fault of a kUnreadable token as the scanner does.
 [[noreturn]] void ReportUnreadable(Compilation& c, std::string_view text, const Token& token);
@@ -61,6 +62,8 @@ class TokenCursor {
   // `column` is that (from 1) of the text's first character in the statement
   // being compiled, for the errors' columns; 0 when the text is not a part of it.
   TokenCursor(Compilation& c, std::string text, int column = 0);
+  // The tokens after position `from` (from 1) of `text`.
+  TokenCursor(Compilation& c, std::string text, int column, int from);
   // The statement the compile loop reads (the scanner's current line). Until
   // the expression generators take tokens, the scanner follows this cursor:
   // they go on reading where it stands.
@@ -80,8 +83,9 @@ class TokenCursor {
   std::size_t Position() const { return endRead_ ? next_ + 1 : next_; }
   void Rewind(std::size_t position);
 
-  // The position (from 1) of the last character read: 0 before the first token.
-  int End() const { return endRead_ ? tokens_[next_].end : next_ == 0 ? 0 : tokens_[next_ - 1].end; }
+  // The position (from 1) of the last character read (before the first
+  // token, where the cursor began: 0 for the whole text).
+  int End() const { return endRead_ ? tokens_[next_].end : next_ == 0 ? from_ : tokens_[next_ - 1].end; }
   // The text after the last character read.
   std::string Rest() const;
   const std::string& Text() const { return text_; }
@@ -105,6 +109,7 @@ class TokenCursor {
   Compilation& c_;
   std::string text_;
   int column_;
+  int from_ = 0;
   std::vector<Token> tokens_;
   std::size_t next_ = 0;
   bool endRead_ = false;  // the end itself was read
@@ -112,5 +117,9 @@ class TokenCursor {
 
   void MoveScanner() const;
 };
+
+// `text` split at its top-level commas (each piece as written). An empty
+// text splits what the scanner has left of its line, as a scan of it does.
+std::vector<std::string> SplitAtCommas(Compilation& c, const std::string& text);
 
 }  // namespace qf

@@ -115,15 +115,13 @@ void CompileInput(Compilation& c, TokenCursor& cursor, bool wholeLine) {
   EmitCode(c, "CALL qf_input_line");
   c.expr.ReadingInput = true;
   for (const ListItem& target : targets) {
-    ScanScope scan = ScanText(c, target.text);
-    int kind = 0;
-    std::string word = NextToken(c, kind);
-    const std::string index = kind == kTokWordList ? c.tok.ArgText : std::string();
-    if (kind != kTokWord && kind != kTokWordList) ReportError(c, word, Err::kNotFound);
+    const Token first = TokenCursor(c, target.text).Next();
+    // A "," and the end pass as names here (the end as "EOF"), as they always did.
+    if (!first.IsWord() && first.kind != Token::Kind::kComma && !first.IsEnd())
+      ReportError(c, first.text, Err::kNotFound);
     // A bad number is 0, as VAL makes it.
     const std::string field = wholeLine ? kInputLine : kInputField;
-    AssignValue(c, word, index, AssignedValue{field, "VAL(" + field + ")"});
-    scan.End();
+    AssignValue(c, first.Shown(), first.list, AssignedValue{field, "VAL(" + field + ")"});
   }
   c.expr.ReadingInput = false;
 }

@@ -19,8 +19,6 @@ namespace {
 constexpr std::size_t kMaxConstantName = 40;
 constexpr int kMaxConditionParts = 41;
 
-// The tokens of a constant's `text`.
-TokenCursor ScanText(Compilation& c, const std::string& text) { return TokenCursor(c, text); }
 
 // Reads the whole token as a number: decimal (with fraction and exponent),
 // or hexadecimal / binary with an "h" / "b" suffix. False when any of it is
@@ -118,7 +116,7 @@ void DefineConstant(Compilation& c, TokenCursor& definition) {
 
   SymbolState::ConstantRecord record;
   record.kind = ConstantKind(c, value);
-  TokenCursor scan = ScanText(c, value);
+  TokenCursor scan(c, value);
   if (record.kind == kValueFloat) {
     if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)");
     record.real = NumericConstantValue(c, scan);
@@ -151,7 +149,7 @@ struct ConditionSide {
 ConditionSide SideValue(Compilation& c, const std::string& text) {
   ConditionSide side;
   side.numeric = ConstantKind(c, text) != kValueString;
-  TokenCursor scan = ScanText(c, text);
+  TokenCursor scan(c, text);
   if (side.numeric)
     side.number = NumericConstantValue(c, scan);
   else
@@ -201,7 +199,7 @@ bool IsBlank(const std::string& w) { return w == " " || w == "\t"; }
 
 void ConstStatement(Compilation& c, TokenCursor& cursor) {
   for (const std::string& piece : cursor.Arguments()) {
-    TokenCursor definition = ScanText(c, piece);
+    TokenCursor definition(c, piece);
     DefineConstant(c, definition);
   }
 }
@@ -239,7 +237,7 @@ int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut
 }
 
 ValueKind ConstantKind(Compilation& c, const std::string& text) {
-  TokenCursor scan = ScanText(c, text);
+  TokenCursor scan(c, text);
   ValueKind result = kValueInteger;
   for (;;) {
     const Token& t = scan.Next();
