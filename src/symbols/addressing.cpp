@@ -305,7 +305,7 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
 
 void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, const std::string& fieldName, AccessOp op,
                     int& typeOut) {
-  const std::string subscripts = c.tok.ArgText;
+  const std::string subscripts = ScannedGroup(c);
   VariableAccess(c, name, subscripts, mode, fieldName, op, typeOut);
 }
 
