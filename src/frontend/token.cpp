@@ -1,5 +1,6 @@
 #include "frontend/token.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -46,6 +47,12 @@ class Lexer {
 
   Token Read(LexMode mode) {
     Token t;
+    Scan(t, mode);
+    return t;
+  }
+
+ private:
+  void Scan(Token& t, LexMode mode) {
     // Blanks and TABs; the end of the text or a ' comment end the statement.
     char ch;
     for (;;) {
@@ -74,24 +81,22 @@ class Lexer {
       // A group at the start of a token: an empty word with a list.
       if (ch == '(') {
         t.text.clear();
-        if (!ReadGroup(t.list, t)) return t;
-        return Finish(t, Kind::kWordList);
+        if (ReadGroup(t.list, t)) Finish(t, Kind::kWordList);
+        return;
       }
     }
-    return Word(t, mode);
+    Word(t, mode);
   }
 
- private:
   int Size() const { return static_cast<int>(text_.size()); }
   bool PastEnd() const { return at_ > Size(); }
   char At(int pos) const { return text_[static_cast<std::size_t>(pos - 1)]; }
 
-  Token& Finish(Token& t, Kind kind) {
+  void Finish(Token& t, Kind kind) {
     t.kind = kind;
     t.end = at_;
-    return t;
   }
-  Token& Unreadable(Token& t, Err fault) {
+  void Unreadable(Token& t, Err fault) {
     t.fault = fault;
     t.list.clear();
     return Finish(t, Kind::kUnreadable);
@@ -102,7 +107,7 @@ class Lexer {
     return (ch == '-' || ch == '.') && at_ + 1 <= Size() && IsDigit(At(at_ + 1));
   }
 
-  Token StringLiteral(Token& t) {
+  void StringLiteral(Token& t) {
     t.text.clear();
     for (;;) {
       ++at_;
@@ -115,7 +120,7 @@ class Lexer {
   }
 
   // Digits and whatever follows them up to a blank, a "," or a comment.
-  Token Number(Token& t, Kind kind) {
+  void Number(Token& t, Kind kind) {
     for (;;) {
       ++at_;
       if (PastEnd()) break;
@@ -141,7 +146,7 @@ class Lexer {
   }
 
   // The character after a lone comparison sign is passed over with it.
-  Token Comparison(Token& t) {
+  void Comparison(Token& t) {
     Kind kind = Kind::kComparison;
     ++at_;
     if (!PastEnd()) {
@@ -190,7 +195,7 @@ class Lexer {
     }
   }
 
-  Token Word(Token& t, LexMode mode) {
+  void Word(Token& t, LexMode mode) {
     Kind kind = Kind::kWord;
     for (;;) {
       ++at_;
@@ -199,7 +204,7 @@ class Lexer {
       if (d == '(' && mode == LexMode::kBasic) {
         if (kind == Kind::kWordList) t.list += ',';
         kind = Kind::kWordList;
-        if (!ReadGroup(t.list, t)) return t;
+        if (!ReadGroup(t.list, t)) return;
         continue;
       }
       if (d == ',') {
@@ -247,14 +252,19 @@ void ReportUnreadable(Compilation& c, std::string_view text, const Token& token)
 }
 
 TokenCursor::TokenCursor(Compilation& c, std::string text, int column)
-    : c_(c), text_(std::move(text)), column_(column), tokens_(Tokenize(text_)) {}
+    : c_(c), text_(std::move(text)), column_(column) {}
 
 TokenCursor::TokenCursor(Compilation& c, std::string text, int column, int from)
-    : c_(c),
-      text_(std::move(text)),
-      column_(column),
-      from_(from < 0 ? 0 : from),
-      tokens_(Tokenize(text_, LexMode::kBasic, from_)) {}
+    : c_(c), text_(std::move(text)), column_(column), from_(from < 0 ? 0 : from) {}
+
+const Token& TokenCursor::At(std::size_t i) const {
+  while (tokens_.size() <= i && !complete_) {
+    tokens_.push_back(LexToken(text_, tokens_.empty() ? from_ : tokens_.back().end));
+    const Kind kind = tokens_.back().kind;
+    complete_ = kind == Kind::kEndOfStatement || kind == Kind::kUnreadable;
+  }
+  return tokens_[std::min(i, tokens_.size() - 1)];
+}
 
 TokenCursor TokenCursor::OfStatement(Compilation& c) {
   TokenCursor cursor(c, c.tok.CurrentLine, 1);
@@ -264,7 +274,7 @@ TokenCursor TokenCursor::OfStatement(Compilation& c) {
 }
 
 const Token& TokenCursor::Next() {
-  const Token& t = tokens_[next_];
+  const Token& t = At(next_);
   if (t.kind == Kind::kUnreadable) ReportUnreadable(c_, text_, t);
   if (t.kind == Kind::kEndOfStatement)
     endRead_ = true;
@@ -287,6 +297,7 @@ TokenCursor TokenCursor::Fork() const {
 }
 
 void TokenCursor::Rewind(std::size_t position) {
+  At(position);
   endRead_ = position >= tokens_.size();
   next_ = endRead_ ? tokens_.size() - 1 : position;
   if (leadsScanner_) MoveScanner();

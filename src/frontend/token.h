@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +56,8 @@ std::vector<Token> Tokenize(std::string_view text, LexMode mode = LexMode::kBasi
 // Reports the fault of a kUnreadable token as the scanner does.
 [[noreturn]] void ReportUnreadable(Compilation& c, std::string_view text, const Token& token);
 
-// A consumer's own place in the tokens of one text. Reading past the end
-// gives the end again.
+// A consumer's own place in the tokens of one text, read as far as it
+// looks (each token once). Reading past the end gives the end again.
 class TokenCursor {
  public:
   // `column` is that (from 1) of the text's first character in the statement
@@ -70,14 +71,14 @@ class TokenCursor {
   static TokenCursor OfStatement(Compilation& c);
 
   // The next token, not read yet (kUnreadable included).
-  const Token& Peek() const { return tokens_[next_]; }
+  const Token& Peek() const { return At(next_); }
   // Reads the next token; an unreadable one is reported.
   const Token& Next();
   // Reads the next token, which must be a word (a "," and the end pass too).
   const Token& NextWord();
-  bool AtEnd() const { return tokens_[next_].kind == Token::Kind::kEndOfStatement; }
+  bool AtEnd() const { return At(next_).kind == Token::Kind::kEndOfStatement; }
   // The token read last (the first one when none has been read).
-  const Token& Last() const { return endRead_ || next_ == 0 ? tokens_[next_] : tokens_[next_ - 1]; }
+  const Token& Last() const { return endRead_ || next_ == 0 ? At(next_) : tokens_[next_ - 1]; }
 
   // Where the cursor stands, to come back to with Rewind.
   std::size_t Position() const { return endRead_ ? next_ + 1 : next_; }
@@ -110,11 +111,15 @@ class TokenCursor {
   std::string text_;
   int column_;
   int from_ = 0;
-  std::vector<Token> tokens_;
+  // Those read so far; a deque, so that a token read stays where it is.
+  mutable std::deque<Token> tokens_;
+  mutable bool complete_ = false;      // the last of them ends the text
   std::size_t next_ = 0;
   bool endRead_ = false;  // the end itself was read
   bool leadsScanner_ = false;
 
+  // Token `i`, read when it has not been yet (the end stands for any further one).
+  const Token& At(std::size_t i) const;
   void MoveScanner() const;
 };
 

@@ -83,30 +83,14 @@ void ScanScope::End() {
 
 int SplitArguments(Compilation& c) {
   TokenizerState& t = c.tok;
-  int start = t.LineCursor == 0 ? 1 : t.LineCursor;
-  int n = 1;
-  auto piece = [&](int from, int to) {  // characters from..to-1, positions from 1
-    if (to <= from) return std::string();
-    std::size_t len = t.CurrentLine.size();
-    std::size_t a = static_cast<std::size_t>(from - 1);
-    if (a >= len) return std::string();
-    return t.CurrentLine.substr(a, static_cast<std::size_t>(to - from));
-  };
-  for (;;) {
-    int kind;
-    std::string tok = NextToken(c, kind);
-    if (kind == kTokWord && tok == kEndOfLine) {
-      t.ArgList[n] = piece(start, t.LineCursor);
-      break;
-    }
-    if (kind == kTokWord && tok == ",") {
-      t.ArgList[n] = piece(start, t.LineCursor);
-      start = t.LineCursor + 1;
-      ++n;
-      if (n > TokenizerState::kMaxArguments) ReportError(c, "Too many arguments (more than 30)");
-    }
-  }
-  return n;
+  TokenCursor rest(c, t.CurrentLine, 0, t.LineCursor);
+  const std::vector<std::string> pieces = rest.Arguments();
+  for (std::size_t i = 0; i < pieces.size(); ++i) t.ArgList[i + 1] = pieces[i];
+  // The scanner stands after the end, as reading it there leaves it.
+  t.LineCursor = rest.End();
+  t.TokenStart = rest.Last().column;
+  t.ArgText.clear();
+  return static_cast<int>(pieces.size());
 }
 
 void SplitComparison(Compilation& c, const std::string& text, std::string& left, std::string& right, std::string& op) {
