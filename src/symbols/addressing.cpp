@@ -371,10 +371,10 @@ void StringElementIndex(Compilation& c, const std::string& subscripts, int array
 int VarPtr(Compilation& c, const std::string& argument) {
   WriteComment(c, "VARPTR");
   if (TrimText(argument).empty()) ReportError(c, argument, Err::kNotFound);
-  const Token first = TokenCursor(c, argument).Next();
-  std::string name = first.text;
-  std::string subscripts = first.list;
-  const bool hadList = first.kind == Token::Kind::kWordList;
+  const Token named = TokenCursor(c, argument).Next();
+  std::string name = named.text;
+  std::string subscripts = named.list;
+  const bool hadList = named.kind == Token::Kind::kWordList;
   LookupResult r;
   int type = LookupName(c, name, r);
   int result = -1;
