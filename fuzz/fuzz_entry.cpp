@@ -132,9 +132,7 @@ int ReadOne(const std::uint8_t* data, std::size_t size) {
   int status = 0;
   try {
     c.drv.TypedCommandLine = TrimCommandLine(commandLine);
-    c.tok.CurrentLine = PrepareCommandLine(commandLine);
-    c.tok.LineCursor = 0;
-    ParseCommandLine(c);
+    ParseCommandLine(c, PrepareCommandLine(commandLine));
   } catch (const StopRun& stop) {
     status = stop.status;
   } catch (const CompileError&) {

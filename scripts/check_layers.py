@@ -11,6 +11,11 @@ every layer sees; those headers may include only the standard library, host
 headers and each other. Given the layers' static libraries, every qf symbol a
 library leaves undefined must be defined in that library or a layer below it:
 static libraries would otherwise hide an upward call when the program links.
+
+The tokenizer's state (the `tok` record of a compilation) belongs to the
+front end: the other layers read tokens through cursors of their own. The
+files listed in SCANNER_READERS still read the scanner's line and cursor
+until they take tokens too.
 """
 import re
 import subprocess
@@ -20,6 +25,9 @@ from pathlib import Path
 RANK = {"host": 0, "frontend": 1, "symbols": 2, "expressions": 3, "control": 4, "statements": 4, "output": 5,
         "driver": 6}
 RECORD = {"driver/compilation.h", "driver/options.h"} | {f"{layer}/state.h" for layer in RANK}
+SCANNER_READERS = {"host/errors.cpp", "control/select.cpp"}
+SCANNER_LAYERS = {"frontend", "expressions", "output"}
+SCANNER_STATE = re.compile(r"\bc_?\.tok\b|\bTokenizerState\b")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([a-z_]+\.h)"', re.M)
 
 
@@ -43,6 +51,21 @@ def check_includes(src):
                     faults.append(f"{name}: the compilation record includes {included}")
             elif included not in RECORD and not below_or_same(layer, folder):
                 faults.append(f"{name}: includes {included} of a higher layer")
+    return faults
+
+
+def check_scanner_state(src):
+    faults = []
+    for path in sorted(src.glob("*/*")):
+        layer = path.parent.name
+        name = f"{layer}/{path.name}"
+        if layer not in RANK or path.suffix not in (".h", ".cpp") or name in RECORD:
+            continue
+        if layer in SCANNER_LAYERS or name in SCANNER_READERS or name == "driver/compilation.h":
+            continue
+        for number, line in enumerate(path.read_text().splitlines(), 1):
+            if SCANNER_STATE.search(line):
+                faults.append(f"{name}:{number}: uses the tokenizer's state, which belongs to the front end")
     return faults
 
 
@@ -73,7 +96,7 @@ def check_links(archives):
 def main(argv):
     src = Path(argv[1]) / "src"
     archives = dict(arg.split("=", 1) for arg in argv[2:])
-    faults = check_includes(src) + check_links(archives)
+    faults = check_includes(src) + check_scanner_state(src) + check_links(archives)
     for fault in faults:
         print(fault)
     if not faults:

@@ -25,10 +25,14 @@ if [ ! -x "$work/build-$base/fuzz/qf_fuzz_regress" ]; then
   rm -rf "$src" && mkdir -p "$src"
   git archive "$base" | tar -x -C "$src"
   # The digests come from this tree's driver of the fuzz entry point, so any
-  # earlier commit can be the base.
+  # earlier commit can be the base; a base whose compiler that driver no
+  # longer fits (an interface it calls has changed since) keeps its own.
   cp fuzz/regress_main.cpp fuzz/fuzz_entry.h fuzz/fuzz_entry.cpp "$src/fuzz/"
   cmake -S "$src" -B "$work/build-$base" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$work/build-$base" -j"$(nproc)" --target qf_fuzz_regress >/dev/null
+  if ! cmake --build "$work/build-$base" -j"$(nproc)" --target qf_fuzz_regress >/dev/null 2>&1; then
+    git archive "$base" fuzz/fuzz_entry.h fuzz/fuzz_entry.cpp | tar -x -C "$src"
+    cmake --build "$work/build-$base" -j"$(nproc)" --target qf_fuzz_regress >/dev/null
+  fi
 fi
 cmake --build "$build" -j"$(nproc)" --target qf_fuzz_regress >/dev/null
 # The earlier compiler reads its run-time library from its own tree.

@@ -10,9 +10,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Compile(TestCompilation& t, const std::string& statement, void (*generator)(Compilation&)) {
-  t.SetLine(statement, 1);
-  generator(*t.c);
+Lines Compile(TestCompilation& t, const std::string& statement, void (*generator)(Compilation&, TokenCursor&)) {
+  generator(*t.c, t.Statement(statement));
   return t.Instructions();
 }
 
@@ -39,15 +38,13 @@ TEST(Console, Print) {
   {
     TestCompilation t;
     t.c->options.platform = kWin32;
-    t.SetLine("PRINT", 1);
-    EXPECT_EQ(t.ErrorOf([&] { CompilePrint(*t.c); }), 36);
+    EXPECT_EQ(t.ErrorOf([&] { CompilePrint(*t.c, t.Statement("PRINT")); }), 36);
   }
   {
     // Many bare PRINT statements leave the scanner as they found it.
     TestCompilation t;
     for (int i = 0; i < 300; ++i) {
-      t.SetLine("PRINT", 1);
-      CompilePrint(*t.c);
+      CompilePrint(*t.c, t.Statement("PRINT"));
     }
     EXPECT_EQ(t.Instructions().size(), 600u);
   }
@@ -73,8 +70,7 @@ TEST(Console, ColorAndLocate) {
   }
   for (const char* bad : {"LOCATE 10", "LOCATE 1, 2, 3"}) {
     TestCompilation t;
-    t.SetLine(bad, 1);
-    EXPECT_EQ(t.ErrorOf([&] { CompileLocate(*t.c); }), 37) << bad;
+    EXPECT_EQ(t.ErrorOf([&] { CompileLocate(*t.c, t.Statement(bad)); }), 37) << bad;
   }
 }
 

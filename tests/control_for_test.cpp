@@ -16,13 +16,14 @@ namespace {
 void CompileAll(TestCompilation& t, std::initializer_list<std::string> statements) {
   for (const std::string& statement : statements) {
     t.SetLine(statement, 0);
-    std::string word = Upper(NextToken(*t.c));
+    TokenCursor cursor = TokenCursor::OfStatement(*t.c);
+    std::string word = Upper(cursor.Next().text);
     if (word == "FOR")
-      CompileFor(*t.c);
+      CompileFor(*t.c, cursor);
     else if (word == "NEXT")
-      CompileNext(*t.c);
+      CompileNext(*t.c, cursor);
     else if (word == "DIM")
-      DimStatement(*t.c);
+      DimStatement(*t.c, t.Resume());
     else
       Compile(t, {statement});
   }

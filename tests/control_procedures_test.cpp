@@ -176,8 +176,10 @@ TEST(ProcedureHeader, ExportLabelIsWrittenOnce) {
 
 TEST(ProcedureHeader, AssemblyProcedureHasNoMarkers) {
   Procedures p;
-  p.t.SetLine("ASM_SUB Fast(a&, b&)", 1);
-  ProcedureHeader(p.c, ProcedureKind::kSub, ProcedureBody::kAssembly);
+  p.t.SetLine("ASM_SUB Fast(a&, b&)");
+  TokenCursor cursor = TokenCursor::OfStatement(p.c);
+  cursor.Next();
+  ProcedureHeader(p.c, cursor, ProcedureKind::kSub, ProcedureBody::kAssembly);
   EXPECT_EQ(p.Code(), (Lines{"qf_sub0:"}));
   EXPECT_EQ(p.ProcList(), (Lines{"Fast #0: 3 3"}));
 }

@@ -71,6 +71,27 @@ TEST_F(Newcomer, LineFormatNamesFileLineColumnAndHints) {
   }
 }
 
+// The column is that of the token the error is about, also where the same
+// word stands earlier in the line, in a later statement of the line, or
+// where the message names no word at all.
+TEST_F(Newcomer, LineFormatPointsAtTheTokenAnErrorIsAbout) {
+  struct Case {
+    const char* source;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"DIM x AS INTEGER x\n", "prog.bas:1:18: error 3: Can't use this word: x\n"},
+      {"y = 2: DIM s AS STRING * y\n", "prog.bas:1:26: error 6: Only a number is accepted as the string size\n"},
+      {"FOR 5 = 1 TO 3\n", "prog.bas:1:5: error 28: Only variables(not arrays) are accepted on FOR line\n"},
+      {"FOR i = 1 TO 2\nNEXT i j\n", "prog.bas:2:8: error: Comma expected between the names after NEXT\n"},
+  };
+  for (const Case& k : cases) {
+    Write("prog.bas", k.source);
+    QforgeResult r = Qforge(dir, "-errorformat line -basfile prog.bas -outfile prog.asm");
+    EXPECT_EQ(r.diagnostics, k.expected) << k.source;
+  }
+}
+
 TEST_F(Newcomer, IncludedFileIsFoundBesideTheIncludingFileAndNamedByItsPath) {
   Write("p5/lib.inc", "CONST k = 1\nFUNCTION add(a, b)\nIF a > 0 THEN\nadd = a + b\nEND FUNCTION\n");
   Write("p5/main.bas", "DECLARE FUNCTION add(a, b)\n%%INCLUDE \"lib.inc\"\nPRINT STR$(add(1, k))\n");

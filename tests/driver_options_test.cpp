@@ -9,10 +9,8 @@ namespace {
 // when the run would go on.
 int Parse(TestCompilation& t, const std::string& commandLine) {
   t.c->drv.TypedCommandLine = TrimCommandLine(commandLine);
-  t.c->tok.CurrentLine = PrepareCommandLine(commandLine);
-  t.c->tok.LineCursor = 0;
   try {
-    ParseCommandLine(*t.c);
+    ParseCommandLine(*t.c, PrepareCommandLine(commandLine));
   } catch (const StopRun& s) {
     return s.status;
   }

@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 void Declare(TestCompilation& t, const Lines& items) {
   for (const auto& item : items) {
     t.SetLine("DIM " + item, 1);
-    DimStatement(*t.c);
+    DimStatement(*t.c, t.Resume());
   }
 }
 
@@ -94,7 +94,7 @@ TEST(Assignment, CreatesUnknownTargetsWhateverAutomaticVariablesSay) {
   }
   TestCompilation t;
   t.SetLine("DEFINT I-N", 1);
-  DefineLetters(*t.c, kTypeInteger);
+  DefineLetters(*t.c, t.Resume(), kTypeInteger);
   Assign(t, "i = 1");
   EXPECT_EQ(LookupName(*t.c, "I"), kTypeInteger);
 }

@@ -23,7 +23,7 @@ using Lines = std::vector<std::string>;
 void Declare(TestCompilation& t) {
   for (const char* item : {"x AS SINGLE", "d AS DOUBLE", "e AS EXTENDED", "a AS LONG", "w AS INTEGER", "y AS BYTE"}) {
     t.SetLine(std::string("DIM ") + item, 1);
-    DimStatement(*t.c);
+    DimStatement(*t.c, t.Resume());
   }
   t.Code();
   t.c->files.OpenWork(kChCode, t.c->work.codeFile, host::OpenMode::Output);

@@ -50,7 +50,7 @@ TEST(NormalisePrecedence, MakesProductsBindTighter) {
 void Declare(TestCompilation& t, const Lines& items) {
   for (const auto& item : items) {
     t.SetLine("DIM " + item, 1);
-    DimStatement(*t.c);
+    DimStatement(*t.c, t.Resume());
   }
 }
 

@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 void DeclareCommon(TestCompilation& t) {
   for (const char* item : {"a AS LONG", "b AS LONG", "w AS INTEGER", "y AS BYTE"}) {
     t.SetLine(std::string("DIM ") + item, 1);
-    DimStatement(*t.c);
+    DimStatement(*t.c, t.Resume());
   }
   t.Code();  // drops the DIM comments
   t.c->files.OpenWork(kChCode, t.c->work.codeFile, host::OpenMode::Output);

@@ -61,26 +61,27 @@ inline Lines IntCompare(const std::string& part, const std::string& left, const 
 inline void Compile(TestCompilation& t, std::initializer_list<std::string> statements) {
   for (const std::string& statement : statements) {
     t.SetLine(statement, 0);
-    std::string word = Upper(NextToken(*t.c));
     Compilation& c = *t.c;
+    TokenCursor cursor = TokenCursor::OfStatement(c);
+    std::string word = Upper(cursor.Next().text);
     if (word == "IF")
       CompileIf(c);
     else if (word == "ELSEIF")
       CompileElseIf(c);
     else if (word == "ELSE")
       CompileElse(c);
-    else if (word == "END" && Upper(NextToken(c)) == "IF")
+    else if (word == "END" && Upper(cursor.Next().text) == "IF")
       CompileEndIf(c);
     else if (word == "DO")
-      CompileDo(c);
+      CompileDo(c, cursor);
     else if (word == "LOOP")
-      CompileLoop(c);
+      CompileLoop(c, cursor);
     else if (word == "EXIT")
-      CompileExit(c);
+      CompileExit(c, cursor);
     else if (word == "GOTO")
-      CompileGoto(c);
+      CompileGoto(c, cursor);
     else if (word == "GOSUB")
-      CompileGosub(c);
+      CompileGosub(c, cursor);
     else
       ADD_FAILURE() << "no block statement: " << statement;
   }

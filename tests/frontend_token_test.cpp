@@ -35,9 +35,8 @@ TEST(Token, KindsTextAndColumns) {
                             {K::kEndOfStatement, "", 17}}},
       {"", {{K::kEndOfStatement, "", 1}}},
   };
-  test::TestCompilation t;
   for (const Case& tc : cases) {
-    std::vector<Token> got = Tokenize(*t.c, tc.text);
+    std::vector<Token> got = Tokenize(tc.text);
     ASSERT_EQ(got.size(), tc.tokens.size()) << tc.text;
     for (std::size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].kind, tc.tokens[i].kind) << tc.text << " token " << i;
@@ -47,13 +46,53 @@ TEST(Token, KindsTextAndColumns) {
   }
 }
 
-TEST(Token, GroupsAndTheCallersLineStay) {
-  test::TestCompilation t;
-  t.SetLine("PRINT x", 1);
-  std::vector<Token> got = Tokenize(*t.c, "a(i, j)(2)");
+TEST(Token, GroupsAndOpenEnds) {
+  std::vector<Token> got = Tokenize("a(i, j)(2)");
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].list, "i, j,2");
-  EXPECT_EQ(NextToken(*t.c), "x");  // the scanned line and cursor came back
+  struct Case {
+    std::string text;
+    Err fault;
+    std::size_t readable;  // tokens before the unreadable one
+  };
+  const Case open[] = {{"x = \"abc", Err::kQuoteMissing, 2}, {"f(a, \"b)", Err::kQuoteMissing, 0},
+                       {"PRINT (1 + (2)", Err::kCloseParenExpected, 1}};
+  for (const Case& tc : open) {
+    got = Tokenize(tc.text);
+    ASSERT_EQ(got.size(), tc.readable + 1) << tc.text;
+    EXPECT_EQ(got.back().kind, K::kUnreadable) << tc.text;
+    EXPECT_EQ(got.back().fault, tc.fault) << tc.text;
+  }
+}
+
+TEST(TokenCursor, ReadsPeeksRewindsAndStopsAtTheEnd) {
+  test::TestCompilation t;
+  TokenCursor cursor(*t.c, "FOR i = 1 TO n");
+  EXPECT_EQ(cursor.Next().text, "FOR");
+  const std::size_t mark = cursor.Position();
+  EXPECT_EQ(cursor.Peek().text, "i");
+  EXPECT_EQ(cursor.Next().text, "i");
+  EXPECT_EQ(cursor.Rest(), "= 1 TO n");  // the blank after a word is read with it
+  cursor.Rewind(mark);
+  EXPECT_EQ(cursor.Rest(), "i = 1 TO n");
+  EXPECT_EQ(cursor.Next().column, 5);
+  while (!cursor.AtEnd()) cursor.Next();
+  EXPECT_EQ(cursor.Next().kind, K::kEndOfStatement);
+  EXPECT_EQ(cursor.Next().kind, K::kEndOfStatement);
+  EXPECT_EQ(cursor.Rest(), "");
+}
+
+TEST(TokenCursor, UnreadableTextIsReportedWhenReached) {
+  test::TestCompilation t;
+  TokenCursor cursor(*t.c, "x = \"open");
+  cursor.Next();
+  cursor.Next();
+  try {
+    cursor.Next();
+    FAIL() << "an open quote was read";
+  } catch (const CompileError& e) {
+    EXPECT_EQ(e.code, Err::kQuoteMissing);
+  }
 }
 
 }  // namespace

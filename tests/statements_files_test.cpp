@@ -29,11 +29,10 @@ void Declare(Compilation& c) {
 }
 
 // Code written by one statement generator, comments left out.
-Lines Statement(const std::string& line, const std::function<void(Compilation&)>& generator) {
+Lines Statement(const std::string& line, const std::function<void(Compilation&, TokenCursor&)>& generator) {
   TestCompilation t;
   Declare(*t.c);
-  t.SetLine(line, 1);
-  generator(*t.c);
+  generator(*t.c, t.Statement(line));
   return t.Instructions();
 }
 
@@ -64,11 +63,11 @@ Lines Cat(std::initializer_list<Lines> parts) {
   return out;
 }
 
-void Open(Compilation& c) { OpenStatement(c); }
-void Close(Compilation& c) { CloseStatement(c); }
-void Seek(Compilation& c) { SeekStatement(c); }
-void Get(Compilation& c) { GetPutStatement(c, 1); }
-void Put(Compilation& c) { GetPutStatement(c, 2); }
+void Open(Compilation& c, TokenCursor& k) { OpenStatement(c, k); }
+void Close(Compilation& c, TokenCursor& k) { CloseStatement(c, k); }
+void Seek(Compilation& c, TokenCursor& k) { SeekStatement(c, k); }
+void Get(Compilation& c, TokenCursor& k) { GetPutStatement(c, k, 1); }
+void Put(Compilation& c, TokenCursor& k) { GetPutStatement(c, k, 2); }
 
 TEST(FileStatements, OpenEvaluatesNumberThenName) {
   Lines want = Cat({Eval("1"), {"PUSH eax"}, Str("name$"), {"MOV EBX, eax", "POP eax", "CALL OpenFile"}});
@@ -144,7 +143,7 @@ TEST(FileStatements, GetCountAndAddress) {
 TEST(FileStatements, Errors) {
   struct Case {
     const char* line;
-    std::function<void(Compilation&)> generator;
+    std::function<void(Compilation&, TokenCursor&)> generator;
     int code;
     const char* text;
   } cases[] = {
@@ -164,8 +163,7 @@ TEST(FileStatements, Errors) {
   for (const Case& k : cases) {
     TestCompilation t;
     Declare(*t.c);
-    t.SetLine(k.line, 1);
-    EXPECT_EQ(t.ErrorOf([&] { k.generator(*t.c); }), k.code) << k.line;
+    EXPECT_EQ(t.ErrorOf([&] { k.generator(*t.c, t.Statement(k.line)); }), k.code) << k.line;
     EXPECT_EQ(t.lastError, k.text) << k.line;
   }
 }

@@ -13,26 +13,25 @@ namespace qf::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using Generator = std::function<void(Compilation&)>;
+using Generator = std::function<void(Compilation&, TokenCursor&)>;
 
 // The statement's instructions, compiled with the cursor after its keyword.
 Lines Compile(TestCompilation& t, const std::string& statement, const Generator& generator) {
-  t.SetLine(statement, 1);
-  generator(*t.c);
+  generator(*t.c, t.Statement(statement));
   return t.Instructions();
 }
 
 Generator Poke(int width) {
-  return [width](Compilation& c) { CompilePoke(c, width); };
+  return [width](Compilation& c, TokenCursor& k) { CompilePoke(c, k, width); };
 }
 Generator Out(int width) {
-  return [width](Compilation& c) { CompileOut(c, width); };
+  return [width](Compilation& c, TokenCursor& k) { CompileOut(c, k, width); };
 }
 Generator Block(int width, int operation) {
-  return [width, operation](Compilation& c) { CompileMemoryBlock(c, width, operation); };
+  return [width, operation](Compilation& c, TokenCursor& k) { CompileMemoryBlock(c, k, width, operation); };
 }
 Generator IncDec(int direction) {
-  return [direction](Compilation& c) { CompileIncDec(c, static_cast<StepDirection>(direction)); };
+  return [direction](Compilation& c, TokenCursor& k) { CompileIncDec(c, k, static_cast<StepDirection>(direction)); };
 }
 
 void EnterProcedure(Compilation& c) {
@@ -159,10 +158,8 @@ TEST(MemoryStatements, FillAndCopy) {
     // A copy runs backwards when the destination starts inside the source,
     // so overlapping blocks arrive intact; each copy has its own label.
     TestCompilation t;
-    t.SetLine("MEMCOPY 100, 200, 3", 1);
-    CompileMemoryBlock(*t.c, 1, 1);
-    t.SetLine("MEMCOPYD 100, 200, 3", 1);
-    CompileMemoryBlock(*t.c, 3, 1);
+    CompileMemoryBlock(*t.c, t.Statement("MEMCOPY 100, 200, 3"), 1, 1);
+    CompileMemoryBlock(*t.c, t.Statement("MEMCOPYD 100, 200, 3"), 3, 1);
     const Lines direction = {"CMP EDI, ESI", "JBE memcopyfwd0"};
     EXPECT_EQ(Join(t.Instructions()), Join({"MOV EAX, 100",
                                             "PUSH EAX",
@@ -328,7 +325,7 @@ TEST(MemoryStatements, IncAndDecOfArrayElementsChangeTheElementInPlace) {
     TestCompilation t;
     for (const char* dim : {"DIM a%(5)", "DIM f!(5)", "DIM k(3, 4) AS BYTE"}) {
       t.SetLine(dim, 1);
-      DimStatement(*t.c);
+      DimStatement(*t.c, t.Resume());
     }
     EmitCode(*t.c, "MARK");
     Lines code = Compile(t, k.statement, IncDec(k.direction));
@@ -339,7 +336,7 @@ TEST(MemoryStatements, IncAndDecOfArrayElementsChangeTheElementInPlace) {
     // Two subscripts: the element's address, then the byte itself.
     TestCompilation t;
     t.SetLine("DIM k(3, 4) AS BYTE", 1);
-    DimStatement(*t.c);
+    DimStatement(*t.c, t.Resume());
     EmitCode(*t.c, "MARK");
     Lines code = Compile(t, "INC k(1, 2)", IncDec(2));
     ASSERT_GE(code.size(), 2u);

@@ -187,7 +187,7 @@ TEST(StringStorage, RecordFieldsOfOtherTypesAreNoStrings) {
                                            15,
                                            true});
   t.SetLine("DIM r AS rec, rs(3) AS rec", 1);
-  DimStatement(c);
+  DimStatement(c, t.Resume());
   struct Case {
     const char* name;
     const char* index;

@@ -24,7 +24,7 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 
 void Dim(TestCompilation& t, const std::string& line) {
   t.SetLine(line, 1);
-  DimStatement(*t.c);
+  DimStatement(*t.c, t.Resume());
 }
 
 TEST(Arrays, GlobalLongArrayAllocatesOnceAndClears) {
@@ -228,11 +228,11 @@ TEST(Arrays, Redim) {
   c.files.Close(kChCode);
   c.files.OpenWork(kChCode, c.work.codeFile, host::OpenMode::Output);
   t.SetLine("REDIM PRESERVE a(12)", 1);
-  RedimStatement(c);
+  RedimStatement(c, t.Resume());
   t.SetLine("REDIM m(2, 9)", 1);
-  RedimStatement(c);
+  RedimStatement(c, t.Resume());
   t.SetLine("REDIM nothing(4)", 1);  // no such array: nothing written
-  RedimStatement(c);
+  RedimStatement(c, t.Resume());
   auto code = t.Instructions();
   std::vector<std::string> first(code.begin(), code.begin() + 12);
   EXPECT_EQ(Join(first), Join(Lines({"MOV EAX, 12", "CMP EAX, 268427263", "JA NEAR qf_err_nomem", "SHL EAX, 3",
@@ -254,7 +254,7 @@ TEST(Arrays, RedimOfLocalArrayKeepsTheFrameBase) {
   c.files.Close(kChCode);
   c.files.OpenWork(kChCode, c.work.codeFile, host::OpenMode::Output);
   t.SetLine("REDIM PRESERVE a(8)", 1);
-  RedimStatement(c);
+  RedimStatement(c, t.Resume());
   auto code = t.Instructions();
   std::vector<std::string> tail(code.end() - 10, code.end());
   EXPECT_EQ(Join(tail),
@@ -269,9 +269,9 @@ TEST(Arrays, SetNewOffset) {
   c.files.Close(kChCode);
   c.files.OpenWork(kChCode, c.work.codeFile, host::OpenMode::Output);
   t.SetLine("SETNEWOFFSET a, 4096", 1);
-  SetNewOffsetStatement(c);
+  SetNewOffsetStatement(c, t.Resume());
   t.SetLine("SETNEWOFFSET p, 64", 1);
-  SetNewOffsetStatement(c);
+  SetNewOffsetStatement(c, t.Resume());
   EXPECT_EQ(Join(t.Instructions()),
             Join(Lines({"MOV EAX, 4096", "MOV [Array0], EAX", "MOV EAX, 64", "MOV [EDI], EAX"})));
 }
@@ -302,11 +302,11 @@ TEST(Arrays, Errors) {
         t.SetLine(line, 1);
         std::string keyword = Upper(line.substr(0, line.find(' ')));
         if (keyword == "DIM")
-          DimStatement(c);
+          DimStatement(c, t.Resume());
         else if (keyword == "REDIM")
-          RedimStatement(c);
+          RedimStatement(c, t.Resume());
         else
-          SetNewOffsetStatement(c);
+          SetNewOffsetStatement(c, t.Resume());
       }
     });
     EXPECT_EQ(error, k.error) << k.lines.back() << " " << t.lastError;
@@ -320,9 +320,9 @@ TEST(Arrays, SharedIsRefusedInsideAProcedure) {
     t.SetLine(line, 1);
     int error = t.ErrorOf([&] {
       if (line[0] == 'D')
-        DimStatement(*t.c);
+        DimStatement(*t.c, t.Resume());
       else
-        RedimStatement(*t.c);
+        RedimStatement(*t.c, t.Resume());
     });
     EXPECT_EQ(error, 9) << line;
   }

@@ -23,14 +23,14 @@ struct ConstFixture {
 
   void Const(const std::string& definitions) {
     t.SetLine("CONST " + definitions, 1);
-    ConstStatement(c);
+    ConstStatement(c, t.Resume());
   }
   int ConstError(const std::string& definitions) {
     return t.ErrorOf([&] { Const(definitions); });
   }
   int Condition(const std::string& rest) {
     t.SetLine("%%IF " + rest, 1);
-    return MetaCondition(c);
+    return MetaCondition(c, t.Resume().Rest());
   }
 };
 

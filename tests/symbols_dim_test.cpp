@@ -41,7 +41,7 @@ TEST(Dim, ScalarForms) {
     TestCompilation t;
     Compilation& c = *t.c;
     t.SetLine(k.line, 1);
-    DimStatement(c);
+    DimStatement(c, t.Resume());
     for (auto& d : k.declared) {
       LookupResult r;
       EXPECT_EQ(LookupName(c, d.name, r), d.type) << k.line << ": " << d.name;
@@ -64,9 +64,9 @@ TEST(Dim, DefLettersApplyToNamesWithoutSuffix) {
   TestCompilation t;
   Compilation& c = *t.c;
   t.SetLine("DEFINT I-N", 1);
-  DefineLetters(c, 2);
+  DefineLetters(c, t.Resume(), 2);
   t.SetLine("DIM i, k&, x", 1);
-  DimStatement(c);
+  DimStatement(c, t.Resume());
   EXPECT_EQ(LookupName(c, "i"), 2);
   EXPECT_EQ(LookupName(c, "k&"), 3);
   EXPECT_EQ(LookupName(c, "x"), 3);
@@ -76,11 +76,11 @@ TEST(Dim, LocalScalars) {
   TestCompilation t;
   Compilation& c = *t.c;
   t.SetLine("DIM SHARED g AS INTEGER", 1);
-  DimStatement(c);
+  DimStatement(c, t.Resume());
   c.sym.InsideProcedure = 1;
   ClearLocalTables(c);
   t.SetLine("DIM i AS INTEGER, s$, d#", 1);
-  DimStatement(c);
+  DimStatement(c, t.Resume());
   LookupResult r;
   EXPECT_EQ(LookupName(c, "i", r), 2);
   EXPECT_EQ(r.offset, 0);
@@ -91,16 +91,16 @@ TEST(Dim, LocalScalars) {
   EXPECT_EQ(c.sym.NextGlobalOffset, 2);
   // A local of the name of a shared global is a redeclaration.
   t.SetLine("DIM g", 1);
-  EXPECT_EQ(t.ErrorOf([&] { DimStatement(c); }), 12);
+  EXPECT_EQ(t.ErrorOf([&] { DimStatement(c, t.Resume()); }), 12);
   t.SetLine("DIM SHARED q", 1);
-  EXPECT_EQ(t.ErrorOf([&] { DimStatement(c); }), 9);
+  EXPECT_EQ(t.ErrorOf([&] { DimStatement(c, t.Resume()); }), 9);
 }
 
 TEST(Dim, BlockStrings) {
   TestCompilation t;
   Compilation& c = *t.c;
   t.SetLine("DIM a$, name AS STRING * 20, v AS VLSTRING * 30, SHARED", 1);
-  DimStatement(c);
+  DimStatement(c, t.Resume());
   std::int32_t offset = -1;
   bool global = false;
   EXPECT_EQ(LookupStringVariable(c, "A$", offset, global), 1);
@@ -136,7 +136,7 @@ TEST(Dim, Errors) {
       },
       [](TestCompilation& t, const std::string& line) {
         t.SetLine(line, 1);
-        DimStatement(*t.c);
+        DimStatement(*t.c, t.Resume());
       },
       TextCheck::kEquals);
 }
@@ -146,12 +146,12 @@ TEST(Dim, StringFormatsWithoutBlockStrings) {
     TestCompilation t;
     t.c->options.stringformat = format;
     t.SetLine("DIM s$", 1);
-    EXPECT_EQ(t.ErrorOf([&] { DimStatement(*t.c); }), -1);
+    EXPECT_EQ(t.ErrorOf([&] { DimStatement(*t.c, t.Resume()); }), -1);
   }
   TestCompilation t;
   t.c->options.stringformat = kRealVarLength;
   t.SetLine("DIM s$(5)", 1);
-  EXPECT_EQ(t.ErrorOf([&] { DimStatement(*t.c); }), 25);
+  EXPECT_EQ(t.ErrorOf([&] { DimStatement(*t.c, t.Resume()); }), 25);
   EXPECT_EQ(t.lastError, "s$");
 }
 
@@ -191,7 +191,7 @@ TEST(Dim, AtOffsetScalars) {
     Compilation& c = *t.c;
     if (k.inside) c.sym.InsideProcedure = 1;
     t.SetLine(k.line, 1);
-    DimStatement(c);
+    DimStatement(c, t.Resume());
     EXPECT_EQ(test::Join(t.Instructions()), test::Join(k.lines)) << k.line;
     LookupResult r;
     EXPECT_EQ(LookupName(c, k.name, r), k.type) << k.line;

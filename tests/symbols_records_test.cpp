@@ -17,7 +17,7 @@ void CompileType(TestCompilation& t, const std::string& first, const std::string
   test::WriteFile(path, block);
   t.c->files.Open(kChSource, path, host::OpenMode::Input);
   t.SetLine(first, 1);
-  TypeStatement(*t.c);
+  TypeStatement(*t.c, t.Resume());
   t.c->files.Close(kChSource);
 }
 

@@ -35,7 +35,7 @@ TEST(TypeOfName, SuffixesAndDefLetters) {
   for (auto& k : cases) EXPECT_EQ(TypeOfName(c, k.name), k.type) << k.name;
 
   t.SetLine("DEFINT C-D", 1);
-  DefineLetters(c, 2);
+  DefineLetters(c, t.Resume(), 2);
   EXPECT_EQ(TypeOfName(c, "count"), 2);
   EXPECT_EQ(TypeOfName(c, "Count"), 2);
   EXPECT_EQ(TypeOfName(c, "dx"), 2);
@@ -48,7 +48,7 @@ TEST(DefineLetters, RangeForms) {
   for (const char* line : {"DEFDBL A-Z", "DEFDBL A- Z", "DEFDBL A - Z", "DEFDBL Z-A", "DEFDBL a-z ' all"}) {
     TestCompilation t;
     t.SetLine(line, 1);
-    DefineLetters(*t.c, 5);
+    DefineLetters(*t.c, t.Resume(), 5);
     for (int l = 0; l < 26; ++l) EXPECT_EQ(t.c->sym.DefLetters[static_cast<std::size_t>(l)], 5) << line << " " << l;
   }
 }
@@ -66,7 +66,7 @@ TEST(DefineLetters, SingleLettersAndLists) {
   for (auto& k : cases) {
     TestCompilation t;
     t.SetLine(k.line, 1);
-    DefineLetters(*t.c, 1);
+    DefineLetters(*t.c, t.Resume(), 1);
     std::string letters = k.letters;
     for (int l = 0; l < 26; ++l)
       EXPECT_EQ(t.c->sym.DefLetters[static_cast<std::size_t>(l)],
@@ -88,7 +88,7 @@ TEST(DefineLetters, Errors) {
   for (auto& k : cases) {
     TestCompilation t;
     t.SetLine(k.line, 1);
-    EXPECT_EQ(t.ErrorOf([&] { DefineLetters(*t.c, 2); }), k.code) << k.line;
+    EXPECT_EQ(t.ErrorOf([&] { DefineLetters(*t.c, t.Resume(), 2); }), k.code) << k.line;
     for (int l = 0; l < 26; ++l) EXPECT_EQ(t.c->sym.DefLetters[static_cast<std::size_t>(l)], 3) << k.line;
   }
 }
@@ -120,7 +120,7 @@ TEST(VariableTable, ImplicitVariablesTakeTheirNamesType) {
   TestCompilation t;
   Compilation& c = *t.c;
   t.SetLine("DEFINT I-K", 1);
-  DefineLetters(c, 2);
+  DefineLetters(c, t.Resume(), 2);
   AddImplicitVariable(c, "idx");
   AddImplicitVariable(c, "total#");
   AddImplicitVariable(c, "n");

@@ -15,6 +15,7 @@
 #include "expressions/expression.h"
 #include "expressions/float_expr.h"
 #include "expressions/integer_expr.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/addressing.h"
@@ -43,20 +44,17 @@ std::string TrimLeading(const std::string& text) {
 }
 
 // Splits what follows "=" at " TO " and " STEP " (outside string literals).
-void ScanForLine(Compilation& c, ForParts& parts) {
+void ScanForLine(Compilation& c, const std::string& rest, ForParts& parts) {
   std::string recent;  // the last six characters read
   std::string buffer;  // receives each character one step after it is read
   std::string pending;
   bool inString = false, sawTo = false, sawStep = false;
-  for (;;) {
-    std::string ch = NextChar(c);
-    const bool atEnd = ch == kEndOfLine;
+  for (char ch : rest) {
     buffer += pending;
-    pending = atEnd ? std::string() : ch;
-    if (atEnd) break;
+    pending = std::string(1, ch);
     recent += ch;
     if (recent.size() > 6) recent.erase(0, recent.size() - 6);
-    if (ch == "\"") inString = !inString;
+    if (ch == '"') inString = !inString;
     if (inString) continue;
     if (EndsWithUpper(recent, " STEP ")) {
       // STEP before TO, or twice, leaves the loop without a complete head.
@@ -71,8 +69,9 @@ void ScanForLine(Compilation& c, ForParts& parts) {
       sawTo = true;
     }
   }
+  buffer += pending;
   if (!sawTo) ReportError(c, "", Err::kIncompleteFor);
-  std::string last = TrimText(buffer + pending);
+  std::string last = TrimText(buffer);
   // STEP at the very end has no value after it.
   if (!sawStep && (Upper(last) == "STEP" || EndsWithUpper(last, " STEP"))) ReportError(c, "", Err::kIncompleteFor);
   if (sawStep)
@@ -87,14 +86,11 @@ void ScanForLine(Compilation& c, ForParts& parts) {
 
 // The single number token `text` consists of, or "" when it is anything else.
 std::string LiteralToken(Compilation& c, const std::string& text) {
-  ScanScope scan(c, text);
-  int firstKind = 0, secondKind = 0;
-  std::string first = NextToken(c, firstKind);
-  std::string second = NextToken(c, secondKind);
-  scan.End();
-  if (second != kEndOfLine || secondKind != kTokWord) return std::string();
-  if (firstKind != kTokInteger && firstKind != kTokReal) return std::string();
-  return first;
+  TokenCursor cursor(c, text);
+  const Token& first = cursor.Next();
+  if (!cursor.Next().IsEnd()) return std::string();
+  if (first.kind != Token::Kind::kInteger && first.kind != Token::Kind::kReal) return std::string();
+  return first.text;
 }
 
 // The control variable: a numeric scalar, created like an assignment target
@@ -115,8 +111,7 @@ int ControlVariableType(Compilation& c, const std::string& name) {
 // Address of the control variable into EAX.
 void AddressOf(Compilation& c, const std::string& name) {
   int type = 0;
-  c.tok.ArgText.clear();
-  VariableAccess(c, name, AccessMode::kAddressKept, "", AccessOp::kAddress, type);
+  VariableAccess(c, name, "", AccessMode::kAddressKept, "", AccessOp::kAddress, type);
 }
 
 // Loads the variable whose address is in EAX onto the FPU stack.
@@ -186,8 +181,7 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
   std::string text = parts.start;
   EvaluateExpression(c, text, kFormEax);
   int typeOut = 0;
-  c.tok.ArgText.clear();
-  VariableAccess(c, parts.variable, AccessMode::kIntoEax, "", AccessOp::kStore, typeOut);
+  VariableAccess(c, parts.variable, "", AccessMode::kIntoEax, "", AccessOp::kStore, typeOut);
 
   // The step's direction is known before the end value is limited to it.
   std::string literal;
@@ -238,8 +232,7 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
   }
 
   // No pass at all when the start already lies beyond the end.
-  c.tok.ArgText.clear();
-  VariableAccess(c, parts.variable, AccessMode::kIntoEax, "", AccessOp::kLoad, typeOut);
+  VariableAccess(c, parts.variable, "", AccessMode::kIntoEax, "", AccessOp::kLoad, typeOut);
   auto startTest = [&](bool down) {
     EmitCode(c, "CMP EAX, " + endWord);
     EmitCode(c, (down ? "JL forend" : "JG forend") + num);
@@ -430,15 +423,16 @@ void CloseLoop(Compilation& c) {
 
 }  // namespace
 
-void CompileFor(Compilation& c) {
+void CompileFor(Compilation& c, TokenCursor& cursor) {
   ControlState& s = c.ctl;
   ForParts parts;
-  int firstKind = 0, secondKind = 0;
-  parts.variable = NextToken(c, firstKind);
-  std::string equals = NextToken(c, secondKind);
-  if (equals != "=" || firstKind != kTokWord || parts.variable == kEndOfLine)
-    ReportError(c, "", Err::kForNeedsVariable);
-  ScanForLine(c, parts);
+  const Token& variable = cursor.Next();
+  const Token& equals = cursor.Next();
+  // A "," passes here, and is no variable's name further on.
+  if (equals.text != "=" || (variable.kind != Token::Kind::kWord && variable.kind != Token::Kind::kComma))
+    cursor.Fail(variable, "", Err::kForNeedsVariable);
+  parts.variable = variable.text;
+  ScanForLine(c, cursor.Rest(), parts);
   const int type = ControlVariableType(c, parts.variable);
 
   if (s.ForDepth >= ControlState::kForVariableStackSize ||
@@ -458,7 +452,7 @@ void CompileFor(Compilation& c) {
     if (stepLiteral.empty() || !usable) {
       stepLiteral.clear();
       // The step is computed when the loop starts; its sign is taken as positive.
-      WriteWarning(c, "STEP cannot be negative in this sentence: ", c.tok.CurrentLine, "STEP");
+      WriteWarning(c, "STEP cannot be negative in this sentence: ", cursor.Text(), "STEP");
       if (c.options.ignorestep != 1) c.console().WaitKey();
     }
   }
@@ -495,25 +489,26 @@ void CompileFor(Compilation& c) {
   s.ForStepNegative = negative;
 }
 
-void CompileNext(Compilation& c) {
+void CompileNext(Compilation& c, TokenCursor& cursor) {
   // NEXT alone closes the innermost loop; NEXT j, i closes one loop per name,
   // each of which must be the variable of the loop it closes.
-  int kind = 0;
-  std::string name = NextToken(c, kind);
-  if (kind == kTokWord && name == kEndOfLine) {
+  const Token* name = &cursor.Next();
+  if (name->IsEnd()) {
     CloseLoop(c);
     return;
   }
   for (;;) {
-    if (kind != kTokWord || name == "," || name == kEndOfLine) ReportError(c, "Variable name expected after NEXT");
+    if (name->kind != Token::Kind::kWord) cursor.Fail(*name, "Variable name expected after NEXT");
     if (c.ctl.OpenForLoops.empty()) ReportError(c, "NEXT without FOR");
-    if (!NamesControlVariable(c, name))
-      ReportError(c, "NEXT " + name + " does not close the innermost FOR loop, which counts " + c.ctl.ForVariable);
+    if (!NamesControlVariable(c, name->text))
+      cursor.Fail(*name, "NEXT " + name->text + " does not close the innermost FOR loop, which counts " +
+                             c.ctl.ForVariable);
     CloseLoop(c);
-    name = NextToken(c, kind);
-    if (kind == kTokWord && name == kEndOfLine) return;
-    if (name != ",") ReportError(c, "Comma expected between the names after NEXT");
-    name = NextToken(c, kind);
+    name = &cursor.Next();
+    if (name->IsEnd()) return;
+    // (A string literal "," passes too.)
+    if (name->text != ",") cursor.Fail(*name, "Comma expected between the names after NEXT");
+    name = &cursor.Next();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "expressions/conditions.h"
 #include "expressions/integer_expr.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/bounds.h"
@@ -16,18 +17,13 @@ namespace {
 enum class LoopTest { kNone, kWhile, kUntil };
 
 // Reads WHILE or UNTIL after DO or LOOP; any other word leaves a plain end.
-LoopTest ReadLoopTest(Compilation& c) {
-  const int before = c.tok.LineCursor;
-  int kind = 0;
-  std::string word = Upper(NextToken(c, kind));
+LoopTest ReadLoopTest(TokenCursor& cursor) {
+  const Token& token = cursor.Next();
+  std::string word = Upper(token.text);
   LoopTest test = word == "WHILE" ? LoopTest::kWhile : word == "UNTIL" ? LoopTest::kUntil : LoopTest::kNone;
-  if (test != LoopTest::kNone && kind == kTokWordList) {
-    // WHILE(...): the condition starts at the parenthesis, not after it.
-    const std::string& line = c.tok.CurrentLine;
-    std::size_t pos = before < 0 ? 0 : static_cast<std::size_t>(before);
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-    c.tok.LineCursor = static_cast<int>(pos + word.size());
-  }
+  // WHILE(...): the condition starts at the parenthesis, not after it.
+  if (test != LoopTest::kNone && token.kind == Token::Kind::kWordList)
+    cursor.PlaceScanner(token.column - 1 + static_cast<int>(word.size()));
   return test;
 }
 
@@ -46,21 +42,21 @@ int CompileLoopCondition(Compilation& c, LoopTest test, int n, int firstOrGroup)
 
 // Writes "JMP qfprog_" or "CALL qfprog_" and the label, lower-cased as the
 // compile loop writes label lines.
-void CompileJumpToLabel(Compilation& c, const char* instruction) {
-  int kind = 0;
-  std::string label = NextToken(c, kind);
-  if (kind == kTokInteger) kind = kTokWord;  // line numbers are labels too
-  if (kind != kTokWord || label == kEndOfLine || label == ",") ReportError(c, "", Err::kIncompleteFor);
+void CompileJumpToLabel(Compilation& c, TokenCursor& cursor, const char* instruction) {
+  const Token& token = cursor.Next();
+  // Line numbers are labels too.
+  if (token.kind != Token::Kind::kWord && token.kind != Token::Kind::kInteger) cursor.Fail(token, "", Err::kIncompleteFor);
+  const std::string& label = token.text;
   bool valid = true;
   for (char ch : label) valid = valid && IsLabelCharacter(ch);
-  if (!valid) ReportError(c, "Invalid label name: " + label);
+  if (!valid) cursor.Fail(token, "Invalid label name: " + label);
   UseLabel(c, label);
   EmitCode(c, std::string(instruction) + " qfprog_" + Lower(label));
 }
 
 }  // namespace
 
-void CompileDo(Compilation& c) {
+void CompileDo(Compilation& c, TokenCursor& cursor) {
   PushBlockValue(c, c.ctl.CurrentDoNumber);
   OpenDoBlock block;
   block.savedNumber = c.ctl.CurrentDoNumber;
@@ -68,7 +64,7 @@ void CompileDo(Compilation& c) {
   c.ctl.CurrentDoNumber = c.ctl.DoCounter;
   const int n = c.ctl.CurrentDoNumber;
 
-  LoopTest test = ReadLoopTest(c);
+  LoopTest test = ReadLoopTest(cursor);
   EmitCode(c, "dolabel" + NumberText(n) + ":");
   if (test != LoopTest::kNone) block.nextOrGroup = CompileLoopCondition(c, test, n, 0);
   if (test == LoopTest::kUntil) EmitCode(c, "JMP DO" + NumberText(n) + "end");
@@ -78,7 +74,7 @@ void CompileDo(Compilation& c) {
   ++c.ctl.DoCounter;
 }
 
-void CompileLoop(Compilation& c) {
+void CompileLoop(Compilation& c, TokenCursor& cursor) {
   if (c.ctl.OpenDoBlocks.empty()) ReportError(c, "LOOP without DO");
   OpenDoBlock block = c.ctl.OpenDoBlocks.back();
   if (c.drv.BlockDepth != block.blockDepth) {
@@ -89,7 +85,7 @@ void CompileLoop(Compilation& c) {
                                                                           : "SELECT CASE or %%IF block"));
   }
   const int n = c.ctl.CurrentDoNumber;
-  LoopTest test = ReadLoopTest(c);
+  LoopTest test = ReadLoopTest(cursor);
   // The LOOP condition numbers its OR groups after those of the DO condition.
   if (test != LoopTest::kNone) CompileLoopCondition(c, test, n, block.nextOrGroup);
   if (test == LoopTest::kUntil) EmitCode(c, "JMP DO" + NumberText(n) + "end");
@@ -100,8 +96,9 @@ void CompileLoop(Compilation& c) {
   c.ctl.CurrentDoNumber = block.savedNumber;
 }
 
-void CompileExit(Compilation& c) {
-  std::string word = Upper(NextToken(c));
+void CompileExit(Compilation& c, TokenCursor& cursor) {
+  const Token& token = cursor.Next();
+  std::string word = Upper(token.text);
   if (word == "FOR") {
     if (c.ctl.ForDepth <= 0) ReportError(c, "EXIT FOR outside a FOR loop");
     EmitCode(c, "JMP forend" + NumberText(c.ctl.CurrentForNumber));
@@ -112,17 +109,17 @@ void CompileExit(Compilation& c) {
     if (c.sym.InsideProcedure == 0) ReportError(c, "EXIT " + word + " outside a SUB or FUNCTION");
     EmitCode(c, "JMP endsub" + NumberText(c.ctl.CurrentProcedureNumber));
   } else {
-    ReportError(c, "", Err::kBadExit);
+    cursor.Fail(token, "", Err::kBadExit);
   }
 }
 
-void CompileGoto(Compilation& c) { CompileJumpToLabel(c, "JMP"); }
+void CompileGoto(Compilation& c, TokenCursor& cursor) { CompileJumpToLabel(c, cursor, "JMP"); }
 
-void CompileGosub(Compilation& c) {
+void CompileGosub(Compilation& c, TokenCursor& cursor) {
   // A GOSUB pushes its return address: GOSUBs that never RETURN fill the
   // stack as recursion does.
   if (!CheckingBounds(c)) {
-    CompileJumpToLabel(c, "CALL");
+    CompileJumpToLabel(c, cursor, "CALL");
     return;
   }
   for (const char* line : kStackCheckLines) EmitCode(c, line);
@@ -131,14 +128,14 @@ void CompileGosub(Compilation& c) {
   // the stack and comes back after the return.
   EmitCode(c, "PUSH DWORD [qf_gosub_top]");
   EmitCode(c, "MOV [qf_gosub_top], ESP");
-  CompileJumpToLabel(c, "CALL");
+  CompileJumpToLabel(c, cursor, "CALL");
   EmitCode(c, "POP DWORD [qf_gosub_top]");
 }
 
-void CompileReturn(Compilation& c) {
-  const std::string rest = TrimText(RestOfLine(c));
-  int kind = 0;
-  if (NextToken(c, kind) != kEndOfLine || kind != kTokWord) ReportError(c, "Nothing may follow RETURN: " + rest);
+void CompileReturn(Compilation& c, TokenCursor& cursor) {
+  const std::string rest = TrimText(cursor.Rest());
+  const Token& after = cursor.Next();
+  if (!after.IsEnd()) cursor.Fail(after, "Nothing may follow RETURN: " + rest);
   if (CheckingBounds(c)) {
     // Only the return address of the pending GOSUB may be taken.
     EmitCode(c, "LEA EAX, [ESP+4]");

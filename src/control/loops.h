@@ -2,16 +2,17 @@
 #pragma once
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 
 namespace qf {
 
-void CompileDo(Compilation& c);
-void CompileLoop(Compilation& c);
-void CompileExit(Compilation& c);
-void CompileGoto(Compilation& c);
-void CompileGosub(Compilation& c);
+void CompileDo(Compilation& c, TokenCursor& cursor);
+void CompileLoop(Compilation& c, TokenCursor& cursor);
+void CompileExit(Compilation& c, TokenCursor& cursor);
+void CompileGoto(Compilation& c, TokenCursor& cursor);
+void CompileGosub(Compilation& c, TokenCursor& cursor);
 // RETURN (and RET): back to the statement after the pending GOSUB.
-void CompileReturn(Compilation& c);
+void CompileReturn(Compilation& c, TokenCursor& cursor);
 
 // Stops when an IF, DO, FOR or SELECT block is still open (and, at the end
 // of the source, a procedure): at the end of the program and of every

@@ -242,20 +242,19 @@ ProcedureRecord& AddProcedureRecord(Compilation& c, const std::string& name, int
   return k.ProcedureRecords.back();
 }
 
-void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
+void ProcedureHeader(Compilation& c, TokenCursor& cursor, ProcedureKind kind, ProcedureBody body) {
   const bool basic = body == ProcedureBody::kBasic;
   ControlState& k = c.ctl;
   if (k.ProcedureOpen) ReportError(c, k.OpenProcedureName + " has no END SUB or END FUNCTION");
   k.ParameterBytes = 0;
   c.sym.LocalStringFrameSlot = -1;
-  WriteComment(c, c.tok.CurrentLine);
+  WriteComment(c, cursor.Text());
 
-  int nameKind = 0;
-  std::string name = NextToken(c, nameKind);
-  if (name.empty() || (nameKind != kTokWord && nameKind != kTokWordList) ||
-      (nameKind == kTokWord && (name == kEndOfLine || name == ",")))
-    ReportError(c, std::string(kind == ProcedureKind::kSub ? "SUB" : "FUNCTION") + " needs a name");
-  std::string list = c.tok.ArgText;
+  const Token& nameToken = cursor.Next();
+  const std::string& name = nameToken.text;
+  if (name.empty() || !nameToken.IsWord())
+    cursor.Fail(nameToken, std::string(kind == ProcedureKind::kSub ? "SUB" : "FUNCTION") + " needs a name");
+  std::string list = nameToken.list;
 
   std::string typeName;
   if (std::size_t colons = name.find("::"); colons != std::string::npos) {
@@ -269,11 +268,10 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
   const int n = k.CurrentProcedureNumber;
   ProcedureRecord& record = AddProcedureRecord(c, name, n);
 
-  std::string w;
-  if (list.empty() && nameKind != kTokWordList) {
-    int wKind = 0;
-    w = NextToken(c, wKind);
-    if (wKind == kTokWordList && w.empty()) list = c.tok.ArgText;
+  const Token* w = nullptr;  // the word after the name, when it is read
+  if (list.empty() && nameToken.kind != Token::Kind::kWordList) {
+    w = &cursor.Next();
+    if (w->kind == Token::Kind::kWordList && w->text.empty()) list = w->list;
   }
   EmitCode(c, "qf_sub" + NumberText(n) + ":");
 
@@ -306,8 +304,8 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
       exportLabel = true;
     }
   };
-  exportCheck(w);
-  if (!(w == kEndOfLine)) exportCheck(NextToken(c));
+  if (w) exportCheck(w->text);
+  if (!(w && w->IsEnd())) exportCheck(cursor.Next().text);
 
   if (basic) {
     const std::string_view clear = c.drv.NoZeroVarsRequest == 1 ? marker::kKeepFrame : marker::kClearFrame;
@@ -408,11 +406,9 @@ void EndProcedure(Compilation& c) {
 
   int typeOut = 0;
   if (k.FunctionResultType >= kTypeByte && k.FunctionResultType <= kTypeLong) {
-    c.tok.ArgText.clear();
-    VariableAccess(c, k.FunctionResultName, AccessMode::kIntoEax, "", AccessOp::kLoad, typeOut);
+    VariableAccess(c, k.FunctionResultName, "", AccessMode::kIntoEax, "", AccessOp::kLoad, typeOut);
   } else if (k.FunctionResultType >= kTypeSingle && k.FunctionResultType <= kTypeExtended) {
-    c.tok.ArgText.clear();
-    VariableAccess(c, k.FunctionResultName, AccessMode::kIntoEax, "", AccessOp::kAddress, typeOut);
+    VariableAccess(c, k.FunctionResultName, "", AccessMode::kIntoEax, "", AccessOp::kAddress, typeOut);
   }
 
   EmitMarker(c, marker::Kind::kEnd);

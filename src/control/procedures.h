@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 
 namespace qf {
 
@@ -15,7 +16,7 @@ enum class ProcedureBody { kBasic = 0, kAssembly = 3 };
 // `number`; its parameter kinds are added to the record returned.
 ProcedureRecord& AddProcedureRecord(Compilation& c, const std::string& name, int number);
 // A SUB/FUNCTION header; the cursor stands after the keyword.
-void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body);
+void ProcedureHeader(Compilation& c, TokenCursor& cursor, ProcedureKind kind, ProcedureBody body);
 // END SUB / END FUNCTION of a BASIC procedure.
 void EndProcedure(Compilation& c);
 

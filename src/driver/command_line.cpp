@@ -7,6 +7,8 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "frontend/source_lines.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/paths.h"
 #include "host/program_files.h"
@@ -18,16 +20,21 @@ namespace {
 
 constexpr int kEsc = 27;
 
-bool IsEnd(int kind, const std::string& token) { return kind == kTokWord && token == kEndOfLine; }
+Token WordToken(std::string text) {
+  Token t;
+  t.kind = Token::Kind::kWord;
+  t.text = std::move(text);
+  return t;
+}
 
-// The next word of the command line. The arguments the system passes one by
-// one are one word each, whatever blanks or quotes they hold, read in
-// capitals; a line (a project file's parameters) is split by the tokenizer.
-std::string OptionToken(Compilation& c, int& kind) {
+// The next word of the command line (read from `line`). The arguments the
+// system passes one by one are one word each, whatever blanks or quotes they
+// hold, read in capitals; a line (a project file's parameters) is split into
+// tokens.
+Token OptionToken(Compilation& c, TokenCursor& line) {
   DriverState& d = c.drv;
-  if (d.InProjectFile || !d.ArgumentWords) return NextToken(c, kind);
-  kind = kTokWord;
-  if (d.NextArgument >= d.ArgumentWords->size()) return std::string(kEndOfLine);
+  if (d.InProjectFile || !d.ArgumentWords) return line.Next();
+  if (d.NextArgument >= d.ArgumentWords->size()) return Token();
   std::string word = (*d.ArgumentWords)[d.NextArgument++];
   // The command line ends at the first NUL or CR, as a line does.
   std::size_t stop = word.find_first_of(std::string("\0\r", 2));
@@ -38,13 +45,9 @@ std::string OptionToken(Compilation& c, int& kind) {
   d.TypedArgument = word;
   std::string upper = Upper(word);
   // A word that is one token keeps its kind (a number, a quoted text).
-  ScanScope scope(c, upper, EmptyText::kIsScanned);
-  int after;
-  std::string token = NextToken(c, kind);
-  if (IsEnd(kind, token) || !IsEnd(after, NextToken(c, after))) {
-    kind = kTokWord;
-    return upper;
-  }
+  TokenCursor argument(c, upper);
+  Token token = argument.Next();
+  if (token.IsEnd() || !argument.Next().IsEnd()) return WordToken(upper);
   return token;
 }
 
@@ -62,9 +65,8 @@ void PrintBannerLines(Compilation& c) {
 }
 
 // "true"/"false" in any case into 1/0.
-void BooleanOption(Compilation& c, const std::string& option, int& field) {
-  int kind;
-  std::string value = Lower(OptionToken(c, kind));
+void BooleanOption(Compilation& c, TokenCursor& line, const std::string& option, int& field) {
+  std::string value = Lower(OptionToken(c, line).Shown());
   if (value == "true")
     field = 1;
   else if (value == "false")
@@ -74,24 +76,26 @@ void BooleanOption(Compilation& c, const std::string& option, int& field) {
 }
 
 // An integer number token within [low, high].
-long long IntegerOption(Compilation& c, const std::string& option, long long low, long long high) {
-  int kind;
-  std::string value = OptionToken(c, kind);
+long long IntegerOption(Compilation& c, TokenCursor& line, const std::string& option, long long low,
+                        long long high) {
+  const Token value = OptionToken(c, line);
   long long n = 0;
-  if (kind != kTokInteger || !ParseIntegerText(value, n) || n < low || n > high) BadCommand(c, option, value);
+  if (value.kind != Token::Kind::kInteger || !ParseIntegerText(value.text, n) || n < low || n > high)
+    BadCommand(c, option, value.Shown());
   return n;
 }
 
 // The output file is created under the name as it was typed: the same
-// characters of the command line before it was put into capitals.
-std::string AsTyped(Compilation& c, int before, const std::string& value) {
+// characters of the command line before it was put into capitals (the
+// value's token of `line` ends after position `before`).
+std::string AsTyped(Compilation& c, const TokenCursor& line, int before, const std::string& value) {
   if (c.drv.InProjectFile) return value;
   std::string raw = c.drv.TypedArgument;
   if (!c.drv.ArgumentWords) {
     const std::string& typed = c.drv.TypedCommandLine;
-    if (typed.size() != c.tok.CurrentLine.size()) return value;
+    if (typed.size() != line.Text().size()) return value;
     std::size_t from = static_cast<std::size_t>(std::max(before, 0));
-    std::size_t to = std::min(static_cast<std::size_t>(std::max(c.tok.LineCursor, 0)), typed.size());
+    std::size_t to = std::min(static_cast<std::size_t>(std::max(line.End(), 0)), typed.size());
     if (from >= to) return value;
     raw = typed.substr(from, to - from);
     std::size_t a = raw.find_first_not_of(" \t");
@@ -147,13 +151,15 @@ std::string TrimCommandLine(const std::string& arguments) {
 
 std::string PrepareCommandLine(const std::string& arguments) { return Upper(TrimCommandLine(arguments)); }
 
-void ParseCommandLine(Compilation& c) {
+void ParseCommandLine(Compilation& c, const std::string& commandLine) {
   Options& o = c.options;
+  SetStatementText(c, commandLine);
+  TokenCursor line(c, commandLine);
   bool afterUnknown = false;  // the word before was an unknown option: this one may be its value
   for (;;) {
-    int kind;
-    std::string token = OptionToken(c, kind);
-    if (IsEnd(kind, token)) break;
+    const Token word = OptionToken(c, line);
+    if (word.IsEnd()) break;
+    const std::string& token = word.text;
     std::string option = Lower(token);
     bool unknown = false;
     if (option == "-help") {
@@ -162,7 +168,7 @@ void ParseCommandLine(Compilation& c) {
       c.console().WriteLine("qforge " + c.drv.VersionText);
       throw StopRun{0};
     } else if (option == "-errorformat") {
-      std::string value = Lower(OptionToken(c, kind));
+      std::string value = Lower(OptionToken(c, line).Shown());
       if (value == "line")
         o.errorformat = kErrorFormatLine;
       else if (value == "block")
@@ -170,25 +176,25 @@ void ParseCommandLine(Compilation& c) {
       else
         BadCommand(c, token, value);
     } else if (option == "-makefile") {
-      std::string value = OptionToken(c, kind);
+      const Token value = OptionToken(c, line);
       // A project file cannot name another one: that would never end.
-      if (IsEnd(kind, value) || c.drv.InProjectFile) BadCommand(c, token, value);
-      ReadProjectFile(c, value);
+      if (value.IsEnd() || c.drv.InProjectFile) BadCommand(c, token, value.Shown());
+      ReadProjectFile(c, value.text);
       return;
     } else if (option == "-autoaddvars") {
-      BooleanOption(c, token, o.autoaddvars);
+      BooleanOption(c, line, token, o.autoaddvars);
     } else if (option == "-emptyifline") {
-      BooleanOption(c, token, o.emptyifline);
+      BooleanOption(c, line, token, o.emptyifline);
     } else if (option == "-ignorestep") {
-      BooleanOption(c, token, o.ignorestep);
+      BooleanOption(c, line, token, o.ignorestep);
     } else if (option == "-maketextwindow") {
-      BooleanOption(c, token, o.maketextwindow);
+      BooleanOption(c, line, token, o.maketextwindow);
     } else if (option == "-checkbounds") {
-      BooleanOption(c, token, o.checkbounds);
+      BooleanOption(c, line, token, o.checkbounds);
     } else if (option == "-linenumbers") {
-      BooleanOption(c, token, o.linenumbers);
+      BooleanOption(c, line, token, o.linenumbers);
     } else if (option == "-fpuworkmethod") {
-      std::string value = Lower(OptionToken(c, kind));
+      std::string value = Lower(OptionToken(c, line).Shown());
       if (value == "extended")
         o.fpuworkmethod = kTypeExtended;
       else if (value == "double")
@@ -197,13 +203,13 @@ void ParseCommandLine(Compilation& c) {
         BadCommand(c, token, value);
     } else if (option == "-tempstringsize") {
       // The temporary block holds 8 * 2^n bytes, which must fit in 32 bits.
-      o.tempstringsize = static_cast<std::int16_t>(IntegerOption(c, token, 0, 28));
+      o.tempstringsize = static_cast<std::int16_t>(IntegerOption(c, line, token, 0, 28));
     } else if (option == "-stringsize") {
-      o.stringsize = static_cast<int>(IntegerOption(c, token, 0, 65535));
+      o.stringsize = static_cast<int>(IntegerOption(c, line, token, 0, 65535));
     } else if (option == "-stringblocksize") {
-      o.stringblocksize = static_cast<std::int32_t>(IntegerOption(c, token, 0, 2147483647LL - 10) + 10);
+      o.stringblocksize = static_cast<std::int32_t>(IntegerOption(c, line, token, 0, 2147483647LL - 10) + 10);
     } else if (option == "-stringformat") {
-      std::string value = Lower(OptionToken(c, kind));
+      std::string value = Lower(OptionToken(c, line).Shown());
       if (value == "realvarlenght")
         o.stringformat = kRealVarLength;
       else if (value == "fakedvarlenght")
@@ -213,7 +219,7 @@ void ParseCommandLine(Compilation& c) {
       else
         BadCommand(c, token, value);
     } else if (option == "-platform") {
-      std::string value = Lower(OptionToken(c, kind));
+      std::string value = Lower(OptionToken(c, line).Shown());
       if (value == "win32")
         o.platform = kWin32;
       else if (value == "dos")
@@ -221,19 +227,20 @@ void ParseCommandLine(Compilation& c) {
       else
         BadCommand(c, token, value);
     } else if (option == "-basfile" || option == "-outfile" || option == "-exefile" || option == "-keepworkfiles") {
-      int before = c.tok.LineCursor;
-      std::string value = OptionToken(c, kind);
-      if (IsEnd(kind, value)) BadCommand(c, token, value);
+      const int before = line.End();
+      const Token read = OptionToken(c, line);
+      if (read.IsEnd()) BadCommand(c, token, read.Shown());
+      std::string value = read.text;
       if (c.drv.InProjectFile) value = ProjectFileName(c, value);
       if (option == "-basfile") {
         o.SourceFileName = value;
-        o.SourceFileTyped = AsTyped(c, before, value);
+        o.SourceFileTyped = AsTyped(c, line, before, value);
       } else if (option == "-outfile")
-        o.OutputFileName = AsTyped(c, before, value);
+        o.OutputFileName = AsTyped(c, line, before, value);
       else if (option == "-keepworkfiles")
-        o.KeepWorkFilesDir = AsTyped(c, before, value);
+        o.KeepWorkFilesDir = AsTyped(c, line, before, value);
       else
-        o.ExecutableFileName = AsTyped(c, before, value);
+        o.ExecutableFileName = AsTyped(c, line, before, value);
     } else {
       // Any other word is passed over, and an unknown option's value with it;
       // the user is told, as a misspelt option would otherwise change nothing.
@@ -268,15 +275,15 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
   while (c.files.ReadLine(kChProject, line)) {
     ++d.LineCounter[0];
     d.SourceLineText = line;
-    c.tok.CurrentLine = line;
-    c.tok.LineCursor = 0;
-    int keyKind, valueKind;
-    std::string key = NextToken(c, keyKind);
-    if (IsEnd(keyKind, key) || key.empty() || key[0] == ';') continue;
-    std::string value = NextToken(c, valueKind);
+    SetStatementText(c, line);
+    TokenCursor words(c, line);
+    const Token& keyToken = words.Next();
+    if (keyToken.IsEnd() || keyToken.text.empty() || keyToken.text[0] == ';') continue;
+    const Token& valueToken = words.Next();
     // A key without a value changes nothing.
-    if (IsEnd(valueKind, value)) continue;
-    key = Lower(key);
+    if (valueToken.IsEnd()) continue;
+    std::string key = Lower(keyToken.text);
+    std::string value = valueToken.text;
     if (key == "programfile:" || key == "asmfile:" || key == "exefile:" || key == "errorfile:" ||
         key == "completedfile:")
       value = ProjectFileName(c, value);
@@ -304,10 +311,8 @@ void ReadProjectFile(Compilation& c, const std::string& fileName) {
   d.SourceLineText.clear();
   d.ReportLocation = false;
 
-  c.tok.CurrentLine = parameters;
-  c.tok.LineCursor = 0;
   d.InProjectFile = true;
-  ParseCommandLine(c);
+  ParseCommandLine(c, parameters);
 }
 
 void PrintColoured(Compilation& c, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "frontend/include_markers.h"
 #include "frontend/line_split.h"
 #include "frontend/source_lines.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/limits.h"
@@ -98,12 +99,12 @@ bool FollowIncludeMarker(Compilation& c, const std::string& line) {
 
 // The meta-commands that are followed whether or not the region is compiled.
 // Returns true when `word` was one of them.
-bool FollowMetaCommand(Compilation& c, const std::string& word) {
+bool FollowMetaCommand(Compilation& c, TokenCursor& cursor, const std::string& word) {
   DriverState& d = c.drv;
   if (word.size() < 2 || word[0] != '%' || word[1] != '%') return false;
   if (word == "%%INCLUDE:" || word == "%%INCLUDE") return true;  // expanded before the loop
   if (word == "%%DESTOS:" || word == "%%PLATFORM:") {
-    std::string target = Upper(NextToken(c));
+    std::string target = Upper(cursor.Next().Shown());
     int platform = c.options.platform;
     if (target == "DOS32" || target == "DOS")
       platform = kDos;
@@ -124,20 +125,19 @@ bool FollowMetaCommand(Compilation& c, const std::string& word) {
     if (word == "%%IF") {
       PushBlockValue(c, d.ConditionActive ? 1 : 0);
       ++d.ConditionDepth;
-      d.ConditionActive = MetaCondition(c) != 0;
+      d.ConditionActive = MetaCondition(c, cursor.Rest()) != 0;
       return true;
     }
-    int kind;
-    std::string name = NextToken(c, kind);
+    const Token* name = &cursor.Next();
     bool negate = false;
-    if (Upper(name) == "NOT") {
+    if (Upper(name->text) == "NOT") {
       negate = true;
-      name = NextToken(c, kind);
+      name = &cursor.Next();
     }
-    if (kind == kTokWord && name == kEndOfLine) ReportError(c, "%%IFC needs the name of a constant");
+    if (name->IsEnd()) cursor.Fail(*name, "%%IFC needs the name of a constant");
     PushBlockValue(c, d.ConditionActive ? 1 : 0);
     ++d.ConditionDepth;
-    d.ConditionActive = ConstantDefined(c, name) != negate;
+    d.ConditionActive = ConstantDefined(c, name->text) != negate;
     return true;
   }
   if (word == "%%ELSE") {
@@ -180,20 +180,20 @@ void CountStatement(Compilation& c) {
 
 bool CompileStatement(Compilation& c) {
   DriverState& d = c.drv;
-  c.tok.LineCursor = 0;
-  int kind;
-  std::string token = NextToken(c, kind);
-  if (kind == kTokWord && token == kEndOfLine) return true;
+  TokenCursor cursor = TokenCursor::OfStatement(c);
+  const Token& first = cursor.Next();
+  if (first.IsEnd()) return true;
+  std::string token = first.text;
   bool label = !token.empty() && token.back() == ':';
-  if (!label && kind != kTokWord && kind != kTokWordList) ReportError(c, token, Err::kBadLineStart);
+  if (!label && !first.IsWord() && first.kind != Token::Kind::kComma) cursor.Fail(first, token, Err::kBadLineStart);
   std::string word = Upper(token);
 
-  if (FollowMetaCommand(c, word)) return true;
+  if (FollowMetaCommand(c, cursor, word)) return true;
   if (!d.ConditionActive) return true;
 
   if (d.InAssemblyBody) {
     if (word == "END") {
-      std::string what = Upper(NextToken(c));
+      std::string what = Upper(cursor.Next().text);
       if (what == "ASM_SUB" || what == "ASM_FUNCTION") {
         ++c.ctl.CurrentProcedureNumber;
         d.InAssemblyBody = false;
@@ -205,7 +205,7 @@ bool CompileStatement(Compilation& c) {
     return false;
   }
 
-  return DispatchStatement(c, token, word, kind) && !d.EndRequested;
+  return DispatchStatement(c, cursor, first, word) && !d.EndRequested;
 }
 
 // Room set aside for the code per byte of cleaned source.

@@ -13,6 +13,7 @@
 #include "expressions/conditions.h"
 #include "expressions/expression.h"
 #include "frontend/source_lines.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "statements/console.h"
@@ -33,17 +34,18 @@ namespace {
 // Longest label NASM is given (its own limit is a little higher).
 constexpr std::size_t kMaxLabelLength = 4000;
 
-using Handler = bool (*)(Compilation& c, std::string& token, std::string_view word);
+// Takes the statement's cursor after its first token (`token`, its text).
+using Handler = bool (*)(Compilation& c, TokenCursor& cursor, std::string& token, std::string_view word);
 
 // SUB, FUNCTION, ASM_SUB and ASM_FUNCTION headers. The first one ends the
 // main program.
 template <ProcedureKind kKind, ProcedureBody kBody>
-bool Procedure(Compilation& c, std::string&, std::string_view) {
+bool Procedure(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
   // A block of the main program cannot reach into the procedures.
   if (!c.ctl.ProcedureOpen)
     CheckBlocksClosed(c, "the first SUB or FUNCTION (line " + NumberText(CurrentPlace(c).lineNumber) + ")", false);
   if (c.ctl.CurrentProcedureNumber == 0) WriteProgramEndJump(c);
-  ProcedureHeader(c, kKind, kBody);
+  ProcedureHeader(c, cursor, kKind, kBody);
   if (kBody == ProcedureBody::kAssembly) c.drv.InAssemblyBody = true;
   return true;
 }
@@ -60,7 +62,7 @@ bool IsEndOfAssembly(const std::string& line) {
 }
 
 // "_ASM" ... "_END ASM": the lines between are copied unchanged.
-bool InlineAssembly(Compilation& c, std::string&, std::string_view) {
+bool InlineAssembly(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   WriteComment(c, "; User ASM Routine");
   std::string line;
   for (;;) {
@@ -73,8 +75,8 @@ bool InlineAssembly(Compilation& c, std::string&, std::string_view) {
   return false;
 }
 
-bool EndForms(Compilation& c, std::string&, std::string_view) {
-  std::string what = Upper(NextToken(c));
+bool EndForms(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  std::string what = Upper(cursor.Next().text);
   if (what == "IF")
     CompileEndIf(c);
   else if (what == "SELECT")
@@ -87,69 +89,73 @@ bool EndForms(Compilation& c, std::string&, std::string_view) {
   return true;
 }
 
-bool EndCompilation(Compilation& c, std::string&, std::string_view) {
-  int kind;
-  std::string text = NextToken(c, kind);
-  if (!(kind == kTokWord && text == kEndOfLine)) {
+bool EndCompilation(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  const Token& text = cursor.Next();
+  if (!text.IsEnd()) {
     c.console().WriteLine("ENDCOMP processed: ");
-    c.console().WriteLine(text);
+    c.console().WriteLine(text.text);
   }
   c.drv.EndRequested = true;
   return false;
 }
 
-bool ErrorEndCompilation(Compilation& c, std::string&, std::string_view) {
-  std::string text = NextToken(c);
+bool ErrorEndCompilation(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  std::string text = cursor.Next().Shown();
   c.drv.SourceLineText.clear();
   ReportError(c, text, Err::kErrorEndComp);
 }
 
-bool Push(Compilation& c, std::string&, std::string_view) {
-  std::size_t from = static_cast<std::size_t>(std::max(c.tok.LineCursor, 0));
-  std::string text = from < c.tok.CurrentLine.size() ? c.tok.CurrentLine.substr(from) : std::string();
+bool Push(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  std::string text = cursor.Rest();
   EvaluateExpression(c, text, kFormEax);
   EmitCode(c, "PUSH EAX");
   return true;
 }
 
-bool SetStringSize(Compilation& c, std::string&, std::string_view) {
-  int kind;
-  std::string value = NextToken(c, kind);
+bool SetStringSize(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  const Token& value = cursor.Next();
   long long n = 0;
-  if (kind != kTokInteger || !ParseIntegerText(value, n)) ReportError(c, "", Err::kIntegerOnly);
-  if (n < 0 || n > 65535) ReportError(c, "String size out of range (0 to 65535): " + value);
+  if (value.kind != Token::Kind::kInteger || !ParseIntegerText(value.text, n))
+    cursor.Fail(value, "", Err::kIntegerOnly);
+  if (n < 0 || n > 65535) cursor.Fail(value, "String size out of range (0 to 65535): " + value.text);
   c.options.stringsize = static_cast<int>(n);
   return true;
 }
 
 template <auto kGenerator, auto kArg>
-bool With(Compilation& c, std::string&, std::string_view) {
-  kGenerator(c, kArg);
+bool With(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  kGenerator(c, cursor, kArg);
   return true;
 }
 
 template <int kWidth, int kOperation>
-bool MemoryBlock(Compilation& c, std::string&, std::string_view) {
-  CompileMemoryBlock(c, kWidth, kOperation);
+bool MemoryBlock(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  CompileMemoryBlock(c, cursor, kWidth, kOperation);
   return true;
 }
 
 template <int kType>
-bool DefLetters(Compilation& c, std::string&, std::string_view) {
-  DefineLetters(c, kType);
+bool DefLetters(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  DefineLetters(c, cursor, kType);
   return true;
 }
 
 template <void (*kGenerator)(Compilation&)>
-bool Run(Compilation& c, std::string&, std::string_view) {
+bool Run(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   kGenerator(c);
+  return true;
+}
+
+template <void (*kGenerator)(Compilation&, TokenCursor&)>
+bool Read(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  kGenerator(c, cursor);
   return true;
 }
 
 // DIM and REDIM: an ATOFFSET clause applies to its own statement only.
-template <void (*kGenerator)(Compilation&)>
-bool Declaration(Compilation& c, std::string&, std::string_view) {
-  kGenerator(c);
+template <void (*kGenerator)(Compilation&, TokenCursor&)>
+bool Declaration(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  kGenerator(c, cursor);
   c.sym.AtOffsetPending = 0;
   return true;
 }
@@ -159,7 +165,7 @@ bool Code(Compilation& c, std::string_view line) {
   return true;
 }
 
-bool NoZeroVars(Compilation& c, std::string&, std::string_view) {
+bool NoZeroVars(Compilation& c, TokenCursor&, std::string&, std::string_view) {
   c.drv.NoZeroVarsRequest = 1;
   return true;
 }
@@ -167,35 +173,31 @@ bool NoZeroVars(Compilation& c, std::string&, std::string_view) {
 // INPUT, LINE INPUT and RANDOMIZE are the dialect's own unless the program
 // uses the word itself: a SUB of that name, or a variable or array it
 // assigns ("input = 5") keep working as before.
-bool ProgramOwnsWord(Compilation& c, const std::string& token) {
+bool ProgramOwnsWord(Compilation& c, TokenCursor& cursor, const std::string& token) {
   int index = 0;
   if (FindSub(c, token, index) == 1) return true;
-  const int cursor = c.tok.LineCursor;
-  const std::string list = c.tok.ArgText;
-  const std::string next = NextToken(c);
-  c.tok.LineCursor = cursor;
-  c.tok.ArgText = list;
-  return next == "=";
+  const std::size_t mark = cursor.Position();
+  const bool assigned = cursor.Next().text == "=";
+  cursor.Rewind(mark);
+  return assigned;
 }
 
 enum class Extension { kInput, kLine, kRandomize };
 
 template <Extension kWhich>
-bool ExtensionStatement(Compilation& c, std::string& token, std::string_view) {
-  if (!ProgramOwnsWord(c, token)) {
-    if (kWhich == Extension::kRandomize) return Run<CompileRandomize>(c, token, "");
+bool ExtensionStatement(Compilation& c, TokenCursor& cursor, std::string& token, std::string_view) {
+  if (!ProgramOwnsWord(c, cursor, token)) {
+    if (kWhich == Extension::kRandomize) return Read<CompileRandomize>(c, cursor, token, "");
     if (kWhich == Extension::kInput) {
-      CompileInput(c, false);
+      CompileInput(c, cursor, false);
       return true;
     }
-    const int cursor = c.tok.LineCursor;
-    const std::string list = c.tok.ArgText;
-    if (Upper(NextToken(c)) == "INPUT") {
-      CompileInput(c, true);
+    const std::size_t mark = cursor.Position();
+    if (Upper(cursor.Next().text) == "INPUT") {
+      CompileInput(c, cursor, true);
       return true;
     }
-    c.tok.LineCursor = cursor;
-    c.tok.ArgText = list;
+    cursor.Rewind(mark);
   }
   AssignmentStatement(c, token);
   return true;
@@ -210,8 +212,8 @@ bool IsStatementWord(std::string_view upper);
 
 // A procedure named like a statement could never be called: the statement
 // would run in its place.
-bool Declare(Compilation& c, std::string&, std::string_view) {
-  CompileDeclare(c);
+bool Declare(Compilation& c, TokenCursor& cursor, std::string&, std::string_view) {
+  CompileDeclare(c, cursor);
   const std::string& name = c.ctl.DeclaredProcedureTable.back().name;
   if (IsStatementWord(Upper(name))) ReportError(c, "A SUB or FUNCTION can't be named like a statement: " + name);
   return true;
@@ -222,16 +224,16 @@ constexpr Entry kStatements[] = {
     {"%%ENDCOMP", EndCompilation},
     {"%%ERRORENDCOMP", ErrorEndCompilation},
     {"%%NOZEROVARS", NoZeroVars},
-    {"SEEK", Run<SeekStatement>},
-    {"POKES", Run<CompilePokes>},
+    {"SEEK", Read<SeekStatement>},
+    {"POKES", Read<CompilePokes>},
     {"OUT", With<CompileOut, 1>},
     {"OUTW", With<CompileOut, 2>},
     {"OUTD", With<CompileOut, 3>},
-    {"SETNEWOFFSET", Run<SetNewOffsetStatement>},
-    {"CONST", Run<ConstStatement>},
-    {"INT", Run<CompileInt>},
-    {"INT16", Run<CompileInt16>},
-    {"SETVECT", Run<CompileSetVect>},
+    {"SETNEWOFFSET", Read<SetNewOffsetStatement>},
+    {"CONST", Read<ConstStatement>},
+    {"INT", Read<CompileInt>},
+    {"INT16", Read<CompileInt16>},
+    {"SETVECT", Read<CompileSetVect>},
     {"PUSH", Push},
     {"MEMFILLB", MemoryBlock<1, 2>},
     {"MEMFILL", MemoryBlock<1, 2>},
@@ -251,31 +253,31 @@ constexpr Entry kStatements[] = {
     {"ASM_FUNCTION", Procedure<ProcedureKind::kFunction, ProcedureBody::kAssembly>},
     {"FUNCTION", Procedure<ProcedureKind::kFunction, ProcedureBody::kBasic>},
     {"DECLARE", Declare},
-    {"OPEN", Run<OpenStatement>},
-    {"CLOSE", Run<CloseStatement>},
+    {"OPEN", Read<OpenStatement>},
+    {"CLOSE", Read<CloseStatement>},
     {"GET", With<GetPutStatement, 1>},
     {"PUT", With<GetPutStatement, 2>},
-    {"PRINT", Run<CompilePrint>},
-    {"COLOR", Run<CompileColor>},
-    {"LOCATE", Run<CompileLocate>},
-    {"CLS", [](Compilation& c, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
+    {"PRINT", Read<CompilePrint>},
+    {"COLOR", Read<CompileColor>},
+    {"LOCATE", Read<CompileLocate>},
+    {"CLS", [](Compilation& c, TokenCursor&, std::string&, std::string_view) { return Code(c, "CALL CLS"); }},
     {"INC", With<CompileIncDec, StepDirection::kUp>},
     {"DEC", With<CompileIncDec, StepDirection::kDown>},
-    {"GOTO", Run<CompileGoto>},
-    {"GOSUB", Run<CompileGosub>},
-    {"RET", Run<CompileReturn>},
-    {"RETURN", Run<CompileReturn>},
-    {"DO", Run<CompileDo>},
-    {"LOOP", Run<CompileLoop>},
+    {"GOTO", Read<CompileGoto>},
+    {"GOSUB", Read<CompileGosub>},
+    {"RET", Read<CompileReturn>},
+    {"RETURN", Read<CompileReturn>},
+    {"DO", Read<CompileDo>},
+    {"LOOP", Read<CompileLoop>},
     {"IF", Run<CompileIf>},
     {"ELSEIF", Run<CompileElseIf>},
     {"ELSE", Run<CompileElse>},
     {"SELECT", Run<CompileSelect>},
     {"CASE", Run<CompileCase>},
-    {"FOR", Run<CompileFor>},
-    {"NEXT", Run<CompileNext>},
-    {"EXIT", Run<CompileExit>},
-    {"TYPE", Run<TypeStatement>},
+    {"FOR", Read<CompileFor>},
+    {"NEXT", Read<CompileNext>},
+    {"EXIT", Read<CompileExit>},
+    {"TYPE", Read<TypeStatement>},
     {"DIM", Declaration<DimStatement>},
     {"REDIM", Declaration<RedimStatement>},
     {"_SETSTRINGSIZE", SetStringSize},
@@ -313,7 +315,8 @@ constexpr std::string_view kDeclarations[] = {
 // procedure began: the program has ended before it, so it never runs (a
 // label there can be jumped to, and ends the watch). A DIM of scalars only
 // declares them.
-void WatchStatementAfterProcedures(Compilation& c, const std::string& token, const std::string& word) {
+void WatchStatementAfterProcedures(Compilation& c, const std::string& statement, const std::string& token,
+                                   const std::string& word) {
   if (c.drv.PassedProceduresWarned || c.ctl.ProcedureOpen || c.ctl.CurrentProcedureNumber == 0) return;
   if (!token.empty() && token.back() == ':') {
     c.drv.PassedProceduresWarned = true;
@@ -321,18 +324,17 @@ void WatchStatementAfterProcedures(Compilation& c, const std::string& token, con
   }
   for (std::string_view w : kDeclarations)
     if (w == word) return;
-  if ((word == "DIM" || word == "REDIM") && c.tok.CurrentLine.find('(') == std::string::npos) return;
+  if ((word == "DIM" || word == "REDIM") && statement.find('(') == std::string::npos) return;
   c.drv.PassedProceduresWarned = true;
   WriteWarning(c,
                "the statement of line " + NumberText(CurrentPlace(c).lineNumber) +
                    " never runs: statements after the first SUB or FUNCTION are not part of the main program: ",
-               TrimText(c.tok.CurrentLine));
+               TrimText(statement));
 }
 
 // UTF-8 in a string literal: the program prints bytes, which the screen shows
 // as code page 437 characters, not as the text the editor showed.
-void WatchUtf8Literal(Compilation& c) {
-  const std::string& s = c.tok.CurrentLine;
+void WatchUtf8Literal(Compilation& c, const std::string& s) {
   bool quoted = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     unsigned char ch = static_cast<unsigned char>(s[i]);
@@ -353,29 +355,31 @@ void WatchUtf8Literal(Compilation& c) {
 
 }  // namespace
 
-void CompileLabel(Compilation& c, const std::string& token, int kind) {
+void CompileLabel(Compilation& c, const TokenCursor& cursor, const Token& label) {
+  const std::string& token = label.text;
   std::string name = token.substr(0, token.size() - 1);
-  bool valid = kind != kTokWordList && !name.empty() && name.size() <= kMaxLabelLength;
+  bool valid = label.kind != Token::Kind::kWordList && !name.empty() && name.size() <= kMaxLabelLength;
   for (char ch : name) valid = valid && IsLabelCharacter(ch);
   if (!valid) {
     // Show the label as it was written.
-    std::size_t end = static_cast<std::size_t>(std::max(c.tok.LineCursor, 0));
-    std::string written = TrimText(c.tok.CurrentLine.substr(0, std::min(end, c.tok.CurrentLine.size())));
-    ReportError(c, "Invalid label name: " + (written.empty() ? token : written));
+    const std::string& line = cursor.Text();
+    std::string written = TrimText(line.substr(0, std::min(static_cast<std::size_t>(label.end), line.size())));
+    cursor.Fail(label, "Invalid label name: " + (written.empty() ? token : written));
   }
   DefineLabel(c, name, token);
   EmitCode(c, "qfprog_" + Lower(token));
 }
 
-bool DispatchStatement(Compilation& c, std::string& token, const std::string& word, int kind) {
-  WatchStatementAfterProcedures(c, token, word);
-  WatchUtf8Literal(c);
+bool DispatchStatement(Compilation& c, TokenCursor& cursor, const Token& first, const std::string& word) {
+  std::string token = first.text;
+  WatchStatementAfterProcedures(c, cursor.Text(), token, word);
+  WatchUtf8Literal(c, cursor.Text());
   for (const Entry& e : kStatements)
-    if (e.word == word) return e.run(c, token, e.word);
+    if (e.word == word) return e.run(c, cursor, token, e.word);
   for (const Entry& e : kExtensionStatements)
-    if (e.word == word) return e.run(c, token, e.word);
+    if (e.word == word) return e.run(c, cursor, token, e.word);
   if (!token.empty() && token.back() == ':') {
-    CompileLabel(c, token, kind);
+    CompileLabel(c, cursor, first);
     return true;
   }
   AssignmentStatement(c, token);

@@ -30,9 +30,7 @@ void StartUp(Compilation& c, const std::string& commandLine) {
   // Tables and options start at their defaults with the compilation itself.
   d.ReportLocation = false;
   d.TypedCommandLine = TrimCommandLine(commandLine);
-  c.tok.CurrentLine = PrepareCommandLine(commandLine);
-  c.tok.LineCursor = 0;
-  ParseCommandLine(c);
+  ParseCommandLine(c, PrepareCommandLine(commandLine));
   NoteRemovable(c, c.options.OutputFileName);
   NoteRemovable(c, c.options.ExecutableFileName);
   d.RemovablesNoted = true;

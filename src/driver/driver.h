@@ -23,7 +23,8 @@ int RunCompiler(host::Host& host, const std::vector<std::string>& arguments);
 std::string PrepareCommandLine(const std::string& arguments);
 // The same without the capitals.
 std::string TrimCommandLine(const std::string& arguments);
-void ParseCommandLine(Compilation& c);
+// Reads the options of `commandLine` (in capitals) or of a project file's parameters.
+void ParseCommandLine(Compilation& c, const std::string& commandLine);
 void ReadProjectFile(Compilation& c, const std::string& fileName);
 void PrintColoured(Compilation& c, const std::string& text);
 // Prints the usage screen and ends the run with `status`.

@@ -22,4 +22,9 @@ bool ReadBlockLine(Compilation& c, std::string& target) {
   return true;
 }
 
+void SetStatementText(Compilation& c, const std::string& text) {
+  c.tok.CurrentLine = text;
+  c.tok.LineCursor = 0;
+}
+
 }  // namespace qf

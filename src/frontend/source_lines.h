@@ -26,4 +26,8 @@ bool ReadSourceLine(Compilation& c, std::string& target);
 // statement reports as a block without its end.
 bool ReadBlockLine(Compilation& c, std::string& target);
 
+// Makes `text` (the command line, a line of a project file) what errors are
+// reported about, as a statement of the program is.
+void SetStatementText(Compilation& c, const std::string& text);
+
 }  // namespace qf

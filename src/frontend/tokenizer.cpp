@@ -1,82 +1,16 @@
 #include "frontend/tokenizer.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+
+#include "frontend/token.h"
 
 namespace qf {
-
-namespace {
-
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-char CharAt(const Compilation& c, int pos) { return c.tok.CurrentLine[static_cast<std::size_t>(pos - 1)]; }
-
-bool PastEnd(const Compilation& c) { return c.tok.LineCursor > static_cast<int>(c.tok.CurrentLine.size()); }
-
-// Reads the characters of a parenthesised group after its "(" into `list`,
-// up to the ")" that closes it (not appended); the cursor rests on that ")".
-void ReadGroup(Compilation& c, std::string& list) {
-  int depth = 0;
-  for (;;) {
-    ++c.tok.LineCursor;
-    if (PastEnd(c)) ReportError(c, "", Err::kCloseParenExpected);
-    char ch = CharAt(c, c.tok.LineCursor);
-    if (ch == '"') {
-      list += ch;
-      for (;;) {
-        ++c.tok.LineCursor;
-        if (PastEnd(c)) ReportError(c, "", Err::kQuoteMissing);
-        char q = CharAt(c, c.tok.LineCursor);
-        list += q;
-        if (q == '"') break;
-      }
-      continue;
-    }
-    if (ch == '(') {
-      ++depth;
-    } else if (ch == ')') {
-      if (depth == 0) return;
-      --depth;
-    }
-    list += ch;
-  }
-}
-
-// Reads the leading numeric part of `text` (sign, digits, point, exponent).
-// Returns false when the value cannot be represented.
-bool LeadingValue(const std::string& text, double& value) {
-  std::size_t i = 0;
-  std::string part;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) part += text[i++];
-  while (i < text.size() && IsDigit(text[i])) part += text[i++];
-  if (i < text.size() && text[i] == '.') {
-    part += text[i++];
-    while (i < text.size() && IsDigit(text[i])) part += text[i++];
-  }
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-    std::size_t j = i + 1;
-    std::string exp = "e";
-    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exp += text[j++];
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) exp += text[j++];
-      part += exp;
-    }
-  }
-  errno = 0;
-  value = std::strtod(part.c_str(), nullptr);
-  // Only a value too large to hold fails; one too small to hold is 0.
-  return !(errno == ERANGE && std::isinf(value));
-}
-
-}  // namespace
 
 std::string NextChar(Compilation& c) {
   if (c.tok.LineCursor < 0) c.tok.LineCursor = 0;
   ++c.tok.LineCursor;
-  if (PastEnd(c)) return std::string(kEndOfLine);
-  return std::string(1, CharAt(c, c.tok.LineCursor));
+  if (c.tok.LineCursor > static_cast<int>(c.tok.CurrentLine.size())) return std::string(kEndOfLine);
+  return std::string(1, c.tok.CurrentLine[static_cast<std::size_t>(c.tok.LineCursor - 1)]);
 }
 
 std::string NextToken(Compilation& c) {
@@ -84,147 +18,42 @@ std::string NextToken(Compilation& c) {
   return NextToken(c, kind);
 }
 
-std::string NextToken(Compilation& c, int& kind) {
+Token ReadToken(Compilation& c) {
   TokenizerState& t = c.tok;
   t.ArgText.clear();
-  if (t.LineCursor < 0) t.LineCursor = 0;
-
-  // Blanks and TABs; the end of the line or a ' comment end the statement.
-  char ch;
-  for (;;) {
-    ++t.LineCursor;
-    if (PastEnd(c)) {
-      t.TokenStart = static_cast<int>(t.CurrentLine.size()) + 1;
-      kind = kTokWord;
-      return std::string(kEndOfLine);
-    }
-    ch = CharAt(c, t.LineCursor);
-    if (ch == '\'') {
-      t.TokenStart = t.LineCursor;
-      kind = kTokWord;
-      return std::string(kEndOfLine);
-    }
-    if (ch != ' ' && ch != '\t') break;
-  }
-  t.TokenStart = t.LineCursor;
-
-  if (ch == ',') {
-    kind = kTokWord;
-    return ",";
-  }
-
-  std::string token(1, ch);
-  if (t.RawWordMode != 1) {
-    // String literal.
-    if (ch == '"') {
-      std::string text;
-      for (;;) {
-        ++t.LineCursor;
-        if (PastEnd(c)) {
-          c.console().WriteLine("");
-          ReportError(c, "", Err::kQuoteMissing);
-        }
-        char q = CharAt(c, t.LineCursor);
-        if (q == '"') break;
-        text += q;
-      }
-      kind = kTokString;
-      return text;
-    }
-
-    // Numbers.
-    bool number = false;
-    if (ch == '-' || ch == '.') {
-      int next = t.LineCursor + 1;
-      if (next <= static_cast<int>(t.CurrentLine.size()) && IsDigit(CharAt(c, next))) {
-        number = true;
-        kind = ch == '.' ? kTokReal : kTokInteger;
-      }
-    } else if (IsDigit(ch)) {
-      number = true;
-      kind = kTokInteger;
-    }
-    if (number) {
-      for (;;) {
-        ++t.LineCursor;
-        if (PastEnd(c)) break;
-        char d = CharAt(c, t.LineCursor);
-        if (d == '.') {
-          kind = kTokReal;
-          token += d;
-        } else if (d == ',') {
-          --t.LineCursor;
-          break;
-        } else if (d == ' ' || d == '\t' || d == '\'') {
-          if (d == '\'') --t.LineCursor;  // the comment still ends the statement
-          break;
-        } else {
-          token += d;
-        }
-      }
-      char last = token.back();
-      if (last == 'b' || last == 'B' || last == 'h' || last == 'H') return token;
-      double value;
-      if (!LeadingValue(token, value) || value < -2147483648.0 || value > 2147483647.0) kind = kTokReal;
-      return token;
-    }
-
-    // Comparison operators.
-    if (ch == '<' || ch == '>' || ch == '=') {
-      kind = kTokComparison;
-      ++t.LineCursor;
-      if (!PastEnd(c)) {
-        char d = CharAt(c, t.LineCursor);
-        if (d == '<' || d == '>' || d == '=') {
-          token += d;
-          if (token == "<<" || token == ">>") kind = kTokWord;
-        }
-      }
-      return token;
-    }
-
-    // A group at the start of a token: an empty word with a list.
-    if (ch == '(') {
-      std::string list;
-      ReadGroup(c, list);
-      t.ArgText = list;
-      kind = kTokWordList;
-      return "";
-    }
-  }
-
-  // Word.
-  kind = kTokWord;
-  std::string list;
-  bool hadGroup = false;
-  for (;;) {
-    ++t.LineCursor;
-    if (PastEnd(c)) break;
-    char d = CharAt(c, t.LineCursor);
-    if (d == '(' && t.RawWordMode == 0) {
-      kind = kTokWordList;
-      if (hadGroup) list += ',';
-      ReadGroup(c, list);
-      hadGroup = true;
-      t.ArgText = list;
-      continue;
-    }
-    if (d == ',') {
-      --t.LineCursor;
-      break;
-    }
-    if (d == ' ' || d == '\t') break;
-    if (d == '\'') {
-      --t.LineCursor;  // the comment still ends the statement
-      break;
-    }
-    token += d;
-  }
-  // A word spelt EOF would read as the end-of-line marker: it is handed on in
-  // small letters, which name the same thing (names compare without regard
-  // to case). Assembly lines keep their words as written.
-  if (kind == kTokWord && t.RawWordMode != 1 && token == kEndOfLine) token = Lower(token);
+  Token token = LexToken(t.CurrentLine, t.LineCursor, static_cast<LexMode>(t.RawWordMode));
+  t.LineCursor = token.end;
+  t.TokenStart = token.column;
+  if (token.kind == Token::Kind::kUnreadable) ReportUnreadable(c, t.CurrentLine, token);
+  if (token.kind == Token::Kind::kWordList) t.ArgText = token.list;
   return token;
+}
+
+std::string NextToken(Compilation& c, int& kind) {
+  Token token = ReadToken(c);
+  switch (token.kind) {
+    case Token::Kind::kString:
+      kind = kTokString;
+      break;
+    case Token::Kind::kInteger:
+      kind = kTokInteger;
+      break;
+    case Token::Kind::kReal:
+      kind = kTokReal;
+      break;
+    case Token::Kind::kComparison:
+      kind = kTokComparison;
+      break;
+    case Token::Kind::kWordList:
+      kind = kTokWordList;
+      break;
+    case Token::Kind::kEndOfStatement:
+      kind = kTokWord;
+      return std::string(kEndOfLine);
+    default:
+      kind = kTokWord;
+  }
+  return std::move(token.text);
 }
 
 ScanScope::ScanScope(Compilation& c, const std::string& text, EmptyText empty, ArgumentList arguments) : c_(c) {
@@ -277,30 +106,14 @@ void ScanScope::End() {
 
 int SplitArguments(Compilation& c) {
   TokenizerState& t = c.tok;
-  int start = t.LineCursor == 0 ? 1 : t.LineCursor;
-  int n = 1;
-  auto piece = [&](int from, int to) {  // characters from..to-1, positions from 1
-    if (to <= from) return std::string();
-    std::size_t len = t.CurrentLine.size();
-    std::size_t a = static_cast<std::size_t>(from - 1);
-    if (a >= len) return std::string();
-    return t.CurrentLine.substr(a, static_cast<std::size_t>(to - from));
-  };
-  for (;;) {
-    int kind;
-    std::string tok = NextToken(c, kind);
-    if (kind == kTokWord && tok == kEndOfLine) {
-      t.ArgList[n] = piece(start, t.LineCursor);
-      break;
-    }
-    if (kind == kTokWord && tok == ",") {
-      t.ArgList[n] = piece(start, t.LineCursor);
-      start = t.LineCursor + 1;
-      ++n;
-      if (n > TokenizerState::kMaxArguments) ReportError(c, "Too many arguments (more than 30)");
-    }
-  }
-  return n;
+  TokenCursor rest(c, t.CurrentLine, 0, t.LineCursor);
+  const std::vector<std::string> pieces = rest.Arguments();
+  for (std::size_t i = 0; i < pieces.size(); ++i) t.ArgList[i + 1] = pieces[i];
+  // The scanner stands after the end, as reading it there leaves it.
+  t.LineCursor = rest.End();
+  t.TokenStart = rest.Last().column;
+  t.ArgText.clear();
+  return static_cast<int>(pieces.size());
 }
 
 void SplitComparison(Compilation& c, const std::string& text, std::string& left, std::string& right, std::string& op) {

@@ -81,6 +81,8 @@ void RequireNestingRoom(Compilation& c, int more);
 int SplitArguments(Compilation& c);
 // Splits a condition at its comparison operator.
 void SplitComparison(Compilation& c, const std::string& text, std::string& left, std::string& right, std::string& op);
+// The group the scanner's last token carried (its parenthesised list).
+inline const std::string& ScannedGroup(const Compilation& c) { return c.tok.ArgText; }
 // The next token, which must be a word (kind 6 or 7).
 std::string ExpectWord(Compilation& c);
 

@@ -55,6 +55,18 @@ int ColumnOf(const std::string& line, const std::string& statement, const std::s
   return start == std::string::npos ? 0 : static_cast<int>(start) + 1;
 }
 
+// The column in the physical line of `column` (from 1) of the statement;
+// 0 when the statement is not in the line as written.
+int LineColumnOf(const std::string& line, const std::string& statement, int column) {
+  std::size_t lead = statement.find_first_not_of(" \t");
+  std::string stmt = Trimmed(statement);
+  if (stmt.empty() || column < 1) return 0;
+  std::size_t start = line.find(stmt);
+  if (start == std::string::npos) return 0;
+  std::size_t offset = static_cast<std::size_t>(column - 1);
+  return static_cast<int>(start + (offset > lead ? offset - lead : 0)) + 1;
+}
+
 // The most of a source line or of a word an error report shows: a line of
 // megabytes is cut, and "..." shows that it was.
 constexpr std::size_t kShownTextBytes = 1000;
@@ -82,9 +94,10 @@ SourcePlace CurrentPlace(Compilation& c, const std::string& about) {
   return at;
 }
 
-void ReportError(Compilation& c, const std::string& text, Err code) {
+namespace {
+
+[[noreturn]] void Raise(Compilation& c, const std::string& text, Err code, const SourcePlace& at) {
   CompileError e(code, Shown(text));
-  SourcePlace at = CurrentPlace(c, text);
   e.lineNumber = at.lineNumber;
   e.fileName = at.fileName;
   e.lineText = Shown(at.lineText);
@@ -92,6 +105,17 @@ void ReportError(Compilation& c, const std::string& text, Err code) {
   e.column = at.column;
   e.located = c.drv.ReportLocation;
   throw e;
+}
+
+}  // namespace
+
+void ReportError(Compilation& c, const std::string& text, Err code) { Raise(c, text, code, CurrentPlace(c, text)); }
+
+void ReportErrorAtColumn(Compilation& c, const std::string& text, Err code, int column) {
+  SourcePlace at = CurrentPlace(c, text);
+  int known = LineColumnOf(at.lineText, at.statement, column);
+  if (known > 0) at.column = known;
+  Raise(c, text, code, at);
 }
 
 void ReportErrorAt(Compilation& c, const SourcePlace& at, const std::string& message, const std::string& note) {

@@ -102,6 +102,9 @@ struct StopRun {
 [[noreturn]] void ReportError(Compilation& c, const std::string& text, Err code);
 // Raises an unnumbered error whose whole text is `message`.
 [[noreturn]] void ReportError(Compilation& c, const std::string& message);
+// Raises error `code` about what stands at `column` (from 1) of the statement
+// being compiled; 0 (not known) finds the column from `text`.
+[[noreturn]] void ReportErrorAtColumn(Compilation& c, const std::string& text, Err code, int column);
 
 // The place of the statement being compiled; `about` (a word of the
 // message) gives the column where the line holds it.

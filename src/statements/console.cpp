@@ -3,10 +3,12 @@
 #include "statements/console.h"
 
 #include <string>
+#include <vector>
 
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "statements/console_extensions.h"
@@ -15,13 +17,11 @@ namespace qf {
 
 namespace {
 
-int SplitRest(Compilation& c, std::string& first, std::string& second) {
-  ScanScope scan(c, RestOfLine(c));
-  const int n = SplitArguments(c);
-  first = n >= 1 ? c.tok.ArgList[1] : std::string();
-  second = n >= 2 ? c.tok.ArgList[2] : std::string();
-  scan.End();
-  return n;
+int SplitRest(Compilation& c, const TokenCursor& cursor, std::string& first, std::string& second) {
+  const std::vector<std::string> args = TokenCursor(c, cursor.Rest()).Arguments();
+  first = args[0];
+  second = args.size() >= 2 ? args[1] : std::string();
+  return static_cast<int>(args.size());
 }
 
 // On Win32 the text window shows the screen again once the statement has
@@ -40,9 +40,9 @@ void RequireTextWindow(Compilation& c) {
   if (!TargetIsDos(c) && c.options.maketextwindow != 1) ReportError(c, "", Err::kNeedsTextWindow);
 }
 
-void CompilePrint(Compilation& c) {
+void CompilePrint(Compilation& c, TokenCursor& cursor) {
   RequireTextWindow(c);
-  const std::string rest = RestOfLine(c);
+  const std::string rest = cursor.Rest();
   if (TrimText(rest).empty()) {
     // An empty line: the text position goes to the start of the next row,
     // and the screen scrolls at the bottom as for any printed line.
@@ -54,12 +54,11 @@ void CompilePrint(Compilation& c) {
     ReleaseTempString(c);
   }
   RepaintTextWindow(c);
-  c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size());
 }
 
-void CompileColor(Compilation& c) {
+void CompileColor(Compilation& c, TokenCursor& cursor) {
   std::string foreground, background;
-  const int n = SplitRest(c, foreground, background);
+  const int n = SplitRest(c, cursor, foreground, background);
   if (n < 1 || TrimText(foreground).empty()) ReportError(c, "", Err::kArgumentCount);
   EvaluateExpression(c, foreground, kFormEax, 0);
   if (n == 1) {
@@ -79,19 +78,17 @@ void CompileColor(Compilation& c) {
   EmitCode(c, "ADD al, bl");
   EmitCode(c, "MOV [screencolor], al");
   RepaintTextWindow(c);
-  c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size());
 }
 
-void CompileLocate(Compilation& c) {
+void CompileLocate(Compilation& c, TokenCursor& cursor) {
   std::string row, column;
-  const int n = SplitRest(c, row, column);
+  const int n = SplitRest(c, cursor, row, column);
   if (n != 2) ReportError(c, "", Err::kArgumentCount);
   EvaluateExpression(c, row, kFormEax, 0);
   EmitCode(c, "MOV [texty], ax");
   EvaluateExpression(c, column, kFormEax, 0);
   EmitCode(c, "MOV [textx], ax");
   RepaintTextWindow(c);
-  c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size());
 }
 
 }  // namespace qf

@@ -6,6 +6,7 @@
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "statements/console.h"
@@ -32,11 +33,10 @@ bool IsStringItem(Compilation& c, const std::string& text) {
   const bool isString = IsStringExpression(c, text) == 1;
   --c.drv.CommentsMuted;
   if (isString) return true;
-  ScanScope scan = ScanText(c, text);
-  int kind = 0;
-  const std::string token = NextToken(c, kind);
-  scan.End();
-  if (kind != kTokWord) return false;
+  const Token first = TokenCursor(c, text).Next();
+  // A "," and the end pass as words here (the end as "EOF").
+  if (first.kind != Token::Kind::kWord && first.kind != Token::Kind::kComma && !first.IsEnd()) return false;
+  const std::string token = first.Shown();
   std::int32_t number = 0;
   std::string value;
   double real = 0;
@@ -89,11 +89,11 @@ bool CompilePrintList(Compilation& c, const std::string& rest) {
   return true;
 }
 
-void CompileInput(Compilation& c, bool wholeLine) {
+void CompileInput(Compilation& c, TokenCursor& cursor, bool wholeLine) {
   RequireTextWindow(c);
   c.expr.UsesExtensions = true;
-  std::string rest = TrimText(RestOfLine(c));
-  c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size());
+  std::string rest = TrimText(cursor.Rest());
+  cursor.PlaceScanner(static_cast<int>(cursor.Text().size()));
   // The prompt: a string literal and the ';' or ',' after it.
   std::string prompt;
   char after = 0;
@@ -115,25 +115,24 @@ void CompileInput(Compilation& c, bool wholeLine) {
   EmitCode(c, "CALL qf_input_line");
   c.expr.ReadingInput = true;
   for (const ListItem& target : targets) {
-    ScanScope scan = ScanText(c, target.text);
-    int kind = 0;
-    std::string word = NextToken(c, kind);
-    const std::string index = kind == kTokWordList ? c.tok.ArgText : std::string();
-    if (kind != kTokWord && kind != kTokWordList) ReportError(c, word, Err::kNotFound);
+    const Token first = TokenCursor(c, target.text).Next();
+    // A "," and the end pass as names here (the end as "EOF"), as they always did.
+    if (!first.IsWord() && first.kind != Token::Kind::kComma && !first.IsEnd())
+      ReportError(c, first.text, Err::kNotFound);
     // A bad number is 0, as VAL makes it.
     const std::string field = wholeLine ? kInputLine : kInputField;
-    AssignValue(c, word, index, AssignedValue{field, "VAL(" + field + ")"});
-    scan.End();
+    AssignValue(c, first.Shown(), first.list, AssignedValue{field, "VAL(" + field + ")"});
   }
   c.expr.ReadingInput = false;
 }
 
-void CompileRandomize(Compilation& c) {
+void CompileRandomize(Compilation& c, TokenCursor& cursor) {
   c.expr.UsesExtensions = true;
   // "RANDOMIZE (n)" came as a word with its list.
-  std::string seed = c.tok.ArgText.empty() ? std::string() : "(" + c.tok.ArgText + ") ";
-  seed = TrimText(seed + RestOfLine(c));
-  c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size());
+  const std::string& list = cursor.Last().list;
+  std::string seed = list.empty() ? std::string() : "(" + list + ") ";
+  seed = TrimText(seed + cursor.Rest());
+  cursor.PlaceScanner(static_cast<int>(cursor.Text().size()));
   if (seed.empty()) seed = "TIMER";
   EvaluateExpression(c, seed, kFormFpu);
   EmitCode(c, "CALL qf_randomize");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 
 namespace qf {
 
@@ -23,8 +24,8 @@ std::vector<ListItem> SplitList(const std::string& text, bool semicolons);
 bool CompilePrintList(Compilation& c, const std::string& rest);
 // INPUT ["prompt" {; | ,}] var [, var ...] and LINE INPUT ["prompt";] var$,
 // with the cursor after INPUT.
-void CompileInput(Compilation& c, bool wholeLine);
+void CompileInput(Compilation& c, TokenCursor& cursor, bool wholeLine);
 // RANDOMIZE seed (RANDOMIZE alone: the TIMER).
-void CompileRandomize(Compilation& c);
+void CompileRandomize(Compilation& c, TokenCursor& cursor);
 
 }  // namespace qf

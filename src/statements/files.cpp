@@ -5,6 +5,7 @@
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/errors.h"
@@ -31,19 +32,10 @@ std::string FileNumberText(Compilation& c, const std::string& text) {
 
 void EvaluateIntoEax(Compilation& c, std::string text) { EvaluateExpression(c, text, kFormEax, 0); }
 
-// The arguments after the keyword, split at top-level commas.
-std::vector<std::string> Arguments(Compilation& c) {
-  int n = SplitArguments(c);
-  return std::vector<std::string>(c.tok.ArgList.begin() + 1, c.tok.ArgList.begin() + 1 + n);
-}
-
 // The byte count of a whole record, when `argument` names a record (scalar
 // or array element) rather than one of its fields; 0 otherwise.
 std::int32_t WholeRecordSize(Compilation& c, const std::string& argument) {
-  ScanScope scan(c, argument);
-  int kind = 0;
-  std::string name = NextToken(c, kind);
-  scan.End();
+  const std::string name = TokenCursor(c, argument).Next().text;
   if (name.find('.') != std::string::npos) return 0;
   LookupResult r;
   if (LookupName(c, name, r) < 0 || r.recordType.empty()) return 0;
@@ -58,46 +50,45 @@ std::string StripHash(const std::string& text) {
   return text;
 }
 
-void OpenStatement(Compilation& c) {
-  const std::string& line = c.tok.CurrentLine;
-  const int start = c.tok.LineCursor;
+void OpenStatement(Compilation& c, TokenCursor& cursor) {
+  const std::string& line = cursor.Text();
+  const auto start = static_cast<std::size_t>(cursor.End());
   std::size_t forAt = std::string::npos;
   for (;;) {
-    std::size_t before = static_cast<std::size_t>(c.tok.LineCursor);
-    int kind = 0;
-    std::string token = NextToken(c, kind);
-    if (kind == kTokWord && token == kEndOfLine) ReportError(c, "", Err::kIsWithoutCondition);
-    if (kind == kTokWord && Upper(token) == "FOR") {
+    const auto before = static_cast<std::size_t>(cursor.End());
+    const Token& token = cursor.Next();
+    if (token.IsEnd()) cursor.Fail(token, "", Err::kIsWithoutCondition);
+    if (token.kind == Token::Kind::kWord && Upper(token.text) == "FOR") {
       forAt = line.find_first_not_of(" \t", before);
       break;
     }
   }
-  std::string name = TrimText(line.substr(static_cast<std::size_t>(start), forAt - static_cast<std::size_t>(start)));
+  std::string name = TrimText(line.substr(start, forAt - start));
 
-  std::string mode = NextToken(c);
-  int kept = c.tok.LineCursor;
+  const Token& modeToken = cursor.Next();
+  const std::string mode = modeToken.Shown();
+  std::size_t kept = cursor.Position();
   // ACCESS READ, WRITE or READ WRITE opens the file with that access only
   // (DOS's numbers: 0, 1, 2); another access word changes nothing.
   int access = -1;
-  if (Upper(NextToken(c)) != "ACCESS") {
-    c.tok.LineCursor = kept;
+  if (Upper(cursor.Next().text) != "ACCESS") {
+    cursor.Rewind(kept);
   } else {
-    std::string word = Upper(NextToken(c));
+    std::string word = Upper(cursor.Next().text);
     if (word == "WRITE") access = 1;
     if (word == "READ") {
       access = 0;
-      kept = c.tok.LineCursor;
-      if (Upper(NextToken(c)) == "WRITE")
+      kept = cursor.Position();
+      if (Upper(cursor.Next().text) == "WRITE")
         access = 2;
       else
-        c.tok.LineCursor = kept;
+        cursor.Rewind(kept);
     }
   }
-  if (Upper(NextToken(c)) != "AS") ReportError(c, "", Err::kAsExpected);
-  if (Upper(mode) != "BINARY") ReportError(c, mode, Err::kBadFileMode);
-  std::string rest = static_cast<std::size_t>(c.tok.LineCursor) < line.size()
-                         ? line.substr(static_cast<std::size_t>(c.tok.LineCursor))
-                         : std::string();
+  const Token& as = cursor.Next();
+  if (Upper(as.text) != "AS") cursor.Fail(as, "", Err::kAsExpected);
+  if (Upper(mode) != "BINARY") cursor.Fail(modeToken, mode, Err::kBadFileMode);
+  std::string rest = cursor.Rest();
   std::string number = FileNumberText(c, rest);
   if (name.empty()) ReportError(c, "", Err::kArgumentCount);
 
@@ -114,25 +105,23 @@ void OpenStatement(Compilation& c) {
   }
 }
 
-void CloseStatement(Compilation& c) {
-  int kept = c.tok.LineCursor;
-  int kind = 0;
-  std::string token = NextToken(c, kind);
-  if (kind == kTokWord && token == kEndOfLine) {
+void CloseStatement(Compilation& c, TokenCursor& cursor) {
+  const std::size_t kept = cursor.Position();
+  if (cursor.Next().IsEnd()) {
     EmitCode(c, "Call CloseAll");
     return;
   }
-  c.tok.LineCursor = kept;
+  cursor.Rewind(kept);
   // CLOSE #1, #2 closes each file named.
-  for (const std::string& argument : Arguments(c)) {
+  for (const std::string& argument : cursor.Arguments()) {
     EvaluateIntoEax(c, FileNumberText(c, argument));
     EmitCode(c, "CALL CloseFile");
   }
 }
 
-void GetPutStatement(Compilation& c, int direction) {
+void GetPutStatement(Compilation& c, TokenCursor& cursor, int direction) {
   WriteComment(c, "****** READ/WRITE DATA FROM FILE (GET/PUT) ******");
-  std::vector<std::string> args = Arguments(c);
+  std::vector<std::string> args = cursor.Arguments();
   if (args.size() < 3) ReportError(c, "", Err::kArgumentCount);
   std::string number = FileNumberText(c, args[0]);
   std::string position = TrimText(args[1]);
@@ -175,8 +164,8 @@ void GetPutStatement(Compilation& c, int direction) {
   EmitCode(c, direction == 1 ? "CALL FileGet" : "CALL FilePut");
 }
 
-void SeekStatement(Compilation& c) {
-  std::vector<std::string> args = Arguments(c);
+void SeekStatement(Compilation& c, TokenCursor& cursor) {
+  std::vector<std::string> args = cursor.Arguments();
   if (args.size() < 2 || TrimText(args[1]).empty()) ReportError(c, "", Err::kArgumentCount);
   EvaluateIntoEax(c, FileNumberText(c, args[0]));
   EmitCode(c, "PUSH EAX");

@@ -4,15 +4,16 @@
 #include <string>
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 
 namespace qf {
 
 // Each is entered with the cursor after its keyword.
-void OpenStatement(Compilation& c);
-void CloseStatement(Compilation& c);
-void SeekStatement(Compilation& c);
+void OpenStatement(Compilation& c, TokenCursor& cursor);
+void CloseStatement(Compilation& c, TokenCursor& cursor);
+void SeekStatement(Compilation& c, TokenCursor& cursor);
 // direction 1 GET, 2 PUT.
-void GetPutStatement(Compilation& c, int direction);
+void GetPutStatement(Compilation& c, TokenCursor& cursor, int direction);
 // `text` without its first character when that is "#".
 std::string StripHash(const std::string& text);
 

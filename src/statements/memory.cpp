@@ -10,6 +10,7 @@
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/errors.h"
@@ -21,15 +22,9 @@ namespace qf {
 namespace {
 
 // The arguments after the keyword, split at top-level commas: args[0] is
-// argument 1. The tokenizer is left as it was.
-std::vector<std::string> SplitRest(Compilation& c) {
-  ScanScope scan(c, RestOfLine(c));
-  const int n = SplitArguments(c);
-  std::vector<std::string> args;
-  args.reserve(static_cast<std::size_t>(n > 0 ? n : 0));
-  for (int i = 1; i <= n; ++i) args.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
-  scan.End();
-  return args;
+// argument 1. The statement's cursor stays where it is.
+std::vector<std::string> SplitRest(Compilation& c, const TokenCursor& cursor) {
+  return TokenCursor(c, cursor.Rest()).Arguments();
 }
 
 // Error 37 unless arguments 1 to `count` are all there and not blank.
@@ -45,9 +40,6 @@ void Evaluate(Compilation& c, const std::string& text) {
   EvaluateExpression(c, copy, kFormEax, 0);
 }
 
-// The statement is consumed whole.
-void EndStatement(Compilation& c) { c.tok.LineCursor = static_cast<int>(c.tok.CurrentLine.size()); }
-
 bool Inside(const Compilation& c) { return c.sym.InsideProcedure == 1; }
 
 const char* WidthSuffix(int width) { return width == 1 ? "B" : width == 2 ? "W" : "D"; }
@@ -57,21 +49,20 @@ int UnitBytes(int width) { return width == 1 ? 1 : width == 2 ? 2 : 4; }
 
 }  // namespace
 
-void CompilePoke(Compilation& c, int width) {
-  const std::vector<std::string> args = SplitRest(c);
+void CompilePoke(Compilation& c, TokenCursor& cursor, int width) {
+  const std::vector<std::string> args = SplitRest(c, cursor);
   RequireArguments(c, args, 2);
   Evaluate(c, args[0]);
   EmitCode(c, "PUSH EAX");
   Evaluate(c, args[1]);
   EmitCode(c, "POP EDX");
   EmitCode(c, std::string("MOV [EDX], ") + Accumulator(width));
-  EndStatement(c);
 }
 
-void CompileOut(Compilation& c, int width) {
+void CompileOut(Compilation& c, TokenCursor& cursor, int width) {
   // A Windows program may not touch ports: OUT would fault at run time.
   RequireDos(c);
-  const std::vector<std::string> args = SplitRest(c);
+  const std::vector<std::string> args = SplitRest(c, cursor);
   CheckArgumentCount(c, static_cast<int>(args.size()), 2);
   RequireArguments(c, args, 2);
   Evaluate(c, args[0]);
@@ -79,11 +70,10 @@ void CompileOut(Compilation& c, int width) {
   Evaluate(c, args[1]);
   EmitCode(c, "POP EDX");
   EmitCode(c, std::string("OUT DX, ") + Accumulator(width));
-  EndStatement(c);
 }
 
-void CompilePokes(Compilation& c) {
-  const std::vector<std::string> args = SplitRest(c);
+void CompilePokes(Compilation& c, TokenCursor& cursor) {
+  const std::vector<std::string> args = SplitRest(c, cursor);
   if (args.size() != 2 && args.size() != 3) ReportError(c, "", Err::kArgumentCount);
   RequireArguments(c, args, args.size());
   Evaluate(c, args[0]);
@@ -107,11 +97,10 @@ void CompilePokes(Compilation& c) {
   EmitCode(c, "MOV EDI, [varedi]");
   if (Inside(c)) EmitCode(c, "MOV ESI, [push4]");
   ReleaseTempString(c);
-  EndStatement(c);
 }
 
-void CompileMemoryBlock(Compilation& c, int width, int operation) {
-  const std::vector<std::string> args = SplitRest(c);
+void CompileMemoryBlock(Compilation& c, TokenCursor& cursor, int width, int operation) {
+  const std::vector<std::string> args = SplitRest(c, cursor);
   RequireArguments(c, args, 3);
   const std::string unit = WidthSuffix(width);
   if (operation == 1) {
@@ -155,12 +144,11 @@ void CompileMemoryBlock(Compilation& c, int width, int operation) {
   }
   EmitCode(c, "MOV EDI, [varedi]");
   if (Inside(c)) EmitCode(c, "MOV ESI, [push4]");
-  EndStatement(c);
 }
 
-void CompileInt(Compilation& c) {
+void CompileInt(Compilation& c, TokenCursor& cursor) {
   RequireDos(c);
-  const std::vector<std::string> args = SplitRest(c);
+  const std::vector<std::string> args = SplitRest(c, cursor);
   RequireArguments(c, args, 2);
   if (Inside(c)) EmitCode(c, "PUSH ESI");
   // The protected-mode handler of the interrupt, as DPMI reports it.
@@ -184,12 +172,11 @@ void CompileInt(Compilation& c) {
   EmitCode(c, "CALL DWORD FAR [intoffset]");
   if (Inside(c)) EmitCode(c, "POP ESI");
   EmitCode(c, "MOV EDI, [varedi]");
-  EndStatement(c);
 }
 
-void CompileInt16(Compilation& c) {
+void CompileInt16(Compilation& c, TokenCursor& cursor) {
   RequireDos(c);
-  const std::vector<std::string> args = SplitRest(c);
+  const std::vector<std::string> args = SplitRest(c, cursor);
   RequireArguments(c, args, 2);
   if (Inside(c)) EmitCode(c, "PUSH ESI");
   Evaluate(c, args[0]);
@@ -205,12 +192,11 @@ void CompileInt16(Compilation& c) {
   EmitCode(c, "INT 31h");
   if (Inside(c)) EmitCode(c, "POP ESI");
   EmitCode(c, "MOV EDI, [varedi]");
-  EndStatement(c);
 }
 
-void CompileSetVect(Compilation& c) {
+void CompileSetVect(Compilation& c, TokenCursor& cursor) {
   RequireDos(c);
-  const std::vector<std::string> args = SplitRest(c);
+  const std::vector<std::string> args = SplitRest(c, cursor);
   RequireArguments(c, args, 2);
   Evaluate(c, args[0]);
   EmitCode(c, "MOV BL, AL");
@@ -220,21 +206,19 @@ void CompileSetVect(Compilation& c) {
   EmitCode(c, "MOV CX, CS");
   EmitCode(c, "MOV AX, 205h");
   EmitCode(c, "INT 31h");
-  EndStatement(c);
 }
 
-void CompileIncDec(Compilation& c, StepDirection direction) {
-  int kind = 0;
-  const std::string word = NextToken(c, kind);
-  if (kind == kTokWord && word == kEndOfLine) ReportError(c, "", Err::kArgumentCount);
+void CompileIncDec(Compilation& c, TokenCursor& cursor, StepDirection direction) {
+  const Token& token = cursor.Next();
+  if (token.IsEnd()) cursor.Fail(token, "", Err::kArgumentCount);
+  const std::string& word = token.text;
   // An element's subscripts, as the name token brought them.
-  const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
+  const std::string& subscripts = token.list;
   VariableRef ref;
-  if (kind == kTokWord) CreateOnFirstUse(c, word);
+  if (token.kind == Token::Kind::kWord || token.kind == Token::Kind::kComma) CreateOnFirstUse(c, word);
   if (!ResolveVariable(c, word, ref)) {
     // Strings live in tables of their own; they have no step.
     if (TypeOfName(c, word) == kTypeString) {
-      EndStatement(c);
       return;
     }
     ReportError(c, word, Err::kNotFound);
@@ -256,8 +240,7 @@ void CompileIncDec(Compilation& c, StepDirection direction) {
   } else {
     // An element, a record field or a floating scalar is changed through
     // its address.
-    c.tok.ArgText = subscripts;
-    VariableAccess(c, ref.name, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
+    VariableAccess(c, ref.name, subscripts, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
     if (type <= kTypeLong) {
       EmitCode(c, std::string(inc ? "INC " : "DEC ") + MemorySize(type) + " [EAX]");
     } else {
@@ -269,7 +252,6 @@ void CompileIncDec(Compilation& c, StepDirection direction) {
       EmitCode(c, "FFREE st0");
     }
   }
-  EndStatement(c);
 }
 
 }  // namespace qf

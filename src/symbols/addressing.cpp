@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -37,12 +38,7 @@ class MemoryOperandGuard {
 // Splits a subscript list at its top-level commas without disturbing the
 // caller's tokenizer position or argument list.
 std::vector<std::string> SplitSubscripts(Compilation& c, const std::string& subscripts) {
-  ScanScope scan(c, subscripts, EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
-  int n = SplitArguments(c);
-  std::vector<std::string> pieces;
-  for (int i = 1; i <= n; ++i) pieces.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
-  scan.End();
-  return pieces;
+  return SplitAtCommas(c, subscripts);
 }
 
 void EvaluateInto(Compilation& c, const std::string& text) {
@@ -309,7 +305,12 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
 
 void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, const std::string& fieldName, AccessOp op,
                     int& typeOut) {
-  const std::string subscripts = c.tok.ArgText;
+  const std::string subscripts = ScannedGroup(c);
+  VariableAccess(c, name, subscripts, mode, fieldName, op, typeOut);
+}
+
+void VariableAccess(Compilation& c, const std::string& name, const std::string& subscripts, AccessMode mode,
+                    const std::string& fieldName, AccessOp op, int& typeOut) {
   LookupResult r;
   int type = LookupName(c, name, r);
   if (type < 0) ReportError(c, name, Err::kNotFound);
@@ -370,11 +371,10 @@ void StringElementIndex(Compilation& c, const std::string& subscripts, int array
 int VarPtr(Compilation& c, const std::string& argument) {
   WriteComment(c, "VARPTR");
   if (TrimText(argument).empty()) ReportError(c, argument, Err::kNotFound);
-  ScanScope scan(c, argument);
-  int kind = 0;
-  std::string name = NextToken(c, kind);
-  std::string subscripts = c.tok.ArgText;
-  const bool hadList = kind == kTokWordList;
+  const Token named = TokenCursor(c, argument).Next();
+  std::string name = named.text;
+  std::string subscripts = named.list;
+  const bool hadList = named.kind == Token::Kind::kWordList;
   LookupResult r;
   int type = LookupName(c, name, r);
   int result = -1;
@@ -387,8 +387,7 @@ int VarPtr(Compilation& c, const std::string& argument) {
     fieldForm = true;
   } else if (type >= 0) {
     if (!r.foundArray && hadList) ReportError(c, name, Err::kArrayNotDefined);
-    c.tok.ArgText = subscripts;
-    VariableAccess(c, name, AccessMode::kAddressKept, "", AccessOp::kAddress, result);
+    VariableAccess(c, name, subscripts, AccessMode::kAddressKept, "", AccessOp::kAddress, result);
   }
   if (result < 0 && fieldForm) {
     std::size_t dot = name.find('.');
@@ -399,8 +398,7 @@ int VarPtr(Compilation& c, const std::string& argument) {
       // A fixed-length STRING field holds its characters in the record
       // itself: its address is found like any other field's.
       if (b.foundArray && TrimText(subscripts).empty()) subscripts = "0";
-      c.tok.ArgText = subscripts;
-      VariableAccess(c, base, AccessMode::kAddressKept, field, AccessOp::kAddress, result);
+      VariableAccess(c, base, subscripts, AccessMode::kAddressKept, field, AccessOp::kAddress, result);
       // Callers take a string's characters from ECX.
       if (result == kTypeString) EmitCode(c, "MOV ECX, EAX");
     }
@@ -411,7 +409,6 @@ int VarPtr(Compilation& c, const std::string& argument) {
       ReportError(c, name, Err::kNotFound);
     result = kTypeString;
   }
-  scan.End();
   return result;
 }
 

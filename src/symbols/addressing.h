@@ -22,8 +22,11 @@ enum class AccessMode : int {
   kIntoEbx = 3,         // in EBX
 };
 
-// Writes the access code for `name`; for an array the subscripts are in
-// c.tok.ArgText. Sets `typeOut` for kLoad and kAddress.
+// Writes the access code for `name` (an array's element at `subscripts`).
+// Sets `typeOut` for kLoad and kAddress.
+void VariableAccess(Compilation& c, const std::string& name, const std::string& subscripts, AccessMode mode,
+                    const std::string& fieldName, AccessOp op, int& typeOut);
+// The same with the subscripts the scanner's last group held.
 void VariableAccess(Compilation& c, const std::string& name, AccessMode mode, const std::string& fieldName, AccessOp op,
                     int& typeOut);
 // Leaves the linear element index of a numeric or record array in EAX.

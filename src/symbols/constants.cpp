@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/options.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/errors.h"
@@ -18,13 +19,6 @@ namespace {
 constexpr std::size_t kMaxConstantName = 40;
 constexpr int kMaxConditionParts = 41;
 
-bool IsEnd(const std::string& token, int kind) { return kind == kTokWord && token == kEndOfLine; }
-
-// Scans `text` while the scope lives; an empty text is scanned as a blank,
-// so that it does not keep the current line.
-[[nodiscard]] ScanScope ScanText(Compilation& c, const std::string& text) {
-  return ScanScope(c, text.empty() ? std::string(" ") : text);
-}
 
 // Reads the whole token as a number: decimal (with fraction and exponent),
 // or hexadecimal / binary with an "h" / "b" suffix. False when any of it is
@@ -94,22 +88,21 @@ std::string FloatDataText(double value) {
   return value >= 0 ? " " + text : text;
 }
 
-// One definition "name = expression", the current line of the tokenizer.
-void DefineConstant(Compilation& c) {
+// One definition "name = expression".
+void DefineConstant(Compilation& c, TokenCursor& definition) {
   SymbolState& s = c.sym;
-  int kind = 0;
-  std::string name = NextToken(c, kind);
-  if (kind != kTokWord || name == kEndOfLine || name == ",")
-    ReportError(c, name == kEndOfLine ? "=" : name, name == kEndOfLine ? Err::kMissing : Err::kBadWord);
-  int eqKind = 0;
-  std::string eq = NextToken(c, eqKind);
-  if (eqKind != kTokComparison || eq != "=") ReportError(c, "=", Err::kMissing);
+  const Token& nameToken = definition.Next();
+  const std::string& name = nameToken.text;
+  if (nameToken.IsEnd()) definition.Fail(nameToken, "=", Err::kMissing);
+  if (nameToken.kind != Token::Kind::kWord) definition.Fail(nameToken, name, Err::kBadWord);
+  const Token& eq = definition.Next();
+  if (eq.kind != Token::Kind::kComparison || eq.text != "=") definition.Fail(eq, "=", Err::kMissing);
   // The scanner consumed the character after "="; it belongs to the value
   // when it is not the blank ("a =5").
   std::string value;
-  const std::string& line = c.tok.CurrentLine;
-  if (c.tok.LineCursor >= 1 && static_cast<std::size_t>(c.tok.LineCursor) <= line.size())
-    value = line.substr(static_cast<std::size_t>(c.tok.LineCursor - 1));
+  const std::string& line = definition.Text();
+  if (eq.end >= 1 && static_cast<std::size_t>(eq.end) <= line.size())
+    value = line.substr(static_cast<std::size_t>(eq.end - 1));
   value = TrimText(value);
   if (value.empty()) ReportError(c, "The value of " + name, Err::kMissing);
 
@@ -123,25 +116,24 @@ void DefineConstant(Compilation& c) {
 
   SymbolState::ConstantRecord record;
   record.kind = ConstantKind(c, value);
-  ScanScope scan = ScanText(c, value);
+  TokenCursor scan(c, value);
   if (record.kind == kValueFloat) {
     if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)");
-    record.real = NumericConstantValue(c);
+    record.real = NumericConstantValue(c, scan);
     record.labelNumber = s.FloatConstantCount++;
     s.ConstantDataSize += 8;
     EmitData(c, "Constfloatval" + NumberText(record.labelNumber) + " DQ " + FloatDataText(record.real));
   } else if (record.kind == kValueInteger) {
-    record.integer = ToInt32(c, std::trunc(NumericConstantValue(c)), name);
+    record.integer = ToInt32(c, std::trunc(NumericConstantValue(c, scan)), name);
     s.ConstantDataSize += 4;
   } else {
     if (s.StringConstantCount == INT16_MAX) ReportError(c, "Too many string constants (at most 32767)");
-    record.text = StringConstantValue(c);
+    record.text = StringConstantValue(c, scan);
     if (record.text.size() > 65536) ReportError(c, "String constant longer than 65536 characters: " + name);
     record.labelNumber = s.StringConstantCount++;
     s.ConstantDataSize += static_cast<std::int32_t>(record.text.size());
     EmitData(c, "Conststring" + NumberText(record.labelNumber) + " DB '" + QuoteForDb(record.text) + "'");
   }
-  scan.End();
   s.ConstantIndex.emplace(Upper(name), static_cast<int>(s.Constants.size()));
   s.Constants.push_back(std::move(record));
   ++s.ConstantCount;
@@ -157,12 +149,11 @@ struct ConditionSide {
 ConditionSide SideValue(Compilation& c, const std::string& text) {
   ConditionSide side;
   side.numeric = ConstantKind(c, text) != kValueString;
-  ScanScope scan = ScanText(c, text);
+  TokenCursor scan(c, text);
   if (side.numeric)
-    side.number = NumericConstantValue(c);
+    side.number = NumericConstantValue(c, scan);
   else
-    side.text = StringConstantValue(c);
-  scan.End();
+    side.text = StringConstantValue(c, scan);
   return side;
 }
 
@@ -206,13 +197,10 @@ bool IsBlank(const std::string& w) { return w == " " || w == "\t"; }
 
 }  // namespace
 
-void ConstStatement(Compilation& c) {
-  int n = SplitArguments(c);
-  std::vector<std::string> pieces(c.tok.ArgList.begin() + 1, c.tok.ArgList.begin() + 1 + n);
-  for (const std::string& piece : pieces) {
-    ScanScope scan = ScanText(c, piece);
-    DefineConstant(c);
-    scan.End();
+void ConstStatement(Compilation& c, TokenCursor& cursor) {
+  for (const std::string& piece : cursor.Arguments()) {
+    TokenCursor definition(c, piece);
+    DefineConstant(c, definition);
   }
 }
 
@@ -249,23 +237,23 @@ int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut
 }
 
 ValueKind ConstantKind(Compilation& c, const std::string& text) {
-  ScanScope scan = ScanText(c, text);
+  TokenCursor scan(c, text);
   ValueKind result = kValueInteger;
   for (;;) {
-    int kind = 0;
-    std::string token = NextToken(c, kind);
-    if (IsEnd(token, kind)) break;
-    if (kind == kTokInteger) continue;
-    if (kind == kTokReal) {
+    const Token& t = scan.Next();
+    if (t.IsEnd()) break;
+    const std::string& token = t.text;
+    if (t.kind == Token::Kind::kInteger) continue;
+    if (t.kind == Token::Kind::kReal) {
       result = kValueFloat;
       break;
     }
-    if (kind == kTokString) {
+    if (t.kind == Token::Kind::kString) {
       result = kValueString;
       break;
     }
     std::string upper = Upper(token);
-    if (kind == kTokWord &&
+    if (t.kind == Token::Kind::kWord &&
         (upper == "-" || upper == "*" || upper == "/" || upper == "+" || upper == "^" || upper == "\\" ||
          upper == "MOD" || upper == "AND" || upper == "OR" || upper == "XOR" || upper == "NOT"))
       continue;
@@ -273,32 +261,31 @@ ValueKind ConstantKind(Compilation& c, const std::string& text) {
     std::string sv;
     double dv = 0;
     int k = LookupConstant(c, token, iv, sv, dv);
-    if (k == -1) ReportError(c, token, Err::kNotFound);
+    if (k == -1) scan.Fail(t, token, Err::kNotFound);
     if (k != kValueInteger) {
       result = static_cast<ValueKind>(k);
       break;
     }
   }
-  scan.End();
   return result;
 }
 
-double NumericConstantValue(Compilation& c) {
+double NumericConstantValue(Compilation& c, TokenCursor& scan) {
   double value = 0;
   bool haveValue = false;
   std::string op;
   for (;;) {
-    int kind = 0;
-    std::string token = NextToken(c, kind);
-    if (IsEnd(token, kind)) break;
+    const Token* t = &scan.Next();
+    if (t->IsEnd()) break;
     bool negate = false;
-    if (kind == kTokWord && Upper(token) == "NOT") {
+    if (t->kind == Token::Kind::kWord && Upper(t->text) == "NOT") {
       negate = true;
-      token = NextToken(c, kind);
-      if (IsEnd(token, kind)) break;
+      t = &scan.Next();
+      if (t->IsEnd()) break;
     }
+    const std::string& token = t->text;
     double operand = 0;
-    if (kind == kTokInteger || kind == kTokReal) {
+    if (t->kind == Token::Kind::kInteger || t->kind == Token::Kind::kReal) {
       if (!NumberTokenValue(token, operand)) ReportError(c, token, Err::kBadConstantType);
     } else {
       std::int32_t iv = 0;
@@ -340,31 +327,31 @@ double NumericConstantValue(Compilation& c) {
       ReportError(c, op, Err::kBadConstantType);
     }
     if (!std::isfinite(value)) ReportError(c, "A constant expression divides by zero or overflows at: " + token);
-    token = NextToken(c, kind);
-    if (IsEnd(token, kind)) break;
-    op = Upper(token);
+    const Token& next = scan.Next();
+    if (next.IsEnd()) break;
+    op = Upper(next.text);
   }
   return value;
 }
 
-std::string StringConstantValue(Compilation& c) {
+std::string StringConstantValue(Compilation& c, TokenCursor& scan) {
   std::string value;
   bool first = true;
   for (;;) {
-    int kind = 0;
-    std::string token = NextToken(c, kind);
-    if (IsEnd(token, kind)) break;
+    const Token* t = &scan.Next();
+    if (t->IsEnd()) break;
     if (!first) {
-      if (token != "+") ReportError(c, token, Err::kBadConstantType);
-      token = NextToken(c, kind);
-      if (IsEnd(token, kind)) break;
+      if (t->text != "+") scan.Fail(*t, t->text, Err::kBadConstantType);
+      t = &scan.Next();
+      if (t->IsEnd()) break;
     }
     first = false;
-    if (kind == kTokString) {
+    const std::string& token = t->text;
+    if (t->kind == Token::Kind::kString) {
       value += token;
       continue;
     }
-    if (kind == kTokInteger || kind == kTokReal) ReportError(c, token, Err::kBadConstantType);
+    if (t->kind == Token::Kind::kInteger || t->kind == Token::Kind::kReal) ReportError(c, token, Err::kBadConstantType);
     std::int32_t iv = 0;
     std::string sv;
     double dv = 0;
@@ -376,7 +363,7 @@ std::string StringConstantValue(Compilation& c) {
   return value;
 }
 
-int MetaCondition(Compilation& c) {
+int MetaCondition(Compilation& c, const std::string& rest) {
   // The rest of the line is read one character at a time through a window
   // of the last six characters, w[0] the newest; the part text trails the
   // newest character by two, so that THEN, NOT and the connectors are seen
@@ -392,9 +379,10 @@ int MetaCondition(Compilation& c) {
     parts.push_back(current);
   };
   std::string text;
+  std::size_t read = 0;
   for (;;) {
     for (int i = 5; i > 0; --i) w[static_cast<std::size_t>(i)] = w[static_cast<std::size_t>(i - 1)];
-    w[0] = NextChar(c);
+    w[0] = read < rest.size() ? std::string(1, rest[read++]) : std::string(kEndOfLine);
     text += w[2];
     const bool atEnd = w[0] == kEndOfLine;
     if (w[0] == "\"") inQuotes = !inQuotes;

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 
 namespace qf {
 
 // The CONST statement, entered with the cursor after the keyword.
-void ConstStatement(Compilation& c);
+void ConstStatement(Compilation& c, TokenCursor& cursor);
 // The condition after "%%IF" on the current line: 1 true, 0 false.
-int MetaCondition(Compilation& c);
+int MetaCondition(Compilation& c, const std::string& rest);
 
 // The kind of constant `name` (case ignored), or -1 when it is none.
 // Integer: `intOut` = the value. Float: `doubleOut` = the value and `intOut`
@@ -26,8 +27,8 @@ int LookupConstant(Compilation& c, const std::string& name, std::int32_t& intOut
 ValueKind ConstantKind(Compilation& c, const std::string& text);
 // The value of the numeric constant expression in the rest of the current
 // line, read strictly from left to right.
-double NumericConstantValue(Compilation& c);
+double NumericConstantValue(Compilation& c, TokenCursor& scan);
 // The value of the string constant expression in the rest of the current line.
-std::string StringConstantValue(Compilation& c);
+std::string StringConstantValue(Compilation& c, TokenCursor& scan);
 
 }  // namespace qf

@@ -2,6 +2,7 @@
 // the lookups of declared SUBs and FUNCTIONs.
 #include <cstdlib>
 
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "symbols/declare.h"
 #include "symbols/dim.h"
@@ -92,11 +93,7 @@ std::vector<std::string> TypeFieldNames(Compilation& c, const std::string& typeN
 std::vector<std::string> SplitList(Compilation& c, const std::string& list) {
   std::vector<std::string> items;
   if (TrimText(list).empty()) return items;
-  ScanScope scan(c, list, EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
-  int n = SplitArguments(c);
-  for (int i = 1; i <= n; ++i) items.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
-  scan.End();
-  return items;
+  return TokenCursor(c, list).Arguments();
 }
 
 std::string MethodDeclarationName(Compilation& c, const std::string& name) {
@@ -109,16 +106,18 @@ std::string MethodDeclarationName(Compilation& c, const std::string& name) {
   return r.recordType + "::" + method;
 }
 
-void CompileDeclare(Compilation& c) {
-  std::string keyword = Upper(NextToken(c));
-  if (keyword != "SUB" && keyword != "FUNCTION") ReportError(c, "", Err::kUseDeclare);
+void CompileDeclare(Compilation& c, TokenCursor& cursor) {
+  const Token& keywordToken = cursor.Next();
+  std::string keyword = Upper(keywordToken.text);
+  if (keyword != "SUB" && keyword != "FUNCTION") cursor.Fail(keywordToken, "", Err::kUseDeclare);
   ProcedureDeclaration d;
   d.isFunction = keyword == "FUNCTION";
 
-  int kind = 0;
-  std::string name = NextToken(c, kind);
-  if ((kind != kTokWord && kind != kTokWordList) || name.empty() || (kind == kTokWord && name == kEndOfLine))
-    ReportError(c, "DECLARE " + keyword + " needs a procedure name");
+  // (A "," passes as a name here, as it always did.)
+  const Token& nameToken = cursor.Next();
+  const std::string& name = nameToken.text;
+  if ((!nameToken.IsWord() && nameToken.kind != Token::Kind::kComma) || name.empty())
+    cursor.Fail(nameToken, "DECLARE " + keyword + " needs a procedure name");
   d.name = name;
 
   // A method of a TYPE gets the TYPE's fields as further parameters.
@@ -130,18 +129,14 @@ void CompileDeclare(Compilation& c) {
 
   // The list follows the name directly or as a group after a blank.
   std::string list;
-  std::string next, nextList;
-  int nextKind = 0;
-  bool haveNext = false;
-  if (kind == kTokWordList) {
-    list = c.tok.ArgText;
+  const Token* next = nullptr;  // USEDLL, EXPORT or the end of the statement, once read
+  if (nameToken.kind == Token::Kind::kWordList) {
+    list = nameToken.list;
   } else {
-    next = NextToken(c, nextKind);
-    nextList = c.tok.ArgText;
-    if (nextKind == kTokWordList && next.empty()) {
-      list = nextList;
-    } else {
-      haveNext = true;  // USEDLL, EXPORT or the end of the statement
+    next = &cursor.Next();
+    if (next->kind == Token::Kind::kWordList && next->text.empty()) {
+      list = next->list;
+      next = nullptr;
     }
   }
 
@@ -151,28 +146,28 @@ void CompileDeclare(Compilation& c) {
   if (static_cast<int>(parameters.size()) > ControlState::kMaxParameters)
     ReportError(c, "Too many parameters (more than 31): " + name);
 
-  if (!haveNext) {
-    next = NextToken(c, nextKind);
-    nextList = c.tok.ArgText;
-  }
-  if (Upper(next) == "USEDLL") {
+  if (!next) next = &cursor.Next();
+  // A name after USEDLL or EXPORT: a word (or a ",", as it always was).
+  auto isName = [](const Token& t) { return t.kind == Token::Kind::kWord || t.kind == Token::Kind::kComma; };
+  if (Upper(next->text) == "USEDLL") {
     // A DOS program has no DLLs: the call would name a symbol nothing defines.
-    if (TargetIsDos(c)) ReportError(c, "WIN32", Err::kWrongPlatform);
+    if (TargetIsDos(c)) cursor.Fail(*next, "WIN32", Err::kWrongPlatform);
     d.dll = true;
-    d.library = TrimText(nextList);
-    d.symbol = NextToken(c, nextKind);
-    if (d.library.empty() || nextKind != kTokWord || d.symbol == kEndOfLine)
-      ReportError(c, "USEDLL needs the library in parentheses and the imported name: " + name);
-    next = NextToken(c, nextKind);
+    d.library = TrimText(next->list);
+    const Token& symbol = cursor.Next();
+    d.symbol = symbol.Shown();
+    if (d.library.empty() || !isName(symbol))
+      cursor.Fail(symbol, "USEDLL needs the library in parentheses and the imported name: " + name);
+    next = &cursor.Next();
   }
-  if (Upper(next) == "EXPORT") {
+  if (Upper(next->text) == "EXPORT") {
     d.exported = true;
-    d.exportName = NextToken(c, nextKind);
-    if (nextKind != kTokWord || d.exportName == kEndOfLine)
-      ReportError(c, "EXPORT needs the name the procedure is exported under: " + name);
-    next = NextToken(c, nextKind);
+    const Token& exportName = cursor.Next();
+    d.exportName = exportName.Shown();
+    if (!isName(exportName)) cursor.Fail(exportName, "EXPORT needs the name the procedure is exported under: " + name);
+    next = &cursor.Next();
   }
-  if (!(nextKind == kTokWord && next == kEndOfLine)) ReportError(c, "Unexpected text in DECLARE: " + next);
+  if (!next->IsEnd()) cursor.Fail(*next, "Unexpected text in DECLARE: " + next->text);
 
   if (d.isFunction) d.resultKind = KindFromSuffix(c, name);
   d.noArgs = parameters.empty();

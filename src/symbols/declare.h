@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 #include "symbols/variables.h"
 
 namespace qf {
@@ -61,7 +62,7 @@ std::vector<std::string> SplitList(Compilation& c, const std::string& list);
 std::string MethodDeclarationName(Compilation& c, const std::string& name);
 
 // The DECLARE statement, entered with the cursor after the keyword.
-void CompileDeclare(Compilation& c);
+void CompileDeclare(Compilation& c, TokenCursor& cursor);
 
 // 1 when a SUB of that name is declared, else 0; `index` = its declaration.
 int FindSub(Compilation& c, const std::string& name, int& index);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/addressing.h"
@@ -19,93 +20,81 @@ namespace qf {
 
 namespace {
 
-// The next token, which must be a word; `kind` tells whether it carried a
-// parenthesised list.
-std::string ReadWord(Compilation& c, int& kind) {
-  std::string w = NextToken(c, kind);
-  if (kind != kTokWord && kind != kTokWordList) ReportError(c, w, Err::kBadWord);
-  return w;
-}
-
 // Reads the optional "," that starts another item; anything else is put back.
-bool NextItemFollows(Compilation& c) {
-  int keep = c.tok.LineCursor;
-  int kind = 0;
-  std::string w = NextToken(c, kind);
-  if (kind == kTokWord && w == ",") return true;
-  c.tok.LineCursor = keep;
+bool NextItemFollows(TokenCursor& cursor) {
+  const std::size_t keep = cursor.Position();
+  if (cursor.Next().kind == Token::Kind::kComma) return true;
+  cursor.Rewind(keep);
   return false;
 }
 
 // What may follow a declared name or its type: "," or ATOFFSET(address).
 // Returns true when another item follows.
-bool TailCheck(Compilation& c) {
-  int keep = c.tok.LineCursor;
-  int kind = 0;
-  std::string w = ReadWord(c, kind);
-  if (kind == kTokWord && w == ",") return true;
-  if (Upper(w) != "ATOFFSET") {
-    c.tok.LineCursor = keep;
+bool TailCheck(Compilation& c, TokenCursor& cursor) {
+  const std::size_t keep = cursor.Position();
+  const Token& w = cursor.NextWord();
+  if (w.kind == Token::Kind::kComma) return true;
+  if (Upper(w.text) != "ATOFFSET") {
+    cursor.Rewind(keep);
     return false;
   }
-  std::string address = kind == kTokWordList ? c.tok.ArgText : std::string();
-  if (kind != kTokWordList) {
+  std::string address = w.list;
+  if (w.kind != Token::Kind::kWordList) {
     // ATOFFSET (address), written with a blank before the parenthesis.
-    int k2 = 0;
-    std::string group = NextToken(c, k2);
-    if (k2 == kTokWordList && group.empty()) address = c.tok.ArgText;
+    const Token& group = cursor.Next();
+    if (group.kind == Token::Kind::kWordList && group.text.empty()) address = group.list;
   }
-  if (TrimText(address).empty()) ReportError(c, w, Err::kBadWord);
+  if (TrimText(address).empty()) cursor.Fail(w, w.text, Err::kBadWord);
   c.sym.AtOffsetPending = 1;
   c.sym.AtOffsetExpression = address;
-  return NextItemFollows(c);
+  return NextItemFollows(cursor);
 }
 
 // AS STRING * n or AS VLSTRING * n. Returns true when another item follows.
-bool DeclareSizedString(Compilation& c, const std::string& name, int shared, const std::string& bounds,
-                        int stringKind) {
-  int kind = 0;
-  std::string star = NextToken(c, kind);
-  if (star != "*") ReportError(c, "", Err::kStarBeforeSize);
-  std::string size = NextToken(c, kind);
+bool DeclareSizedString(Compilation& c, TokenCursor& cursor, const std::string& name, int shared,
+                        const std::string& bounds, int stringKind) {
+  const Token& star = cursor.Next();
+  if (star.text != "*") cursor.Fail(star, "", Err::kStarBeforeSize);
+  const Token& sizeToken = cursor.Next();
+  const std::string& size = sizeToken.text;
   // A number token runs on to the next blank ("4abc" is one token): the
   // whole of it must be the number.
   char* end = nullptr;
   std::strtod(size.c_str(), &end);
-  if (kind != kTokInteger || end == size.c_str() || *end != '\0') ReportError(c, "", Err::kSizeNotNumber);
+  if (sizeToken.kind != Token::Kind::kInteger || end == size.c_str() || *end != '\0')
+    cursor.Fail(sizeToken, "", Err::kSizeNotNumber);
   if (!bounds.empty())
     AddStringArray(c, name, bounds, stringKind, shared, size);
   else
     AddStringVariable(c, name, shared, stringKind, size);
-  return NextItemFollows(c);
+  return NextItemFollows(cursor);
 }
 
 // One DIM item; returns true when another item follows.
-bool DimItem(Compilation& c, int shared) {
+bool DimItem(Compilation& c, TokenCursor& cursor, int shared) {
   SymbolState& s = c.sym;
   s.AtOffsetPending = 0;
   s.AtOffsetExpression.clear();
   s.PendingRecordType.clear();
 
-  int kind = 0;
-  std::string name = NextToken(c, kind);
-  if ((kind != kTokWord && kind != kTokWordList) || name.empty() || name == kEndOfLine || name == ",")
-    ReportError(c, name, Err::kBadWord);
-  if (LookupName(c, name) >= 0) ReportError(c, name, Err::kAlreadyDefined);
-  WriteComment(c, c.tok.CurrentLine);
-  std::string bounds = kind == kTokWordList ? c.tok.ArgText : std::string();
+  const Token& nameToken = cursor.Next();
+  const std::string& name = nameToken.text;
+  if (!nameToken.IsWord() || name.empty()) cursor.Fail(nameToken, nameToken.Shown(), Err::kBadWord);
+  if (LookupName(c, name) >= 0) cursor.Fail(nameToken, name, Err::kAlreadyDefined);
+  WriteComment(c, cursor.Text());
+  const std::string& bounds = nameToken.list;
 
-  int keep = c.tok.LineCursor;
-  int wordKind = 0;
-  std::string word = ReadWord(c, wordKind);
-  if (wordKind == kTokWord && Upper(word) == "AS") {
-    int typeKind = 0;
-    std::string typeWord = ReadWord(c, typeKind);
-    if (typeWord == kEndOfLine || typeWord == ",") ReportError(c, typeWord, Err::kBadWord);
+  const std::size_t keep = cursor.Position();
+  const Token& word = cursor.NextWord();
+  if (word.kind == Token::Kind::kWord && Upper(word.text) == "AS") {
+    const Token& typeToken = cursor.NextWord();
+    if (typeToken.IsEnd() || typeToken.kind == Token::Kind::kComma)
+      cursor.Fail(typeToken, typeToken.Shown(), Err::kBadWord);
+    const std::string& typeWord = typeToken.text;
     std::string upper = Upper(typeWord);
     if (upper == "STRING" || upper == "VLSTRING")
-      return DeclareSizedString(c, name, shared, bounds, upper == "STRING" ? kPlainString : kCountedString);
-    bool more = TailCheck(c);
+      return DeclareSizedString(c, cursor, name, shared, bounds, upper == "STRING" ? kPlainString : kCountedString);
+    bool more = TailCheck(c, cursor);
     int type = TypeOfKeyword(upper);
     if (type < 0) {
       type = kTypeRecord;
@@ -115,8 +104,8 @@ bool DimItem(Compilation& c, int shared) {
     return more;
   }
 
-  c.tok.LineCursor = keep;
-  bool more = TailCheck(c);
+  cursor.Rewind(keep);
+  bool more = TailCheck(c, cursor);
   int type;
   switch (name.back()) {
     case '%': type = 2; break;
@@ -143,22 +132,21 @@ int TypeOfKeyword(const std::string& upper) {
   return -1;
 }
 
-void DimStatement(Compilation& c) {
+void DimStatement(Compilation& c, TokenCursor& cursor) {
   int shared = 0;
-  int keep = c.tok.LineCursor;
-  int kind = 0;
-  std::string first = NextToken(c, kind);
-  if (kind == kTokWord && Upper(first) == "SHARED") {
-    if (c.sym.InsideProcedure == 1) ReportError(c, "", Err::kDimSharedInProcedure);
+  const std::size_t keep = cursor.Position();
+  const Token& first = cursor.Next();
+  if (first.kind == Token::Kind::kWord && Upper(first.text) == "SHARED") {
+    if (c.sym.InsideProcedure == 1) cursor.Fail(first, "", Err::kDimSharedInProcedure);
     shared = 1;
   } else {
-    c.tok.LineCursor = keep;
+    cursor.Rewind(keep);
   }
-  while (DimItem(c, shared)) {
+  while (DimItem(c, cursor, shared)) {
   }
   // Nothing but a comment may follow the last item.
-  std::string rest = NextToken(c, kind);
-  if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
+  const Token& rest = cursor.Next();
+  if (!rest.IsEnd()) cursor.Fail(rest, rest.text, Err::kBadWord);
   c.sym.AtOffsetPending = 0;
 }
 
@@ -195,11 +183,8 @@ std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
 // caller's tokenizer position and argument list as they were.
 std::vector<std::string> SplitBounds(Compilation& c, const std::string& bounds, const std::string& name) {
   if (TrimText(bounds).empty()) ReportError(c, "Array bound missing: " + name + "()");
-  ScanScope scan(c, bounds, EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
-  int n = SplitArguments(c);
-  std::vector<std::string> pieces;
-  for (int i = 1; i <= n; ++i) pieces.push_back(TrimText(c.tok.ArgList[static_cast<std::size_t>(i)]));
-  scan.End();
+  std::vector<std::string> pieces = TokenCursor(c, bounds).Arguments();
+  for (std::string& p : pieces) p = TrimText(p);
   for (const std::string& p : pieces)
     if (TrimText(p).empty()) ReportError(c, "Array bound missing: " + name + "(" + bounds + ")");
   return pieces;
@@ -561,25 +546,26 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
   EmitCode(c, skip + ":");
 }
 
-void RedimStatement(Compilation& c) {
+void RedimStatement(Compilation& c, TokenCursor& cursor) {
   SymbolState& s = c.sym;
-  int keep = c.tok.LineCursor;
-  int kind = 0;
-  std::string word = NextToken(c, kind);
-  std::string upper = Upper(word);
-  if (kind == kTokWord && upper == "SHARED") {
-    if (s.InsideProcedure == 1) ReportError(c, "", Err::kDimSharedInProcedure);
-  } else if (!(kind == kTokWord && upper == "PRESERVE")) {
+  const std::size_t keep = cursor.Position();
+  const Token& word = cursor.Next();
+  std::string upper = Upper(word.text);
+  if (word.kind == Token::Kind::kWord && upper == "SHARED") {
+    if (s.InsideProcedure == 1) cursor.Fail(word, "", Err::kDimSharedInProcedure);
+  } else if (!(word.kind == Token::Kind::kWord && upper == "PRESERVE")) {
     // Every REDIM keeps the contents, so PRESERVE changes nothing anywhere.
-    c.tok.LineCursor = keep;
+    cursor.Rewind(keep);
   }
   s.PendingRecordType.clear();
-  std::string name = NextToken(c, kind);
-  if ((kind != kTokWord && kind != kTokWordList) || name.empty() || name == kEndOfLine)
-    ReportError(c, name, Err::kBadWord);
-  const std::string subscripts = kind == kTokWordList ? c.tok.ArgText : std::string();
-  std::string rest = NextToken(c, kind);
-  if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
+  const Token& nameToken = cursor.Next();
+  const std::string& name = nameToken.text;
+  // (A "," passes here, and is no array's name further on.)
+  if ((!nameToken.IsWord() && nameToken.kind != Token::Kind::kComma) || name.empty())
+    cursor.Fail(nameToken, nameToken.Shown(), Err::kBadWord);
+  const std::string& subscripts = nameToken.list;
+  const Token& rest = cursor.Next();
+  if (!rest.IsEnd()) cursor.Fail(rest, rest.text, Err::kBadWord);
 
   LookupResult r;
   const int type = LookupName(c, name, r);
@@ -588,7 +574,7 @@ void RedimStatement(Compilation& c) {
     if (type >= 0) ReportError(c, "REDIM needs the new bounds: " + name);
     return;
   }
-  WriteComment(c, c.tok.CurrentLine);
+  WriteComment(c, cursor.Text());
   if (type >= 0)
     RedimNumericArray(c, name, r, type, subscripts);
   else if (!RedimVlenArray(c, name, subscripts))
@@ -596,10 +582,11 @@ void RedimStatement(Compilation& c) {
   s.AtOffsetPending = 0;
 }
 
-void SetNewOffsetStatement(Compilation& c) {
-  const int count = SplitArguments(c);
-  const std::string name = TrimText(count >= 1 ? c.tok.ArgList[1] : std::string());
-  const std::string address = count >= 2 ? c.tok.ArgList[2] : std::string();
+void SetNewOffsetStatement(Compilation& c, TokenCursor& cursor) {
+  const std::vector<std::string> args = cursor.Arguments();
+  const int count = static_cast<int>(args.size());
+  const std::string name = TrimText(args[0]);
+  const std::string address = count >= 2 ? args[1] : std::string();
   if (count != 2 || name.empty() || TrimText(address).empty()) ReportError(c, "", Err::kArgumentCount);
   LookupResult r;
   const int type = LookupName(c, name, r);
@@ -617,9 +604,8 @@ void SetNewOffsetStatement(Compilation& c) {
   }
   if (type < 0 || c.sym.FoundPointer != 1) ReportError(c, "", Err::kNeedsAtOffset);
   Evaluate(c, address);
-  c.tok.ArgText.clear();
   int typeOut = 0;
-  VariableAccess(c, name, AccessMode::kIntoEax, "", AccessOp::kSetPointer, typeOut);
+  VariableAccess(c, name, "", AccessMode::kIntoEax, "", AccessOp::kSetPointer, typeOut);
 }
 
 }  // namespace qf

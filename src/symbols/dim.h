@@ -4,15 +4,16 @@
 #include <string>
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 
 namespace qf {
 
 // The TypeCode a numeric type word (upper case) names, -1 for any other word.
 int TypeOfKeyword(const std::string& upper);
 
-void DimStatement(Compilation& c);
-void RedimStatement(Compilation& c);
-void SetNewOffsetStatement(Compilation& c);
+void DimStatement(Compilation& c, TokenCursor& cursor);
+void RedimStatement(Compilation& c, TokenCursor& cursor);
+void SetNewOffsetStatement(Compilation& c, TokenCursor& cursor);
 
 // Declares one DIM item that is not a string: a scalar, a record or an array.
 void DeclareItem(Compilation& c, const std::string& name, int type, int shared, const std::string& bounds);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "frontend/source_lines.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "symbols/dim.h"
 #include "symbols/variables.h"
@@ -50,13 +51,9 @@ int FieldIndex(const RecordLayout& layout, const std::string& field) {
 }
 
 // The product of a field's dimensions, "codes(4)" or "grid(3, 5)".
-std::int64_t FieldFactor(Compilation& c) {
-  const std::string list = c.tok.ArgText;
-  ScanScope scan(c, list, EmptyText::kKeepsCurrentLine, ArgumentList::kSaved);
-  const int n = SplitArguments(c);
-  std::vector<std::string> items;
-  for (int i = 1; i <= n; ++i) items.push_back(c.tok.ArgList[static_cast<std::size_t>(i)]);
-  scan.End();
+// An empty list, "codes()", takes the rest of the line for its dimensions.
+std::int64_t FieldFactor(Compilation& c, const TokenCursor& line, const std::string& list) {
+  const std::vector<std::string> items = list.empty() ? line.Fork().Arguments() : TokenCursor(c, list).Arguments();
   std::int64_t factor = 1;
   for (const std::string& item : items) {
     factor *= PositiveNumber(c, item, std::numeric_limits<std::int16_t>::max(),
@@ -66,19 +63,22 @@ std::int64_t FieldFactor(Compilation& c) {
   return factor;
 }
 
+// Nothing but a comment may follow.
+void ExpectEnd(TokenCursor& cursor) {
+  const Token& rest = cursor.Next();
+  if (!rest.IsEnd()) cursor.Fail(rest, rest.text, Err::kBadWord);
+}
+
 }  // namespace
 
-void TypeStatement(Compilation& c) {
+void TypeStatement(Compilation& c, TokenCursor& cursor) {
   SymbolState& s = c.sym;
   if (s.InsideProcedure == 1) ReportError(c, "", Err::kTypeInProcedure);
-  int nameKind = 0;
-  const std::string typeName = NextToken(c, nameKind);
-  if (nameKind != kTokWord || typeName == kEndOfLine || typeName == ",") ReportError(c, typeName, Err::kBadWord);
-  if (TypeIndex(c, typeName) >= 0) ReportError(c, "TYPE already defined: " + typeName);
-  {
-    std::string rest = NextToken(c);
-    if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
-  }
+  const Token& nameToken = cursor.Next();
+  if (nameToken.kind != Token::Kind::kWord) cursor.Fail(nameToken, nameToken.Shown(), Err::kBadWord);
+  const std::string typeName = nameToken.text;
+  if (TypeIndex(c, typeName) >= 0) cursor.Fail(nameToken, "TYPE already defined: " + typeName);
+  ExpectEnd(cursor);
   const int t = static_cast<int>(s.TypeList.size());
   s.TypeList.push_back(typeName);
   s.TypeLayouts.emplace_back();
@@ -88,37 +88,43 @@ void TypeStatement(Compilation& c) {
   for (;;) {
     std::string line;
     if (!ReadBlockLine(c, line)) ReportError(c, "TYPE " + typeName + " has no END TYPE");
-    int kind = 0;
-    std::string token = NextToken(c, kind);
-    if (kind == kTokWord && token == kEndOfLine) continue;
-    if (kind != kTokWord && kind != kTokWordList) ReportError(c, token, Err::kBadWord);
-    const std::int64_t factor = kind == kTokWordList ? FieldFactor(c) : 1;
-    if (kind == kTokWord && Upper(token) == "END") {
-      int keep = c.tok.LineCursor;
-      if (Upper(NextToken(c)) == "TYPE") {
-        std::string rest = NextToken(c);
-        if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
+    TokenCursor fields = TokenCursor::OfStatement(c);
+    const Token& first = fields.Next();
+    if (first.IsEnd()) continue;
+    if (!first.IsWord() && first.kind != Token::Kind::kComma) fields.Fail(first, first.text, Err::kBadWord);
+    const std::string& token = first.text;
+    const std::int64_t factor = first.kind == Token::Kind::kWordList ? FieldFactor(c, fields, first.list) : 1;
+    if (first.kind == Token::Kind::kWord && Upper(token) == "END") {
+      const std::size_t keep = fields.Position();
+      if (Upper(fields.Next().text) == "TYPE") {
+        ExpectEnd(fields);
         break;
       }
-      c.tok.LineCursor = keep;  // a field named END
+      fields.Rewind(keep);  // a field named END
     }
-    if (Upper(ExpectWord(c)) != "AS") ReportError(c, "", Err::kAsExpected);
-    const std::string fieldType = ExpectWord(c);
-    if (fieldType == kEndOfLine || fieldType == ",") ReportError(c, fieldType, Err::kBadWord);
+    const Token& as = fields.NextWord();
+    if (Upper(as.text) != "AS") fields.Fail(as, "", Err::kAsExpected);
+    const Token& typeToken = fields.NextWord();
+    if (typeToken.IsEnd() || typeToken.kind == Token::Kind::kComma)
+      fields.Fail(typeToken, typeToken.Shown(), Err::kBadWord);
+    const std::string& fieldType = typeToken.text;
     const std::string upperType = Upper(fieldType);
 
     RecordField field;
     field.name = Upper(token);
     field.offset = static_cast<std::int32_t>(offset);
-    if (FieldIndex(layout, field.name) >= 0) ReportError(c, "Field already defined in TYPE " + typeName + ": " + token);
+    if (FieldIndex(layout, field.name) >= 0)
+      fields.Fail(first, "Field already defined in TYPE " + typeName + ": " + token);
 
     std::int64_t size = 0;
     std::vector<RecordField> inner;
     if (upperType == "STRING") {
-      if (NextToken(c) != "*") ReportError(c, "", Err::kStarBeforeSize);
-      std::string length = NextToken(c, kind);
-      if (kind != kTokInteger && kind != kTokReal) ReportError(c, "", Err::kSizeNotNumber);
-      size = factor * PositiveNumber(c, length, kMostRecordBytes, "String size out of range: ");
+      const Token& star = fields.Next();
+      if (star.text != "*") fields.Fail(star, "", Err::kStarBeforeSize);
+      const Token& length = fields.Next();
+      if (length.kind != Token::Kind::kInteger && length.kind != Token::Kind::kReal)
+        fields.Fail(length, "", Err::kSizeNotNumber);
+      size = factor * PositiveNumber(c, length.text, kMostRecordBytes, "String size out of range: ");
       field.typeName = "STRING";
     } else if (SimpleFieldSize(upperType) > 0) {
       size = factor * SimpleFieldSize(upperType);
@@ -126,7 +132,7 @@ void TypeStatement(Compilation& c) {
     } else {
       // A record inside the record: its fields follow, named FIELD.INNER.
       const RecordLayout* nested = LayoutOf(c, fieldType);
-      if (nested == nullptr || !nested->complete) ReportError(c, fieldType, Err::kNoSuchType);
+      if (nested == nullptr || !nested->complete) fields.Fail(typeToken, fieldType, Err::kNoSuchType);
       field.typeName = upperType;
       for (const RecordField& f : nested->fields) {
         RecordField moved = f;
@@ -136,8 +142,7 @@ void TypeStatement(Compilation& c) {
       }
       size = factor * nested->size;
     }
-    std::string rest = NextToken(c);
-    if (rest != kEndOfLine) ReportError(c, rest, Err::kBadWord);
+    ExpectEnd(fields);
     if (offset + size > kMostRecordBytes) ReportError(c, "TYPE too large: " + typeName);
     field.size = static_cast<std::int32_t>(size);
     layout.fields.push_back(std::move(field));

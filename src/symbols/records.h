@@ -5,11 +5,12 @@
 #include <string>
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 
 namespace qf {
 
 // The TYPE statement, after the keyword.
-void TypeStatement(Compilation& c);
+void TypeStatement(Compilation& c, TokenCursor& cursor);
 // Number of the TYPE named `name` (case ignored), or -1.
 int TypeIndex(Compilation& c, const std::string& name);
 // The layout of TYPE `typeName` (case ignored), or null for a name that is

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/bounds.h"
@@ -45,11 +46,8 @@ std::int32_t TakeLocalBytes(Compilation& c, std::int32_t bytes) {
 // Writes the multipliers of a block string array (bound k - 1 for k = 2 .. n)
 // and turns `bounds` into the element-count expression.
 void StringArrayMultipliers(Compilation& c, std::string& bounds, int i) {
-  ScanScope scan(c, bounds);
-  const int n = SplitArguments(c);
-  std::vector<std::string> pieces;
-  for (int k = 1; k <= n; ++k) pieces.push_back(c.tok.ArgList[static_cast<std::size_t>(k)]);
-  scan.End();
+  const std::vector<std::string> pieces = SplitAtCommas(c, bounds);
+  const int n = static_cast<int>(pieces.size());
   if (n <= 1) return;
   bounds = pieces[0];
   const bool inside = c.sym.InsideProcedure == 1;
@@ -108,10 +106,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
     address = "StringOffset" + NumberText(i);
     skip = "stringskip" + NumberText(i);
   }
-  {
-    ScanScope dims(c, bounds);
-    entry.dimCount = std::max(SplitArguments(c), 1);
-  }
+  entry.dimCount = std::max(static_cast<int>(SplitAtCommas(c, bounds).size()), 1);
   std::string lastBound;
   if (checked) {
     lastBound = BoundWord("stringarray", !inside, i, entry.dimCount, entry.slot, entry.dimCount);
@@ -121,10 +116,9 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   EmitCode(c, "JNE " + skip);
   // The element count: the last bound times the multiplier words, so that
   // a product beyond 32 bits stops the program instead of wrapping round.
-  ScanScope scan(c, bounds);
-  const int pieces = SplitArguments(c);
-  std::string last = pieces > 1 ? c.tok.ArgList[static_cast<std::size_t>(pieces)] : count;
-  scan.End();
+  const std::vector<std::string> split = SplitAtCommas(c, bounds);
+  const int pieces = static_cast<int>(split.size());
+  std::string last = pieces > 1 ? split.back() : count;
   EvaluateIntoEax(c, last);
   if (!lastBound.empty()) EmitCode(c, "MOV [" + lastBound + "], EAX");
   for (int k = pieces; k >= 2; --k) {
@@ -203,9 +197,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
     table.push_back(std::move(entry));
     return;
   }
-  ScanScope scan(c, bounds);
-  const int pieces = SplitArguments(c);
-  scan.End();
+  const std::size_t pieces = SplitAtCommas(c, bounds).size();
   if (pieces != 1) ReportError(c, "A variable-length string array has one dimension: " + name);
   const std::string offset = "vlenarrayoffset" + w, handle = "vlenarrayhandle" + w;
   EmitData(c, offset + " DD 0");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -243,7 +244,7 @@ void AddStringVariable(Compilation& c, const std::string& name, int shared, int 
   IndexName(t.StringVariableIndex, name, static_cast<int>(t.StringVariableTable.size()) - 1);
 }
 
-void DefineLetters(Compilation& c, int type) {
+void DefineLetters(Compilation& c, TokenCursor& cursor, int type) {
   // Ranges "A-Z", "A- Z", "A - Z" or "A -Z", a single letter, or a list of
   // them separated by commas. Every range is checked before any is applied.
   auto letter = [](const std::string& w, std::size_t i) {
@@ -251,38 +252,39 @@ void DefineLetters(Compilation& c, int type) {
     return l >= 'a' && l <= 'z' ? static_cast<char>(l - 32) : l;
   };
   auto lastLetter = [&](void) {
-    std::string w = ExpectWord(c);
-    if (w == kEndOfLine || w.size() != 1) ReportError(c, "", Err::kBadDefParameters);
-    return letter(w, 0);
+    const Token& w = cursor.NextWord();
+    if (w.IsEnd() || w.text.size() != 1) cursor.Fail(w, "", Err::kBadDefParameters);
+    return letter(w.text, 0);
   };
   std::vector<std::pair<char, char>> ranges;
   for (;;) {
-    std::string w = ExpectWord(c);
-    if (w == kEndOfLine || w == ",") ReportError(c, "", Err::kBadDefParameters);
+    const Token& token = cursor.NextWord();
+    if (token.IsEnd() || token.kind == Token::Kind::kComma) cursor.Fail(token, "", Err::kBadDefParameters);
+    const std::string& w = token.text;
     char first = letter(w, 0);
     char last = first;
     if (w.size() == 1) {
-      int keep = c.tok.LineCursor;
-      std::string next = ExpectWord(c);
+      const std::size_t keep = cursor.Position();
+      const std::string& next = cursor.NextWord().text;
       if (next == "-")
         last = lastLetter();
       else if (next.size() == 2 && next[0] == '-')
         last = letter(next, 1);
       else
-        c.tok.LineCursor = keep;
+        cursor.Rewind(keep);
     } else if (w.size() == 2 && w[1] == '-') {
       last = lastLetter();
     } else if (w.size() == 3 && w[1] == '-') {
       last = letter(w, 2);
     } else {
-      ReportError(c, "", Err::kBadDefParameters);
+      cursor.Fail(token, "", Err::kBadDefParameters);
     }
-    if (first < 'A' || first > 'Z' || last < 'A' || last > 'Z') ReportError(c, "", Err::kBadDefParameters);
+    if (first < 'A' || first > 'Z' || last < 'A' || last > 'Z') cursor.Fail(token, "", Err::kBadDefParameters);
     if (last < first) std::swap(first, last);
     ranges.emplace_back(first, last);
-    std::string separator = ExpectWord(c);
-    if (separator == kEndOfLine) break;
-    if (separator != ",") ReportError(c, "", Err::kBadDefParameters);
+    const Token& separator = cursor.NextWord();
+    if (separator.IsEnd()) break;
+    if (separator.kind != Token::Kind::kComma) cursor.Fail(separator, "", Err::kBadDefParameters);
   }
   for (auto [first, last] : ranges)
     for (char l = first; l <= last; ++l) c.sym.DefLetters[static_cast<std::size_t>(l - 'A')] = type;

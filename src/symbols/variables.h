@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 
 namespace qf {
 
@@ -47,7 +48,7 @@ void AddImplicitVariable(Compilation& c, const std::string& name);
 // parameter.
 void AddStringVariable(Compilation& c, const std::string& name, int shared, int kind, const std::string& sizeText);
 // DEFINT ... DEFBYT, after the keyword.
-void DefineLetters(Compilation& c, int type);
+void DefineLetters(Compilation& c, TokenCursor& cursor, int type);
 
 // Table operations shared with arrays and procedures.
 // Adds an entry to the current array table; returns its index. A global

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/compilation.h"
+#include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 
@@ -81,6 +83,23 @@ class TestCompilation {
     c->drv.SourceLineText = statement;
     for (int i = 0; i < skipTokens; ++i) NextToken(*c);
   }
+
+  // The statement as the compile loop hands it to its generator: read up to
+  // after its keyword.
+  TokenCursor& Statement(const std::string& statement) {
+    SetLine(statement);
+    cursor.emplace(TokenCursor::OfStatement(*c));
+    cursor->Next();
+    return *cursor;
+  }
+  // The statement SetLine set, with the cursor where SetLine left the scanner.
+  TokenCursor& Resume() {
+    const int at = c->tok.LineCursor;
+    cursor.emplace(TokenCursor::OfStatement(*c));
+    while (cursor->End() < at && !cursor->AtEnd()) cursor->Next();
+    return *cursor;
+  }
+  std::optional<TokenCursor> cursor;
 
   // Closes the code and data files and returns their lines.
   std::vector<std::string> Code() {
