@@ -341,7 +341,7 @@ ValueKind CompileSelector(Compilation& c) {
     int split = 0;
     if (ClassifyExpression(c, expr, split) == kValueFloat) {
       EvaluateExpression(c, expr, kFormFpu);
-      EmitCode(c, c.options.fpuworkmethod == kTypeExtended ? "FSTP TWORD [selectcmp]" : "FSTP QWORD [selectcmp]");
+      EmitCode(c, std::string("FSTP ") + TypeSizeWord(c.options.fpuworkmethod) + " [selectcmp]");
       kind = kValueFloat;
     } else {
       EvaluateExpression(c, expr, kFormEax);

@@ -42,7 +42,7 @@ std::vector<ConditionPart> SplitCondition(Compilation& c, bool endsAtThen) {
 
   auto finishPart = [&](std::size_t end) {
     if (static_cast<int>(parts.size()) >= kMaxConditionParts)
-      ReportError(c, "Condition too long: at most 41 comparisons can be joined with & and |");
+      ReportError(c, "Condition too long: at most " + NumberText(kMaxConditionParts) + " comparisons can be joined with & and |");
     current.text = TrimText(std::string_view(text).substr(partStart, end - partStart));
     parts.push_back(current);
   };
@@ -182,7 +182,7 @@ bool CallsFunction(Compilation& c, const std::string& text) {
 
 void CompareNumbers(Compilation& c, std::string left, std::string right, CompareKind kind) {
   if (kind == CompareKind::kFloating) {
-    const char* size = c.options.fpuworkmethod == kTypeExtended ? "TWORD" : "QWORD";
+    const char* size = TypeSizeWord(c.options.fpuworkmethod);
     // The left value waits in a fixed scratch word, unless the right side
     // calls a FUNCTION: a condition in that FUNCTION uses the same word, so
     // the value waits on the machine stack instead.

@@ -117,7 +117,7 @@ int WidestFloatingType(Compilation& c, const std::string& text, int depth) {
         type = WidestFloatingType(c, list, depth + 1);
       } else if (upper == "VAL" || upper == "TIMER") {
         type = kTypeDouble;
-      } else if (function == 9) {
+      } else if (function == kDeclareSingleBits) {
         type = kTypeSingle;  // a SINGLE result passed as its bit pattern
       } else if (function != 0) {
         type = function;
@@ -298,8 +298,8 @@ ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split
             if (upper.back() == '$' || LoadStringVariable(c, upper, 0, list) != -1) continue;
             ReportError(c, token, Err::kArrayNotDefined);
           }
-          if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();
-          if (kindOfResult >= 1 && kindOfResult <= 3) continue;
+          if (IsFloatResult(kindOfResult)) return floating();
+          if (IsIntegerResult(kindOfResult)) continue;
           judgeList = true;
         }
       }
@@ -319,7 +319,7 @@ ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split
     if (constant == kValueFloat) return floating();
     if (constant != -1) continue;
     int kindOfResult = FindFunction(c, upper, index);
-    if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return floating();
+    if (IsFloatResult(kindOfResult)) return floating();
     if (kindOfResult != 0) continue;
     if (kind == kTokWord && IsRndWord(c, token)) return floating();
     if (c.options.autoaddvars == 1 && IsCreatableName(token) && TypeOfName(c, upper) != kTypeString) {

@@ -36,10 +36,6 @@ constexpr int kMaxScanDepth = 16;
 
 bool IsDigitChar(char ch) { return ch >= '0' && ch <= '9'; }
 
-bool IsFloatType(int t) { return t >= kTypeSingle && t <= kTypeExtended; }
-// FUNCTION result kinds whose value the generator loads: 9 is a SINGLE too.
-bool IsFloatFunction(int kind) { return IsFloatType(kind) || kind == 9; }
-
 // Inside a FUNCTION its own name without a list is its result variable, as
 // everywhere else in an expression; read as a call it would recurse forever.
 bool IsOwnResult(const Compilation& c, const std::string& upper) {
@@ -167,7 +163,7 @@ class FloatGenerator {
     const bool extended = c_.options.fpuworkmethod == kTypeExtended;
     RequireFloatRange(c_, token, number, extended);
     EmitData(c_, "FPUVAL" + NumberText(n) + (extended ? " DT " : " DQ ") + number);
-    EmitCode(c_, std::string(extended ? "FLD TWORD [FPUVAL" : "FLD QWORD [FPUVAL") + NumberText(n) + "]");
+    EmitCode(c_, std::string("FLD ") + TypeSizeWord(c_.options.fpuworkmethod) + " [FPUVAL" + NumberText(n) + "]");
     c_.expr.FpuConstCounter = n + 1;
   }
 
@@ -185,9 +181,9 @@ class FloatGenerator {
         break;
       case kTypeInteger: EmitCode(c_, "FILD WORD [EAX]"); break;
       case kTypeLong: EmitCode(c_, "FILD DWORD [EAX]"); break;
-      case kTypeSingle: EmitCode(c_, "FLD DWORD [EAX]"); break;
-      case kTypeDouble: EmitCode(c_, "FLD QWORD [EAX]"); break;
-      case kTypeExtended: EmitCode(c_, "FLD TWORD [EAX]"); break;
+      case kTypeSingle:
+      case kTypeDouble:
+      case kTypeExtended: EmitCode(c_, std::string("FLD ") + TypeSizeWord(type) + " [EAX]"); break;
       default: ReportError(c_, ref.field.empty() ? ref.name : ref.name + "." + ref.field, Err::kNotIntegerObject);
     }
   }
@@ -272,7 +268,7 @@ class FloatGenerator {
         FloatValFunction(c_, list);
       } else if (IsOneOf(upper, {"ABS", "SIN", "COS", "TAN", "SQRT", "SGN"})) {
         MathFunction(upper, list);
-      } else if (IsFloatFunction(function)) {
+      } else if (IsFloatResult(function)) {
         CallFunction(token, list, function);
       } else if (upper == "+" || upper == "-" || token.empty()) {
         Evaluate(list);
@@ -294,13 +290,13 @@ class FloatGenerator {
     const int function = FindFunction(c_, upper, index);
     if (upper == "TIMER") {
       EmitCode(c_, "CALL Timer");
-    } else if (IsFloatFunction(function) && !IsOwnResult(c_, upper)) {
+    } else if (IsFloatResult(function) && !IsOwnResult(c_, upper)) {
       CallFunction(upper, "", function);
     } else if (ResolveVariable(c_, token, ref)) {
       CheckField(ref);
       LoadVariable(ref, "");
     } else if (LoadConstant(token)) {
-    } else if (function >= 1 && function <= 3) {
+    } else if (IsIntegerResult(function)) {
       Evaluate(upper);
     } else if (IsRndWord(c_, token)) {
       RndFunction(c_);
@@ -405,7 +401,7 @@ class FloatGenerator {
           MathFunction(upper, list);
         else
           Region(list, [&] { MathFunction(upper, list); });
-      } else if (IsFloatFunction(function)) {
+      } else if (IsFloatResult(function)) {
         AroundCall([&] {
           ScanScope scan = ScanText(c_, list);
           CompileProcedureCall(c_, token, 2);
@@ -430,7 +426,7 @@ class FloatGenerator {
       if (ResolveVariable(c_, token, ref)) {
         CheckField(ref);
         LoadVariable(ref, "");
-      } else if (IsFloatFunction(function)) {
+      } else if (IsFloatResult(function)) {
         AroundCall([&] {
           ScanScope scan = ScanText(c_, "");
           CompileProcedureCall(c_, upper, 2);
@@ -441,7 +437,7 @@ class FloatGenerator {
         AroundCall([&] { EmitCode(c_, "CALL Timer"); });
         swapped_ = true;
       } else if (LoadConstant(token)) {
-      } else if (function >= 1 && function <= 3) {
+      } else if (IsIntegerResult(function)) {
         Region(upper, [&] { Evaluate(upper); });
       } else if (IsRndWord(c_, token)) {
         AroundCall([&] { RndFunction(c_); });

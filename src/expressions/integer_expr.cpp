@@ -335,8 +335,6 @@ class IntegerGenerator {
     scan.End();
   }
 
-  static bool IsIntegerFunction(int kind) { return kind >= 1 && kind <= 3; }
-
   // INT: the argument's value; a floating argument is rounded down.
   void IntFunction(const std::string& list) {
     int split = 0;
@@ -504,7 +502,7 @@ class IntegerGenerator {
     int index = 0;
     if (kind == kTokWordList) {
       std::string list = c_.tok.ArgText;
-      if (!token.empty() && IsIntegerFunction(FindFunction(c_, upper, index))) {
+      if (!token.empty() && IsIntegerResult(FindFunction(c_, upper, index))) {
         CallFunction(token, list, false);
       } else if (!token.empty() && ResolveVariable(c_, token, ref)) {
         CheckField(ref);
@@ -529,7 +527,7 @@ class IntegerGenerator {
         EmitCode(c_, "MOV EAX, " + SignedText(iv));
       } else if (k == kValueString || k == kValueFloat) {
         ReportError(c_, token, Err::kBadConstantType);
-      } else if (IsIntegerFunction(FindFunction(c_, upper, index))) {
+      } else if (IsIntegerResult(FindFunction(c_, upper, index))) {
         CallFunction(upper, "", false);
       } else if (CreateImplicit(token, ref)) {
         c_.tok.ArgText.clear();
@@ -579,7 +577,7 @@ class IntegerGenerator {
       std::string upper = Upper(token);
       if (kind == kTokWordList) {
         std::string list = c_.tok.ArgText;
-        if (!token.empty() && IsIntegerFunction(FindFunction(c_, upper, index))) {
+        if (!token.empty() && IsIntegerResult(FindFunction(c_, upper, index))) {
           CallFunction(token, list, true);
         } else if (!token.empty() && ResolveVariable(c_, token, ref)) {
           CheckField(ref);
@@ -609,7 +607,7 @@ class IntegerGenerator {
           EmitCode(c_, "MOV EBX, " + SignedText(iv));
         } else if (k == kValueString || k == kValueFloat) {
           ReportError(c_, token, Err::kBadConstantType);
-        } else if (IsIntegerFunction(FindFunction(c_, upper, index))) {
+        } else if (IsIntegerResult(FindFunction(c_, upper, index))) {
           CallFunction(upper, "", true);
         } else if (CreateImplicit(token, ref)) {
           c_.tok.ArgText.clear();

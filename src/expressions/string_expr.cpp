@@ -19,6 +19,11 @@ namespace {
 // The temporary area holds eight blocks; deeper nesting would run past it.
 constexpr int kTemporaryBlocks = 8;
 
+[[noreturn]] void ReportTooManyTemporaries(Compilation& c, const std::string& what) {
+  ReportError(c, "String expression nested too deeply (more than " + NumberText(kTemporaryBlocks) +
+                     " string temporaries): " + what);
+}
+
 constexpr const char* kStringFunctions[] = {"MID$",   "STRING$", "INKEY$", "STR$",   "CHR$",
                                             "UCASE$", "LCASE$",  "SPACE$", "LTRIM$", "RTRIM$"};
 
@@ -285,16 +290,14 @@ void CheckArgumentCount(Compilation& c, int count, int expected) {
 
 void HoldTemporaries(Compilation& c, int count, const std::string& what) {
   c.expr.StringDepth += count;
-  if (c.expr.StringDepth > kTemporaryBlocks)
-    ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + what);
+  if (c.expr.StringDepth > kTemporaryBlocks) ReportTooManyTemporaries(c, what);
 }
 
 void StringExpression(Compilation& c, const std::string& text) {
   // An empty text would scan the rest of the current line instead.
   if (TrimText(text).empty()) ReportExpressionExpected(c, "");
   WriteComment(c, "String Parser: " + text);
-  if (c.expr.StringDepth >= kTemporaryBlocks)
-    ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + text);
+  if (c.expr.StringDepth >= kTemporaryBlocks) ReportTooManyTemporaries(c, text);
   DepthGuard guard(c.expr.StringDepth);
   if (c.sym.InsideProcedure == 1) c.expr.ProcedureTakesTemporaries = true;
   ScanScope scan(c, text);

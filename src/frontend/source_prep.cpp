@@ -215,6 +215,10 @@ void PrepareSource(Compilation& c) {
   c.drv.SourceLineText.clear();
 }
 
+void ReportIncludesTooDeep(Compilation& c, const std::string& name) {
+  ReportError(c, "Includes nested too deeply (more than " + NumberText(limits::kMaxIncludeLevel) + " levels): " + name);
+}
+
 void ExpandInclude(Compilation& c, const std::string& firstToken) {
   if (!IsIncludeWord(Upper(firstToken))) return;
 
@@ -246,9 +250,7 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
     if (open == identity) ReportError(c, "Include cycle: " + name);
   AddProgramFile(c, identity);
   int level = c.drv.IncludeLevel < 0 ? 1 : c.drv.IncludeLevel + 1;
-  if (level > SourcePrepState::kMaxIncludeLevel)
-    ReportError(c, "Includes nested too deeply (more than " + NumberText(SourcePrepState::kMaxIncludeLevel) +
-                       " levels): " + name);
+  if (level > limits::kMaxIncludeLevel) ReportIncludesTooDeep(c, name);
 
   std::vector<std::string> lines = ReadAllLines(c, kChInclude, path);
   WriteClean(c, kFileAddMarker);

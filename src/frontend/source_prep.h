@@ -23,5 +23,7 @@ void PrepareSource(Compilation& c);
 // When `firstToken` is %%INCLUDE or %%INCLUDE:, reads the file name from the
 // rest of CurrentLine and writes the file's expansion to CleanSource.
 void ExpandInclude(Compilation& c, const std::string& firstToken);
+// Stops at an include of file `name` one level deeper than includes may nest.
+[[noreturn]] void ReportIncludesTooDeep(Compilation& c, const std::string& name);
 
 }  // namespace qf

@@ -230,7 +230,7 @@ std::string NextToken(Compilation& c, int& kind) {
 ScanScope::ScanScope(Compilation& c, const std::string& text, EmptyText empty, ArgumentList arguments) : c_(c) {
   TokenizerState& t = c.tok;
   if (static_cast<int>(t.Stack.size()) >= TokenizerState::kStackSize)
-    ReportError(c, "Expression nested too deeply (more than 141 levels)");
+    ReportError(c, "Expression nested too deeply (more than " + NumberText(TokenizerState::kStackSize) + " levels)");
   if (arguments == ArgumentList::kSaved) savedArguments_.emplace(t.ArgList);
   open_ = true;
   if (text.empty() && empty == EmptyText::kKeepsCurrentLine) {
@@ -278,7 +278,7 @@ int SplitArguments(Compilation& c) {
       t.ArgList[n] = piece(start, t.LineCursor);
       start = t.LineCursor + 1;
       ++n;
-      if (n > TokenizerState::kMaxArguments) ReportError(c, "Too many arguments (more than 30)");
+      if (n > TokenizerState::kMaxArguments) ReportError(c, "Too many arguments (more than " + NumberText(TokenizerState::kMaxArguments) + ")");
     }
   }
   return n;

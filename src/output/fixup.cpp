@@ -238,7 +238,8 @@ class FixupRun {
     if (line == marker::kCallProcedure) {
       int n = ProcedureNumber(src.NextItem());
       if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
-        ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line");
+        ReportError(c_, "Procedure calls nested too deeply: more than " + NumberText(OutputState::kPendingCalls) +
+                           " calls wait for their CALL line");
       o_.PendingCallStack.push_back(static_cast<std::int16_t>(n));
       return;
     }
@@ -507,7 +508,7 @@ class FixupRun {
   void SelectCase(int depth) {
     if (depth >= kMaxExpansionDepth) ReportError(c_, "SELECT CASE expansions nested too deeply");
     if (static_cast<int>(o_.OpenSelectBlocks.size()) >= OutputState::kSelectNesting)
-      ReportError(c_, "SELECT CASE blocks nested too deeply: more than 100");
+      ReportError(c_, "SELECT CASE blocks nested too deeply: more than " + NumberText(OutputState::kSelectNesting - 1));
     const int number = o_.SelectCounter;
     c_.ctl.SelectBlockNumber = number;
 

@@ -10,6 +10,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/errors.h"
+#include "host/limits.h"
 
 namespace qf {
 
@@ -94,6 +95,12 @@ std::string FloatDataText(double value) {
   return value >= 0 ? " " + text : text;
 }
 
+// Constants of one kind are numbered by a 16-bit counter; `count` of them exist.
+void CheckConstantRoom(Compilation& c, int count, const std::string& what) {
+  if (count == limits::kMaxNumbered)
+    ReportError(c, "Too many " + what + " (at most " + NumberText(limits::kMaxNumbered) + ")");
+}
+
 // One definition "name = expression", the current line of the tokenizer.
 void DefineConstant(Compilation& c) {
   SymbolState& s = c.sym;
@@ -118,14 +125,14 @@ void DefineConstant(Compilation& c) {
   double dv = 0;
   if (LookupConstant(c, name, iv, sv, dv) != -1) ReportError(c, name, Err::kAlreadyDefined);
   if (name.size() > kMaxConstantName) ReportError(c, name, Err::kConstantNameTooLong);
-  if (s.ConstantCount == INT16_MAX) ReportError(c, "Too many constants (at most 32767)");
+  CheckConstantRoom(c, s.ConstantCount, "constants");
   if (s.ConstantDataSize > INT32_MAX - 65536) ReportError(c, "The constants take too much space");
 
   SymbolState::ConstantRecord record;
   record.kind = ConstantKind(c, value);
   ScanScope scan = ScanText(c, value);
   if (record.kind == kValueFloat) {
-    if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)");
+    CheckConstantRoom(c, s.FloatConstantCount, "floating-point constants");
     record.real = NumericConstantValue(c);
     record.labelNumber = s.FloatConstantCount++;
     s.ConstantDataSize += 8;
@@ -134,7 +141,7 @@ void DefineConstant(Compilation& c) {
     record.integer = ToInt32(c, std::trunc(NumericConstantValue(c)), name);
     s.ConstantDataSize += 4;
   } else {
-    if (s.StringConstantCount == INT16_MAX) ReportError(c, "Too many string constants (at most 32767)");
+    CheckConstantRoom(c, s.StringConstantCount, "string constants");
     record.text = StringConstantValue(c);
     if (record.text.size() > 65536) ReportError(c, "String constant longer than 65536 characters: " + name);
     record.labelNumber = s.StringConstantCount++;

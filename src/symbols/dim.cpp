@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <vector>
 
 #include "frontend/tokenizer.h"
@@ -182,14 +181,6 @@ constexpr std::uint32_t kMostBlockBytes = 0x7FFEFFFFu;
 constexpr const char* kOutOfMemoryJump = "JA NEAR qf_err_nomem";
 constexpr const char* kOverflowJump = "JC NEAR qf_err_nomem";
 
-// Takes `bytes` of the procedure's frame; frame slots are 16-bit offsets.
-std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
-  if (c.sym.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
-    ReportError(c, "Too many local variables: the procedure frame is full");
-  std::int32_t at = c.sym.NextLocalOffset;
-  c.sym.NextLocalOffset += bytes;
-  return at;
-}
 
 // Splits a bounds or subscript list at its top-level commas, leaving the
 // caller's tokenizer position and argument list as they were.
@@ -463,7 +454,7 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
   const bool dos = TargetIsDos(c);
   SymbolTables& tables = inside ? s.Local : s.Global;
   const int n = static_cast<int>(tables.ArrayTable.size());
-  if (n >= std::numeric_limits<std::int16_t>::max()) ReportError(c, "Too many arrays");
+  if (n >= limits::kMaxNumbered) ReportError(c, "Too many arrays");
 
   // A record's TYPE must be known before anything is written for it.
   std::string recordType;

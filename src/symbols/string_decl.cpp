@@ -32,14 +32,6 @@ std::int32_t DeclaredSize(Compilation& c, const std::string& sizeText) {
   return static_cast<std::int32_t>(size);
 }
 
-std::int32_t TakeLocalBytes(Compilation& c, std::int32_t bytes) {
-  if (c.sym.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
-    ReportError(c, "Too many local variables: the procedure frame is full");
-  std::int32_t at = c.sym.NextLocalOffset;
-  c.sym.NextLocalOffset += bytes;
-  return at;
-}
-
 }  // namespace
 
 // Writes the multipliers of a block string array (bound k - 1 for k = 2 .. n)
@@ -62,7 +54,7 @@ void StringArrayMultipliers(Compilation& c, std::string& bounds, int i) {
       EmitData(c, word + " DD 0");
       EmitCode(c, "MOV [" + word + "], EAX");
     } else {
-      EmitCode(c, "MOV [ESI +" + NumberText(TakeLocalBytes(c, 4)) + "], EAX");
+      EmitCode(c, "MOV [ESI +" + NumberText(TakeFrameBytes(c, 4)) + "], EAX");
     }
   }
 }
@@ -98,8 +90,8 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   std::string handle, address, skip;
   const bool checked = CheckingBounds(c);
   if (inside) {
-    entry.slot = TakeLocalBytes(c, 8);
-    if (checked) TakeLocalBytes(c, kLocalBoundBytes);
+    entry.slot = TakeFrameBytes(c, 8);
+    if (checked) TakeFrameBytes(c, kLocalBoundBytes);
     handle = "ESI+" + NumberText(entry.slot + 4);
     address = "ESI+" + NumberText(entry.slot);
     skip = "substringskip" + NumberText(c.expr.StringLabelCounter++);
@@ -179,7 +171,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
     // Each call has a string of its own: the descriptor lies in the frame,
     // and the procedure's start links it into the list the store routines
     // walk (qf_vlenframes), its end unlinks it.
-    entry.frameOffset = TakeLocalBytes(c, 16);
+    entry.frameOffset = TakeFrameBytes(c, 16);
     c.expr.CallsVlenStore = true;
     c.expr.LocalVlenWords.resize(table.size() + 1);
     table.push_back(std::move(entry));
@@ -215,7 +207,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   if (inside) {
     // The node of 20 bytes: the four words as a call still running left
     // them, and the link to the node linked before it.
-    c.expr.LocalVlenArrays.emplace_back(TakeLocalBytes(c, 20), w);
+    c.expr.LocalVlenArrays.emplace_back(TakeFrameBytes(c, 20), w);
     if (!c.expr.SavesVlenArrays) EmitData(c, "qf_vlenarrayframes DD 0");
     c.expr.SavesVlenArrays = true;
   }
