@@ -191,7 +191,7 @@ bool CompileStatement(Compilation& c) {
   if (d.InAssemblyBody) {
     if (word == "END") {
       std::string what = Upper(NextToken(c));
-      if (what == "ASM_SUB" || what == "ASM_FUNCTION") {
+      if (IsAssemblyProcedureWord(what)) {
         ++c.ctl.CurrentProcedureNumber;
         d.InAssemblyBody = false;
         return false;

@@ -9,6 +9,7 @@
 #include "expressions/float_expr.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_variables.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/constants.h"
@@ -26,14 +27,8 @@ int Precedence(const std::string& op) {
   return 0;
 }
 
-// Operators of the integer generator; never names of variables.
-bool IsOperatorWord(const std::string& upper) {
-  static const char* const kOperators[] = {"/",  "*",   "-",   "+",   "\\",  "%",   "<<",  ">>", "AND",
-                                           "OR", "XOR", "NOT", "MOD", "SHL", "SHR", "ROR", "ROL"};
-  for (const char* op : kOperators)
-    if (upper == op) return true;
-  return false;
-}
+// Operators are never names of variables.
+bool IsOperatorWord(const std::string& upper) { return FindOperator(upper) != nullptr; }
 
 // Restores what an evaluation must leave as it found it, also when a
 // compile error leaves the evaluation early.
@@ -89,10 +84,7 @@ int SuffixType(const std::string& token) {
 
 // The type a function whose value is that of its argument list passes on.
 bool PassesListType(const std::string& upper) {
-  static const char* const kNames[] = {"SIN", "COS", "TAN", "SQRT", "ABS", "SGN", "+", "-"};
-  for (const char* n : kNames)
-    if (upper == n) return true;
-  return false;
+  return IsMathFunction(upper) || upper == "+" || upper == "-";
 }
 
 // The widest floating type among the operands of `text`, 0 when none has one.
@@ -115,7 +107,7 @@ int WidestFloatingType(Compilation& c, const std::string& text, int depth) {
       const int function = token.empty() ? 0 : FindFunction(c, upper, index);
       if (kind == kTokWordList && (token.empty() || PassesListType(upper))) {
         type = WidestFloatingType(c, list, depth + 1);
-      } else if (upper == "VAL" || upper == "TIMER") {
+      } else if (IsBuiltin(upper, BuiltinResult::kVal) || IsBuiltin(upper, BuiltinResult::kTimer)) {
         type = kTypeDouble;
       } else if (function == kDeclareSingleBits) {
         type = kTypeSingle;  // a SINGLE result passed as its bit pattern
@@ -270,29 +262,23 @@ ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split
       std::string list = c.tok.ArgText;
       bool judgeList = token.empty();
       if (!token.empty()) {
-        static const char* const kFloatFunctions[] = {"SIN", "COS", "TAN", "SQRT"};
-        static const char* const kByList[] = {"ABS", "SGN", "VAL", "+",   "-",   "*",   "/",   "<<", ">>",
-                                              "AND", "NOT", "OR",  "XOR", "ROR", "ROL", "MOD", "%"};
-        static const char* const kIntegerFunctions[] = {"SEEK",     "INT",  "VARPTR", "SADD", "EOF",   "LOF",   "LPTR",
-                                                        "CODEPTR",  "PEEK", "LEN",    "ASC",  "PEEKW", "PEEKB", "PEEKD",
-                                                        "CPUFLAGS", "INP",  "INPW",   "INPD", "INPB"};
-        auto in = [&](const auto& names) {
-          for (const char* n : names)
-            if (upper == n) return true;
-          return false;
-        };
-        if (in(kFloatFunctions)) return floating();
+        const BuiltinFunction* builtin = FindBuiltin(upper);
+        const auto result = builtin ? builtin->result : BuiltinResult::kString;
+        if (builtin && result == BuiltinResult::kMath) return floating();
         if (ResolveVariable(c, token, ref)) {
           if (ref.type >= kTypeSingle && ref.type <= kTypeExtended) return floating();
           continue;
         }
-        if (in(kByList)) {
+        // The list after "\\", SHL or SHR is read as an array's subscripts instead.
+        const OperatorWord* op = FindOperator(upper);
+        if ((builtin && (result == BuiltinResult::kSign || result == BuiltinResult::kVal)) ||
+            (op && op->text != "\\" && op->text != "SHL" && op->text != "SHR")) {
           judgeList = true;
-        } else if (in(kIntegerFunctions)) {
+        } else if (builtin && result == BuiltinResult::kInteger && !builtin->yieldsToFunction) {
           continue;
         } else {
           int kindOfResult = FindFunction(c, upper, index);
-          if (kindOfResult == 0 && upper == "INSTR") continue;
+          if (kindOfResult == 0 && builtin && builtin->yieldsToFunction) continue;
           if (kindOfResult == 0) {
             // A string array element is no number, but no unknown array either.
             if (upper.back() == '$' || LoadStringVariable(c, upper, 0, list) != -1) continue;

@@ -14,6 +14,7 @@
 #include "expressions/extensions.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -99,12 +100,6 @@ void SignLines(Compilation& c) {
   EmitCode(c, "MOVSX EAX, AL");
   EmitCode(c, "MOV [temp], EAX");
   EmitCode(c, "FILD DWORD [temp]");
-}
-
-bool IsOneOf(const std::string& upper, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (upper == n) return true;
-  return false;
 }
 
 // One FloatExpression call.
@@ -266,7 +261,7 @@ class FloatGenerator {
       const int function = token.empty() ? 0 : FindFunction(c_, upper, index);
       if (upper == "VAL") {
         FloatValFunction(c_, list);
-      } else if (IsOneOf(upper, {"ABS", "SIN", "COS", "TAN", "SQRT", "SGN"})) {
+      } else if (IsMathFunction(upper)) {
         MathFunction(upper, list);
       } else if (IsFloatResult(function)) {
         CallFunction(token, list, function);
@@ -328,8 +323,7 @@ class FloatGenerator {
     }
     if (kind == kTokWordList) RereadList();
     pending_ = Upper(token);
-    if (!IsOneOf(pending_,
-                 {"/", "\\", "*", "-", "+", "<<", "SHL", ">>", "SHR", "AND", "OR", "XOR", "ROR", "ROL", "MOD", "%"}))
+    if (!IsBinaryOperator(pending_))
       ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
@@ -396,7 +390,7 @@ class FloatGenerator {
           FloatValFunction(c_, list);
         else
           Region(list, [&] { FloatValFunction(c_, list); });
-      } else if (IsOneOf(upper, {"ABS", "SIN", "COS", "TAN", "SQRT", "SGN"})) {
+      } else if (IsMathFunction(upper)) {
         if (SingleToken(list) && Plain(list))
           MathFunction(upper, list);
         else
@@ -493,10 +487,9 @@ class FloatGenerator {
       EmitCode(c_, "CDQ");
       EmitCode(c_, "IDIV EBX");
       EmitCode(c_, "MOV EAX, EDX");
-    } else if (op == "<<" || op == "SHL" || op == ">>" || op == "SHR" || op == "ROR" || op == "ROL") {
-      const char* mnemonic = (op == "<<" || op == "SHL") ? "SHL" : (op == ">>" || op == "SHR") ? "SHR" : op.c_str();
+    } else if (const OperatorWord* word = FindOperator(op); word && word->kind != OperatorKind::kBitwise) {  // shifts and rotations
       EmitCode(c_, "MOV ECX, EBX");
-      EmitCode(c_, std::string(mnemonic) + " EAX, CL");
+      EmitCode(c_, std::string(word->mnemonic) + " EAX, CL");
     } else {
       EmitCode(c_, op + " EAX, EBX");
     }

@@ -9,6 +9,7 @@
 #include "expressions/expression.h"
 #include "expressions/extensions.h"
 #include "expressions/string_expr.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -357,115 +358,131 @@ class IntegerGenerator {
 
   // Built-in functions; false when `upper` is none.
   bool BuiltIn(const std::string& upper, const std::string& list, bool second) {
-    if (upper == "VARPTR" || upper == "SADD") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      // A BYREF argument is passed as VARPTR of it: a new name is created.
-      CreateArgumentOnFirstUse(c_, list);
-      int t = VarPtr(c_, list);
-      if (second) {
-        EmitCode(c_, t == kTypeString ? "MOV EBX, ECX" : "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      } else if (t == kTypeString) {
-        EmitCode(c_, "MOV EAX, ECX");
-      }
-    } else if (upper == "LPTR") {
-      LabelPointer(c_, list, second ? 2 : 0);
-    } else if (upper == "CODEPTR") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      ProcedurePointer(c_, list);
-      if (second) {
-        EmitCode(c_, "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      }
-    } else if (upper == "ASC" || upper == "LEN") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      if (upper == "ASC")
-        AscFunction(c_, list);
-      else
-        LenFunction(c_, list);
-      EmitCode(c_, second ? "POP EAX" : "MOV EAX, EBX");
-    } else if (upper == "VAL") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      ValFunction(c_, list);
-      if (second) {
-        EmitCode(c_, "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      }
-    } else if (upper == "LOF" || upper == "SEEK") {
-      const char* call = upper == "LOF" ? "CALL Lof" : "CALL NEAR Getfilepos";
-      if (second) EmitCode(c_, "PUSH EAX");
-      Evaluate(list);
-      EmitCode(c_, call);
-      if (second) {
-        EmitCode(c_, "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      }
-    } else if (upper == "PEEK" || upper == "PEEKB" || upper == "PEEKW" || upper == "PEEKD") {
-      if (!second) {
-        Evaluate(list);
-        if (upper == "PEEKD") {
-          EmitCode(c_, "MOV EBX, [EAX]");
-        } else {
-          EmitCode(c_, "MOV EBX, 0");
-          EmitCode(c_, upper == "PEEKW" ? "MOV BX, [EAX]" : "MOV BL, [EAX]");
+    const BuiltinFunction* f = FindBuiltin(upper);
+    if (f == nullptr) return false;
+    switch (f->id) {
+      case BuiltinId::kVarptr:
+      case BuiltinId::kSadd: {
+        if (second) EmitCode(c_, "PUSH EAX");
+        // A BYREF argument is passed as VARPTR of it: a new name is created.
+        CreateArgumentOnFirstUse(c_, list);
+        int t = VarPtr(c_, list);
+        if (second) {
+          EmitCode(c_, t == kTypeString ? "MOV EBX, ECX" : "MOV EBX, EAX");
+          EmitCode(c_, "POP EAX");
+        } else if (t == kTypeString) {
+          EmitCode(c_, "MOV EAX, ECX");
         }
-        EmitCode(c_, "MOV EAX, EBX");
-      } else {
-        Framed(list);
-        if (upper == "PEEKD")
-          EmitCode(c_, "MOV EBX, [EBX]");
+        break;
+      }
+      case BuiltinId::kLptr: LabelPointer(c_, list, second ? 2 : 0); break;
+      case BuiltinId::kCodeptr:
+        if (second) EmitCode(c_, "PUSH EAX");
+        ProcedurePointer(c_, list);
+        if (second) {
+          EmitCode(c_, "MOV EBX, EAX");
+          EmitCode(c_, "POP EAX");
+        }
+        break;
+      case BuiltinId::kAsc:
+      case BuiltinId::kLen:
+        if (second) EmitCode(c_, "PUSH EAX");
+        if (f->id == BuiltinId::kAsc)
+          AscFunction(c_, list);
         else
-          EmitCode(c_, upper == "PEEKW" ? "MOVZX EBX, WORD [EBX]" : "MOVZX EBX, BYTE [EBX]");
-      }
-    } else if (upper == "CPUFLAGS") {
-      if (!second) {
+          LenFunction(c_, list);
+        EmitCode(c_, second ? "POP EAX" : "MOV EAX, EBX");
+        break;
+      case BuiltinId::kVal:
+        if (second) EmitCode(c_, "PUSH EAX");
+        ValFunction(c_, list);
+        if (second) {
+          EmitCode(c_, "MOV EBX, EAX");
+          EmitCode(c_, "POP EAX");
+        }
+        break;
+      case BuiltinId::kLof:
+      case BuiltinId::kSeek:
+        if (second) EmitCode(c_, "PUSH EAX");
         Evaluate(list);
-        EmitCode(c_, "PUSHFD");
-        EmitCode(c_, "POP EAX");
-      } else {
-        Framed(list);
-        EmitCode(c_, "PUSHFD");
-        EmitCode(c_, "POP EBX");
+        EmitCode(c_, f->id == BuiltinId::kLof ? "CALL Lof" : "CALL NEAR Getfilepos");
+        if (second) {
+          EmitCode(c_, "MOV EBX, EAX");
+          EmitCode(c_, "POP EAX");
+        }
+        break;
+      case BuiltinId::kPeek:
+        if (!second) {
+          Evaluate(list);
+          if (f->width == kTypeLong) {
+            EmitCode(c_, "MOV EBX, [EAX]");
+          } else {
+            EmitCode(c_, "MOV EBX, 0");
+            EmitCode(c_, f->width == kTypeInteger ? "MOV BX, [EAX]" : "MOV BL, [EAX]");
+          }
+          EmitCode(c_, "MOV EAX, EBX");
+        } else {
+          Framed(list);
+          if (f->width == kTypeLong)
+            EmitCode(c_, "MOV EBX, [EBX]");
+          else
+            EmitCode(c_, std::string("MOVZX EBX, ") + TypeSizeWord(f->width) + " [EBX]");
+        }
+        break;
+      case BuiltinId::kCpuFlags:
+        if (!second) {
+          Evaluate(list);
+          EmitCode(c_, "PUSHFD");
+          EmitCode(c_, "POP EAX");
+        } else {
+          Framed(list);
+          EmitCode(c_, "PUSHFD");
+          EmitCode(c_, "POP EBX");
+        }
+        break;
+      case BuiltinId::kEof:
+        if (!second) {
+          Evaluate(list);
+          EmitCode(c_, "SHL EAX, 2");
+          EmitCode(c_, "MOV EBX, [EAX+fileeof]");
+          EmitCode(c_, "MOV EAX, EBX");
+        } else {
+          Framed(list);
+          EmitCode(c_, "SHL EBX, 2");
+          EmitCode(c_, "MOV ECX, [EBX+fileeof]");
+          EmitCode(c_, "MOV EBX, ECX");
+        }
+        break;
+      case BuiltinId::kAbs:
+      case BuiltinId::kSgn: {
+        const bool abs = f->id == BuiltinId::kAbs;
+        if (!second) {
+          Evaluate(list);
+          EmitCode(c_, abs ? "CALL NEAR ABSeax" : "CALL NEAR SGNeax");
+        } else {
+          Framed(list);
+          EmitCode(c_, abs ? "CALL NEAR ABSebx" : "CALL NEAR SGNebx");
+        }
+        break;
       }
-    } else if (upper == "EOF") {
-      if (!second) {
-        Evaluate(list);
-        EmitCode(c_, "SHL EAX, 2");
-        EmitCode(c_, "MOV EBX, [EAX+fileeof]");
-        EmitCode(c_, "MOV EAX, EBX");
-      } else {
-        Framed(list);
-        EmitCode(c_, "SHL EBX, 2");
-        EmitCode(c_, "MOV ECX, [EBX+fileeof]");
-        EmitCode(c_, "MOV EBX, ECX");
-      }
-    } else if (upper == "ABS" || upper == "SGN") {
-      if (!second) {
-        Evaluate(list);
-        EmitCode(c_, upper == "ABS" ? "CALL NEAR ABSeax" : "CALL NEAR SGNeax");
-      } else {
-        Framed(list);
-        EmitCode(c_, upper == "ABS" ? "CALL NEAR ABSebx" : "CALL NEAR SGNebx");
-      }
-    } else if (upper == "INSTR") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      InstrFunction(c_, list);
-      if (second) {
-        EmitCode(c_, "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      }
-    } else if (upper == "INT") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      IntFunction(list);
-      if (second) {
-        EmitCode(c_, "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      }
-    } else if (upper == "INPB" || upper == "INP" || upper == "INPW" || upper == "INPD") {
-      int width = upper == "INPW" ? 2 : upper == "INPD" ? 3 : 1;
-      PortInput(c_, list, width, second ? 2 : 0);
-    } else {
-      return false;
+      case BuiltinId::kInstr:
+        if (second) EmitCode(c_, "PUSH EAX");
+        InstrFunction(c_, list);
+        if (second) {
+          EmitCode(c_, "MOV EBX, EAX");
+          EmitCode(c_, "POP EAX");
+        }
+        break;
+      case BuiltinId::kInt:
+        if (second) EmitCode(c_, "PUSH EAX");
+        IntFunction(list);
+        if (second) {
+          EmitCode(c_, "MOV EBX, EAX");
+          EmitCode(c_, "POP EAX");
+        }
+        break;
+      case BuiltinId::kInp: PortInput(c_, list, f->width, second ? 2 : 0); break;
+      default: return false;
     }
     return true;
   }
@@ -556,11 +573,7 @@ class IntegerGenerator {
     }
     if (kind == kTokWordList) RereadList(tokenStart_);
     pending_ = Upper(token);
-    static const char* const kOperators[] = {"/",   "\\",  "*",  "-",   "+",   "<<",  "SHL", ">>",
-                                             "SHR", "AND", "OR", "XOR", "ROR", "ROL", "MOD", "%"};
-    bool known = false;
-    for (const char* op : kOperators) known = known || pending_ == op;
-    if (!known) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
+    if (!IsBinaryOperator(pending_)) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
 
@@ -639,38 +652,39 @@ class IntegerGenerator {
   }
 
   void OperatorLines() {
-    const std::string& op = pending_;
+    const OperatorWord* op = FindOperator(pending_);
     const std::string& r = right_;
-    if (op == "/" || op == "\\") {
-      EmitCode(c_, "CDQ");
-      EmitCode(c_, "IDIV " + r);
-    } else if (op == "*") {
-      EmitCode(c_, "IMUL " + r);
-    } else if (op == "-") {
-      EmitCode(c_, "SUB EAX, " + r);
-    } else if (op == "+") {
-      EmitCode(c_, "ADD EAX, " + r);
-    } else if (op == "<<" || op == "SHL") {
-      EmitCode(c_, "MOV ECX, " + r);
-      EmitCode(c_, "SHL EAX, CL");
-    } else if (op == ">>" || op == "SHR") {
-      EmitCode(c_, "MOV ECX, " + r);
-      EmitCode(c_, "SHR EAX, CL");
-    } else if (op == "AND" || op == "OR" || op == "XOR") {
-      EmitCode(c_, op + " EAX, " + r);
-    } else if (op == "ROR" || op == "ROL") {
-      bool smallNumber =
-          r != "EBX" && r.find('[') == std::string::npos && std::atoll(r.c_str()) >= 0 && std::atoll(r.c_str()) <= 31;
-      if (smallNumber) {
-        EmitCode(c_, op + " EAX, " + r);
-      } else {
+    switch (op ? op->kind : OperatorKind::kNot) {
+      case OperatorKind::kDivide:
+        EmitCode(c_, "CDQ");
+        EmitCode(c_, "IDIV " + r);
+        break;
+      case OperatorKind::kMultiply: EmitCode(c_, "IMUL " + r); break;
+      case OperatorKind::kSubtract: EmitCode(c_, "SUB EAX, " + r); break;
+      case OperatorKind::kAdd: EmitCode(c_, "ADD EAX, " + r); break;
+      case OperatorKind::kShiftLeft:
+      case OperatorKind::kShiftRight:
         EmitCode(c_, "MOV ECX, " + r);
-        EmitCode(c_, op + " EAX, CL");
+        EmitCode(c_, std::string(op->mnemonic) + " EAX, CL");
+        break;
+      case OperatorKind::kBitwise: EmitCode(c_, std::string(op->mnemonic) + " EAX, " + r); break;
+      case OperatorKind::kRotate: {
+        bool smallNumber = r != "EBX" && r.find('[') == std::string::npos && std::atoll(r.c_str()) >= 0 &&
+                           std::atoll(r.c_str()) <= 31;
+        if (smallNumber) {
+          EmitCode(c_, std::string(op->mnemonic) + " EAX, " + r);
+        } else {
+          EmitCode(c_, "MOV ECX, " + r);
+          EmitCode(c_, std::string(op->mnemonic) + " EAX, CL");
+        }
+        break;
       }
-    } else if (op == "MOD" || op == "%") {
-      EmitCode(c_, "CDQ");
-      EmitCode(c_, "IDIV " + r);
-      EmitCode(c_, "MOV EAX, EDX");
+      case OperatorKind::kModulo:
+        EmitCode(c_, "CDQ");
+        EmitCode(c_, "IDIV " + r);
+        EmitCode(c_, "MOV EAX, EDX");
+        break;
+      case OperatorKind::kNot: break;  // no operator between two operands
     }
   }
 };

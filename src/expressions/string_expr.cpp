@@ -6,6 +6,7 @@
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
 #include "expressions/string_variables.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/constants.h"
@@ -24,14 +25,7 @@ constexpr int kTemporaryBlocks = 8;
                      " string temporaries): " + what);
 }
 
-constexpr const char* kStringFunctions[] = {"MID$",   "STRING$", "INKEY$", "STR$",   "CHR$",
-                                            "UCASE$", "LCASE$",  "SPACE$", "LTRIM$", "RTRIM$"};
-
-bool IsStringFunctionName(const std::string& upper) {
-  for (const char* n : kStringFunctions)
-    if (upper == n) return true;
-  return false;
-}
+bool IsStringFunctionName(const std::string& upper) { return IsBuiltin(upper, BuiltinResult::kString); }
 
 // Bytes one temporary block holds: the length word, the characters, the NUL.
 long long TemporaryBlockSize(const Compilation& c) { return 1LL << c.options.tempstringsize; }
@@ -169,37 +163,33 @@ void StrFunction(Compilation& c, std::string list) {
 
 // A built-in function with an argument list; false for any other name.
 bool BuiltInFunction(Compilation& c, const std::string& upper, const std::string& list) {
-  if (upper == "UCASE$") {
-    AppendThrough(c, list, "CALL Lcase$");  // the library's names are the other way round
-  } else if (upper == "LCASE$") {
-    AppendThrough(c, list, "CALL Ucase$");
-  } else if (upper == "LTRIM$") {
-    AppendThrough(c, list, "call ltrim$");
-  } else if (upper == "RTRIM$") {
-    AppendThrough(c, list, "call rtrim$");
-  } else if (upper == "STRING$") {
-    StringFunction(c, list);
-  } else if (upper == "SPACE$") {
-    StringFunction(c, list + ", 32");
-  } else if (upper == "MID$") {
-    MidFunction(c, list);
-  } else if (upper == "CHR$") {
-    // The character goes through the stack so that copytostring checks the
-    // room left in the temporary.
-    std::string value = list;
-    EmitCode(c, "PUSH EAX");
-    EvaluateExpression(c, value, kFormEax, 0);
-    EmitCode(c, "MOV ECX, EAX");
-    EmitCode(c, "POP EAX");
-    EmitCode(c, "PUSH ECX");
-    EmitCode(c, "MOV ECX, ESP");
-    EmitCode(c, "MOV EBX, 1");
-    EmitCode(c, "CALL NEAR copytostring");
-    EmitCode(c, "POP ECX");
-  } else if (upper == "STR$") {
-    StrFunction(c, list);
-  } else {
-    return false;
+  const BuiltinFunction* f = FindBuiltin(upper);
+  if (f == nullptr) return false;
+  switch (f->id) {
+    case BuiltinId::kUcase: AppendThrough(c, list, "CALL Lcase$"); break;  // the library's names are the other way round
+    case BuiltinId::kLcase: AppendThrough(c, list, "CALL Ucase$"); break;
+    case BuiltinId::kLtrim: AppendThrough(c, list, "call ltrim$"); break;
+    case BuiltinId::kRtrim: AppendThrough(c, list, "call rtrim$"); break;
+    case BuiltinId::kString: StringFunction(c, list); break;
+    case BuiltinId::kSpace: StringFunction(c, list + ", 32"); break;
+    case BuiltinId::kMid: MidFunction(c, list); break;
+    case BuiltinId::kChr: {
+      // The character goes through the stack so that copytostring checks the
+      // room left in the temporary.
+      std::string value = list;
+      EmitCode(c, "PUSH EAX");
+      EvaluateExpression(c, value, kFormEax, 0);
+      EmitCode(c, "MOV ECX, EAX");
+      EmitCode(c, "POP EAX");
+      EmitCode(c, "PUSH ECX");
+      EmitCode(c, "MOV ECX, ESP");
+      EmitCode(c, "MOV EBX, 1");
+      EmitCode(c, "CALL NEAR copytostring");
+      EmitCode(c, "POP ECX");
+      break;
+    }
+    case BuiltinId::kStr: StrFunction(c, list); break;
+    default: return false;
   }
   return true;
 }

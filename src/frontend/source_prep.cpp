@@ -54,7 +54,7 @@ bool IsIncludeWord(const std::string& upper) { return upper == "%%INCLUDE" || up
 
 // A line that starts the procedure part of an included file.
 bool IsHeaderWord(const std::string& upper) {
-  return upper == "SUB" || upper == "FUNCTION" || upper == "ASM_SUB" || upper == "ASM_FUNCTION";
+  return upper == "SUB" || upper == "FUNCTION" || IsAssemblyProcedureWord(upper);
 }
 
 bool HasControlCharacter(const std::string& name) {
@@ -130,7 +130,7 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
     }
     if (c.prep.InAssemblyBody) {
       // Assembly lines of an ASM_SUB body ("sub eax, 1" is an instruction).
-      if (words.first == "END" && (words.second == "ASM_SUB" || words.second == "ASM_FUNCTION"))
+      if (words.first == "END" && IsAssemblyProcedureWord(words.second))
         c.prep.InAssemblyBody = false;
     } else {
       if (words.first == "_ASM") {
@@ -155,7 +155,7 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
         c.prep.DeferredProcedureList.push_back(std::move(entry));
         return;
       }
-      if (words.first == "ASM_SUB" || words.first == "ASM_FUNCTION") c.prep.InAssemblyBody = true;
+      if (IsAssemblyProcedureWord(words.first)) c.prep.InAssemblyBody = true;
     }
 
     if (IsIncludeWord(words.first)) {
