@@ -5,6 +5,7 @@
 
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/declare.h"
@@ -133,25 +134,16 @@ const char* const* JumpsFor(const std::string& op, CompareKind kind) {
                                               {"JNAE ", "JAE "}, {"JNBE ", "JBE "}, {"JE ", "JNE "}};
   static constexpr const char* kInt[][2] = {{"JNE ", "JE "},   {"JNG ", "JG "},   {"JNL ", "JL "},
                                             {"JNGE ", "JGE "}, {"JNLE ", "JLE "}, {"JE ", "JNE "}};
-  int row;
-  if (op == "=" || op == "==")
-    row = 0;
-  else if (op == ">")
-    row = 1;
-  else if (op == "<")
-    row = 2;
-  else if (op == "=>" || op == ">=")
-    row = 3;
-  else if (op == "=<" || op == "<=")
-    row = 4;
-  else if (op == "<>" || op == "><")
-    row = 5;
-  else
-    return nullptr;
+  const Comparison comparison = FindComparison(op);
+  if (comparison == Comparison::kNone) return nullptr;
+  const auto row = static_cast<std::size_t>(comparison);
   return kind == CompareKind::kFloating ? kFloat[row] : kInt[row];
 }
 
-bool IsOrdering(const std::string& op) { return op != "=" && op != "==" && op != "<>" && op != "><"; }
+bool IsOrdering(const std::string& op) {
+  const Comparison comparison = FindComparison(op);
+  return comparison != Comparison::kEqual && comparison != Comparison::kNotEqual;
+}
 
 // Whether `text` calls one of the program's FUNCTIONs, also inside an
 // argument list or a parenthesised group.

@@ -458,40 +458,37 @@ class FloatGenerator {
 
   // Combines ST1 (the running value) with ST0 (the second operand).
   void OperatorLines() {
-    const std::string& op = pending_;
-    const bool ordered = op == "-" || op == "/" || op == "\\";
+    const OperatorWord* op = FindOperator(pending_);
+    const OperatorKind kind = op ? op->kind : OperatorKind::kNot;
+    const bool ordered = kind == OperatorKind::kSubtract || kind == OperatorKind::kDivide;
     if (swapped_ && ordered) EmitCode(c_, "FXCH st1");
     swapped_ = false;
-    if (op == "/" || op == "\\") {
-      EmitCode(c_, "FDIVP st1, st0");
-    } else if (op == "*") {
-      EmitCode(c_, "FMULP st1, st0");
-    } else if (op == "-") {
-      EmitCode(c_, "FSUBP st1, st0");
-    } else if (op == "+") {
-      EmitCode(c_, "FADDP st1, st0");
-    } else {
-      IntegerOperatorLines(op);
+    switch (kind) {
+      case OperatorKind::kDivide: EmitCode(c_, "FDIVP st1, st0"); break;
+      case OperatorKind::kMultiply: EmitCode(c_, "FMULP st1, st0"); break;
+      case OperatorKind::kSubtract: EmitCode(c_, "FSUBP st1, st0"); break;
+      case OperatorKind::kAdd: EmitCode(c_, "FADDP st1, st0"); break;
+      default: IntegerOperatorLines(op);
     }
   }
 
   // MOD, AND, shifts and the other integer operators: both values rounded
   // to integers, combined in EAX, and the result loaded back.
-  void IntegerOperatorLines(const std::string& op) {
+  void IntegerOperatorLines(const OperatorWord* op) {
     if (swapped_) EmitCode(c_, "FXCH st1");
     EmitCode(c_, "FISTP DWORD [temp]");
     EmitCode(c_, "FISTP DWORD [tmpvar]");
     EmitCode(c_, "MOV EAX, [tmpvar]");
     EmitCode(c_, "MOV EBX, [temp]");
-    if (op == "MOD" || op == "%") {
+    if (op && op->kind == OperatorKind::kModulo) {
       EmitCode(c_, "CDQ");
       EmitCode(c_, "IDIV EBX");
       EmitCode(c_, "MOV EAX, EDX");
-    } else if (const OperatorWord* word = FindOperator(op); word && word->kind != OperatorKind::kBitwise) {  // shifts and rotations
+    } else if (op && op->kind != OperatorKind::kBitwise) {  // shifts and rotations
       EmitCode(c_, "MOV ECX, EBX");
-      EmitCode(c_, std::string(word->mnemonic) + " EAX, CL");
+      EmitCode(c_, std::string(op->mnemonic) + " EAX, CL");
     } else {
-      EmitCode(c_, op + " EAX, EBX");
+      EmitCode(c_, pending_ + " EAX, EBX");
     }
     EmitCode(c_, "MOV [tmpvar], EAX");
     EmitCode(c_, "FILD DWORD [tmpvar]");

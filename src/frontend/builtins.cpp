@@ -69,6 +69,16 @@ bool IsBinaryOperator(std::string_view upper) {
   return op != nullptr && op->kind != OperatorKind::kNot;
 }
 
+Comparison FindComparison(std::string_view op) {
+  if (op == "=" || op == "==") return Comparison::kEqual;
+  if (op == ">") return Comparison::kGreater;
+  if (op == "<") return Comparison::kLess;
+  if (op == "=>" || op == ">=") return Comparison::kGreaterOrEqual;
+  if (op == "=<" || op == "<=") return Comparison::kLessOrEqual;
+  if (op == "<>" || op == "><") return Comparison::kNotEqual;
+  return Comparison::kNone;
+}
+
 const BuiltinFunction* FindBuiltin(std::string_view upper) {
   for (const BuiltinFunction& f : kBuiltins)
     if (f.name == upper) return &f;

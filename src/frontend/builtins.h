@@ -31,6 +31,12 @@ const OperatorWord* FindOperator(std::string_view upper);
 // An operator between two operands (every one but NOT).
 bool IsBinaryOperator(std::string_view upper);
 
+// The comparisons, in the order of the jump tables that test them.
+enum class Comparison : unsigned char { kEqual, kGreater, kLess, kGreaterOrEqual, kLessOrEqual, kNotEqual, kNone };
+// The comparison spelled `op` ("=" or "==", "<>" or "><", ">=" or "=>",
+// "<=" or "=<", ">", "<"), kNone for any other text.
+Comparison FindComparison(std::string_view op);
+
 enum class BuiltinResult : unsigned char {
   kInteger,  // a 32-bit integer
   kMath,     // SIN, COS, TAN, SQRT: a floating value of the argument's width
