@@ -6,6 +6,7 @@
 #include "expressions/vlen_routines.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "host/line_marks.h"
 #include "host/paths.h"
 
@@ -244,12 +245,11 @@ void WriteProgramFrame(Compilation& c) {
   Release(c, "stringblockhandle", "Skipstringblock");
   for (std::size_t i = 0; i < s.GlobalArrays.size(); ++i) {
     if (s.GlobalArrays[i].atOffset) continue;
-    std::string n = NumberText(static_cast<long long>(i));
-    Release(c, "ArrayHandle" + n, "SkipAfree" + n);
+    const auto n = static_cast<long long>(i);
+    Release(c, genlabel::ArrayHandle(n), "SkipAfree" + NumberText(n));
   }
   for (int i = 0; i < s.GlobalStringArrayCount; ++i) {
-    std::string n = NumberText(i);
-    Release(c, "StringHandle" + n, "SkipSAfree" + n);
+    Release(c, genlabel::StringArrayHandle(i), "SkipSAfree" + NumberText(i));
   }
   for (std::size_t i = 0; i < s.VlenStringTable.size(); ++i) {
     if (!IsVlenArray(s.VlenStringTable[i])) continue;

@@ -1,5 +1,6 @@
 // String declarations: which storage a string gets, and the code that
 // allocates block string arrays and variable-length string arrays.
+#include "host/label_formats.h"
 #include "symbols/string_decl.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void StringArrayMultipliers(Compilation& c, std::string& bounds, int i) {
     std::string bound = pieces[static_cast<std::size_t>(k - 2)];
     EvaluateIntoEax(c, bound);
     if (!inside) {
-      const std::string word = "stringarray" + NumberText(i) + "Dim" + NumberText(k);
+      const std::string word = genlabel::BoundWord(genlabel::kStringArrayBoundPrefix, i, k);
       EmitData(c, word + " DD 0");
       EmitCode(c, "MOV [" + word + "], EAX");
     } else {
@@ -96,8 +97,8 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
     address = "ESI+" + NumberText(entry.slot);
     skip = "substringskip" + NumberText(c.expr.StringLabelCounter++);
   } else {
-    handle = "StringHandle" + NumberText(i);
-    address = "StringOffset" + NumberText(i);
+    handle = genlabel::StringArrayHandle(i);
+    address = genlabel::StringArrayBlock(i);
     skip = "stringskip" + NumberText(i);
   }
   {
@@ -106,7 +107,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   }
   std::string lastBound;
   if (checked) {
-    lastBound = BoundWord("stringarray", !inside, i, entry.dimCount, entry.slot, entry.dimCount);
+    lastBound = BoundWord(genlabel::kStringArrayBoundPrefix, !inside, i, entry.dimCount, entry.slot, entry.dimCount);
     if (!inside) EmitData(c, lastBound + " DD 0");
   }
   EmitCode(c, "CMP DWORD [" + handle + "], 0");
@@ -121,7 +122,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   if (!lastBound.empty()) EmitCode(c, "MOV [" + lastBound + "], EAX");
   for (int k = pieces; k >= 2; --k) {
     const std::string word = inside ? "ESI+" + NumberText(firstMultiplier + 4 * (k - 2))
-                                    : "stringarray" + NumberText(i) + "Dim" + NumberText(k);
+                                    : genlabel::BoundWord(genlabel::kStringArrayBoundPrefix, i, k);
     EmitCode(c, "MUL DWORD [" + word + "]");
     EmitCode(c, "JC NEAR qf_err_nomem");
   }
