@@ -17,6 +17,7 @@
 #include "expressions/integer_expr.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "symbols/addressing.h"
 #include "symbols/variables.h"
 
@@ -156,7 +157,7 @@ void StoreFloating(Compilation& c, int type, const std::string& reg) {
 
 // Sets the zero flag when the 64-bit step of floating loop `num` is not
 // negative (its sign bit is clear); leaves AH as FSTSW wrote it.
-std::string StepSignTest(const std::string& num) { return "TEST BYTE [FOR" + num + "STEP+7], 80h"; }
+std::string StepSignTest(long long n) { return "TEST BYTE [" + genlabel::ForStep(n) + "+7], 80h"; }
 
 // The test before the first pass. A computed step picks the direction when
 // the loop runs: signCheck sets the flags and downJump takes the way down.
@@ -179,9 +180,9 @@ void WriteStartTest(Compilation& c, const std::string& num, bool computedStep, b
 void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
                           OpenForLoop& loop, bool& negative) {
   const std::string num = NumberText(n);
-  const std::string endWord = "[FOR" + num + "END]";
-  const std::string stepWord = "[FOR" + num + "STEP]";
-  EmitData(c, "FOR" + num + "END DD 0");
+  const std::string endWord = "[" + genlabel::ForEnd(n) + "]";
+  const std::string stepWord = "[" + genlabel::ForStep(n) + "]";
+  EmitData(c, genlabel::ForEnd(n) + " DD 0");
 
   std::string text = parts.start;
   EvaluateExpression(c, text, kFormEax);
@@ -211,11 +212,11 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
   EmitCode(c, "MOV " + endWord + ", EAX");
 
   if (parts.step.empty()) {
-    EmitData(c, "FOR" + num + "STEP DD 1");
+    EmitData(c, genlabel::ForStep(n) + " DD 1");
     loop.unitStep = true;
   } else if (!isLiteral) {
     // The step keeps its sign: the loop counts the way it points.
-    EmitData(c, "FOR" + num + "STEP DD 0");
+    EmitData(c, genlabel::ForStep(n) + " DD 0");
     text = parts.step;
     EvaluateExpression(c, text, kFormEax);
     EmitCode(c, "MOV " + stepWord + ", EAX");
@@ -233,7 +234,7 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
     }
   } else {
     std::string magnitude = negative ? literal.substr(1) : literal;
-    EmitData(c, "FOR" + num + "STEP DD " + magnitude);
+    EmitData(c, genlabel::ForStep(n) + " DD " + magnitude);
     loop.unitStep = magnitude == "1";
   }
 
@@ -242,7 +243,7 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
   VariableAccess(c, parts.variable, AccessMode::kIntoEax, "", AccessOp::kLoad, typeOut);
   auto startTest = [&](bool down) {
     EmitCode(c, "CMP EAX, " + endWord);
-    EmitCode(c, (down ? "JL forend" : "JG forend") + num);
+    EmitCode(c, std::string(down ? "JL " : "JG ") + genlabel::AfterFor(n));
   };
   WriteStartTest(c, num, loop.computedStep, negative, "CMP DWORD " + stepWord + ", 0", "JL", startTest);
 }
@@ -262,47 +263,47 @@ void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int typ
   const std::string endLiteral = LiteralToken(c, parts.end);
   if (!endLiteral.empty() && RealLiteralText(endLiteral, real)) {
     RequireFloatRange(c, endLiteral, real, false);
-    EmitData(c, "FOR" + num + "END DQ " + real);
+    EmitData(c, genlabel::ForEnd(n) + " DQ " + real);
   } else {
-    EmitData(c, "FOR" + num + "END DQ 0.0");
+    EmitData(c, genlabel::ForEnd(n) + " DQ 0.0");
     text = parts.end;
     EvaluateExpression(c, text, kFormFpu);
-    EmitCode(c, "FSTP QWORD [FOR" + num + "END]");
+    EmitCode(c, "FSTP QWORD [" + genlabel::ForEnd(n) + "]");
   }
 
   negative = false;
   if (parts.step.empty()) {
-    EmitData(c, "FOR" + num + "STEP DQ 1.0");
+    EmitData(c, genlabel::ForStep(n) + " DQ 1.0");
   } else if (!stepLiteral.empty() && RealLiteralText(stepLiteral, real)) {
     RequireFloatRange(c, stepLiteral, real, false);
-    EmitData(c, "FOR" + num + "STEP DQ " + real);
+    EmitData(c, genlabel::ForStep(n) + " DQ " + real);
     negative = real[0] == '-';
   } else {
     // The step keeps its sign: the loop counts the way it points.
-    EmitData(c, "FOR" + num + "STEP DQ 0.0");
+    EmitData(c, genlabel::ForStep(n) + " DQ 0.0");
     text = parts.step;
     EvaluateExpression(c, text, kFormFpu);
-    EmitCode(c, "FSTP QWORD [FOR" + num + "STEP]");
+    EmitCode(c, "FSTP QWORD [" + genlabel::ForStep(n) + "]");
     loop.computedStep = true;
   }
 
   // No pass at all when the start already lies beyond the end.
   AddressOf(c, parts.variable);
   LoadFloating(c, type);
-  EmitCode(c, "FCOMP QWORD [FOR" + num + "END]");
+  EmitCode(c, "FCOMP QWORD [" + genlabel::ForEnd(n) + "]");
   EmitCode(c, "FSTSW AX");
   auto startTest = [&](bool down) {
     EmitCode(c, "SAHF");
-    EmitCode(c, (down ? "JNAE forend" : "JNBE forend") + num);
+    EmitCode(c, std::string(down ? "JNAE " : "JNBE ") + genlabel::AfterFor(n));
   };
-  WriteStartTest(c, num, loop.computedStep, negative, StepSignTest(num), "JNZ", startTest);
+  WriteStartTest(c, num, loop.computedStep, negative, StepSignTest(n), "JNZ", startTest);
 }
 
 // The test at NEXT of an integer loop: EBX holds the value before the step,
 // EDX the step's magnitude.
 void WriteIntegerLoopTest(Compilation& c, const OpenForLoop& loop, bool negative) {
   const std::string num = NumberText(loop.number);
-  const std::string endWord = "[FOR" + num + "END]";
+  const std::string endWord = "[" + genlabel::ForEnd(loop.number) + "]";
   EmitCode(c, "CMP EBX, " + endWord);
   if (loop.unitStep) {
     // One more step of 1 reaches the end exactly when the old value is short of it.
@@ -311,7 +312,7 @@ void WriteIntegerLoopTest(Compilation& c, const OpenForLoop& loop, bool negative
   }
   // Otherwise the distance still to go must hold a whole step; the distance
   // is taken unsigned, so no value near the ends of the type overflows.
-  EmitCode(c, (negative ? "JNG forend" : "JNL forend") + num);
+  EmitCode(c, std::string(negative ? "JNG " : "JNL ") + genlabel::AfterFor(loop.number));
   if (negative) {
     EmitCode(c, "SUB EBX, " + endWord);
     EmitCode(c, "CMP EBX, EDX");
@@ -335,7 +336,7 @@ void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative)
     default: EmitCode(c, "MOV EBX, [EAX]"); break;
   }
   EmitCode(c, "MOV ECX, EBX");
-  EmitCode(c, "MOV EDX, [FOR" + num + "STEP]");
+  EmitCode(c, "MOV EDX, [" + genlabel::ForStep(loop.number) + "]");
   EmitCode(c, negative ? "SUB ECX, EDX" : "ADD ECX, EDX");
   EmitCode(c, loop.variableType == kTypeByte      ? "MOV [EAX], CL"
               : loop.variableType == kTypeInteger ? "MOV [EAX], CX"
@@ -348,7 +349,7 @@ void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative)
   EmitCode(c, "CMP EDX, 0");
   EmitCode(c, "JL fornextdown" + num);
   WriteIntegerLoopTest(c, loop, false);
-  EmitCode(c, "JMP forend" + num);
+  EmitCode(c, "JMP " + genlabel::AfterFor(loop.number));
   EmitCode(c, "fornextdown" + num + ":");
   EmitCode(c, "NEG EDX");
   WriteIntegerLoopTest(c, loop, true);
@@ -359,14 +360,14 @@ void WriteFloatingLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative
   AddressOf(c, c.ctl.ForVariable);
   EmitCode(c, "MOV EBX, EAX");
   LoadFloating(c, loop.variableType);
-  EmitCode(c, "FADD QWORD [FOR" + num + "STEP]");
-  EmitCode(c, "FCOM QWORD [FOR" + num + "END]");
+  EmitCode(c, "FADD QWORD [" + genlabel::ForStep(loop.number) + "]");
+  EmitCode(c, "FCOM QWORD [" + genlabel::ForEnd(loop.number) + "]");
   EmitCode(c, "FSTSW AX");
   StoreFloating(c, loop.variableType, "EBX");
   if (loop.variableType == kTypeByte) {
     // A value that does not fit the byte ends the loop.
     EmitCode(c, "CMP ECX, 255");
-    EmitCode(c, "JA forend" + num);
+    EmitCode(c, "JA " + genlabel::AfterFor(loop.number));
   }
   auto test = [&](bool down) {
     EmitCode(c, "SAHF");
@@ -376,10 +377,10 @@ void WriteFloatingLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative
     test(negative);
     return;
   }
-  EmitCode(c, StepSignTest(num));
+  EmitCode(c, StepSignTest(loop.number));
   EmitCode(c, "JNZ fornextdown" + num);
   test(false);
-  EmitCode(c, "JMP forend" + num);
+  EmitCode(c, "JMP " + genlabel::AfterFor(loop.number));
   EmitCode(c, "fornextdown" + num + ":");
   test(true);
 }
@@ -412,7 +413,7 @@ void CloseLoop(Compilation& c) {
     WriteFloatingLoopEnd(c, loop, c.ctl.ForStepNegative);
   else
     WriteIntegerLoopEnd(c, loop, c.ctl.ForStepNegative);
-  EmitCode(c, "forend" + NumberText(loop.number) + ":");
+  EmitCode(c, genlabel::AfterFor(loop.number) + ":");
 
   c.ctl.ForVariable = c.ctl.ForVariableStack.back();
   c.ctl.ForVariableStack.pop_back();

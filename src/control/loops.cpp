@@ -6,6 +6,7 @@
 #include "expressions/integer_expr.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "symbols/bounds.h"
 #include "symbols/labels.h"
 
@@ -33,8 +34,8 @@ LoopTest ReadLoopTest(Compilation& c) {
 
 // Compiles the WHILE or UNTIL condition of DO block n; returns the OR groups it used.
 int CompileLoopCondition(Compilation& c, LoopTest test, int n, int firstOrGroup) {
-  const std::string code = "DO" + NumberText(n) + "code";
-  const std::string end = "DO" + NumberText(n) + "end";
+  const std::string code = genlabel::DoBody(n);
+  const std::string end = genlabel::AfterDo(n);
   ConditionSettings s;
   s.endsAtThen = false;
   s.orLabel = "doOR" + NumberText(n) + "label";
@@ -71,8 +72,8 @@ void CompileDo(Compilation& c) {
   LoopTest test = ReadLoopTest(c);
   EmitCode(c, "dolabel" + NumberText(n) + ":");
   if (test != LoopTest::kNone) block.nextOrGroup = CompileLoopCondition(c, test, n, 0);
-  if (test == LoopTest::kUntil) EmitCode(c, "JMP DO" + NumberText(n) + "end");
-  EmitCode(c, "DO" + NumberText(n) + "code:");
+  if (test == LoopTest::kUntil) EmitCode(c, "JMP " + genlabel::AfterDo(n));
+  EmitCode(c, genlabel::DoBody(n) + ":");
   block.opened = CurrentPlace(c, "DO");
   c.ctl.OpenDoBlocks.push_back(block);
   ++c.ctl.DoCounter;
@@ -92,9 +93,9 @@ void CompileLoop(Compilation& c) {
   LoopTest test = ReadLoopTest(c);
   // The LOOP condition numbers its OR groups after those of the DO condition.
   if (test != LoopTest::kNone) CompileLoopCondition(c, test, n, block.nextOrGroup);
-  if (test == LoopTest::kUntil) EmitCode(c, "JMP DO" + NumberText(n) + "end");
+  if (test == LoopTest::kUntil) EmitCode(c, "JMP " + genlabel::AfterDo(n));
   EmitCode(c, "JMP dolabel" + NumberText(n));
-  EmitCode(c, "DO" + NumberText(n) + "end:");
+  EmitCode(c, genlabel::AfterDo(n) + ":");
   PopBlockValue(c);
   c.ctl.OpenDoBlocks.pop_back();
   c.ctl.CurrentDoNumber = block.savedNumber;
@@ -104,13 +105,13 @@ void CompileExit(Compilation& c) {
   std::string word = Upper(NextToken(c));
   if (word == "FOR") {
     if (c.ctl.ForDepth <= 0) ReportError(c, "EXIT FOR outside a FOR loop");
-    EmitCode(c, "JMP forend" + NumberText(c.ctl.CurrentForNumber));
+    EmitCode(c, "JMP " + genlabel::AfterFor(c.ctl.CurrentForNumber));
   } else if (word == "DO") {
     if (c.ctl.OpenDoBlocks.empty()) ReportError(c, "EXIT DO outside a DO block");
-    EmitCode(c, "JMP DO" + NumberText(c.ctl.CurrentDoNumber) + "end");
+    EmitCode(c, "JMP " + genlabel::AfterDo(c.ctl.CurrentDoNumber));
   } else if (word == "SUB" || word == "FUNCTION") {
     if (c.sym.InsideProcedure == 0) ReportError(c, "EXIT " + word + " outside a SUB or FUNCTION");
-    EmitCode(c, "JMP endsub" + NumberText(c.ctl.CurrentProcedureNumber));
+    EmitCode(c, "JMP " + genlabel::ProcedureEnd(c.ctl.CurrentProcedureNumber));
   } else {
     ReportError(c, "", Err::kBadExit);
   }

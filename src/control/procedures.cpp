@@ -11,6 +11,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
+#include "host/label_formats.h"
 #include "host/limits.h"
 #include "symbols/addressing.h"
 #include "symbols/declare.h"
@@ -266,7 +267,7 @@ void ProcedureHeader(Compilation& c, ProcedureKind kind, ProcedureBody body) {
     w = NextToken(c, wKind);
     if (wKind == kTokWordList && w.empty()) list = c.tok.ArgText;
   }
-  EmitCode(c, "qf_sub" + NumberText(n) + ":");
+  EmitCode(c, genlabel::ProcedureEntry(n) + ":");
 
   c.sym.InsideProcedure = 1;
   c.expr.ProcedureTakesTemporaries = false;
@@ -351,7 +352,7 @@ void EndProcedure(Compilation& c) {
   const std::int32_t stringArea = s.NextLocalStringOffset;
   const std::string slot = NumberText(s.LocalStringFrameSlot);
 
-  EmitCode(c, "endsub" + NumberText(n) + ":");
+  EmitCode(c, genlabel::ProcedureEnd(n) + ":");
 
   if (k.FunctionResultType == kTypeString) {
     StringExpression(c, k.FunctionResultName);

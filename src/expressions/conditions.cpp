@@ -8,6 +8,7 @@
 #include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "symbols/declare.h"
 
 namespace qf {
@@ -326,7 +327,7 @@ void CompileElseIf(Compilation& c) {
   OpenIfBlock& block = InnermostIf(c, "ELSEIF");
   if (block.sawElse) ReportError(c, "ELSEIF after ELSE");
   const int n = c.expr.CurrentIfBlock;
-  EmitCode(c, "JMP ENDIF" + NumberText(n));
+  EmitCode(c, "JMP " + genlabel::AfterIf(n));
   EmitCode(c, IfLabel("ELSE", n, "label", c.expr.CurrentIfBranch) + ":");
   ++c.expr.CurrentIfBranch;
   CompileBranchCondition(c, block);
@@ -341,7 +342,7 @@ void CompileElse(Compilation& c) {
   if (!(kind == kTokWord && rest == kEndOfLine)) ReportError(c, "Nothing may follow ELSE here (ELSEIF?): " + rest);
   block.sawElse = true;
   const int n = c.expr.CurrentIfBlock;
-  EmitCode(c, "JMP ENDIF" + NumberText(n));
+  EmitCode(c, "JMP " + genlabel::AfterIf(n));
   EmitCode(c, IfLabel("ELSE", n, "label", c.expr.CurrentIfBranch) + ":");
   ++c.expr.CurrentIfBranch;
 }
@@ -350,7 +351,7 @@ void CompileEndIf(Compilation& c) {
   OpenIfBlock block = InnermostIf(c, "END IF");
   const int n = c.expr.CurrentIfBlock;
   EmitCode(c, IfLabel("ELSE", n, "label", c.expr.CurrentIfBranch) + ":");
-  EmitCode(c, "ENDIF" + NumberText(n) + ":");
+  EmitCode(c, genlabel::AfterIf(n) + ":");
   PopBlockValue(c);
   PopBlockValue(c);
   c.expr.OpenIfBlocks.pop_back();

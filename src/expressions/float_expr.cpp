@@ -18,6 +18,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
+#include "host/label_formats.h"
 #include "symbols/addressing.h"
 #include "symbols/constants.h"
 #include "symbols/declare.h"
@@ -240,7 +241,7 @@ class FloatGenerator {
       EmitCode(c_, "MOV DWORD [temp], " + SignedText(iv));
       EmitCode(c_, "FILD DWORD [temp]");
     } else if (k == kValueFloat) {
-      EmitCode(c_, "FLD QWORD [Constfloatval" + NumberText(iv) + "]");
+      EmitCode(c_, "FLD QWORD [" + genlabel::FloatConstant(iv) + "]");
     }
     return k == kValueInteger || k == kValueFloat;
   }

@@ -9,6 +9,7 @@
 #include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "symbols/constants.h"
 #include "symbols/declare.h"
 #include "symbols/variables.h"
@@ -251,7 +252,7 @@ void Operand(Compilation& c, const std::string& token, int kind) {
   std::int32_t number = 0;
   std::string text;
   if (kind == kTokWord && IsStringConstant(c, token, number, text)) {
-    EmitCode(c, "MOV ECX, Conststring" + NumberText(number));
+    EmitCode(c, "MOV ECX, " + genlabel::StringConstant(number));
     EmitCode(c, "MOV EBX, " + SignedText(static_cast<long long>(text.size())));
     EmitCode(c, "CALL NEAR copytostring");
     return;

@@ -28,7 +28,8 @@ inline constexpr const char* kStringArrayBoundPrefix = "stringarray";
 inline std::string ForEnd(long long n) { return "FOR" + std::to_string(n) + "END"; }
 inline std::string ForStep(long long n) { return "FOR" + std::to_string(n) + "STEP"; }
 inline std::string AfterFor(long long n) { return Numbered("forend", n); }
-// DO loop n: the label after the loop.
+// DO loop n: the label of its body and the one after the loop.
+inline std::string DoBody(long long n) { return "DO" + std::to_string(n) + "code"; }
 inline std::string AfterDo(long long n) { return "DO" + std::to_string(n) + "end"; }
 // Procedure n: its entry and the label of its return.
 inline std::string ProcedureEntry(long long n) { return Numbered("qf_sub", n); }

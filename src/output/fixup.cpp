@@ -8,6 +8,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
+#include "host/label_formats.h"
 #include "host/paths.h"
 #include "output/frame.h"
 #include "symbols/bounds.h"
@@ -232,7 +233,7 @@ class FixupRun {
     c_.tok.LineCursor = 0;
 
     if (line == marker::kProcedurePointer) {
-      Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(src.NextItem())));
+      Write("MOV EAX, " + genlabel::ProcedureEntry(ProcedureNumber(src.NextItem())));
       return;
     }
     if (line == marker::kCallProcedure) {
@@ -306,7 +307,7 @@ class FixupRun {
                             "\" line is missing");
       int n = o_.PendingCallStack.back();
       o_.PendingCallStack.pop_back();
-      Write("CALL NEAR qf_sub" + NumberText(n));
+      Write("CALL NEAR " + genlabel::ProcedureEntry(n));
     } else {
       std::size_t from = static_cast<std::size_t>(afterMnemonic > 0 ? afterMnemonic - 1 : 0);
       Write(mnemonic + " NEAR " + (from < line.size() ? line.substr(from) : std::string()));

@@ -10,6 +10,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/errors.h"
+#include "host/label_formats.h"
 #include "host/limits.h"
 
 namespace qf {
@@ -136,7 +137,7 @@ void DefineConstant(Compilation& c) {
     record.real = NumericConstantValue(c);
     record.labelNumber = s.FloatConstantCount++;
     s.ConstantDataSize += 8;
-    EmitData(c, "Constfloatval" + NumberText(record.labelNumber) + " DQ " + FloatDataText(record.real));
+    EmitData(c, genlabel::FloatConstant(record.labelNumber) + " DQ " + FloatDataText(record.real));
   } else if (record.kind == kValueInteger) {
     record.integer = ToInt32(c, std::trunc(NumericConstantValue(c)), name);
     s.ConstantDataSize += 4;
@@ -146,7 +147,7 @@ void DefineConstant(Compilation& c) {
     if (record.text.size() > 65536) ReportError(c, "String constant longer than 65536 characters: " + name);
     record.labelNumber = s.StringConstantCount++;
     s.ConstantDataSize += static_cast<std::int32_t>(record.text.size());
-    EmitData(c, "Conststring" + NumberText(record.labelNumber) + " DB '" + QuoteForDb(record.text) + "'");
+    EmitData(c, genlabel::StringConstant(record.labelNumber) + " DB '" + QuoteForDb(record.text) + "'");
   }
   scan.End();
   s.ConstantIndex.emplace(Upper(name), static_cast<int>(s.Constants.size()));
