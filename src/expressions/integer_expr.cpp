@@ -360,6 +360,16 @@ class IntegerGenerator {
   bool BuiltIn(const std::string& upper, const std::string& list, bool second) {
     const BuiltinFunction* f = FindBuiltin(upper);
     if (f == nullptr) return false;
+    // As the second operand the value goes to EBX; the running value in EAX
+    // waits on the stack while `call` writes the function's code.
+    auto besideRunningValue = [&](auto call) {
+      if (second) EmitCode(c_, "PUSH EAX");
+      call();
+      if (second) {
+        EmitCode(c_, "MOV EBX, EAX");
+        EmitCode(c_, "POP EAX");
+      }
+    };
     switch (f->id) {
       case BuiltinId::kVarptr:
       case BuiltinId::kSadd: {
@@ -376,14 +386,7 @@ class IntegerGenerator {
         break;
       }
       case BuiltinId::kLptr: LabelPointer(c_, list, second ? 2 : 0); break;
-      case BuiltinId::kCodeptr:
-        if (second) EmitCode(c_, "PUSH EAX");
-        ProcedurePointer(c_, list);
-        if (second) {
-          EmitCode(c_, "MOV EBX, EAX");
-          EmitCode(c_, "POP EAX");
-        }
-        break;
+      case BuiltinId::kCodeptr: besideRunningValue([&] { ProcedurePointer(c_, list); }); break;
       case BuiltinId::kAsc:
       case BuiltinId::kLen:
         if (second) EmitCode(c_, "PUSH EAX");
@@ -393,23 +396,13 @@ class IntegerGenerator {
           LenFunction(c_, list);
         EmitCode(c_, second ? "POP EAX" : "MOV EAX, EBX");
         break;
-      case BuiltinId::kVal:
-        if (second) EmitCode(c_, "PUSH EAX");
-        ValFunction(c_, list);
-        if (second) {
-          EmitCode(c_, "MOV EBX, EAX");
-          EmitCode(c_, "POP EAX");
-        }
-        break;
+      case BuiltinId::kVal: besideRunningValue([&] { ValFunction(c_, list); }); break;
       case BuiltinId::kLof:
       case BuiltinId::kSeek:
-        if (second) EmitCode(c_, "PUSH EAX");
-        Evaluate(list);
-        EmitCode(c_, f->id == BuiltinId::kLof ? "CALL Lof" : "CALL NEAR Getfilepos");
-        if (second) {
-          EmitCode(c_, "MOV EBX, EAX");
-          EmitCode(c_, "POP EAX");
-        }
+        besideRunningValue([&] {
+          Evaluate(list);
+          EmitCode(c_, f->id == BuiltinId::kLof ? "CALL Lof" : "CALL NEAR Getfilepos");
+        });
         break;
       case BuiltinId::kPeek:
         if (!second) {
@@ -430,15 +423,12 @@ class IntegerGenerator {
         }
         break;
       case BuiltinId::kCpuFlags:
-        if (!second) {
-          Evaluate(list);
-          EmitCode(c_, "PUSHFD");
-          EmitCode(c_, "POP EAX");
-        } else {
+        if (second)
           Framed(list);
-          EmitCode(c_, "PUSHFD");
-          EmitCode(c_, "POP EBX");
-        }
+        else
+          Evaluate(list);
+        EmitCode(c_, "PUSHFD");
+        EmitCode(c_, second ? "POP EBX" : "POP EAX");
         break;
       case BuiltinId::kEof:
         if (!second) {
@@ -465,22 +455,8 @@ class IntegerGenerator {
         }
         break;
       }
-      case BuiltinId::kInstr:
-        if (second) EmitCode(c_, "PUSH EAX");
-        InstrFunction(c_, list);
-        if (second) {
-          EmitCode(c_, "MOV EBX, EAX");
-          EmitCode(c_, "POP EAX");
-        }
-        break;
-      case BuiltinId::kInt:
-        if (second) EmitCode(c_, "PUSH EAX");
-        IntFunction(list);
-        if (second) {
-          EmitCode(c_, "MOV EBX, EAX");
-          EmitCode(c_, "POP EAX");
-        }
-        break;
+      case BuiltinId::kInstr: besideRunningValue([&] { InstrFunction(c_, list); }); break;
+      case BuiltinId::kInt: besideRunningValue([&] { IntFunction(list); }); break;
       case BuiltinId::kInp: PortInput(c_, list, f->width, second ? 2 : 0); break;
       default: return false;
     }
