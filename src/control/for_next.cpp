@@ -155,31 +155,30 @@ void StoreFloating(Compilation& c, int type, const std::string& reg) {
   }
 }
 
-// Sets the zero flag when the 64-bit step of floating loop `num` is not
+// Sets the zero flag when the 64-bit step of floating loop `n` is not
 // negative (its sign bit is clear); leaves AH as FSTSW wrote it.
 std::string StepSignTest(long long n) { return "TEST BYTE [" + genlabel::ForStep(n) + "+7], 80h"; }
 
 // The test before the first pass. A computed step picks the direction when
 // the loop runs: signCheck sets the flags and downJump takes the way down.
 template <typename StartTest>
-void WriteStartTest(Compilation& c, const std::string& num, bool computedStep, bool negative,
+void WriteStartTest(Compilation& c, long long n, bool computedStep, bool negative,
                     const std::string& signCheck, const std::string& downJump, StartTest startTest) {
   if (!computedStep) {
     startTest(negative);
     return;
   }
   EmitCode(c, signCheck);
-  EmitCode(c, downJump + " forstartdown" + num);
+  EmitCode(c, downJump + " " + genlabel::ForStartDown(n));
   startTest(false);
-  EmitCode(c, "JMP forloop" + num);
-  EmitCode(c, "forstartdown" + num + ":");
+  EmitCode(c, "JMP " + genlabel::ForBody(n));
+  EmitCode(c, genlabel::ForStartDown(n) + ":");
   startTest(true);
 }
 
 // Integer loop: the variable, FOR<n>END and FOR<n>STEP as 32-bit words.
 void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
                           OpenForLoop& loop, bool& negative) {
-  const std::string num = NumberText(n);
   const std::string endWord = "[" + genlabel::ForEnd(n) + "]";
   const std::string stepWord = "[" + genlabel::ForStep(n) + "]";
   EmitData(c, genlabel::ForEnd(n) + " DD 0");
@@ -206,8 +205,8 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
     EmitCode(c, std::string("MOV EAX, ") + limit);
   };
   if (narrow && (isLiteral || parts.step.empty())) {
-    limitEnd(negative, "forlimit" + num);
-    EmitCode(c, "forlimit" + num + ":");
+    limitEnd(negative, genlabel::ForLimited(n));
+    EmitCode(c, genlabel::ForLimited(n) + ":");
   }
   EmitCode(c, "MOV " + endWord + ", EAX");
 
@@ -224,12 +223,12 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
     if (narrow) {
       EmitCode(c, "MOV EAX, " + endWord);
       EmitCode(c, "CMP DWORD " + stepWord + ", 0");
-      EmitCode(c, "JL forclampdown" + num);
-      limitEnd(false, "forlimit" + num);
-      EmitCode(c, "JMP forlimit" + num);
-      EmitCode(c, "forclampdown" + num + ":");
-      limitEnd(true, "forlimit" + num);
-      EmitCode(c, "forlimit" + num + ":");
+      EmitCode(c, "JL " + genlabel::ForClampDown(n));
+      limitEnd(false, genlabel::ForLimited(n));
+      EmitCode(c, "JMP " + genlabel::ForLimited(n));
+      EmitCode(c, genlabel::ForClampDown(n) + ":");
+      limitEnd(true, genlabel::ForLimited(n));
+      EmitCode(c, genlabel::ForLimited(n) + ":");
       EmitCode(c, "MOV " + endWord + ", EAX");
     }
   } else {
@@ -245,13 +244,12 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
     EmitCode(c, "CMP EAX, " + endWord);
     EmitCode(c, std::string(down ? "JL " : "JG ") + genlabel::AfterFor(n));
   };
-  WriteStartTest(c, num, loop.computedStep, negative, "CMP DWORD " + stepWord + ", 0", "JL", startTest);
+  WriteStartTest(c, n, loop.computedStep, negative, "CMP DWORD " + stepWord + ", 0", "JL", startTest);
 }
 
 // Floating loop: FOR<n>END and FOR<n>STEP as 64-bit reals.
 void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
                            OpenForLoop& loop, bool& negative) {
-  const std::string num = NumberText(n);
   AddressOf(c, parts.variable);
   EmitCode(c, "PUSH EAX");
   std::string text = parts.start;
@@ -296,18 +294,17 @@ void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int typ
     EmitCode(c, "SAHF");
     EmitCode(c, std::string(down ? "JNAE " : "JNBE ") + genlabel::AfterFor(n));
   };
-  WriteStartTest(c, num, loop.computedStep, negative, StepSignTest(n), "JNZ", startTest);
+  WriteStartTest(c, n, loop.computedStep, negative, StepSignTest(n), "JNZ", startTest);
 }
 
 // The test at NEXT of an integer loop: EBX holds the value before the step,
 // EDX the step's magnitude.
 void WriteIntegerLoopTest(Compilation& c, const OpenForLoop& loop, bool negative) {
-  const std::string num = NumberText(loop.number);
   const std::string endWord = "[" + genlabel::ForEnd(loop.number) + "]";
   EmitCode(c, "CMP EBX, " + endWord);
   if (loop.unitStep) {
     // One more step of 1 reaches the end exactly when the old value is short of it.
-    EmitCode(c, (negative ? "JNLE forloop" : "JNGE forloop") + num);
+    EmitCode(c, std::string(negative ? "JNLE " : "JNGE ") + genlabel::ForBody(loop.number));
     return;
   }
   // Otherwise the distance still to go must hold a whole step; the distance
@@ -321,11 +318,10 @@ void WriteIntegerLoopTest(Compilation& c, const OpenForLoop& loop, bool negative
     EmitCode(c, "SUB ECX, EBX");
     EmitCode(c, "CMP ECX, EDX");
   }
-  EmitCode(c, "JAE forloop" + num);
+  EmitCode(c, "JAE " + genlabel::ForBody(loop.number));
 }
 
 void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative) {
-  const std::string num = NumberText(loop.number);
   AddressOf(c, c.ctl.ForVariable);
   switch (loop.variableType) {
     case kTypeByte:
@@ -347,16 +343,15 @@ void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative)
   }
   // A computed step holds its sign: a negative one counts down by its magnitude.
   EmitCode(c, "CMP EDX, 0");
-  EmitCode(c, "JL fornextdown" + num);
+  EmitCode(c, "JL " + genlabel::ForNextDown(loop.number));
   WriteIntegerLoopTest(c, loop, false);
   EmitCode(c, "JMP " + genlabel::AfterFor(loop.number));
-  EmitCode(c, "fornextdown" + num + ":");
+  EmitCode(c, genlabel::ForNextDown(loop.number) + ":");
   EmitCode(c, "NEG EDX");
   WriteIntegerLoopTest(c, loop, true);
 }
 
 void WriteFloatingLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative) {
-  const std::string num = NumberText(loop.number);
   AddressOf(c, c.ctl.ForVariable);
   EmitCode(c, "MOV EBX, EAX");
   LoadFloating(c, loop.variableType);
@@ -371,17 +366,17 @@ void WriteFloatingLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative
   }
   auto test = [&](bool down) {
     EmitCode(c, "SAHF");
-    EmitCode(c, (down ? "JNB forloop" : "JNA forloop") + num);
+    EmitCode(c, std::string(down ? "JNB " : "JNA ") + genlabel::ForBody(loop.number));
   };
   if (!loop.computedStep) {
     test(negative);
     return;
   }
   EmitCode(c, StepSignTest(loop.number));
-  EmitCode(c, "JNZ fornextdown" + num);
+  EmitCode(c, "JNZ " + genlabel::ForNextDown(loop.number));
   test(false);
   EmitCode(c, "JMP " + genlabel::AfterFor(loop.number));
-  EmitCode(c, "fornextdown" + num + ":");
+  EmitCode(c, genlabel::ForNextDown(loop.number) + ":");
   test(true);
 }
 
@@ -484,7 +479,7 @@ void CompileFor(Compilation& c) {
   else
     WriteIntegerLoopHead(c, n, parts, type, stepLiteral, loop, negative);
 
-  EmitCode(c, "forloop" + NumberText(n) + ":");
+  EmitCode(c, genlabel::ForBody(n) + ":");
   loop.floating = floating;
   loop.blockDepth = c.drv.BlockDepth;
   loop.opened = CurrentPlace(c, "FOR");

@@ -208,10 +208,10 @@ void VlenElementAddress(Compilation& c, const StringRef& ref, const std::string&
   std::string subscript = index;
   EvaluateExpression(c, subscript, kFormEax, 0);
   // Elements 0 to the count less one, as in every other array.
-  if (CheckingBounds(c)) EmitSubscriptCheck(c, "vlenarraysize" + ref.words);
+  if (CheckingBounds(c)) EmitSubscriptCheck(c, genlabel::VlenArraySize(ref.words));
   EmitCode(c, "LEA EAX, [EAX+EAX*2]");
   EmitCode(c, "SHL EAX, 2");
-  EmitCode(c, "ADD EAX, [vlenarrayoffset" + ref.words + "]");
+  EmitCode(c, "ADD EAX, [" + genlabel::VlenArrayBlock(ref.words) + "]");
 }
 
 // EAX := address of a STRING field of a record or record array element.

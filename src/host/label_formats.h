@@ -24,10 +24,23 @@ inline std::string BoundWord(const std::string& prefix, long long n, long long j
 inline constexpr const char* kArrayBoundPrefix = "array";
 inline constexpr const char* kStringArrayBoundPrefix = "stringarray";
 
-// FOR loop n: its end value and step words, and the label after the loop.
+// A variable-length string array's block pointer, allocation handle and
+// element count; `words` names the array (its number, or a procedure's own
+// suffix for a local one).
+inline std::string VlenArrayBlock(const std::string& words) { return "vlenarrayoffset" + words; }
+inline std::string VlenArrayHandle(const std::string& words) { return "vlenarrayhandle" + words; }
+inline std::string VlenArraySize(const std::string& words) { return "vlenarraysize" + words; }
+
+// FOR loop n: its end value and step words, the top of its body, the label
+// after the loop, and the labels of the ways down a computed step may take.
 inline std::string ForEnd(long long n) { return "FOR" + std::to_string(n) + "END"; }
 inline std::string ForStep(long long n) { return "FOR" + std::to_string(n) + "STEP"; }
+inline std::string ForBody(long long n) { return Numbered("forloop", n); }
 inline std::string AfterFor(long long n) { return Numbered("forend", n); }
+inline std::string ForStartDown(long long n) { return Numbered("forstartdown", n); }
+inline std::string ForNextDown(long long n) { return Numbered("fornextdown", n); }
+inline std::string ForClampDown(long long n) { return Numbered("forclampdown", n); }
+inline std::string ForLimited(long long n) { return Numbered("forlimit", n); }
 // DO loop n: the label of its body and the one after the loop.
 inline std::string DoBody(long long n) { return "DO" + std::to_string(n) + "code"; }
 inline std::string AfterDo(long long n) { return "DO" + std::to_string(n) + "end"; }

@@ -255,13 +255,13 @@ void WriteProgramFrame(Compilation& c) {
     if (!IsVlenArray(s.VlenStringTable[i])) continue;
     std::string n = NumberText(static_cast<long long>(i));
     // The block is known to exist by its address; it is released by its handle.
-    Line(c, "CMP DWORD [vlenarrayoffset" + n + "], 0");
+    Line(c, "CMP DWORD [" + genlabel::VlenArrayBlock(n) + "], 0");
     Line(c, "JE NEAR SkipvlenSAfree" + n);
     if (dos) {
-      Line(c, "MOV SI, [vlenarrayhandle" + n + "]");
-      Line(c, "MOV DI, [vlenarrayhandle" + n + "+2]");
+      Line(c, "MOV SI, [" + genlabel::VlenArrayHandle(n) + "]");
+      Line(c, "MOV DI, [" + genlabel::VlenArrayHandle(n) + "+2]");
     } else {
-      Line(c, "MOV EBX, [vlenarrayhandle" + n + "]");
+      Line(c, "MOV EBX, [" + genlabel::VlenArrayHandle(n) + "]");
     }
     Line(c, "Call NEAR FreeBlock");
     Line(c, "SkipvlenSAfree" + n + ":");

@@ -433,9 +433,9 @@ bool RedimVlenArray(Compilation& c, const std::string& name, const std::string& 
   EmitCode(c, "MOV EBX, 12");
   EmitCode(c, "MUL EBX");
   EmitCode(c, kOverflowJump);
-  ResizeBlock(c, "vlenarrayoffset" + words, "vlenarrayhandle" + words, false);
+  ResizeBlock(c, genlabel::VlenArrayBlock(words), genlabel::VlenArrayHandle(words), false);
   EmitCode(c, "POP EAX");
-  EmitCode(c, "MOV [vlenarraysize" + words + "], EAX");
+  EmitCode(c, "MOV [" + genlabel::VlenArraySize(words) + "], EAX");
   return true;
 }
 

@@ -200,10 +200,10 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   const int pieces = SplitArguments(c);
   scan.End();
   if (pieces != 1) ReportError(c, "A variable-length string array has one dimension: " + name);
-  const std::string offset = "vlenarrayoffset" + w, handle = "vlenarrayhandle" + w;
+  const std::string offset = genlabel::VlenArrayBlock(w), handle = genlabel::VlenArrayHandle(w);
   EmitData(c, offset + " DD 0");
   EmitData(c, handle + " DD 0");
-  EmitData(c, "vlenarraysize" + w + " DD 0");
+  EmitData(c, genlabel::VlenArraySize(w) + " DD 0");
   EmitData(c, "vlenarraydatastart" + w + " DD 0");
   if (inside) {
     // The node of 20 bytes: the four words as a call still running left
@@ -220,7 +220,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   // Elements 0 to the count less one, as in every other array, each a
   // 12-byte descriptor (address, length, placed flag); the characters live
   // in the variable-length string block.
-  EmitCode(c, "MOV [vlenarraysize" + w + "], EAX");
+  EmitCode(c, "MOV [" + genlabel::VlenArraySize(w) + "], EAX");
   EmitCode(c, "MOV EBX, 12");
   EmitCode(c, "MUL EBX");
   if (inside) EmitCode(c, "PUSH ESI");
