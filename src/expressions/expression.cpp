@@ -58,7 +58,7 @@ bool ReadsValAt(Compilation& c, const std::string& text, int depth) {
     if (kind == kTokWord && token == kEndOfLine) break;
     if (kind != kTokWordList) continue;
     std::string upper = Upper(token);
-    if (upper == "VAL")
+    if (IsBuiltin(upper, BuiltinResult::kVal))
       found = true;
     else if (token.empty() || upper == "+" || upper == "-")
       found = ReadsValAt(c, c.tok.ArgText, depth + 1);
@@ -248,7 +248,7 @@ ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split
     std::string upper = Upper(token);
     if (kind == kTokString || kind == kTokComparison) continue;
     if (kind == kTokWord && IsOperatorWord(upper)) continue;
-    if (kind == kTokWord && upper == "TIMER") return floating();
+    if (kind == kTokWord && IsBuiltin(upper, BuiltinResult::kTimer)) return floating();
     if (kind == kTokReal) return floating();
     if (kind == kTokInteger) {
       std::string value;

@@ -208,7 +208,7 @@ class FloatGenerator {
   // ABS, SIN, COS, TAN, SQRT and SGN of `list`.
   void MathFunction(const std::string& upper, const std::string& list) {
     Evaluate(list);
-    if (upper == "SGN")
+    if (const BuiltinFunction* f = FindBuiltin(upper); f && f->id == BuiltinId::kSgn)
       SignLines(c_);
     else
       EmitCode(c_, "F" + upper);
@@ -260,7 +260,7 @@ class FloatGenerator {
     if (kind == kTokWordList) {
       const std::string list = c_.tok.ArgText;
       const int function = token.empty() ? 0 : FindFunction(c_, upper, index);
-      if (upper == "VAL") {
+      if (IsBuiltin(upper, BuiltinResult::kVal)) {
         FloatValFunction(c_, list);
       } else if (IsMathFunction(upper)) {
         MathFunction(upper, list);
@@ -284,7 +284,7 @@ class FloatGenerator {
       return;
     }
     const int function = FindFunction(c_, upper, index);
-    if (upper == "TIMER") {
+    if (IsBuiltin(upper, BuiltinResult::kTimer)) {
       EmitCode(c_, "CALL Timer");
     } else if (IsFloatResult(function) && !IsOwnResult(c_, upper)) {
       CallFunction(upper, "", function);
@@ -386,7 +386,7 @@ class FloatGenerator {
           Evaluate(list);
           if (upper == "-") EmitCode(c_, "FCHS");
         });
-      } else if (upper == "VAL") {
+      } else if (IsBuiltin(upper, BuiltinResult::kVal)) {
         if (Plain(list))
           FloatValFunction(c_, list);
         else
@@ -428,7 +428,7 @@ class FloatGenerator {
           scan.End();
         });
         LoadFunctionResult(function);
-      } else if (upper == "TIMER") {
+      } else if (IsBuiltin(upper, BuiltinResult::kTimer)) {
         AroundCall([&] { EmitCode(c_, "CALL Timer"); });
         swapped_ = true;
       } else if (LoadConstant(token)) {

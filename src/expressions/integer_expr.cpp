@@ -578,8 +578,10 @@ class IntegerGenerator {
       } else if (kind == kTokInteger || kind == kTokReal) {
         std::string value;
         if (!IntegerLiteralText(token, value)) ReportError(c_, token, Err::kIntegerOnly);
-        bool viaEbx =
-            pending_ == "*" || pending_ == "/" || pending_ == "\\" || pending_ == "MOD" || pending_ == "%" || notFlag;
+        // IMUL and IDIV take no immediate operand.
+        const OperatorWord* op = FindOperator(pending_);
+        const bool viaEbx = notFlag || (op && (op->kind == OperatorKind::kMultiply || op->kind == OperatorKind::kDivide ||
+                                               op->kind == OperatorKind::kModulo));
         if (viaEbx)
           EmitCode(c_, "MOV EBX, " + value);
         else
