@@ -263,18 +263,18 @@ ValueKind ClassifyExpression(Compilation& c, const std::string& text, int& split
       bool judgeList = token.empty();
       if (!token.empty()) {
         const BuiltinFunction* builtin = FindBuiltin(upper);
-        const auto result = builtin ? builtin->result : BuiltinResult::kString;
-        if (builtin && result == BuiltinResult::kMath) return floating();
+        auto gives = [&](BuiltinResult result) { return builtin && builtin->result == result; };
+        if (gives(BuiltinResult::kMath)) return floating();
         if (ResolveVariable(c, token, ref)) {
           if (ref.type >= kTypeSingle && ref.type <= kTypeExtended) return floating();
           continue;
         }
-        // The list after "\\", SHL or SHR is read as an array's subscripts instead.
+        // The list after "\", SHL or SHR is read as an array's subscripts instead.
         const OperatorWord* op = FindOperator(upper);
-        if ((builtin && (result == BuiltinResult::kSign || result == BuiltinResult::kVal)) ||
+        if (gives(BuiltinResult::kSign) || gives(BuiltinResult::kVal) ||
             (op && op->text != "\\" && op->text != "SHL" && op->text != "SHR")) {
           judgeList = true;
-        } else if (builtin && result == BuiltinResult::kInteger && !builtin->yieldsToFunction) {
+        } else if (gives(BuiltinResult::kInteger) && !builtin->yieldsToFunction) {
           continue;
         } else {
           int kindOfResult = FindFunction(c, upper, index);
