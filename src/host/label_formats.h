@@ -3,6 +3,7 @@
 // the same function.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace qf::genlabel {
@@ -30,6 +31,11 @@ inline constexpr const char* kStringArrayBoundPrefix = "stringarray";
 inline std::string VlenArrayBlock(const std::string& words) { return "vlenarrayoffset" + words; }
 inline std::string VlenArrayHandle(const std::string& words) { return "vlenarrayhandle" + words; }
 inline std::string VlenArraySize(const std::string& words) { return "vlenarraysize" + words; }
+inline std::string VlenArrayDataStart(const std::string& words) { return "vlenarraydatastart" + words; }
+// The four words in the order a procedure's frame node keeps them.
+inline std::array<std::string, 4> VlenArrayWords(const std::string& words) {
+  return {VlenArrayBlock(words), VlenArrayHandle(words), VlenArraySize(words), VlenArrayDataStart(words)};
+}
 
 // FOR loop n: its end value and step words, the top of its body, the label
 // after the loop, and the labels of the ways down a computed step may take.

@@ -450,18 +450,14 @@ class FixupRun {
     }
   }
 
-  // The four words of a variable-length string array, in the order its
-  // node keeps them.
-  static constexpr const char* kVlenArrayWords[] = {"vlenarrayoffset", "vlenarrayhandle", "vlenarraysize",
-                                                    "vlenarraydatastart"};
-
   // A procedure's variable-length string arrays start as none: the words of
   // the calls still running go to the frame's node, linked where the store
   // routines find their strings.
   void EnterVlenArrays() {
     for (const auto& [node, w] : o_.ProcedureVlenArrays) {
+      const auto words = genlabel::VlenArrayWords(w);
       for (int k = 0; k < 4; ++k) {
-        const std::string word = std::string(kVlenArrayWords[k]) + w;
+        const std::string& word = words[static_cast<std::size_t>(k)];
         Write("MOV EAX, [" + word + "]");
         Write("MOV [ESP+" + NumberText(node + 4LL * k) + "], EAX");
         Write("MOV DWORD [" + word + "], 0");
@@ -483,23 +479,24 @@ class FixupRun {
       const auto& [node, w] = *it;
       const std::string skip = "vlenarraygone" + w;
       Write("PUSHAD");
-      Write("MOV ECX, [vlenarrayoffset" + w + "]");
+      const auto words = genlabel::VlenArrayWords(w);
+      Write("MOV ECX, [" + genlabel::VlenArrayBlock(w) + "]");
       Write("TEST ECX, ECX");
       Write("JZ NEAR " + skip);
-      Write("MOV EDX, [vlenarraysize" + w + "]");
+      Write("MOV EDX, [" + genlabel::VlenArraySize(w) + "]");
       Write("CALL NEAR vlenarrayleave");
       if (c_.options.platform == kWin32) {
-        Write("MOV EBX, [vlenarrayhandle" + w + "]");
+        Write("MOV EBX, [" + genlabel::VlenArrayHandle(w) + "]");
       } else {
-        Write("MOV DI, [vlenarrayhandle" + w + "+2]");
-        Write("MOV SI, [vlenarrayhandle" + w + "]");
+        Write("MOV DI, [" + genlabel::VlenArrayHandle(w) + "+2]");
+        Write("MOV SI, [" + genlabel::VlenArrayHandle(w) + "]");
       }
       Write("Call NEAR FreeBlock");
       Write(skip + ":");
       Write("POPAD");
       for (int k = 0; k < 4; ++k) {
         Write("PUSH DWORD [ESP+" + NumberText(node + 4LL * k) + "]");
-        Write("POP DWORD [" + std::string(kVlenArrayWords[k]) + w + "]");
+        Write("POP DWORD [" + words[static_cast<std::size_t>(k)] + "]");
       }
       Write("PUSH DWORD [ESP+" + NumberText(node + 16LL) + "]");
       Write("POP DWORD [qf_vlenarrayframes]");

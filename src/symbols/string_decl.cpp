@@ -204,7 +204,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   EmitData(c, offset + " DD 0");
   EmitData(c, handle + " DD 0");
   EmitData(c, genlabel::VlenArraySize(w) + " DD 0");
-  EmitData(c, "vlenarraydatastart" + w + " DD 0");
+  EmitData(c, genlabel::VlenArrayDataStart(w) + " DD 0");
   if (inside) {
     // The node of 20 bytes: the four words as a call still running left
     // them, and the link to the node linked before it.
