@@ -258,7 +258,7 @@ TEST(DriverLoop, IncludesNestedTooDeeply) {
   for (int i = 1; i <= 21; ++i) source += "---- File add ----\nf" + std::to_string(i) + ".bi\n";
   LoopCompilation t(source);
   EXPECT_EQ(t.Compile(), 0);
-  EXPECT_EQ(t.lastError, "Included files nested too deeply (more than 20 levels)");
+  EXPECT_EQ(t.lastError, "Includes nested too deeply (more than 20 levels): f21.bi");
 }
 
 TEST(DriverLoop, CommentsNeverContinueIntoTheNextLine) {

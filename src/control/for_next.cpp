@@ -18,6 +18,7 @@
 #include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "symbols/addressing.h"
 #include "symbols/variables.h"
 
@@ -149,34 +150,33 @@ void StoreFloating(Compilation& c, int type, const std::string& reg) {
   }
 }
 
-// Sets the zero flag when the 64-bit step of floating loop `num` is not
+// Sets the zero flag when the 64-bit step of floating loop `n` is not
 // negative (its sign bit is clear); leaves AH as FSTSW wrote it.
-std::string StepSignTest(const std::string& num) { return "TEST BYTE [FOR" + num + "STEP+7], 80h"; }
+std::string StepSignTest(long long n) { return "TEST BYTE [" + genlabel::ForStep(n) + "+7], 80h"; }
 
 // The test before the first pass. A computed step picks the direction when
 // the loop runs: signCheck sets the flags and downJump takes the way down.
 template <typename StartTest>
-void WriteStartTest(Compilation& c, const std::string& num, bool computedStep, bool negative,
+void WriteStartTest(Compilation& c, long long n, bool computedStep, bool negative,
                     const std::string& signCheck, const std::string& downJump, StartTest startTest) {
   if (!computedStep) {
     startTest(negative);
     return;
   }
   EmitCode(c, signCheck);
-  EmitCode(c, downJump + " forstartdown" + num);
+  EmitCode(c, downJump + " " + genlabel::ForStartDown(n));
   startTest(false);
-  EmitCode(c, "JMP forloop" + num);
-  EmitCode(c, "forstartdown" + num + ":");
+  EmitCode(c, "JMP " + genlabel::ForBody(n));
+  EmitCode(c, genlabel::ForStartDown(n) + ":");
   startTest(true);
 }
 
 // Integer loop: the variable, FOR<n>END and FOR<n>STEP as 32-bit words.
 void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
                           OpenForLoop& loop, bool& negative) {
-  const std::string num = NumberText(n);
-  const std::string endWord = "[FOR" + num + "END]";
-  const std::string stepWord = "[FOR" + num + "STEP]";
-  EmitData(c, "FOR" + num + "END DD 0");
+  const std::string endWord = "[" + genlabel::ForEnd(n) + "]";
+  const std::string stepWord = "[" + genlabel::ForStep(n) + "]";
+  EmitData(c, genlabel::ForEnd(n) + " DD 0");
 
   std::string text = parts.start;
   EvaluateExpression(c, text, kFormEax);
@@ -199,17 +199,17 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
     EmitCode(c, std::string("MOV EAX, ") + limit);
   };
   if (narrow && (isLiteral || parts.step.empty())) {
-    limitEnd(negative, "forlimit" + num);
-    EmitCode(c, "forlimit" + num + ":");
+    limitEnd(negative, genlabel::ForLimited(n));
+    EmitCode(c, genlabel::ForLimited(n) + ":");
   }
   EmitCode(c, "MOV " + endWord + ", EAX");
 
   if (parts.step.empty()) {
-    EmitData(c, "FOR" + num + "STEP DD 1");
+    EmitData(c, genlabel::ForStep(n) + " DD 1");
     loop.unitStep = true;
   } else if (!isLiteral) {
     // The step keeps its sign: the loop counts the way it points.
-    EmitData(c, "FOR" + num + "STEP DD 0");
+    EmitData(c, genlabel::ForStep(n) + " DD 0");
     text = parts.step;
     EvaluateExpression(c, text, kFormEax);
     EmitCode(c, "MOV " + stepWord + ", EAX");
@@ -217,17 +217,17 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
     if (narrow) {
       EmitCode(c, "MOV EAX, " + endWord);
       EmitCode(c, "CMP DWORD " + stepWord + ", 0");
-      EmitCode(c, "JL forclampdown" + num);
-      limitEnd(false, "forlimit" + num);
-      EmitCode(c, "JMP forlimit" + num);
-      EmitCode(c, "forclampdown" + num + ":");
-      limitEnd(true, "forlimit" + num);
-      EmitCode(c, "forlimit" + num + ":");
+      EmitCode(c, "JL " + genlabel::ForClampDown(n));
+      limitEnd(false, genlabel::ForLimited(n));
+      EmitCode(c, "JMP " + genlabel::ForLimited(n));
+      EmitCode(c, genlabel::ForClampDown(n) + ":");
+      limitEnd(true, genlabel::ForLimited(n));
+      EmitCode(c, genlabel::ForLimited(n) + ":");
       EmitCode(c, "MOV " + endWord + ", EAX");
     }
   } else {
     std::string magnitude = negative ? literal.substr(1) : literal;
-    EmitData(c, "FOR" + num + "STEP DD " + magnitude);
+    EmitData(c, genlabel::ForStep(n) + " DD " + magnitude);
     loop.unitStep = magnitude == "1";
   }
 
@@ -235,15 +235,14 @@ void WriteIntegerLoopHead(Compilation& c, int n, const ForParts& parts, int type
   VariableAccess(c, parts.variable, "", AccessMode::kIntoEax, "", AccessOp::kLoad, typeOut);
   auto startTest = [&](bool down) {
     EmitCode(c, "CMP EAX, " + endWord);
-    EmitCode(c, (down ? "JL forend" : "JG forend") + num);
+    EmitCode(c, std::string(down ? "JL " : "JG ") + genlabel::AfterFor(n));
   };
-  WriteStartTest(c, num, loop.computedStep, negative, "CMP DWORD " + stepWord + ", 0", "JL", startTest);
+  WriteStartTest(c, n, loop.computedStep, negative, "CMP DWORD " + stepWord + ", 0", "JL", startTest);
 }
 
 // Floating loop: FOR<n>END and FOR<n>STEP as 64-bit reals.
 void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int type, const std::string& stepLiteral,
                            OpenForLoop& loop, bool& negative) {
-  const std::string num = NumberText(n);
   AddressOf(c, parts.variable);
   EmitCode(c, "PUSH EAX");
   std::string text = parts.start;
@@ -255,56 +254,55 @@ void WriteFloatingLoopHead(Compilation& c, int n, const ForParts& parts, int typ
   const std::string endLiteral = LiteralToken(c, parts.end);
   if (!endLiteral.empty() && RealLiteralText(endLiteral, real)) {
     RequireFloatRange(c, endLiteral, real, false);
-    EmitData(c, "FOR" + num + "END DQ " + real);
+    EmitData(c, genlabel::ForEnd(n) + " DQ " + real);
   } else {
-    EmitData(c, "FOR" + num + "END DQ 0.0");
+    EmitData(c, genlabel::ForEnd(n) + " DQ 0.0");
     text = parts.end;
     EvaluateExpression(c, text, kFormFpu);
-    EmitCode(c, "FSTP QWORD [FOR" + num + "END]");
+    EmitCode(c, "FSTP QWORD [" + genlabel::ForEnd(n) + "]");
   }
 
   negative = false;
   if (parts.step.empty()) {
-    EmitData(c, "FOR" + num + "STEP DQ 1.0");
+    EmitData(c, genlabel::ForStep(n) + " DQ 1.0");
   } else if (!stepLiteral.empty() && RealLiteralText(stepLiteral, real)) {
     RequireFloatRange(c, stepLiteral, real, false);
-    EmitData(c, "FOR" + num + "STEP DQ " + real);
+    EmitData(c, genlabel::ForStep(n) + " DQ " + real);
     negative = real[0] == '-';
   } else {
     // The step keeps its sign: the loop counts the way it points.
-    EmitData(c, "FOR" + num + "STEP DQ 0.0");
+    EmitData(c, genlabel::ForStep(n) + " DQ 0.0");
     text = parts.step;
     EvaluateExpression(c, text, kFormFpu);
-    EmitCode(c, "FSTP QWORD [FOR" + num + "STEP]");
+    EmitCode(c, "FSTP QWORD [" + genlabel::ForStep(n) + "]");
     loop.computedStep = true;
   }
 
   // No pass at all when the start already lies beyond the end.
   AddressOf(c, parts.variable);
   LoadFloating(c, type);
-  EmitCode(c, "FCOMP QWORD [FOR" + num + "END]");
+  EmitCode(c, "FCOMP QWORD [" + genlabel::ForEnd(n) + "]");
   EmitCode(c, "FSTSW AX");
   auto startTest = [&](bool down) {
     EmitCode(c, "SAHF");
-    EmitCode(c, (down ? "JNAE forend" : "JNBE forend") + num);
+    EmitCode(c, std::string(down ? "JNAE " : "JNBE ") + genlabel::AfterFor(n));
   };
-  WriteStartTest(c, num, loop.computedStep, negative, StepSignTest(num), "JNZ", startTest);
+  WriteStartTest(c, n, loop.computedStep, negative, StepSignTest(n), "JNZ", startTest);
 }
 
 // The test at NEXT of an integer loop: EBX holds the value before the step,
 // EDX the step's magnitude.
 void WriteIntegerLoopTest(Compilation& c, const OpenForLoop& loop, bool negative) {
-  const std::string num = NumberText(loop.number);
-  const std::string endWord = "[FOR" + num + "END]";
+  const std::string endWord = "[" + genlabel::ForEnd(loop.number) + "]";
   EmitCode(c, "CMP EBX, " + endWord);
   if (loop.unitStep) {
     // One more step of 1 reaches the end exactly when the old value is short of it.
-    EmitCode(c, (negative ? "JNLE forloop" : "JNGE forloop") + num);
+    EmitCode(c, std::string(negative ? "JNLE " : "JNGE ") + genlabel::ForBody(loop.number));
     return;
   }
   // Otherwise the distance still to go must hold a whole step; the distance
   // is taken unsigned, so no value near the ends of the type overflows.
-  EmitCode(c, (negative ? "JNG forend" : "JNL forend") + num);
+  EmitCode(c, std::string(negative ? "JNG " : "JNL ") + genlabel::AfterFor(loop.number));
   if (negative) {
     EmitCode(c, "SUB EBX, " + endWord);
     EmitCode(c, "CMP EBX, EDX");
@@ -313,11 +311,10 @@ void WriteIntegerLoopTest(Compilation& c, const OpenForLoop& loop, bool negative
     EmitCode(c, "SUB ECX, EBX");
     EmitCode(c, "CMP ECX, EDX");
   }
-  EmitCode(c, "JAE forloop" + num);
+  EmitCode(c, "JAE " + genlabel::ForBody(loop.number));
 }
 
 void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative) {
-  const std::string num = NumberText(loop.number);
   AddressOf(c, c.ctl.ForVariable);
   switch (loop.variableType) {
     case kTypeByte:
@@ -328,7 +325,7 @@ void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative)
     default: EmitCode(c, "MOV EBX, [EAX]"); break;
   }
   EmitCode(c, "MOV ECX, EBX");
-  EmitCode(c, "MOV EDX, [FOR" + num + "STEP]");
+  EmitCode(c, "MOV EDX, [" + genlabel::ForStep(loop.number) + "]");
   EmitCode(c, negative ? "SUB ECX, EDX" : "ADD ECX, EDX");
   EmitCode(c, loop.variableType == kTypeByte      ? "MOV [EAX], CL"
               : loop.variableType == kTypeInteger ? "MOV [EAX], CX"
@@ -339,41 +336,40 @@ void WriteIntegerLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative)
   }
   // A computed step holds its sign: a negative one counts down by its magnitude.
   EmitCode(c, "CMP EDX, 0");
-  EmitCode(c, "JL fornextdown" + num);
+  EmitCode(c, "JL " + genlabel::ForNextDown(loop.number));
   WriteIntegerLoopTest(c, loop, false);
-  EmitCode(c, "JMP forend" + num);
-  EmitCode(c, "fornextdown" + num + ":");
+  EmitCode(c, "JMP " + genlabel::AfterFor(loop.number));
+  EmitCode(c, genlabel::ForNextDown(loop.number) + ":");
   EmitCode(c, "NEG EDX");
   WriteIntegerLoopTest(c, loop, true);
 }
 
 void WriteFloatingLoopEnd(Compilation& c, const OpenForLoop& loop, bool negative) {
-  const std::string num = NumberText(loop.number);
   AddressOf(c, c.ctl.ForVariable);
   EmitCode(c, "MOV EBX, EAX");
   LoadFloating(c, loop.variableType);
-  EmitCode(c, "FADD QWORD [FOR" + num + "STEP]");
-  EmitCode(c, "FCOM QWORD [FOR" + num + "END]");
+  EmitCode(c, "FADD QWORD [" + genlabel::ForStep(loop.number) + "]");
+  EmitCode(c, "FCOM QWORD [" + genlabel::ForEnd(loop.number) + "]");
   EmitCode(c, "FSTSW AX");
   StoreFloating(c, loop.variableType, "EBX");
   if (loop.variableType == kTypeByte) {
     // A value that does not fit the byte ends the loop.
     EmitCode(c, "CMP ECX, 255");
-    EmitCode(c, "JA forend" + num);
+    EmitCode(c, "JA " + genlabel::AfterFor(loop.number));
   }
   auto test = [&](bool down) {
     EmitCode(c, "SAHF");
-    EmitCode(c, (down ? "JNB forloop" : "JNA forloop") + num);
+    EmitCode(c, std::string(down ? "JNB " : "JNA ") + genlabel::ForBody(loop.number));
   };
   if (!loop.computedStep) {
     test(negative);
     return;
   }
-  EmitCode(c, StepSignTest(num));
-  EmitCode(c, "JNZ fornextdown" + num);
+  EmitCode(c, StepSignTest(loop.number));
+  EmitCode(c, "JNZ " + genlabel::ForNextDown(loop.number));
   test(false);
-  EmitCode(c, "JMP forend" + num);
-  EmitCode(c, "fornextdown" + num + ":");
+  EmitCode(c, "JMP " + genlabel::AfterFor(loop.number));
+  EmitCode(c, genlabel::ForNextDown(loop.number) + ":");
   test(true);
 }
 
@@ -405,7 +401,7 @@ void CloseLoop(Compilation& c) {
     WriteFloatingLoopEnd(c, loop, c.ctl.ForStepNegative);
   else
     WriteIntegerLoopEnd(c, loop, c.ctl.ForStepNegative);
-  EmitCode(c, "forend" + NumberText(loop.number) + ":");
+  EmitCode(c, genlabel::AfterFor(loop.number) + ":");
 
   c.ctl.ForVariable = c.ctl.ForVariableStack.back();
   c.ctl.ForVariableStack.pop_back();
@@ -477,7 +473,7 @@ void CompileFor(Compilation& c, TokenCursor& cursor) {
   else
     WriteIntegerLoopHead(c, n, parts, type, stepLiteral, loop, negative);
 
-  EmitCode(c, "forloop" + NumberText(n) + ":");
+  EmitCode(c, genlabel::ForBody(n) + ":");
   loop.floating = floating;
   loop.blockDepth = c.drv.BlockDepth;
   loop.opened = CurrentPlace(c, "FOR");

@@ -7,6 +7,7 @@
 #include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "symbols/bounds.h"
 #include "symbols/labels.h"
 
@@ -29,8 +30,8 @@ LoopTest ReadLoopTest(TokenCursor& cursor) {
 
 // Compiles the WHILE or UNTIL condition of DO block n; returns the OR groups it used.
 int CompileLoopCondition(Compilation& c, LoopTest test, int n, int firstOrGroup) {
-  const std::string code = "DO" + NumberText(n) + "code";
-  const std::string end = "DO" + NumberText(n) + "end";
+  const std::string code = genlabel::DoBody(n);
+  const std::string end = genlabel::AfterDo(n);
   ConditionSettings s;
   s.endsAtThen = false;
   s.orLabel = "doOR" + NumberText(n) + "label";
@@ -67,8 +68,8 @@ void CompileDo(Compilation& c, TokenCursor& cursor) {
   LoopTest test = ReadLoopTest(cursor);
   EmitCode(c, "dolabel" + NumberText(n) + ":");
   if (test != LoopTest::kNone) block.nextOrGroup = CompileLoopCondition(c, test, n, 0);
-  if (test == LoopTest::kUntil) EmitCode(c, "JMP DO" + NumberText(n) + "end");
-  EmitCode(c, "DO" + NumberText(n) + "code:");
+  if (test == LoopTest::kUntil) EmitCode(c, "JMP " + genlabel::AfterDo(n));
+  EmitCode(c, genlabel::DoBody(n) + ":");
   block.opened = CurrentPlace(c, "DO");
   c.ctl.OpenDoBlocks.push_back(block);
   ++c.ctl.DoCounter;
@@ -88,9 +89,9 @@ void CompileLoop(Compilation& c, TokenCursor& cursor) {
   LoopTest test = ReadLoopTest(cursor);
   // The LOOP condition numbers its OR groups after those of the DO condition.
   if (test != LoopTest::kNone) CompileLoopCondition(c, test, n, block.nextOrGroup);
-  if (test == LoopTest::kUntil) EmitCode(c, "JMP DO" + NumberText(n) + "end");
+  if (test == LoopTest::kUntil) EmitCode(c, "JMP " + genlabel::AfterDo(n));
   EmitCode(c, "JMP dolabel" + NumberText(n));
-  EmitCode(c, "DO" + NumberText(n) + "end:");
+  EmitCode(c, genlabel::AfterDo(n) + ":");
   PopBlockValue(c);
   c.ctl.OpenDoBlocks.pop_back();
   c.ctl.CurrentDoNumber = block.savedNumber;
@@ -101,13 +102,13 @@ void CompileExit(Compilation& c, TokenCursor& cursor) {
   std::string word = Upper(token.text);
   if (word == "FOR") {
     if (c.ctl.ForDepth <= 0) ReportError(c, "EXIT FOR outside a FOR loop");
-    EmitCode(c, "JMP forend" + NumberText(c.ctl.CurrentForNumber));
+    EmitCode(c, "JMP " + genlabel::AfterFor(c.ctl.CurrentForNumber));
   } else if (word == "DO") {
     if (c.ctl.OpenDoBlocks.empty()) ReportError(c, "EXIT DO outside a DO block");
-    EmitCode(c, "JMP DO" + NumberText(c.ctl.CurrentDoNumber) + "end");
+    EmitCode(c, "JMP " + genlabel::AfterDo(c.ctl.CurrentDoNumber));
   } else if (word == "SUB" || word == "FUNCTION") {
     if (c.sym.InsideProcedure == 0) ReportError(c, "EXIT " + word + " outside a SUB or FUNCTION");
-    EmitCode(c, "JMP endsub" + NumberText(c.ctl.CurrentProcedureNumber));
+    EmitCode(c, "JMP " + genlabel::ProcedureEnd(c.ctl.CurrentProcedureNumber));
   } else {
     cursor.Fail(token, "", Err::kBadExit);
   }

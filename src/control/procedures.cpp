@@ -5,7 +5,6 @@
 #include "control/loops.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "expressions/string_expr.h"
 #include "expressions/string_variables.h"
@@ -13,6 +12,8 @@
 #include "host/emit.h"
 #include "control/select.h"
 #include "host/fixup_markers.h"
+#include "host/label_formats.h"
+#include "host/limits.h"
 #include "symbols/addressing.h"
 #include "symbols/declare.h"
 #include "symbols/dim.h"
@@ -110,14 +111,6 @@ void CopyPointerToSlot(Compilation& c, const std::string& displacement, std::int
   EmitCode(c, "MOV [ESI+" + NumberText(slot) + "], EAX");
 }
 
-std::int16_t NextSlot(Compilation& c, int bytes) {
-  SymbolState& s = c.sym;
-  if (s.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
-    ReportError(c, "Too many local variables: the procedure frame is full");
-  auto slot = static_cast<std::int16_t>(s.NextLocalOffset);
-  s.NextLocalOffset += bytes;
-  return slot;
-}
 
 void SetUpParameter(Compilation& c, const HeaderParameter& p) {
   ControlState& k = c.ctl;
@@ -156,7 +149,7 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
       }
       break;
     case Passing::kRecord: {
-      std::int16_t slot = NextSlot(c, 4);
+      auto slot = static_cast<std::int16_t>(TakeFrameBytes(c, 4));
       std::string text = std::string(1, '\0') + p.name + " " + p.typeName + std::string(1, '\0');
       c.ctl.ParameterArrays.push_back(AppendArrayEntry(c, text, static_cast<std::int16_t>(-slot), 0));
       CopyPointerToSlot(c, d, slot, false);
@@ -164,7 +157,7 @@ void SetUpParameter(Compilation& c, const HeaderParameter& p) {
       break;
     }
     case Passing::kArray: {
-      std::int16_t slot = NextSlot(c, 4);
+      auto slot = static_cast<std::int16_t>(TakeFrameBytes(c, 4));
       // Subscripts and bounds come from the caller's descriptor: the
       // entry's count of 1 only serves the compile-time lookups.
       if (isString) {
@@ -273,7 +266,7 @@ void ProcedureHeader(Compilation& c, TokenCursor& cursor, ProcedureKind kind, Pr
     w = &cursor.Next();
     if (w->kind == Token::Kind::kWordList && w->text.empty()) list = w->list;
   }
-  EmitCode(c, "qf_sub" + NumberText(n) + ":");
+  EmitCode(c, genlabel::ProcedureEntry(n) + ":");
 
   c.sym.InsideProcedure = 1;
   c.expr.ProcedureTakesTemporaries = false;
@@ -317,8 +310,7 @@ void ProcedureHeader(Compilation& c, TokenCursor& cursor, ProcedureKind kind, Pr
 
   if (!typeName.empty())
     for (auto& member : TypeMemberParameters(c, typeName)) parameters.push_back(member);
-  if (static_cast<int>(parameters.size()) > ControlState::kMaxParameters)
-    ReportError(c, "Too many parameters (more than 31): " + name);
+  CheckParameterCount(c, parameters.size(), name);
 
   for (const std::string& text : parameters) {
     HeaderParameter p = ReadParameter(c, text);
@@ -357,7 +349,7 @@ void EndProcedure(Compilation& c) {
   const std::int32_t stringArea = s.NextLocalStringOffset;
   const std::string slot = NumberText(s.LocalStringFrameSlot);
 
-  EmitCode(c, "endsub" + NumberText(n) + ":");
+  EmitCode(c, genlabel::ProcedureEnd(n) + ":");
 
   if (k.FunctionResultType == kTypeString) {
     StringExpression(c, k.FunctionResultName);
@@ -422,7 +414,7 @@ void EndProcedure(Compilation& c) {
   k.FunctionResultType = 0;
   k.ProcedureOpen = false;
   k.OpenProcedureName.clear();
-  if (n >= 32767) ReportError(c, "Too many procedures");
+  if (n >= limits::kMaxNumbered) ReportError(c, "Too many procedures");
   k.CurrentProcedureNumber = n + 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -194,25 +195,15 @@ enum class CompareFlags { kSigned, kSelectorFirst, kValueFirst };
 // The jump taken when the selector stands to the value as `op` says, or ""
 // when `op` is no comparison this block knows.
 std::string JumpFor(CompareFlags flags, const std::string& op) {
-  enum { kEq, kNe, kLe, kGe, kGt, kLt, kNone } rel = kNone;
-  if (op.empty() || op == "=" || op == "==")
-    rel = kEq;
-  else if (op == "<>" || op == "><")
-    rel = kNe;
-  else if (op == "<=" || op == "=<")
-    rel = kLe;
-  else if (op == ">=" || op == "=>")
-    rel = kGe;
-  else if (op == ">")
-    rel = kGt;
-  else if (op == "<")
-    rel = kLt;
-  if (rel == kNone) return "";
-  if (rel == kEq) return "JE";
-  if (rel == kNe) return "JNE";
-  const char* integer[] = {"", "", "JLE", "JGE", "JG", "JL"};
-  const char* selectorFirst[] = {"", "", "JNA", "JNB", "JNBE", "JNAE"};
-  const char* valueFirst[] = {"", "", "JNB", "JNA", "JNAE", "JNBE"};
+  const Comparison comparison = op.empty() ? Comparison::kEqual : FindComparison(op);
+  if (comparison == Comparison::kNone) return "";
+  if (comparison == Comparison::kEqual) return "JE";
+  if (comparison == Comparison::kNotEqual) return "JNE";
+  // By Comparison: greater, less, greater or equal, less or equal.
+  static constexpr const char* integer[] = {"", "JG", "JL", "JGE", "JLE"};
+  static constexpr const char* selectorFirst[] = {"", "JNBE", "JNAE", "JNB", "JNA"};
+  static constexpr const char* valueFirst[] = {"", "JNAE", "JNBE", "JNA", "JNB"};
+  const auto rel = static_cast<std::size_t>(comparison);
   if (flags == CompareFlags::kSigned) return integer[rel];
   return flags == CompareFlags::kSelectorFirst ? selectorFirst[rel] : valueFirst[rel];
 }
@@ -401,7 +392,7 @@ ValueKind CompileSelector(Compilation& c) {
     int split = 0;
     if (ClassifyExpression(c, expr, split) == kValueFloat) {
       EvaluateExpression(c, expr, kFormFpu);
-      EmitCode(c, c.options.fpuworkmethod == kTypeExtended ? "FSTP TWORD [selectcmp]" : "FSTP QWORD [selectcmp]");
+      EmitCode(c, std::string("FSTP ") + TypeSizeWord(c.options.fpuworkmethod) + " [selectcmp]");
       kind = kValueFloat;
     } else {
       EvaluateExpression(c, expr, kFormEax);

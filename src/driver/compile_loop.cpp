@@ -13,6 +13,7 @@
 #include "frontend/include_markers.h"
 #include "frontend/line_split.h"
 #include "frontend/source_lines.h"
+#include "frontend/source_prep.h"
 #include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
@@ -27,8 +28,6 @@
 namespace qf {
 
 namespace {
-
-constexpr int kMaxIncludeLevel = DriverState::kIncludeLevels - 1;
 
 // Reads the line after a marker (not a source line, so not counted).
 std::string ReadMarkerLine(Compilation& c) {
@@ -63,9 +62,8 @@ bool FollowIncludeMarker(Compilation& c, const std::string& line) {
   DriverState& d = c.drv;
   if (line == kFileAddMarker) {
     --CurrentLineCounter(c);
-    if (d.IncludeLevel >= kMaxIncludeLevel)
-      ReportError(c, "Included files nested too deeply (more than " + NumberText(kMaxIncludeLevel) + " levels)");
     std::string name = ReadMarkerLine(c);
+    if (d.IncludeLevel >= limits::kMaxIncludeLevel) ReportIncludesTooDeep(c, name);
     ++d.IncludeLevel;
     d.FileNameTable[static_cast<std::size_t>(d.IncludeLevel)] = name;
     CurrentLineCounter(c) = 0;
@@ -194,7 +192,7 @@ bool CompileStatement(Compilation& c) {
   if (d.InAssemblyBody) {
     if (word == "END") {
       std::string what = Upper(cursor.Next().text);
-      if (what == "ASM_SUB" || what == "ASM_FUNCTION") {
+      if (IsAssemblyProcedureWord(what)) {
         ++c.ctl.CurrentProcedureNumber;
         d.InAssemblyBody = false;
         return false;

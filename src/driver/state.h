@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "host/fixup_markers.h"
+#include "host/limits.h"
 #include "host/line_marks.h"
 
 namespace qf {
 
 struct DriverState {
-  static constexpr int kIncludeLevels = 21;
+  static constexpr int kIncludeLevels = limits::kMaxIncludeLevel + 1;
   static constexpr int kBlockStackSize = 101;
 
   std::string VersionText = "v0.21 alpha";

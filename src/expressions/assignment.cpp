@@ -53,8 +53,7 @@ void RecordFieldAssignment(Compilation& c, const VariableRef& ref, const std::st
   } else {
     EvaluateExpression(c, value.number, kFormFpu);
     EmitCode(c, "POP EBX");
-    static const char* const kStore[] = {"", "", "", "", "FSTP DWORD ", "FSTP QWORD ", "FSTP TWORD "};
-    EmitCode(c, std::string(kStore[fieldType]) + "[EBX]");
+    EmitCode(c, std::string("FSTP ") + TypeSizeWord(fieldType) + " [EBX]");
   }
 }
 
@@ -121,8 +120,7 @@ void AssignValue(Compilation& c, const std::string& word, const std::string& ind
     EmitCode(c, "PUSH EAX");
     EvaluateExpression(c, value.number, kFormFpu);
     EmitCode(c, "POP EAX");
-    static const char* const kStore[] = {"", "", "", "", "FSTP DWORD [EAX]", "FSTP QWORD [EAX]", "FSTP TWORD [EAX]"};
-    EmitCode(c, kStore[type]);
+    EmitCode(c, std::string("FSTP ") + TypeSizeWord(type) + " [EAX]");
   } else {
     ReportError(c, word, Err::kNotFound);
   }

@@ -9,6 +9,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
+#include "host/label_formats.h"
 #include "host/line_marks.h"
 #include "symbols/array_descriptor.h"
 #include "symbols/declare.h"
@@ -41,25 +42,23 @@ std::vector<OpenLoop> OpenForLoops(const Compilation& c) {
 
 void SaveLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
   for (const OpenLoop& l : loops) {
-    std::string m = NumberText(l.number);
-    EmitCode(c, "PUSH DWORD [FOR" + m + "STEP]");
-    EmitCode(c, "PUSH DWORD [FOR" + m + "END]");
+    EmitCode(c, "PUSH DWORD [" + genlabel::ForStep(l.number) + "]");
+    EmitCode(c, "PUSH DWORD [" + genlabel::ForEnd(l.number) + "]");
     if (l.floating) {
-      EmitCode(c, "PUSH DWORD [FOR" + m + "STEP+4]");
-      EmitCode(c, "PUSH DWORD [FOR" + m + "END+4]");
+      EmitCode(c, "PUSH DWORD [" + genlabel::ForStep(l.number) + "+4]");
+      EmitCode(c, "PUSH DWORD [" + genlabel::ForEnd(l.number) + "+4]");
     }
   }
 }
 
 void RestoreLoops(Compilation& c, const std::vector<OpenLoop>& loops) {
   for (auto it = loops.rbegin(); it != loops.rend(); ++it) {
-    std::string m = NumberText(it->number);
     if (it->floating) {
-      EmitCode(c, "POP DWORD [FOR" + m + "END+4]");
-      EmitCode(c, "POP DWORD [FOR" + m + "STEP+4]");
+      EmitCode(c, "POP DWORD [" + genlabel::ForEnd(it->number) + "+4]");
+      EmitCode(c, "POP DWORD [" + genlabel::ForStep(it->number) + "+4]");
     }
-    EmitCode(c, "POP DWORD [FOR" + m + "END]");
-    EmitCode(c, "POP DWORD [FOR" + m + "STEP]");
+    EmitCode(c, "POP DWORD [" + genlabel::ForEnd(it->number) + "]");
+    EmitCode(c, "POP DWORD [" + genlabel::ForStep(it->number) + "]");
   }
 }
 

@@ -5,8 +5,10 @@
 
 #include "expressions/expression.h"
 #include "expressions/string_expr.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "symbols/declare.h"
 
 namespace qf {
@@ -42,7 +44,7 @@ std::vector<ConditionPart> SplitCondition(Compilation& c, bool endsAtThen) {
 
   auto finishPart = [&](std::size_t end) {
     if (static_cast<int>(parts.size()) >= kMaxConditionParts)
-      ReportError(c, "Condition too long: at most 41 comparisons can be joined with & and |");
+      ReportError(c, "Condition too long: at most " + NumberText(kMaxConditionParts) + " comparisons can be joined with & and |");
     current.text = TrimText(std::string_view(text).substr(partStart, end - partStart));
     parts.push_back(current);
   };
@@ -133,25 +135,16 @@ const char* const* JumpsFor(const std::string& op, CompareKind kind) {
                                               {"JNAE ", "JAE "}, {"JNBE ", "JBE "}, {"JE ", "JNE "}};
   static constexpr const char* kInt[][2] = {{"JNE ", "JE "},   {"JNG ", "JG "},   {"JNL ", "JL "},
                                             {"JNGE ", "JGE "}, {"JNLE ", "JLE "}, {"JE ", "JNE "}};
-  int row;
-  if (op == "=" || op == "==")
-    row = 0;
-  else if (op == ">")
-    row = 1;
-  else if (op == "<")
-    row = 2;
-  else if (op == "=>" || op == ">=")
-    row = 3;
-  else if (op == "=<" || op == "<=")
-    row = 4;
-  else if (op == "<>" || op == "><")
-    row = 5;
-  else
-    return nullptr;
+  const Comparison comparison = FindComparison(op);
+  if (comparison == Comparison::kNone) return nullptr;
+  const auto row = static_cast<std::size_t>(comparison);
   return kind == CompareKind::kFloating ? kFloat[row] : kInt[row];
 }
 
-bool IsOrdering(const std::string& op) { return op != "=" && op != "==" && op != "<>" && op != "><"; }
+bool IsOrdering(const std::string& op) {
+  const Comparison comparison = FindComparison(op);
+  return comparison != Comparison::kEqual && comparison != Comparison::kNotEqual;
+}
 
 // Whether `text` calls one of the program's FUNCTIONs, also inside an
 // argument list or a parenthesised group.
@@ -182,7 +175,7 @@ bool CallsFunction(Compilation& c, const std::string& text) {
 
 void CompareNumbers(Compilation& c, std::string left, std::string right, CompareKind kind) {
   if (kind == CompareKind::kFloating) {
-    const char* size = c.options.fpuworkmethod == kTypeExtended ? "TWORD" : "QWORD";
+    const char* size = TypeSizeWord(c.options.fpuworkmethod);
     // The left value waits in a fixed scratch word, unless the right side
     // calls a FUNCTION: a condition in that FUNCTION uses the same word, so
     // the value waits on the machine stack instead.
@@ -334,7 +327,7 @@ void CompileElseIf(Compilation& c) {
   OpenIfBlock& block = InnermostIf(c, "ELSEIF");
   if (block.sawElse) ReportError(c, "ELSEIF after ELSE");
   const int n = c.expr.CurrentIfBlock;
-  EmitCode(c, "JMP ENDIF" + NumberText(n));
+  EmitCode(c, "JMP " + genlabel::AfterIf(n));
   EmitCode(c, IfLabel("ELSE", n, "label", c.expr.CurrentIfBranch) + ":");
   ++c.expr.CurrentIfBranch;
   CompileBranchCondition(c, block);
@@ -349,7 +342,7 @@ void CompileElse(Compilation& c) {
   if (!(kind == kTokWord && rest == kEndOfLine)) ReportError(c, "Nothing may follow ELSE here (ELSEIF?): " + rest);
   block.sawElse = true;
   const int n = c.expr.CurrentIfBlock;
-  EmitCode(c, "JMP ENDIF" + NumberText(n));
+  EmitCode(c, "JMP " + genlabel::AfterIf(n));
   EmitCode(c, IfLabel("ELSE", n, "label", c.expr.CurrentIfBranch) + ":");
   ++c.expr.CurrentIfBranch;
 }
@@ -358,7 +351,7 @@ void CompileEndIf(Compilation& c) {
   OpenIfBlock block = InnermostIf(c, "END IF");
   const int n = c.expr.CurrentIfBlock;
   EmitCode(c, IfLabel("ELSE", n, "label", c.expr.CurrentIfBranch) + ":");
-  EmitCode(c, "ENDIF" + NumberText(n) + ":");
+  EmitCode(c, genlabel::AfterIf(n) + ":");
   PopBlockValue(c);
   PopBlockValue(c);
   c.expr.OpenIfBlocks.pop_back();

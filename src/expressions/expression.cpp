@@ -10,6 +10,7 @@
 #include "expressions/integer_expr.h"
 #include "expressions/string_variables.h"
 #include "frontend/expression_tree.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "symbols/constants.h"
@@ -47,7 +48,7 @@ bool ReadsValAt(Compilation& c, Expression& e, int depth) {
     const ExprNode& node = *at;
     if (node.kind != ExprNode::Kind::kApply) continue;
     const std::string upper = Upper(node.text);
-    if (upper == "VAL") return true;
+    if (IsBuiltin(upper, BuiltinResult::kVal)) return true;
     if ((node.text.empty() || upper == "+" || upper == "-") && depth < kMaxValDepth &&
         ReadsValAt(c, node.List(), depth + 1))
       return true;
@@ -71,10 +72,7 @@ int SuffixType(const std::string& token) {
 
 // The type a function whose value is that of its argument list passes on.
 bool PassesListType(const std::string& upper) {
-  static const char* const kNames[] = {"SIN", "COS", "TAN", "SQRT", "ABS", "SGN", "+", "-"};
-  for (const char* n : kNames)
-    if (upper == n) return true;
-  return false;
+  return IsMathFunction(upper) || upper == "+" || upper == "-";
 }
 
 // The widest floating type among the operands of `e`, 0 when none has one.
@@ -94,9 +92,9 @@ int WidestFloatingType(Compilation& c, Expression& e, int depth) {
       const int function = node.text.empty() ? 0 : FindFunction(c, upper, index);
       if (apply && (node.text.empty() || PassesListType(upper))) {
         if (depth < kMaxTypeDepth) type = WidestFloatingType(c, node.List(), depth + 1);
-      } else if (upper == "VAL" || upper == "TIMER") {
+      } else if (IsBuiltin(upper, BuiltinResult::kVal) || IsBuiltin(upper, BuiltinResult::kTimer)) {
         type = kTypeDouble;
-      } else if (function == 9) {
+      } else if (function == kDeclareSingleBits) {
         type = kTypeSingle;  // a SINGLE result passed as its bit pattern
       } else if (function != 0) {
         type = function;
@@ -183,7 +181,7 @@ bool IsFloatingOperand(Compilation& c, const ExprNode& node, int depth, int& spl
   const std::string upper = Upper(token);
   if (node.kind == Kind::kString || node.kind == Kind::kComparison) return false;
   if (node.kind == Kind::kWord && FindOperator(upper) != nullptr) return false;
-  if (node.kind == Kind::kWord && upper == "TIMER") return true;
+  if (node.kind == Kind::kWord && IsBuiltin(upper, BuiltinResult::kTimer)) return true;
   if (node.kind == Kind::kReal) return true;
   if (node.kind == Kind::kInteger) {
     std::string value;
@@ -195,33 +193,27 @@ bool IsFloatingOperand(Compilation& c, const ExprNode& node, int depth, int& spl
   if (node.kind == Kind::kApply) {
     bool judgeList = token.empty();
     if (!token.empty()) {
-      static const char* const kFloatFunctions[] = {"SIN", "COS", "TAN", "SQRT"};
-      static const char* const kByList[] = {"ABS", "SGN", "VAL", "+",   "-",   "*",   "/",   "<<", ">>",
-                                            "AND", "NOT", "OR",  "XOR", "ROR", "ROL", "MOD", "%"};
-      static const char* const kIntegerFunctions[] = {"SEEK",     "INT",  "VARPTR", "SADD", "EOF",   "LOF",   "LPTR",
-                                                      "CODEPTR",  "PEEK", "LEN",    "ASC",  "PEEKW", "PEEKB", "PEEKD",
-                                                      "CPUFLAGS", "INP",  "INPW",   "INPD", "INPB"};
-      auto in = [&](const auto& names) {
-        for (const char* n : names)
-          if (upper == n) return true;
-        return false;
-      };
-      if (in(kFloatFunctions)) return true;
+      const BuiltinFunction* builtin = FindBuiltin(upper);
+      auto gives = [&](BuiltinResult result) { return builtin && builtin->result == result; };
+      if (gives(BuiltinResult::kMath)) return true;
       if (ResolveVariable(c, token, ref)) return IsFloatingType(ref.type);
-      if (in(kByList)) {
+      // The list after "\", SHL or SHR is read as an array's subscripts instead.
+      const OperatorWord* op = FindOperator(upper);
+      if (gives(BuiltinResult::kSign) || gives(BuiltinResult::kVal) ||
+          (op && op->text != "\\" && op->text != "SHL" && op->text != "SHR")) {
         judgeList = true;
-      } else if (in(kIntegerFunctions)) {
+      } else if (gives(BuiltinResult::kInteger) && !builtin->yieldsToFunction) {
         return false;
       } else {
         int kindOfResult = FindFunction(c, upper, index);
-        if (kindOfResult == 0 && upper == "INSTR") return false;
+        if (kindOfResult == 0 && builtin && builtin->yieldsToFunction) return false;
         if (kindOfResult == 0) {
           // A string array element is no number, but no unknown array either.
           if (upper.back() == '$' || LoadStringVariable(c, upper, 0, node.list) != -1) return false;
           ReportError(c, token, Err::kArrayNotDefined);
         }
-        if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return true;
-        if (kindOfResult >= 1 && kindOfResult <= 3) return false;
+        if (IsFloatResult(kindOfResult)) return true;
+        if (IsIntegerResult(kindOfResult)) return false;
         judgeList = true;
       }
     }
@@ -237,7 +229,7 @@ bool IsFloatingOperand(Compilation& c, const ExprNode& node, int depth, int& spl
   if (constant == kValueFloat) return true;
   if (constant != -1) return false;
   int kindOfResult = FindFunction(c, upper, index);
-  if ((kindOfResult >= 4 && kindOfResult <= 6) || kindOfResult == 9) return true;
+  if (IsFloatResult(kindOfResult)) return true;
   if (kindOfResult != 0) return false;
   if (node.kind == Kind::kWord && IsRndWord(c, token)) return true;
   if (c.options.autoaddvars == 1 && IsCreatableName(token) && TypeOfName(c, upper) != kTypeString) {

@@ -16,9 +16,11 @@
 #include "expressions/integer_expr.h"
 #include "expressions/string_expr.h"
 #include "frontend/expression_tree.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
+#include "host/label_formats.h"
 #include "symbols/addressing.h"
 #include "symbols/constants.h"
 #include "symbols/declare.h"
@@ -37,10 +39,6 @@ constexpr std::uint16_t kCallsProcedure = 0xFFFF;
 constexpr int kMaxScanDepth = 16;
 
 bool IsDigitChar(char ch) { return ch >= '0' && ch <= '9'; }
-
-bool IsFloatType(int t) { return t >= kTypeSingle && t <= kTypeExtended; }
-// FUNCTION result kinds whose value the generator loads: 9 is a SINGLE too.
-bool IsFloatFunction(int kind) { return IsFloatType(kind) || kind == 9; }
 
 // Inside a FUNCTION its own name without a list is its result variable, as
 // everywhere else in an expression; read as a call it would recurse forever.
@@ -106,12 +104,6 @@ void SignLines(Compilation& c) {
   EmitCode(c, "FILD DWORD [temp]");
 }
 
-bool IsOneOf(const std::string& upper, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (upper == n) return true;
-  return false;
-}
-
 // One FloatExpression call.
 class FloatGenerator {
  public:
@@ -168,7 +160,7 @@ class FloatGenerator {
     const bool extended = c_.options.fpuworkmethod == kTypeExtended;
     RequireFloatRange(c_, token, number, extended);
     EmitData(c_, "FPUVAL" + NumberText(n) + (extended ? " DT " : " DQ ") + number);
-    EmitCode(c_, std::string(extended ? "FLD TWORD [FPUVAL" : "FLD QWORD [FPUVAL") + NumberText(n) + "]");
+    EmitCode(c_, std::string("FLD ") + TypeSizeWord(c_.options.fpuworkmethod) + " [FPUVAL" + NumberText(n) + "]");
     c_.expr.FpuConstCounter = n + 1;
   }
 
@@ -186,9 +178,9 @@ class FloatGenerator {
         break;
       case kTypeInteger: EmitCode(c_, "FILD WORD [EAX]"); break;
       case kTypeLong: EmitCode(c_, "FILD DWORD [EAX]"); break;
-      case kTypeSingle: EmitCode(c_, "FLD DWORD [EAX]"); break;
-      case kTypeDouble: EmitCode(c_, "FLD QWORD [EAX]"); break;
-      case kTypeExtended: EmitCode(c_, "FLD TWORD [EAX]"); break;
+      case kTypeSingle:
+      case kTypeDouble:
+      case kTypeExtended: EmitCode(c_, std::string("FLD ") + TypeSizeWord(type) + " [EAX]"); break;
       default: ReportError(c_, ref.field.empty() ? ref.name : ref.name + "." + ref.field, Err::kNotIntegerObject);
     }
   }
@@ -217,7 +209,7 @@ class FloatGenerator {
   // ABS, SIN, COS, TAN, SQRT and SGN of `list`.
   void MathFunction(const std::string& upper, const std::string& list) {
     Evaluate(list);
-    if (upper == "SGN")
+    if (const BuiltinFunction* f = FindBuiltin(upper); f && f->id == BuiltinId::kSgn)
       SignLines(c_);
     else
       EmitCode(c_, "F" + upper);
@@ -250,7 +242,7 @@ class FloatGenerator {
       EmitCode(c_, "MOV DWORD [temp], " + SignedText(iv));
       EmitCode(c_, "FILD DWORD [temp]");
     } else if (k == kValueFloat) {
-      EmitCode(c_, "FLD QWORD [Constfloatval" + NumberText(iv) + "]");
+      EmitCode(c_, "FLD QWORD [" + genlabel::FloatConstant(iv) + "]");
     }
     return k == kValueInteger || k == kValueFloat;
   }
@@ -269,11 +261,11 @@ class FloatGenerator {
     if (kind == kTokWordList) {
       const std::string list = c_.tok.ArgText;
       const int function = token.empty() ? 0 : FindFunction(c_, upper, index);
-      if (upper == "VAL") {
+      if (IsBuiltin(upper, BuiltinResult::kVal)) {
         FloatValFunction(c_, list);
-      } else if (IsOneOf(upper, {"ABS", "SIN", "COS", "TAN", "SQRT", "SGN"})) {
+      } else if (IsMathFunction(upper)) {
         MathFunction(upper, list);
-      } else if (IsFloatFunction(function)) {
+      } else if (IsFloatResult(function)) {
         CallFunction(token, list, function);
       } else if (upper == "+" || upper == "-" || token.empty()) {
         Evaluate(list);
@@ -293,15 +285,15 @@ class FloatGenerator {
       return;
     }
     const int function = FindFunction(c_, upper, index);
-    if (upper == "TIMER") {
+    if (IsBuiltin(upper, BuiltinResult::kTimer)) {
       EmitCode(c_, "CALL Timer");
-    } else if (IsFloatFunction(function) && !IsOwnResult(c_, upper)) {
+    } else if (IsFloatResult(function) && !IsOwnResult(c_, upper)) {
       CallFunction(upper, "", function);
     } else if (ResolveVariable(c_, token, ref)) {
       CheckField(ref);
       LoadVariable(ref, "");
     } else if (LoadConstant(token)) {
-    } else if (function >= 1 && function <= 3) {
+    } else if (IsIntegerResult(function)) {
       Evaluate(upper);
     } else if (IsRndWord(c_, token)) {
       RndFunction(c_);
@@ -326,8 +318,7 @@ class FloatGenerator {
     }
     if (kind == kTokWordList) reader_->RereadFrom(reader_->TokenStart());
     pending_ = Upper(token);
-    const OperatorInfo* op = FindOperator(pending_);
-    if (op == nullptr || !op->binary)
+    if (!IsBinaryOperator(pending_))
       ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
@@ -389,17 +380,17 @@ class FloatGenerator {
           Evaluate(list);
           if (upper == "-") EmitCode(c_, "FCHS");
         });
-      } else if (upper == "VAL") {
+      } else if (IsBuiltin(upper, BuiltinResult::kVal)) {
         if (Plain(list))
           FloatValFunction(c_, list);
         else
           Region(list, [&] { FloatValFunction(c_, list); });
-      } else if (IsOneOf(upper, {"ABS", "SIN", "COS", "TAN", "SQRT", "SGN"})) {
+      } else if (IsMathFunction(upper)) {
         if (SingleToken(list) && Plain(list))
           MathFunction(upper, list);
         else
           Region(list, [&] { MathFunction(upper, list); });
-      } else if (IsFloatFunction(function)) {
+      } else if (IsFloatResult(function)) {
         AroundCall([&] {
           ScanScope scan = ScanText(c_, list);
           CompileProcedureCall(c_, token, 2);
@@ -424,18 +415,18 @@ class FloatGenerator {
       if (ResolveVariable(c_, token, ref)) {
         CheckField(ref);
         LoadVariable(ref, "");
-      } else if (IsFloatFunction(function)) {
+      } else if (IsFloatResult(function)) {
         AroundCall([&] {
           ScanScope scan = ScanText(c_, "");
           CompileProcedureCall(c_, upper, 2);
           scan.End();
         });
         LoadFunctionResult(function);
-      } else if (upper == "TIMER") {
+      } else if (IsBuiltin(upper, BuiltinResult::kTimer)) {
         AroundCall([&] { EmitCode(c_, "CALL Timer"); });
         swapped_ = true;
       } else if (LoadConstant(token)) {
-      } else if (function >= 1 && function <= 3) {
+      } else if (IsIntegerResult(function)) {
         Region(upper, [&] { Evaluate(upper); });
       } else if (IsRndWord(c_, token)) {
         AroundCall([&] { RndFunction(c_); });
@@ -462,41 +453,37 @@ class FloatGenerator {
 
   // Combines ST1 (the running value) with ST0 (the second operand).
   void OperatorLines() {
-    const std::string& op = pending_;
-    const bool ordered = op == "-" || op == "/" || op == "\\";
+    const OperatorWord* op = FindOperator(pending_);
+    const OperatorKind kind = op ? op->kind : OperatorKind::kNot;
+    const bool ordered = kind == OperatorKind::kSubtract || kind == OperatorKind::kDivide;
     if (swapped_ && ordered) EmitCode(c_, "FXCH st1");
     swapped_ = false;
-    if (op == "/" || op == "\\") {
-      EmitCode(c_, "FDIVP st1, st0");
-    } else if (op == "*") {
-      EmitCode(c_, "FMULP st1, st0");
-    } else if (op == "-") {
-      EmitCode(c_, "FSUBP st1, st0");
-    } else if (op == "+") {
-      EmitCode(c_, "FADDP st1, st0");
-    } else {
-      IntegerOperatorLines(op);
+    switch (kind) {
+      case OperatorKind::kDivide: EmitCode(c_, "FDIVP st1, st0"); break;
+      case OperatorKind::kMultiply: EmitCode(c_, "FMULP st1, st0"); break;
+      case OperatorKind::kSubtract: EmitCode(c_, "FSUBP st1, st0"); break;
+      case OperatorKind::kAdd: EmitCode(c_, "FADDP st1, st0"); break;
+      default: IntegerOperatorLines(op);
     }
   }
 
   // MOD, AND, shifts and the other integer operators: both values rounded
   // to integers, combined in EAX, and the result loaded back.
-  void IntegerOperatorLines(const std::string& op) {
+  void IntegerOperatorLines(const OperatorWord* op) {
     if (swapped_) EmitCode(c_, "FXCH st1");
     EmitCode(c_, "FISTP DWORD [temp]");
     EmitCode(c_, "FISTP DWORD [tmpvar]");
     EmitCode(c_, "MOV EAX, [tmpvar]");
     EmitCode(c_, "MOV EBX, [temp]");
-    if (op == "MOD" || op == "%") {
+    if (op && op->kind == OperatorKind::kModulo) {
       EmitCode(c_, "CDQ");
       EmitCode(c_, "IDIV EBX");
       EmitCode(c_, "MOV EAX, EDX");
-    } else if (op == "<<" || op == "SHL" || op == ">>" || op == "SHR" || op == "ROR" || op == "ROL") {
-      const char* mnemonic = (op == "<<" || op == "SHL") ? "SHL" : (op == ">>" || op == "SHR") ? "SHR" : op.c_str();
+    } else if (op && op->kind != OperatorKind::kBitwise) {  // shifts and rotations
       EmitCode(c_, "MOV ECX, EBX");
-      EmitCode(c_, std::string(mnemonic) + " EAX, CL");
+      EmitCode(c_, std::string(op->mnemonic) + " EAX, CL");
     } else {
-      EmitCode(c_, op + " EAX, EBX");
+      EmitCode(c_, pending_ + " EAX, EBX");
     }
     EmitCode(c_, "MOV [tmpvar], EAX");
     EmitCode(c_, "FILD DWORD [tmpvar]");

@@ -11,6 +11,7 @@
 #include "expressions/extensions.h"
 #include "expressions/string_expr.h"
 #include "frontend/expression_tree.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
@@ -329,8 +330,6 @@ class IntegerGenerator {
     scan.End();
   }
 
-  static bool IsIntegerFunction(int kind) { return kind >= 1 && kind <= 3; }
-
   // INT: the argument's value; a floating argument is rounded down.
   void IntFunction(const std::string& list) {
     int split = 0;
@@ -353,115 +352,107 @@ class IntegerGenerator {
 
   // Built-in functions; false when `upper` is none.
   bool BuiltIn(const std::string& upper, const std::string& list, bool second) {
-    if (upper == "VARPTR" || upper == "SADD") {
+    const BuiltinFunction* f = FindBuiltin(upper);
+    if (f == nullptr) return false;
+    // As the second operand the value goes to EBX; the running value in EAX
+    // waits on the stack while `call` writes the function's code.
+    auto besideRunningValue = [&](auto call) {
       if (second) EmitCode(c_, "PUSH EAX");
-      // A BYREF argument is passed as VARPTR of it: a new name is created.
-      CreateArgumentOnFirstUse(c_, list);
-      int t = VarPtr(c_, list);
-      if (second) {
-        EmitCode(c_, t == kTypeString ? "MOV EBX, ECX" : "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      } else if (t == kTypeString) {
-        EmitCode(c_, "MOV EAX, ECX");
-      }
-    } else if (upper == "LPTR") {
-      LabelPointer(c_, list, second ? 2 : 0);
-    } else if (upper == "CODEPTR") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      ProcedurePointer(c_, list);
+      call();
       if (second) {
         EmitCode(c_, "MOV EBX, EAX");
         EmitCode(c_, "POP EAX");
       }
-    } else if (upper == "ASC" || upper == "LEN") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      if (upper == "ASC")
-        AscFunction(c_, list);
-      else
-        LenFunction(c_, list);
-      EmitCode(c_, second ? "POP EAX" : "MOV EAX, EBX");
-    } else if (upper == "VAL") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      ValFunction(c_, list);
-      if (second) {
-        EmitCode(c_, "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      }
-    } else if (upper == "LOF" || upper == "SEEK") {
-      const char* call = upper == "LOF" ? "CALL Lof" : "CALL NEAR Getfilepos";
-      if (second) EmitCode(c_, "PUSH EAX");
-      Evaluate(list);
-      EmitCode(c_, call);
-      if (second) {
-        EmitCode(c_, "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      }
-    } else if (upper == "PEEK" || upper == "PEEKB" || upper == "PEEKW" || upper == "PEEKD") {
-      if (!second) {
-        Evaluate(list);
-        if (upper == "PEEKD") {
-          EmitCode(c_, "MOV EBX, [EAX]");
-        } else {
-          EmitCode(c_, "MOV EBX, 0");
-          EmitCode(c_, upper == "PEEKW" ? "MOV BX, [EAX]" : "MOV BL, [EAX]");
+    };
+    switch (f->id) {
+      case BuiltinId::kVarptr:
+      case BuiltinId::kSadd: {
+        if (second) EmitCode(c_, "PUSH EAX");
+        // A BYREF argument is passed as VARPTR of it: a new name is created.
+        CreateArgumentOnFirstUse(c_, list);
+        int t = VarPtr(c_, list);
+        if (second) {
+          EmitCode(c_, t == kTypeString ? "MOV EBX, ECX" : "MOV EBX, EAX");
+          EmitCode(c_, "POP EAX");
+        } else if (t == kTypeString) {
+          EmitCode(c_, "MOV EAX, ECX");
         }
-        EmitCode(c_, "MOV EAX, EBX");
-      } else {
-        Framed(list);
-        if (upper == "PEEKD")
-          EmitCode(c_, "MOV EBX, [EBX]");
+        break;
+      }
+      case BuiltinId::kLptr: LabelPointer(c_, list, second ? 2 : 0); break;
+      case BuiltinId::kCodeptr: besideRunningValue([&] { ProcedurePointer(c_, list); }); break;
+      case BuiltinId::kAsc:
+      case BuiltinId::kLen:
+        if (second) EmitCode(c_, "PUSH EAX");
+        if (f->id == BuiltinId::kAsc)
+          AscFunction(c_, list);
         else
-          EmitCode(c_, upper == "PEEKW" ? "MOVZX EBX, WORD [EBX]" : "MOVZX EBX, BYTE [EBX]");
-      }
-    } else if (upper == "CPUFLAGS") {
-      if (!second) {
-        Evaluate(list);
+          LenFunction(c_, list);
+        EmitCode(c_, second ? "POP EAX" : "MOV EAX, EBX");
+        break;
+      case BuiltinId::kVal: besideRunningValue([&] { ValFunction(c_, list); }); break;
+      case BuiltinId::kLof:
+      case BuiltinId::kSeek:
+        besideRunningValue([&] {
+          Evaluate(list);
+          EmitCode(c_, f->id == BuiltinId::kLof ? "CALL Lof" : "CALL NEAR Getfilepos");
+        });
+        break;
+      case BuiltinId::kPeek:
+        if (!second) {
+          Evaluate(list);
+          if (f->width == kTypeLong) {
+            EmitCode(c_, "MOV EBX, [EAX]");
+          } else {
+            EmitCode(c_, "MOV EBX, 0");
+            EmitCode(c_, f->width == kTypeInteger ? "MOV BX, [EAX]" : "MOV BL, [EAX]");
+          }
+          EmitCode(c_, "MOV EAX, EBX");
+        } else {
+          Framed(list);
+          if (f->width == kTypeLong)
+            EmitCode(c_, "MOV EBX, [EBX]");
+          else
+            EmitCode(c_, std::string("MOVZX EBX, ") + TypeSizeWord(f->width) + " [EBX]");
+        }
+        break;
+      case BuiltinId::kCpuFlags:
+        if (second)
+          Framed(list);
+        else
+          Evaluate(list);
         EmitCode(c_, "PUSHFD");
-        EmitCode(c_, "POP EAX");
-      } else {
-        Framed(list);
-        EmitCode(c_, "PUSHFD");
-        EmitCode(c_, "POP EBX");
+        EmitCode(c_, second ? "POP EBX" : "POP EAX");
+        break;
+      case BuiltinId::kEof:
+        if (!second) {
+          Evaluate(list);
+          EmitCode(c_, "SHL EAX, 2");
+          EmitCode(c_, "MOV EBX, [EAX+fileeof]");
+          EmitCode(c_, "MOV EAX, EBX");
+        } else {
+          Framed(list);
+          EmitCode(c_, "SHL EBX, 2");
+          EmitCode(c_, "MOV ECX, [EBX+fileeof]");
+          EmitCode(c_, "MOV EBX, ECX");
+        }
+        break;
+      case BuiltinId::kAbs:
+      case BuiltinId::kSgn: {
+        const bool abs = f->id == BuiltinId::kAbs;
+        if (!second) {
+          Evaluate(list);
+          EmitCode(c_, abs ? "CALL NEAR ABSeax" : "CALL NEAR SGNeax");
+        } else {
+          Framed(list);
+          EmitCode(c_, abs ? "CALL NEAR ABSebx" : "CALL NEAR SGNebx");
+        }
+        break;
       }
-    } else if (upper == "EOF") {
-      if (!second) {
-        Evaluate(list);
-        EmitCode(c_, "SHL EAX, 2");
-        EmitCode(c_, "MOV EBX, [EAX+fileeof]");
-        EmitCode(c_, "MOV EAX, EBX");
-      } else {
-        Framed(list);
-        EmitCode(c_, "SHL EBX, 2");
-        EmitCode(c_, "MOV ECX, [EBX+fileeof]");
-        EmitCode(c_, "MOV EBX, ECX");
-      }
-    } else if (upper == "ABS" || upper == "SGN") {
-      if (!second) {
-        Evaluate(list);
-        EmitCode(c_, upper == "ABS" ? "CALL NEAR ABSeax" : "CALL NEAR SGNeax");
-      } else {
-        Framed(list);
-        EmitCode(c_, upper == "ABS" ? "CALL NEAR ABSebx" : "CALL NEAR SGNebx");
-      }
-    } else if (upper == "INSTR") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      InstrFunction(c_, list);
-      if (second) {
-        EmitCode(c_, "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      }
-    } else if (upper == "INT") {
-      if (second) EmitCode(c_, "PUSH EAX");
-      IntFunction(list);
-      if (second) {
-        EmitCode(c_, "MOV EBX, EAX");
-        EmitCode(c_, "POP EAX");
-      }
-    } else if (upper == "INPB" || upper == "INP" || upper == "INPW" || upper == "INPD") {
-      int width = upper == "INPW" ? 2 : upper == "INPD" ? 3 : 1;
-      PortInput(c_, list, width, second ? 2 : 0);
-    } else {
-      return false;
+      case BuiltinId::kInstr: besideRunningValue([&] { InstrFunction(c_, list); }); break;
+      case BuiltinId::kInt: besideRunningValue([&] { IntFunction(list); }); break;
+      case BuiltinId::kInp: PortInput(c_, list, f->width, second ? 2 : 0); break;
+      default: return false;
     }
     return true;
   }
@@ -498,7 +489,7 @@ class IntegerGenerator {
     int index = 0;
     if (kind == kTokWordList) {
       std::string list = c_.tok.ArgText;
-      if (!token.empty() && IsIntegerFunction(FindFunction(c_, upper, index))) {
+      if (!token.empty() && IsIntegerResult(FindFunction(c_, upper, index))) {
         CallFunction(token, list, false);
       } else if (!token.empty() && ResolveVariable(c_, token, ref)) {
         CheckField(ref);
@@ -523,7 +514,7 @@ class IntegerGenerator {
         EmitCode(c_, "MOV EAX, " + SignedText(iv));
       } else if (k == kValueString || k == kValueFloat) {
         ReportError(c_, token, Err::kBadConstantType);
-      } else if (IsIntegerFunction(FindFunction(c_, upper, index))) {
+      } else if (IsIntegerResult(FindFunction(c_, upper, index))) {
         CallFunction(upper, "", false);
       } else if (CreateImplicit(token, ref)) {
         c_.tok.ArgText.clear();
@@ -552,8 +543,7 @@ class IntegerGenerator {
     }
     if (kind == kTokWordList) reader_->RereadFrom(reader_->TokenStart());
     pending_ = Upper(token);
-    const OperatorInfo* op = FindOperator(pending_);
-    if (op == nullptr || !op->binary) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
+    if (!IsBinaryOperator(pending_)) ReportError(c_, token.empty() ? "(" + c_.tok.ArgText + ")" : token, Err::kBadOperation);
     position_ = 2;
   }
 
@@ -570,7 +560,7 @@ class IntegerGenerator {
       std::string upper = Upper(token);
       if (kind == kTokWordList) {
         std::string list = c_.tok.ArgText;
-        if (!token.empty() && IsIntegerFunction(FindFunction(c_, upper, index))) {
+        if (!token.empty() && IsIntegerResult(FindFunction(c_, upper, index))) {
           CallFunction(token, list, true);
         } else if (!token.empty() && ResolveVariable(c_, token, ref)) {
           CheckField(ref);
@@ -582,8 +572,10 @@ class IntegerGenerator {
       } else if (kind == kTokInteger || kind == kTokReal) {
         std::string value;
         if (!IntegerLiteralText(token, value)) ReportError(c_, token, Err::kIntegerOnly);
-        bool viaEbx =
-            pending_ == "*" || pending_ == "/" || pending_ == "\\" || pending_ == "MOD" || pending_ == "%" || notFlag;
+        // IMUL and IDIV take no immediate operand.
+        const OperatorWord* op = FindOperator(pending_);
+        const bool viaEbx = notFlag || (op && (op->kind == OperatorKind::kMultiply || op->kind == OperatorKind::kDivide ||
+                                               op->kind == OperatorKind::kModulo));
         if (viaEbx)
           EmitCode(c_, "MOV EBX, " + value);
         else
@@ -600,7 +592,7 @@ class IntegerGenerator {
           EmitCode(c_, "MOV EBX, " + SignedText(iv));
         } else if (k == kValueString || k == kValueFloat) {
           ReportError(c_, token, Err::kBadConstantType);
-        } else if (IsIntegerFunction(FindFunction(c_, upper, index))) {
+        } else if (IsIntegerResult(FindFunction(c_, upper, index))) {
           CallFunction(upper, "", true);
         } else if (CreateImplicit(token, ref)) {
           c_.tok.ArgText.clear();
@@ -632,38 +624,39 @@ class IntegerGenerator {
   }
 
   void OperatorLines() {
-    const std::string& op = pending_;
+    const OperatorWord* op = FindOperator(pending_);
     const std::string& r = right_;
-    if (op == "/" || op == "\\") {
-      EmitCode(c_, "CDQ");
-      EmitCode(c_, "IDIV " + r);
-    } else if (op == "*") {
-      EmitCode(c_, "IMUL " + r);
-    } else if (op == "-") {
-      EmitCode(c_, "SUB EAX, " + r);
-    } else if (op == "+") {
-      EmitCode(c_, "ADD EAX, " + r);
-    } else if (op == "<<" || op == "SHL") {
-      EmitCode(c_, "MOV ECX, " + r);
-      EmitCode(c_, "SHL EAX, CL");
-    } else if (op == ">>" || op == "SHR") {
-      EmitCode(c_, "MOV ECX, " + r);
-      EmitCode(c_, "SHR EAX, CL");
-    } else if (op == "AND" || op == "OR" || op == "XOR") {
-      EmitCode(c_, op + " EAX, " + r);
-    } else if (op == "ROR" || op == "ROL") {
-      bool smallNumber =
-          r != "EBX" && r.find('[') == std::string::npos && std::atoll(r.c_str()) >= 0 && std::atoll(r.c_str()) <= 31;
-      if (smallNumber) {
-        EmitCode(c_, op + " EAX, " + r);
-      } else {
+    switch (op ? op->kind : OperatorKind::kNot) {
+      case OperatorKind::kDivide:
+        EmitCode(c_, "CDQ");
+        EmitCode(c_, "IDIV " + r);
+        break;
+      case OperatorKind::kMultiply: EmitCode(c_, "IMUL " + r); break;
+      case OperatorKind::kSubtract: EmitCode(c_, "SUB EAX, " + r); break;
+      case OperatorKind::kAdd: EmitCode(c_, "ADD EAX, " + r); break;
+      case OperatorKind::kShiftLeft:
+      case OperatorKind::kShiftRight:
         EmitCode(c_, "MOV ECX, " + r);
-        EmitCode(c_, op + " EAX, CL");
+        EmitCode(c_, std::string(op->mnemonic) + " EAX, CL");
+        break;
+      case OperatorKind::kBitwise: EmitCode(c_, std::string(op->mnemonic) + " EAX, " + r); break;
+      case OperatorKind::kRotate: {
+        bool smallNumber = r != "EBX" && r.find('[') == std::string::npos && std::atoll(r.c_str()) >= 0 &&
+                           std::atoll(r.c_str()) <= 31;
+        if (smallNumber) {
+          EmitCode(c_, std::string(op->mnemonic) + " EAX, " + r);
+        } else {
+          EmitCode(c_, "MOV ECX, " + r);
+          EmitCode(c_, std::string(op->mnemonic) + " EAX, CL");
+        }
+        break;
       }
-    } else if (op == "MOD" || op == "%") {
-      EmitCode(c_, "CDQ");
-      EmitCode(c_, "IDIV " + r);
-      EmitCode(c_, "MOV EAX, EDX");
+      case OperatorKind::kModulo:
+        EmitCode(c_, "CDQ");
+        EmitCode(c_, "IDIV " + r);
+        EmitCode(c_, "MOV EAX, EDX");
+        break;
+      case OperatorKind::kNot: break;  // no operator between two operands
     }
   }
 };

@@ -7,8 +7,10 @@
 #include "expressions/integer_expr.h"
 #include "expressions/string_variables.h"
 #include "frontend/expression_tree.h"
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "symbols/constants.h"
 #include "symbols/declare.h"
 #include "symbols/variables.h"
@@ -20,14 +22,12 @@ namespace {
 // The temporary area holds eight blocks; deeper nesting would run past it.
 constexpr int kTemporaryBlocks = 8;
 
-constexpr const char* kStringFunctions[] = {"MID$",   "STRING$", "INKEY$", "STR$",   "CHR$",
-                                            "UCASE$", "LCASE$",  "SPACE$", "LTRIM$", "RTRIM$"};
-
-bool IsStringFunctionName(const std::string& upper) {
-  for (const char* n : kStringFunctions)
-    if (upper == n) return true;
-  return false;
+[[noreturn]] void ReportTooManyTemporaries(Compilation& c, const std::string& what) {
+  ReportError(c, "String expression nested too deeply (more than " + NumberText(kTemporaryBlocks) +
+                     " string temporaries): " + what);
 }
+
+bool IsStringFunctionName(const std::string& upper) { return IsBuiltin(upper, BuiltinResult::kString); }
 
 // Bytes one temporary block holds: the length word, the characters, the NUL.
 long long TemporaryBlockSize(const Compilation& c) { return 1LL << c.options.tempstringsize; }
@@ -165,37 +165,33 @@ void StrFunction(Compilation& c, std::string list) {
 
 // A built-in function with an argument list; false for any other name.
 bool BuiltInFunction(Compilation& c, const std::string& upper, const std::string& list) {
-  if (upper == "UCASE$") {
-    AppendThrough(c, list, "CALL Lcase$");  // the library's names are the other way round
-  } else if (upper == "LCASE$") {
-    AppendThrough(c, list, "CALL Ucase$");
-  } else if (upper == "LTRIM$") {
-    AppendThrough(c, list, "call ltrim$");
-  } else if (upper == "RTRIM$") {
-    AppendThrough(c, list, "call rtrim$");
-  } else if (upper == "STRING$") {
-    StringFunction(c, list);
-  } else if (upper == "SPACE$") {
-    StringFunction(c, list + ", 32");
-  } else if (upper == "MID$") {
-    MidFunction(c, list);
-  } else if (upper == "CHR$") {
-    // The character goes through the stack so that copytostring checks the
-    // room left in the temporary.
-    std::string value = list;
-    EmitCode(c, "PUSH EAX");
-    EvaluateExpression(c, value, kFormEax, 0);
-    EmitCode(c, "MOV ECX, EAX");
-    EmitCode(c, "POP EAX");
-    EmitCode(c, "PUSH ECX");
-    EmitCode(c, "MOV ECX, ESP");
-    EmitCode(c, "MOV EBX, 1");
-    EmitCode(c, "CALL NEAR copytostring");
-    EmitCode(c, "POP ECX");
-  } else if (upper == "STR$") {
-    StrFunction(c, list);
-  } else {
-    return false;
+  const BuiltinFunction* f = FindBuiltin(upper);
+  if (f == nullptr) return false;
+  switch (f->id) {
+    case BuiltinId::kUcase: AppendThrough(c, list, "CALL Lcase$"); break;  // the library's names are the other way round
+    case BuiltinId::kLcase: AppendThrough(c, list, "CALL Ucase$"); break;
+    case BuiltinId::kLtrim: AppendThrough(c, list, "call ltrim$"); break;
+    case BuiltinId::kRtrim: AppendThrough(c, list, "call rtrim$"); break;
+    case BuiltinId::kString: StringFunction(c, list); break;
+    case BuiltinId::kSpace: StringFunction(c, list + ", 32"); break;
+    case BuiltinId::kMid: MidFunction(c, list); break;
+    case BuiltinId::kChr: {
+      // The character goes through the stack so that copytostring checks the
+      // room left in the temporary.
+      std::string value = list;
+      EmitCode(c, "PUSH EAX");
+      EvaluateExpression(c, value, kFormEax, 0);
+      EmitCode(c, "MOV ECX, EAX");
+      EmitCode(c, "POP EAX");
+      EmitCode(c, "PUSH ECX");
+      EmitCode(c, "MOV ECX, ESP");
+      EmitCode(c, "MOV EBX, 1");
+      EmitCode(c, "CALL NEAR copytostring");
+      EmitCode(c, "POP ECX");
+      break;
+    }
+    case BuiltinId::kStr: StrFunction(c, list); break;
+    default: return false;
   }
   return true;
 }
@@ -257,7 +253,7 @@ void Operand(Compilation& c, const std::string& token, int kind) {
   std::int32_t number = 0;
   std::string text;
   if (kind == kTokWord && IsStringConstant(c, token, number, text)) {
-    EmitCode(c, "MOV ECX, Conststring" + NumberText(number));
+    EmitCode(c, "MOV ECX, " + genlabel::StringConstant(number));
     EmitCode(c, "MOV EBX, " + SignedText(static_cast<long long>(text.size())));
     EmitCode(c, "CALL NEAR copytostring");
     return;
@@ -286,16 +282,14 @@ void CheckArgumentCount(Compilation& c, int count, int expected) {
 
 void HoldTemporaries(Compilation& c, int count, const std::string& what) {
   c.expr.StringDepth += count;
-  if (c.expr.StringDepth > kTemporaryBlocks)
-    ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + what);
+  if (c.expr.StringDepth > kTemporaryBlocks) ReportTooManyTemporaries(c, what);
 }
 
 void StringExpression(Compilation& c, const std::string& text) {
   // An empty text would scan the rest of the current line instead.
   if (TrimText(text).empty()) ReportExpressionExpected(c, "");
   WriteComment(c, "String Parser: " + text);
-  if (c.expr.StringDepth >= kTemporaryBlocks)
-    ReportError(c, "String expression nested too deeply (more than 8 string temporaries): " + text);
+  if (c.expr.StringDepth >= kTemporaryBlocks) ReportTooManyTemporaries(c, text);
   DepthGuard guard(c.expr.StringDepth);
   if (c.sym.InsideProcedure == 1) c.expr.ProcedureTakesTemporaries = true;
   ScanScope scan(c, text);

@@ -11,6 +11,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
+#include "host/label_formats.h"
 #include "symbols/addressing.h"
 #include "symbols/bounds.h"
 #include "symbols/records.h"
@@ -129,7 +130,7 @@ bool FindRecordField(Compilation& c, const std::string& upper, StringRef& ref) {
   ref.recordSize = RecordSize(c, r.recordType, typeNumber);
   ref.global = !(c.sym.InsideProcedure == 1 && r.foundShared == 0);
   if (ref.global) {
-    ref.base = "[Array" + NumberText(r.index) + "]";
+    ref.base = "[" + genlabel::ArrayBlock(r.index) + "]";
   } else {
     const auto& table = c.sym.Local.ArrayTable;
     const int slot = r.index >= 0 && r.index < static_cast<int>(table.size())
@@ -196,7 +197,7 @@ void BlockElementAddress(Compilation& c, const StringRef& ref, const std::string
   EmitCode(c, "MOV EBX, " + SignedText(ref.size));
   EmitCode(c, "MUL EBX");
   if (ref.global)
-    EmitCode(c, "ADD EAX, [StringOffset" + NumberText(ref.number) + "]");
+    EmitCode(c, "ADD EAX, [" + genlabel::StringArrayBlock(ref.number) + "]");
   else
     EmitCode(c, "ADD EAX, [ESI+" + NumberText(ref.offset) + "]");
 }
@@ -207,10 +208,10 @@ void VlenElementAddress(Compilation& c, const StringRef& ref, const std::string&
   std::string subscript = index;
   EvaluateExpression(c, subscript, kFormEax, 0);
   // Elements 0 to the count less one, as in every other array.
-  if (CheckingBounds(c)) EmitSubscriptCheck(c, "vlenarraysize" + ref.words);
+  if (CheckingBounds(c)) EmitSubscriptCheck(c, genlabel::VlenArraySize(ref.words));
   EmitCode(c, "LEA EAX, [EAX+EAX*2]");
   EmitCode(c, "SHL EAX, 2");
-  EmitCode(c, "ADD EAX, [vlenarrayoffset" + ref.words + "]");
+  EmitCode(c, "ADD EAX, [" + genlabel::VlenArrayBlock(ref.words) + "]");
 }
 
 // EAX := address of a STRING field of a record or record array element.

@@ -12,6 +12,7 @@
 
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 
 namespace qf {
 
@@ -36,11 +37,11 @@ void ForEveryDescriptor(Compilation& c, const std::string& prefix, Body body) {
   const auto& arrays = c.expr.VlenArrayNames;
   for (std::size_t k = 0; k < arrays.size(); ++k) {
     const std::string n = prefix + "a" + NumberText(static_cast<long long>(k));
-    Put(c, "MOV ECX, [vlenarrayoffset" + arrays[k] + "]");
+    Put(c, "MOV ECX, [" + genlabel::VlenArrayBlock(arrays[k]) + "]");
     Put(c, "TEST ECX, ECX");
     Put(c, "JZ NEAR " + n + "end");
     Put(c, "PUSH EDI");
-    Put(c, "MOV EDI, [vlenarraysize" + arrays[k] + "]");
+    Put(c, "MOV EDI, [" + genlabel::VlenArraySize(arrays[k]) + "]");
     Put(c, n + "loop:");
     Put(c, "TEST EDI, EDI");
     Put(c, "JZ NEAR " + n + "done");

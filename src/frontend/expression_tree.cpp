@@ -1,16 +1,11 @@
 #include "frontend/expression_tree.h"
 
+#include "frontend/builtins.h"
 #include "frontend/tokenizer.h"
 
 namespace qf {
 
 namespace {
-
-constexpr OperatorInfo kOperators[] = {
-    {"*", 1, true},    {"/", 1, true},   {"+", 2, true},   {"-", 2, true},   {"\\", 0, true},  {"%", 0, true},
-    {"MOD", 0, true},  {"<<", 0, true},  {"SHL", 0, true}, {">>", 0, true},  {"SHR", 0, true}, {"AND", 0, true},
-    {"OR", 0, true},   {"XOR", 0, true}, {"ROR", 0, true}, {"ROL", 0, true}, {"NOT", 0, false},
-};
 
 ExprNode::Kind NodeKind(Token::Kind kind) {
   switch (kind) {
@@ -44,17 +39,11 @@ bool IsNumber(const ExprNode& node) {
 
 int LevelOf(const ExprNode& node) {
   if (node.kind != ExprNode::Kind::kWord) return 0;
-  const OperatorInfo* op = FindOperator(node.text);
+  const OperatorWord* op = FindOperator(node.text);
   return op != nullptr ? op->level : 0;
 }
 
 }  // namespace
-
-const OperatorInfo* FindOperator(const std::string& upper) {
-  for (const OperatorInfo& op : kOperators)
-    if (upper == op.word) return &op;
-  return nullptr;
-}
 
 Expression& ExprNode::List() const {
   if (!parsedList_) parsedList_ = std::make_shared<Expression>(list);

@@ -114,16 +114,6 @@ class NodeReader {
   int tokenStart_ = 0;
 };
 
-// The operators of expressions, with how tightly each binds. The one table
-// the precedence rule, the classification and the generators read.
-struct OperatorInfo {
-  const char* word;  // upper case
-  int level;         // 1 binds tighter than 2; 0 takes the level of the operator before it
-  bool binary;       // combines two operands (NOT is a prefix)
-};
-// The operator spelt `upper`, or nullptr.
-const OperatorInfo* FindOperator(const std::string& upper);
-
 // `e` with the precedence made explicit for the strictly left-to-right
 // generators: a number written "-1" where an operator is due becomes "-"
 // and "1", and every stretch of operands joined by "*" and "/" (and the

@@ -54,7 +54,7 @@ bool IsIncludeWord(const std::string& upper) { return upper == "%%INCLUDE" || up
 
 // A line that starts the procedure part of an included file.
 bool IsHeaderWord(const std::string& upper) {
-  return upper == "SUB" || upper == "FUNCTION" || upper == "ASM_SUB" || upper == "ASM_FUNCTION";
+  return upper == "SUB" || upper == "FUNCTION" || IsAssemblyProcedureWord(upper);
 }
 
 bool HasControlCharacter(const std::string& name) {
@@ -130,7 +130,7 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
     }
     if (c.prep.InAssemblyBody) {
       // Assembly lines of an ASM_SUB body ("sub eax, 1" is an instruction).
-      if (words.first == "END" && (words.second == "ASM_SUB" || words.second == "ASM_FUNCTION"))
+      if (words.first == "END" && IsAssemblyProcedureWord(words.second))
         c.prep.InAssemblyBody = false;
     } else {
       if (words.first == "_ASM") {
@@ -155,7 +155,7 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
         c.prep.DeferredProcedureList.push_back(std::move(entry));
         return;
       }
-      if (words.first == "ASM_SUB" || words.first == "ASM_FUNCTION") c.prep.InAssemblyBody = true;
+      if (IsAssemblyProcedureWord(words.first)) c.prep.InAssemblyBody = true;
     }
 
     if (IsIncludeWord(words.first)) {
@@ -215,6 +215,10 @@ void PrepareSource(Compilation& c) {
   c.drv.SourceLineText.clear();
 }
 
+void ReportIncludesTooDeep(Compilation& c, const std::string& name) {
+  ReportError(c, "Includes nested too deeply (more than " + NumberText(limits::kMaxIncludeLevel) + " levels): " + name);
+}
+
 void ExpandInclude(Compilation& c, const std::string& firstToken) {
   if (!IsIncludeWord(Upper(firstToken))) return;
 
@@ -246,9 +250,7 @@ void ExpandInclude(Compilation& c, const std::string& firstToken) {
     if (open == identity) ReportError(c, "Include cycle: " + name);
   AddProgramFile(c, identity);
   int level = c.drv.IncludeLevel < 0 ? 1 : c.drv.IncludeLevel + 1;
-  if (level > SourcePrepState::kMaxIncludeLevel)
-    ReportError(c, "Includes nested too deeply (more than " + NumberText(SourcePrepState::kMaxIncludeLevel) +
-                       " levels): " + name);
+  if (level > limits::kMaxIncludeLevel) ReportIncludesTooDeep(c, name);
 
   std::vector<std::string> lines = ReadAllLines(c, kChInclude, path);
   WriteClean(c, kFileAddMarker);

@@ -23,5 +23,10 @@ void PrepareSource(Compilation& c);
 // When `firstToken` is %%INCLUDE or %%INCLUDE:, reads the file name from the
 // rest of CurrentLine and writes the file's expansion to CleanSource.
 void ExpandInclude(Compilation& c, const std::string& firstToken);
+// ASM_SUB or ASM_FUNCTION (a capitalised word): the headers whose body, up
+// to END and the same word, is assembly text.
+inline bool IsAssemblyProcedureWord(const std::string& upper) { return upper == "ASM_SUB" || upper == "ASM_FUNCTION"; }
+// Stops at an include of file `name` one level deeper than includes may nest.
+[[noreturn]] void ReportIncludesTooDeep(Compilation& c, const std::string& name);
 
 }  // namespace qf

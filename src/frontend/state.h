@@ -36,7 +36,6 @@ struct DeferredProcedure {
 
 struct SourcePrepState {
   static constexpr int kMaxDeferred = 21;
-  static constexpr int kMaxIncludeLevel = 20;  // the main file is level 0
   std::vector<DeferredProcedure> DeferredProcedureList;
   // Files being expanded, outermost first (host paths, to find include cycles).
   std::vector<std::string> IncludeChain;

@@ -84,7 +84,7 @@ void ScanScope::Open() {
 
 void RequireNestingRoom(Compilation& c, int more) {
   if (static_cast<int>(c.tok.Stack.size()) + more > TokenizerState::kStackSize)
-    ReportError(c, "Expression nested too deeply (more than 141 levels)");
+    ReportError(c, "Expression nested too deeply (more than " + NumberText(TokenizerState::kStackSize) + " levels)");
 }
 
 void ScanScope::Push(std::string&& text) {

@@ -261,7 +261,8 @@ void ReleaseTempString(Compilation& c) { EmitCode(c, "DEC DWORD [curtmpblock]");
 
 void PushBlockValue(Compilation& c, int value) {
   if (c.drv.BlockDepth >= DriverState::kBlockStackSize)
-    ReportError(c, "Blocks nested too deeply: more than 100 open IF, DO, FOR, SELECT or %%IF blocks");
+    ReportError(c, "Blocks nested too deeply: more than " + std::to_string(DriverState::kBlockStackSize - 1) +
+                       " open IF, DO, FOR, SELECT or %%IF blocks");
   c.drv.BlockStack[c.drv.BlockDepth++] = static_cast<std::int16_t>(value);
 }
 

@@ -7,6 +7,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
+#include "host/label_formats.h"
 #include "host/paths.h"
 #include "output/frame.h"
 #include "symbols/bounds.h"
@@ -201,13 +202,14 @@ class FixupRun {
     using marker::Kind;
     switch (record.kind) {
       case Kind::kPointer:
-        Write("MOV EAX, qf_sub" + NumberText(ProcedureNumber(ItemOf(src.TextOf(record)))));
+        Write("MOV EAX, " + genlabel::ProcedureEntry(ProcedureNumber(ItemOf(src.TextOf(record)))));
         src.Skip();  // the name
         return;
       case Kind::kCall: {
         int n = ProcedureNumber(ItemOf(src.TextOf(record)));
         if (static_cast<int>(o_.PendingCallStack.size()) >= OutputState::kPendingCalls)
-          ReportError(c_, "Procedure calls nested too deeply: more than 31 calls wait for their CALL line");
+          ReportError(c_, "Procedure calls nested too deeply: more than " + NumberText(OutputState::kPendingCalls) +
+                              " calls wait for their CALL line");
         o_.PendingCallStack.push_back(static_cast<std::int16_t>(n));
         src.Skip();  // the name
         return;
@@ -218,7 +220,7 @@ class FixupRun {
                               "\" line is missing");
         int n = o_.PendingCallStack.back();
         o_.PendingCallStack.pop_back();
-        Write("CALL NEAR qf_sub" + NumberText(n));
+        Write("CALL NEAR " + genlabel::ProcedureEntry(n));
         return;
       }
       case Kind::kFloatSaveOpen:
@@ -391,18 +393,14 @@ class FixupRun {
     }
   }
 
-  // The four words of a variable-length string array, in the order its
-  // node keeps them.
-  static constexpr const char* kVlenArrayWords[] = {"vlenarrayoffset", "vlenarrayhandle", "vlenarraysize",
-                                                    "vlenarraydatastart"};
-
   // A procedure's variable-length string arrays start as none: the words of
   // the calls still running go to the frame's node, linked where the store
   // routines find their strings.
   void EnterVlenArrays() {
     for (const auto& [node, w] : o_.ProcedureVlenArrays) {
+      const auto words = genlabel::VlenArrayWords(w);
       for (int k = 0; k < 4; ++k) {
-        const std::string word = std::string(kVlenArrayWords[k]) + w;
+        const std::string& word = words[static_cast<std::size_t>(k)];
         Write("MOV EAX, [" + word + "]");
         Write("MOV [ESP+" + NumberText(node + 4LL * k) + "], EAX");
         Write("MOV DWORD [" + word + "], 0");
@@ -424,23 +422,24 @@ class FixupRun {
       const auto& [node, w] = *it;
       const std::string skip = "vlenarraygone" + w;
       Write("PUSHAD");
-      Write("MOV ECX, [vlenarrayoffset" + w + "]");
+      const auto words = genlabel::VlenArrayWords(w);
+      Write("MOV ECX, [" + genlabel::VlenArrayBlock(w) + "]");
       Write("TEST ECX, ECX");
       Write("JZ NEAR " + skip);
-      Write("MOV EDX, [vlenarraysize" + w + "]");
+      Write("MOV EDX, [" + genlabel::VlenArraySize(w) + "]");
       Write("CALL NEAR vlenarrayleave");
       if (c_.options.platform == kWin32) {
-        Write("MOV EBX, [vlenarrayhandle" + w + "]");
+        Write("MOV EBX, [" + genlabel::VlenArrayHandle(w) + "]");
       } else {
-        Write("MOV DI, [vlenarrayhandle" + w + "+2]");
-        Write("MOV SI, [vlenarrayhandle" + w + "]");
+        Write("MOV DI, [" + genlabel::VlenArrayHandle(w) + "+2]");
+        Write("MOV SI, [" + genlabel::VlenArrayHandle(w) + "]");
       }
       Write("Call NEAR FreeBlock");
       Write(skip + ":");
       Write("POPAD");
       for (int k = 0; k < 4; ++k) {
         Write("PUSH DWORD [ESP+" + NumberText(node + 4LL * k) + "]");
-        Write("POP DWORD [" + std::string(kVlenArrayWords[k]) + w + "]");
+        Write("POP DWORD [" + words[static_cast<std::size_t>(k)] + "]");
       }
       Write("PUSH DWORD [ESP+" + NumberText(node + 16LL) + "]");
       Write("POP DWORD [qf_vlenarrayframes]");
@@ -450,7 +449,7 @@ class FixupRun {
   void SelectCase(int depth) {
     if (depth >= kMaxExpansionDepth) ReportError(c_, "SELECT CASE expansions nested too deeply");
     if (static_cast<int>(o_.OpenSelectBlocks.size()) >= OutputState::kSelectNesting)
-      ReportError(c_, "SELECT CASE blocks nested too deeply: more than 100");
+      ReportError(c_, "SELECT CASE blocks nested too deeply: more than " + NumberText(OutputState::kSelectNesting - 1));
     const int number = o_.SelectCounter;
 
     const std::vector<SelectRecord>& records = c_.ctl.SelectRecords;

@@ -6,6 +6,7 @@
 #include "expressions/vlen_routines.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "host/line_marks.h"
 #include "host/paths.h"
 
@@ -261,24 +262,23 @@ void WriteProgramFrame(Compilation& c) {
   Release(c, "stringblockhandle", "Skipstringblock");
   for (std::size_t i = 0; i < s.GlobalArrays.size(); ++i) {
     if (s.GlobalArrays[i].atOffset) continue;
-    std::string n = NumberText(static_cast<long long>(i));
-    Release(c, "ArrayHandle" + n, "SkipAfree" + n);
+    const auto n = static_cast<long long>(i);
+    Release(c, genlabel::ArrayHandle(n), "SkipAfree" + NumberText(n));
   }
   for (int i = 0; i < s.GlobalStringArrayCount; ++i) {
-    std::string n = NumberText(i);
-    Release(c, "StringHandle" + n, "SkipSAfree" + n);
+    Release(c, genlabel::StringArrayHandle(i), "SkipSAfree" + NumberText(i));
   }
   for (std::size_t i = 0; i < s.VlenStringTable.size(); ++i) {
     if (!IsVlenArray(s.VlenStringTable[i])) continue;
     std::string n = NumberText(static_cast<long long>(i));
     // The block is known to exist by its address; it is released by its handle.
-    Line(c, "CMP DWORD [vlenarrayoffset" + n + "], 0");
+    Line(c, "CMP DWORD [" + genlabel::VlenArrayBlock(n) + "], 0");
     Line(c, "JE NEAR SkipvlenSAfree" + n);
     if (dos) {
-      Line(c, "MOV SI, [vlenarrayhandle" + n + "]");
-      Line(c, "MOV DI, [vlenarrayhandle" + n + "+2]");
+      Line(c, "MOV SI, [" + genlabel::VlenArrayHandle(n) + "]");
+      Line(c, "MOV DI, [" + genlabel::VlenArrayHandle(n) + "+2]");
     } else {
-      Line(c, "MOV EBX, [vlenarrayhandle" + n + "]");
+      Line(c, "MOV EBX, [" + genlabel::VlenArrayHandle(n) + "]");
     }
     Line(c, "Call NEAR FreeBlock");
     Line(c, "SkipvlenSAfree" + n + ":");

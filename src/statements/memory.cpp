@@ -44,7 +44,6 @@ bool Inside(const Compilation& c) { return c.sym.InsideProcedure == 1; }
 
 const char* WidthSuffix(int width) { return width == 1 ? "B" : width == 2 ? "W" : "D"; }
 const char* Accumulator(int width) { return width == 1 ? "AL" : width == 2 ? "AX" : "EAX"; }
-const char* MemorySize(int width) { return width == 1 ? "BYTE" : width == 2 ? "WORD" : "DWORD"; }
 int UnitBytes(int width) { return width == 1 ? 1 : width == 2 ? 2 : 4; }
 
 }  // namespace
@@ -242,9 +241,9 @@ void CompileIncDec(Compilation& c, TokenCursor& cursor, StepDirection direction)
     // its address.
     VariableAccess(c, ref.name, subscripts, AccessMode::kAddressKept, ref.field, AccessOp::kAddress, typeOut);
     if (type <= kTypeLong) {
-      EmitCode(c, std::string(inc ? "INC " : "DEC ") + MemorySize(type) + " [EAX]");
+      EmitCode(c, std::string(inc ? "INC " : "DEC ") + TypeSizeWord(type) + " [EAX]");
     } else {
-      const char* size = type == kTypeSingle ? "DWORD" : type == kTypeDouble ? "QWORD" : "TWORD";
+      const char* size = TypeSizeWord(type);
       EmitCode(c, "FLD QWORD [incdecval]");
       EmitCode(c, std::string("FLD ") + size + " [EAX]");
       EmitCode(c, inc ? "FADD st1" : "FSUB st1");

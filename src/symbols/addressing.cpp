@@ -1,3 +1,4 @@
+#include "host/label_formats.h"
 #include "symbols/addressing.h"
 
 #include <algorithm>
@@ -240,7 +241,7 @@ void ElementAccess(Compilation& c, const std::string& name, const LookupResult& 
   const bool global = c.sym.InsideProcedure != 1 || r.foundShared == 1;
   const ArrayEntry& entry = ArrayAt(c, r.index, global);
   const std::string base =
-      global ? "Array" + NumberText(r.index) : "ESI+" + NumberText(std::abs(static_cast<int>(entry.slot)));
+      global ? genlabel::ArrayBlock(r.index) : "ESI+" + NumberText(std::abs(static_cast<int>(entry.slot)));
   const std::string shown = fieldName.empty() ? name : name + "." + fieldName;
 
   if (mode == AccessMode::kIntoEbxKeepEax && op == AccessOp::kLoad) EmitCode(c, "PUSH EAX");
@@ -333,14 +334,14 @@ void ElementIndex(Compilation& c, const std::string& subscripts, int arrayNumber
   LinearIndex(
       c, subscripts,
       [&](int j, int count) {
-        return global ? "array" + NumberText(arrayNumber) + "Dim" + NumberText(j)
+        return global ? genlabel::BoundWord(genlabel::kArrayBoundPrefix, arrayNumber, j)
                       : "ESI+" + NumberText(slot - 4 * (count - j + 1));
       },
       [&](int j, int count) {
         // Arrays placed with ATOFFSET and array parameters carry no bounds.
         const int dims = std::max<int>(entry.dimCount, 1);
         if (!CheckingBounds(c) || !entry.ownsBlock || count > dims) return std::string();
-        return BoundWord("array", global, arrayNumber, dims, slot, j);
+        return BoundWord(genlabel::kArrayBoundPrefix, global, arrayNumber, dims, slot, j);
       },
       expected, name, entry.descriptor);
 }
@@ -357,13 +358,13 @@ void StringElementIndex(Compilation& c, const std::string& subscripts, int array
   LinearIndex(
       c, subscripts,
       [&](int j, int count) {
-        return global ? "stringarray" + NumberText(arrayNumber) + "Dim" + NumberText(j)
+        return global ? genlabel::BoundWord(genlabel::kStringArrayBoundPrefix, arrayNumber, j)
                       : "ESI+" + NumberText(slot - 4LL * (count - j + 1));
       },
       [&](int j, int count) {
         const int dims = std::max(entry.dimCount, 1);
         if (!checked || count > dims) return std::string();
-        return BoundWord("stringarray", global, arrayNumber, dims, static_cast<int>(slot), j);
+        return BoundWord(genlabel::kStringArrayBoundPrefix, global, arrayNumber, dims, static_cast<int>(slot), j);
       },
       entry.dimCount, EntryName(entry.text), entry.descriptor);
 }

@@ -7,6 +7,7 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/fixup_markers.h"
+#include "host/label_formats.h"
 #include "symbols/bounds.h"
 #include "symbols/declare.h"
 #include "symbols/variables.h"
@@ -77,9 +78,9 @@ ArrayWords StringArrayWords(Compilation& c, const std::string& name) {
       e->elementSize != kParameterStringElement)
     ReportError(c, "A string array parameter takes an array of 132-character strings (a$() in the fakedvarlenght "
                    "format, or AS VLSTRING * 132): " + name);
-  w.prefix = "stringarray";
+  w.prefix = genlabel::kStringArrayBoundPrefix;
   w.slot = e->slot;
-  w.block = w.global ? "StringOffset" + NumberText(w.number) : "ESI+" + NumberText(w.slot);
+  w.block = w.global ? genlabel::StringArrayBlock(w.number) : "ESI+" + NumberText(w.slot);
   w.dims = e->dimCount;
   w.bounded = e->ownsBlock;
   w.descriptor = e->descriptor;
@@ -98,10 +99,10 @@ ArrayWords NumericArrayWords(Compilation& c, const std::string& name, int elemen
   w.global = c.sym.InsideProcedure != 1 || r.foundShared == 1;
   const auto& table = w.global ? c.sym.Global.ArrayTable : c.sym.Local.ArrayTable;
   const ArrayEntry& e = table.at(static_cast<std::size_t>(r.index));
-  w.prefix = "array";
+  w.prefix = genlabel::kArrayBoundPrefix;
   w.number = r.index;
   w.slot = std::abs(static_cast<int>(e.slot));
-  w.block = w.global ? "Array" + NumberText(w.number) : "ESI+" + NumberText(w.slot);
+  w.block = w.global ? genlabel::ArrayBlock(w.number) : "ESI+" + NumberText(w.slot);
   w.dims = e.dimCount;
   w.bounded = e.ownsBlock;
   w.descriptor = e.descriptor;
@@ -130,7 +131,7 @@ DescriptorArgument PushArrayDescriptor(Compilation& c, const std::string& argume
     EmitCode(c, "PUSH DWORD -1");
   for (int m = dims - 1; m >= 1; --m)
     EmitCode(c, "PUSH DWORD [" +
-                    (w.global ? w.prefix + NumberText(w.number) + "Dim" + NumberText(m + 1)
+                    (w.global ? genlabel::BoundWord(w.prefix, w.number, m + 1)
                               : "ESI+" + NumberText(w.slot - 4 * (dims - m))) +
                     "]");
   EmitCode(c, "PUSH DWORD " + NumberText(dims));

@@ -1,3 +1,4 @@
+#include "host/label_formats.h"
 #include "symbols/bounds.h"
 
 #include "frontend/tokenizer.h"
@@ -9,7 +10,7 @@ bool CheckingBounds(const Compilation& c) { return c.options.checkbounds == 1; }
 
 std::string BoundWord(const std::string& prefix, bool global, int number, int dims, int slot, int j) {
   if (dims < 1) dims = 1;  // a record scalar is one element
-  if (global) return prefix + NumberText(number) + "Dim" + NumberText(j + 1);
+  if (global) return genlabel::BoundWord(prefix, number, j + 1);
   if (j < dims) return "ESI+" + NumberText(slot - 4 * (dims - j));
   return "ESI+" + NumberText(slot + 8);
 }

@@ -11,6 +11,8 @@
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
 #include "host/errors.h"
+#include "host/label_formats.h"
+#include "host/limits.h"
 
 namespace qf {
 
@@ -88,6 +90,12 @@ std::string FloatDataText(double value) {
   return value >= 0 ? " " + text : text;
 }
 
+// Constants of one kind are numbered by a 16-bit counter; `count` of them exist.
+void CheckConstantRoom(Compilation& c, int count, const std::string& what) {
+  if (count == limits::kMaxNumbered)
+    ReportError(c, "Too many " + what + " (at most " + NumberText(limits::kMaxNumbered) + ")");
+}
+
 // One definition "name = expression".
 void DefineConstant(Compilation& c, TokenCursor& definition) {
   SymbolState& s = c.sym;
@@ -111,28 +119,28 @@ void DefineConstant(Compilation& c, TokenCursor& definition) {
   double dv = 0;
   if (LookupConstant(c, name, iv, sv, dv) != -1) ReportError(c, name, Err::kAlreadyDefined);
   if (name.size() > kMaxConstantName) ReportError(c, name, Err::kConstantNameTooLong);
-  if (s.ConstantCount == INT16_MAX) ReportError(c, "Too many constants (at most 32767)");
+  CheckConstantRoom(c, s.ConstantCount, "constants");
   if (s.ConstantDataSize > INT32_MAX - 65536) ReportError(c, "The constants take too much space");
 
   SymbolState::ConstantRecord record;
   record.kind = ConstantKind(c, value);
   TokenCursor scan(c, value);
   if (record.kind == kValueFloat) {
-    if (s.FloatConstantCount == INT16_MAX) ReportError(c, "Too many floating-point constants (at most 32767)");
+    CheckConstantRoom(c, s.FloatConstantCount, "floating-point constants");
     record.real = NumericConstantValue(c, scan);
     record.labelNumber = s.FloatConstantCount++;
     s.ConstantDataSize += 8;
-    EmitData(c, "Constfloatval" + NumberText(record.labelNumber) + " DQ " + FloatDataText(record.real));
+    EmitData(c, genlabel::FloatConstant(record.labelNumber) + " DQ " + FloatDataText(record.real));
   } else if (record.kind == kValueInteger) {
     record.integer = ToInt32(c, std::trunc(NumericConstantValue(c, scan)), name);
     s.ConstantDataSize += 4;
   } else {
-    if (s.StringConstantCount == INT16_MAX) ReportError(c, "Too many string constants (at most 32767)");
+    CheckConstantRoom(c, s.StringConstantCount, "string constants");
     record.text = StringConstantValue(c, scan);
     if (record.text.size() > 65536) ReportError(c, "String constant longer than 65536 characters: " + name);
     record.labelNumber = s.StringConstantCount++;
     s.ConstantDataSize += static_cast<std::int32_t>(record.text.size());
-    EmitData(c, "Conststring" + NumberText(record.labelNumber) + " DB '" + QuoteForDb(record.text) + "'");
+    EmitData(c, genlabel::StringConstant(record.labelNumber) + " DB '" + QuoteForDb(record.text) + "'");
   }
   s.ConstantIndex.emplace(Upper(name), static_cast<int>(s.Constants.size()));
   s.Constants.push_back(std::move(record));

@@ -143,8 +143,7 @@ void CompileDeclare(Compilation& c, TokenCursor& cursor) {
   std::vector<std::string> parameters = SplitList(c, list);
   if (!typeName.empty())
     for (auto& member : TypeMemberParameters(c, typeName)) parameters.push_back(member);
-  if (static_cast<int>(parameters.size()) > ControlState::kMaxParameters)
-    ReportError(c, "Too many parameters (more than 31): " + name);
+  CheckParameterCount(c, parameters.size(), name);
 
   if (!next) next = &cursor.Next();
   // A name after USEDLL or EXPORT: a word (or a ",", as it always was).
@@ -179,9 +178,14 @@ void CompileDeclare(Compilation& c, TokenCursor& cursor) {
   AddDeclaration(c, std::move(d));
 }
 
+void CheckParameterCount(Compilation& c, std::size_t count, const std::string& name) {
+  if (count > static_cast<std::size_t>(ControlState::kMaxParameters))
+    ReportError(c, "Too many parameters (more than " + NumberText(ControlState::kMaxParameters) + "): " + name);
+}
+
 void AddDeclaration(Compilation& c, ProcedureDeclaration d) {
   int index = static_cast<int>(c.ctl.DeclaredProcedureTable.size());
-  if (index >= 32767) ReportError(c, "Too many DECLARE statements");
+  if (index >= limits::kMaxNumbered) ReportError(c, "Too many DECLARE statements");
   c.ctl.DeclaredNameIndex[Upper(d.name)].push_back(index);
   c.ctl.DeclaredProcedureTable.push_back(std::move(d));
 }

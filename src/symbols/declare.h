@@ -50,6 +50,9 @@ std::vector<std::string> TypeMemberParameters(Compilation& c, const std::string&
 // The field names of a declared TYPE (nested fields as "OUTER.INNER").
 std::vector<std::string> TypeFieldNames(Compilation& c, const std::string& typeName);
 
+// Stops when a procedure `name` declares more parameters than a call can pass.
+void CheckParameterCount(Compilation& c, std::size_t count, const std::string& name);
+
 // Records a declaration in the declared-procedure table.
 void AddDeclaration(Compilation& c, ProcedureDeclaration d);
 
@@ -68,5 +71,11 @@ void CompileDeclare(Compilation& c, TokenCursor& cursor);
 int FindSub(Compilation& c, const std::string& name, int& index);
 // The DeclareKind of the FUNCTION of that name's result, 0 when there is none.
 int FindFunction(Compilation& c, const std::string& name, int& index);
+// Whether a FUNCTION result of DeclareKind `kind` comes back in EAX as an
+// integer, or on the FPU (a SINGLE passed as its bit pattern among them).
+inline bool IsIntegerResult(int kind) { return kind >= kDeclareByte && kind <= kDeclareLong; }
+inline bool IsFloatResult(int kind) {
+  return (kind >= kDeclareSingle && kind <= kDeclareExtended) || kind == kDeclareSingleBits;
+}
 
 }  // namespace qf

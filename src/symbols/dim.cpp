@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <vector>
 
 #include "frontend/token.h"
 #include "frontend/tokenizer.h"
 #include "host/emit.h"
+#include "host/label_formats.h"
 #include "symbols/addressing.h"
 #include "symbols/bounds.h"
 #include "symbols/expression_services.h"
@@ -170,14 +170,6 @@ constexpr std::uint32_t kMostBlockBytes = 0x7FFEFFFFu;
 constexpr const char* kOutOfMemoryJump = "JA NEAR qf_err_nomem";
 constexpr const char* kOverflowJump = "JC NEAR qf_err_nomem";
 
-// Takes `bytes` of the procedure's frame; frame slots are 16-bit offsets.
-std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
-  if (c.sym.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
-    ReportError(c, "Too many local variables: the procedure frame is full");
-  std::int32_t at = c.sym.NextLocalOffset;
-  c.sym.NextLocalOffset += bytes;
-  return at;
-}
 
 // Splits a bounds or subscript list at its top-level commas, leaving the
 // caller's tokenizer position and argument list as they were.
@@ -269,7 +261,7 @@ std::vector<std::string> WriteMultipliers(Compilation& c, std::string& bounds, i
     bounds += " * (" + pieces[static_cast<std::size_t>(k - 1)] + ")";
     Evaluate(c, pieces[static_cast<std::size_t>(k - 2)]);
     if (!inside) {
-      const std::string word = "array" + NumberText(n) + "Dim" + NumberText(k);
+      const std::string word = genlabel::BoundWord(genlabel::kArrayBoundPrefix, n, k);
       EmitData(c, word + " DD 0");
       EmitCode(c, "MOV [" + word + "], EAX");
       words.push_back(word);
@@ -351,13 +343,12 @@ void RedimNumericArray(Compilation& c, const std::string& name, const LookupResu
   const int expected = static_cast<int>(pieces.size());
   const int slot = entry.slot;
   const std::string lastBound =
-      CheckingBounds(c) ? BoundWord("array", global, r.index, expected, slot, expected) : std::string();
-  NewElementCount(c, pieces, ExistingMultipliers(expected, global, "array" + NumberText(r.index) + "Dim", slot),
+      CheckingBounds(c) ? BoundWord(genlabel::kArrayBoundPrefix, global, r.index, expected, slot, expected) : std::string();
+  NewElementCount(c, pieces, ExistingMultipliers(expected, global, genlabel::BoundStem(genlabel::kArrayBoundPrefix, r.index), slot),
                   lastBound);
   ScaleToBytes(c, type, r.recordType);
   if (global) {
-    const std::string n = NumberText(r.index);
-    ResizeBlock(c, "Array" + n, "ArrayHandle" + n, false);
+    ResizeBlock(c, genlabel::ArrayBlock(r.index), genlabel::ArrayHandle(r.index), false);
   } else {
     ResizeBlock(c, NumberText(slot), NumberText(slot + 4), true);
   }
@@ -382,16 +373,16 @@ void RedimStringArrays(Compilation& c, const std::string& name, const std::strin
     const int slot = static_cast<int>(entry.slot);
     const int number = static_cast<int>(i);
     const std::string lastBound = CheckingBounds(c) && entry.ownsBlock && count == std::max(entry.dimCount, 1)
-                                      ? BoundWord("stringarray", !inside, number, count, slot, count)
+                                      ? BoundWord(genlabel::kStringArrayBoundPrefix, !inside, number, count, slot, count)
                                       : std::string();
-    NewElementCount(c, pieces, ExistingMultipliers(count, !inside, "stringarray" + NumberText(number) + "Dim", slot),
+    NewElementCount(c, pieces, ExistingMultipliers(count, !inside, genlabel::BoundStem(genlabel::kStringArrayBoundPrefix, number), slot),
                     lastBound);
     EmitCode(c, "MOV EBX, " + SignedText(entry.elementSize));
     EmitCode(c, "MUL EBX");
     EmitCode(c, kOverflowJump);
     if (!inside) {
-      const std::string n = NumberText(static_cast<long long>(i));
-      ResizeBlock(c, "StringOffset" + n, "StringHandle" + n, false);
+      const auto n = static_cast<long long>(i);
+      ResizeBlock(c, genlabel::StringArrayBlock(n), genlabel::StringArrayHandle(n), false);
     } else {
       ResizeBlock(c, NumberText(slot), NumberText(slot + 4), true);
     }
@@ -427,9 +418,9 @@ bool RedimVlenArray(Compilation& c, const std::string& name, const std::string& 
   EmitCode(c, "MOV EBX, 12");
   EmitCode(c, "MUL EBX");
   EmitCode(c, kOverflowJump);
-  ResizeBlock(c, "vlenarrayoffset" + words, "vlenarrayhandle" + words, false);
+  ResizeBlock(c, genlabel::VlenArrayBlock(words), genlabel::VlenArrayHandle(words), false);
   EmitCode(c, "POP EAX");
-  EmitCode(c, "MOV [vlenarraysize" + words + "], EAX");
+  EmitCode(c, "MOV [" + genlabel::VlenArraySize(words) + "], EAX");
   return true;
 }
 
@@ -448,7 +439,7 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
   const bool dos = TargetIsDos(c);
   SymbolTables& tables = inside ? s.Local : s.Global;
   const int n = static_cast<int>(tables.ArrayTable.size());
-  if (n >= std::numeric_limits<std::int16_t>::max()) ReportError(c, "Too many arrays");
+  if (n >= limits::kMaxNumbered) ReportError(c, "Too many arrays");
 
   // A record's TYPE must be known before anything is written for it.
   std::string recordType;
@@ -478,13 +469,13 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
     base = "ESI +" + SignedText(slot);
     skip = "sub" + NumberText(c.ctl.CurrentProcedureNumber) + "Arrayskip" + NumberText(n);
   } else {
-    base = "Array" + NumberText(n);
+    base = genlabel::ArrayBlock(n);
     skip = "subArrayskip" + NumberText(n);
   }
 
   if (s.AtOffsetPending == 1) {
     // Placed at an address of the program's choosing: nothing to allocate.
-    if (!inside) EmitData(c, "Array" + NumberText(n) + " DD 0");
+    if (!inside) EmitData(c, genlabel::ArrayBlock(n) + " DD 0");
     Evaluate(c, bounds);
     EmitCode(c, "MOV [" + base + "], EAX");
     AppendArrayEntry(c, entryText, static_cast<std::int16_t>(inside ? -slot : -1), static_cast<std::int16_t>(dims));
@@ -493,7 +484,7 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
 
   std::string lastBound;
   if (checked) {
-    lastBound = BoundWord("array", !inside, n, dims, slot, std::max(dims, 1));
+    lastBound = BoundWord(genlabel::kArrayBoundPrefix, !inside, n, dims, slot, std::max(dims, 1));
     if (!inside) EmitData(c, lastBound + " DD 0");
   }
   WriteComment(c, count);
@@ -510,8 +501,8 @@ void AddArray(Compilation& c, const std::string& name, int type, int shared, con
   if (inside) EmitCode(c, "PUSH ESI");
   EmitCode(c, dos ? "CALL NEAR AllocBlock" : "CALL NEAR AllocBlockw");
   if (!inside) {
-    const std::string handle = "ArrayHandle" + NumberText(n);
-    EmitData(c, "Array" + NumberText(n) + " DD 0");
+    const std::string handle = genlabel::ArrayHandle(n);
+    EmitData(c, genlabel::ArrayBlock(n) + " DD 0");
     EmitData(c, handle + " DD 0");
     EmitCode(c, "MOV [" + base + "], EAX");
     if (dos) {
@@ -592,7 +583,7 @@ void SetNewOffsetStatement(Compilation& c, TokenCursor& cursor) {
   const int type = LookupName(c, name, r);
   if (type >= 0 && r.foundArray) {
     const bool global = c.sym.InsideProcedure != 1 || r.foundShared == 1;
-    std::string target = "Array" + NumberText(r.index);
+    std::string target = genlabel::ArrayBlock(r.index);
     if (!global) {
       const auto& table = c.sym.Local.ArrayTable;
       if (r.index < 0 || r.index >= static_cast<int>(table.size())) ReportError(c, name, Err::kArrayNotDefined);

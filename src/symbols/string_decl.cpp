@@ -1,5 +1,6 @@
 // String declarations: which storage a string gets, and the code that
 // allocates block string arrays and variable-length string arrays.
+#include "host/label_formats.h"
 #include "symbols/string_decl.h"
 
 #include <algorithm>
@@ -33,14 +34,6 @@ std::int32_t DeclaredSize(Compilation& c, const std::string& sizeText) {
   return static_cast<std::int32_t>(size);
 }
 
-std::int32_t TakeLocalBytes(Compilation& c, std::int32_t bytes) {
-  if (c.sym.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
-    ReportError(c, "Too many local variables: the procedure frame is full");
-  std::int32_t at = c.sym.NextLocalOffset;
-  c.sym.NextLocalOffset += bytes;
-  return at;
-}
-
 }  // namespace
 
 // Writes the multipliers of a block string array (bound k - 1 for k = 2 .. n)
@@ -56,11 +49,11 @@ void StringArrayMultipliers(Compilation& c, std::string& bounds, int i) {
     std::string bound = pieces[static_cast<std::size_t>(k - 2)];
     EvaluateIntoEax(c, bound);
     if (!inside) {
-      const std::string word = "stringarray" + NumberText(i) + "Dim" + NumberText(k);
+      const std::string word = genlabel::BoundWord(genlabel::kStringArrayBoundPrefix, i, k);
       EmitData(c, word + " DD 0");
       EmitCode(c, "MOV [" + word + "], EAX");
     } else {
-      EmitCode(c, "MOV [ESI +" + NumberText(TakeLocalBytes(c, 4)) + "], EAX");
+      EmitCode(c, "MOV [ESI +" + NumberText(TakeFrameBytes(c, 4)) + "], EAX");
     }
   }
 }
@@ -96,20 +89,20 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   std::string handle, address, skip;
   const bool checked = CheckingBounds(c);
   if (inside) {
-    entry.slot = TakeLocalBytes(c, 8);
-    if (checked) TakeLocalBytes(c, kLocalBoundBytes);
+    entry.slot = TakeFrameBytes(c, 8);
+    if (checked) TakeFrameBytes(c, kLocalBoundBytes);
     handle = "ESI+" + NumberText(entry.slot + 4);
     address = "ESI+" + NumberText(entry.slot);
     skip = "substringskip" + NumberText(c.expr.StringLabelCounter++);
   } else {
-    handle = "StringHandle" + NumberText(i);
-    address = "StringOffset" + NumberText(i);
+    handle = genlabel::StringArrayHandle(i);
+    address = genlabel::StringArrayBlock(i);
     skip = "stringskip" + NumberText(i);
   }
   entry.dimCount = std::max(static_cast<int>(SplitAtCommas(c, bounds).size()), 1);
   std::string lastBound;
   if (checked) {
-    lastBound = BoundWord("stringarray", !inside, i, entry.dimCount, entry.slot, entry.dimCount);
+    lastBound = BoundWord(genlabel::kStringArrayBoundPrefix, !inside, i, entry.dimCount, entry.slot, entry.dimCount);
     if (!inside) EmitData(c, lastBound + " DD 0");
   }
   EmitCode(c, "CMP DWORD [" + handle + "], 0");
@@ -123,7 +116,7 @@ void AddStringArray(Compilation& c, const std::string& name, const std::string& 
   if (!lastBound.empty()) EmitCode(c, "MOV [" + lastBound + "], EAX");
   for (int k = pieces; k >= 2; --k) {
     const std::string word = inside ? "ESI+" + NumberText(firstMultiplier + 4 * (k - 2))
-                                    : "stringarray" + NumberText(i) + "Dim" + NumberText(k);
+                                    : genlabel::BoundWord(genlabel::kStringArrayBoundPrefix, i, k);
     EmitCode(c, "MUL DWORD [" + word + "]");
     EmitCode(c, "JC NEAR qf_err_nomem");
   }
@@ -173,7 +166,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
     // Each call has a string of its own: the descriptor lies in the frame,
     // and the procedure's start links it into the list the store routines
     // walk (qf_vlenframes), its end unlinks it.
-    entry.frameOffset = TakeLocalBytes(c, 16);
+    entry.frameOffset = TakeFrameBytes(c, 16);
     c.expr.CallsVlenStore = true;
     c.expr.LocalVlenWords.resize(table.size() + 1);
     table.push_back(std::move(entry));
@@ -199,15 +192,15 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   }
   const std::size_t pieces = SplitAtCommas(c, bounds).size();
   if (pieces != 1) ReportError(c, "A variable-length string array has one dimension: " + name);
-  const std::string offset = "vlenarrayoffset" + w, handle = "vlenarrayhandle" + w;
+  const std::string offset = genlabel::VlenArrayBlock(w), handle = genlabel::VlenArrayHandle(w);
   EmitData(c, offset + " DD 0");
   EmitData(c, handle + " DD 0");
-  EmitData(c, "vlenarraysize" + w + " DD 0");
-  EmitData(c, "vlenarraydatastart" + w + " DD 0");
+  EmitData(c, genlabel::VlenArraySize(w) + " DD 0");
+  EmitData(c, genlabel::VlenArrayDataStart(w) + " DD 0");
   if (inside) {
     // The node of 20 bytes: the four words as a call still running left
     // them, and the link to the node linked before it.
-    c.expr.LocalVlenArrays.emplace_back(TakeLocalBytes(c, 20), w);
+    c.expr.LocalVlenArrays.emplace_back(TakeFrameBytes(c, 20), w);
     if (!c.expr.SavesVlenArrays) EmitData(c, "qf_vlenarrayframes DD 0");
     c.expr.SavesVlenArrays = true;
   }
@@ -219,7 +212,7 @@ void AddVlenString(Compilation& c, const std::string& name, int shared, int isAr
   // Elements 0 to the count less one, as in every other array, each a
   // 12-byte descriptor (address, length, placed flag); the characters live
   // in the variable-length string block.
-  EmitCode(c, "MOV [vlenarraysize" + w + "], EAX");
+  EmitCode(c, "MOV [" + genlabel::VlenArraySize(w) + "], EAX");
   EmitCode(c, "MOV EBX, 12");
   EmitCode(c, "MUL EBX");
   if (inside) EmitCode(c, "PUSH ESI");

@@ -126,9 +126,22 @@ int LookupInProcedure(Compilation& c, const std::string& key, LookupResult& r) {
 
 }  // namespace
 
+std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes) {
+  if (c.sym.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - bytes)
+    ReportError(c, "Too many local variables: the procedure frame is full");
+  std::int32_t at = c.sym.NextLocalOffset;
+  c.sym.NextLocalOffset += bytes;
+  return at;
+}
+
 int TypeSize(int code) {
   static constexpr int kSizes[8] = {0, 1, 2, 4, 4, 8, 10, 0};
   return code >= 0 && code < 8 ? kSizes[code] : 0;
+}
+
+const char* TypeSizeWord(int type) {
+  static constexpr const char* kWords[7] = {"", "BYTE", "WORD", "DWORD", "DWORD", "QWORD", "TWORD"};
+  return type >= 0 && type < 7 ? kWords[type] : "";
 }
 
 int TypeOfName(Compilation& c, const std::string& name) {
@@ -234,10 +247,7 @@ void AddStringVariable(Compilation& c, const std::string& name, int shared, int 
   } else {
     advance(s.NextLocalStringOffset);
     if (s.LocalStringFrameSlot < 0) {
-      if (s.NextLocalOffset > std::numeric_limits<std::int16_t>::max() - 8)
-        ReportError(c, "Too many local variables: the procedure frame is full");
-      s.LocalStringFrameSlot = static_cast<std::int16_t>(s.NextLocalOffset);
-      s.NextLocalOffset += 8;
+      s.LocalStringFrameSlot = static_cast<std::int16_t>(TakeFrameBytes(c, 8));
     }
   }
   t.StringVariableTable.push_back(std::move(e));

@@ -32,6 +32,12 @@ struct LookupResult {
 };
 
 int TypeSize(int code);
+// The NASM size word of a value of TypeCode `type` in memory: BYTE, WORD,
+// DWORD (LONG and SINGLE), QWORD or TWORD.
+const char* TypeSizeWord(int type);
+// Takes `bytes` of the open procedure's frame and returns their offset;
+// frame slots are 16-bit offsets, so a full frame stops the compilation.
+std::int32_t TakeFrameBytes(Compilation& c, std::int32_t bytes);
 // The type a name has by its suffix, else by the DEF letter of its first
 // character; a name that does not begin with a letter is LONG.
 int TypeOfName(Compilation& c, const std::string& name);
