@@ -320,7 +320,7 @@ DescriptorArgument PushStringReference(Compilation& c, const std::string& argume
       }
       // The characters an outside caller passed: their length word lies
       // before them, their room is unknown.
-      if (ref.offset < 0) EmitCode(c, marker::kFrameDisplacement);
+      if (ref.offset < 0) EmitMarker(c, marker::Kind::kDisplacement);
       EmitCode(c, "MOV ECX, [ESI + " + NumberText(ref.offset) + "]");
       EmitCode(c, "SUB ECX, 4");
       fixed = false;
