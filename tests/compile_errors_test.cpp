@@ -47,6 +47,15 @@ TEST(CompilerErrors, StatementsThatCouldNotWorkAsWritten) {
        "A BYREF string argument must be a string variable, array element or record field: a$ + \"x\""},
       {"DECLARE SUB G(BYREF s$)\nn& = 1\nG n&\n",
        "A BYREF string argument must be a string variable, array element or record field: n&"},
+      // An EXPORTed procedure finds a string's length in the word before its
+      // characters, which a fixed-length string lacks.
+      {"DECLARE SUB E(BYREF s$) EXPORT Ex\nDIM f AS STRING * 4\nE f\n",
+       "A BYREF string argument of an EXPORTed procedure must be a $ variable or $ array element: f"},
+      {"DECLARE SUB E(BYREF s$) EXPORT Ex\nDECLARE SUB P(BYREF t$)\nSUB P(BYREF t$)\n  E t$\nEND SUB\n",
+       "A BYREF string argument of an EXPORTed procedure must be a $ variable or $ array element: t$"},
+      // Calls made before either header passed the characters' address.
+      {"DECLARE SUB T(BYREF s$)\n%%IF 0 THEN\nASM_SUB T(BYREF s$)\nRETN 4\nEND ASM_SUB\n%%ENDIF\nSUB T(BYREF s$)\nEND SUB\n",
+       "T is also an ASM_SUB or ASM_FUNCTION: its BYREF strings can't be passed both ways"},
   });
 }
 

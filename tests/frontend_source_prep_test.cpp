@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct Prepared {
   std::string text;                // the error's text
   long line = 0;                   // and where it was found
   std::string file;
+  std::vector<std::string> assembly;  // the ASM_SUB and ASM_FUNCTION names noted, sorted
 };
 
 Prepared Prepare(const std::string& dir, const std::string& mainFile) {
@@ -44,6 +46,8 @@ Prepared Prepare(const std::string& dir, const std::string& mainFile) {
   try {
     PrepareSource(*t.c);
     p.clean = test::WorkLines(t.c->files, t.c->work.cleanSource);
+    p.assembly.assign(t.c->prep.AssemblyProcedures.begin(), t.c->prep.AssemblyProcedures.end());
+    std::sort(p.assembly.begin(), p.assembly.end());
   } catch (const CompileError& e) {
     p.code = static_cast<int>(e.code);
     p.text = e.text;
@@ -195,6 +199,19 @@ TEST_F(GeneratedSources, DeferredListHoldsTwentyOneFiles) {
       EXPECT_EQ(p.text, "Too many included files with procedures (more than 21): p22.bas");
     }
   }
+}
+
+// Calls compiled before an assembly procedure's header must know it is one:
+// the names come from the whole source, also from the moved procedure parts
+// of included files, but not from assembly text.
+TEST_F(GeneratedSources, AssemblyProceduresAreNotedBeforeTheCompileLoop) {
+  Write("main.bas", "%%INCLUDE \"lib.bas\"\nASM_SUB Main1(BYREF s$)\nASM_SUB Inside\nEND ASM_SUB\n");
+  Write("lib.bas",
+        "SUB First\nEND SUB\nasm_function Lib2&(x&)\nRETN 4\nEND ASM_FUNCTION\n_ASM\nASM_SUB NotOne\n_END ASM\n"
+        "ASM_SUB Lib3\nRET\nEND ASM_SUB\n");
+  Prepared p = Prepare(Dir(), "main.bas");
+  ASSERT_EQ(p.code, -1) << p.text;
+  EXPECT_EQ(p.assembly, (std::vector<std::string>{"LIB2&", "LIB3", "MAIN1"}));
 }
 
 TEST_F(GeneratedSources, ControlCharactersPassThroughButNulIsRefused) {

@@ -312,8 +312,17 @@ void ProcedureHeader(Compilation& c, TokenCursor& cursor, ProcedureKind kind, Pr
     for (auto& member : TypeMemberParameters(c, typeName)) parameters.push_back(member);
   CheckParameterCount(c, parameters.size(), name);
 
+  // An EXPORTed procedure reads its BYREF strings as outside code passes
+  // them; calls of an assembly procedure pass what its body expects.
+  int declared = 0;
+  const bool found = kind == ProcedureKind::kSub ? FindSub(c, name, declared) == 1 : FindFunction(c, name, declared) != 0;
+  c.expr.ByRefStringsAreCharacters =
+      basic && found && PassesByRefCharacters(c, c.ctl.DeclaredProcedureTable[static_cast<std::size_t>(declared)]);
   for (const std::string& text : parameters) {
     HeaderParameter p = ReadParameter(c, text);
+    if (basic && p.passing == Passing::kByRef && (p.base == kDeclareString || p.base == kDeclareZString) &&
+        IsAssemblyProcedure(c, name))
+      ReportError(c, name + " is also an ASM_SUB or ASM_FUNCTION: its BYREF strings can't be passed both ways");
     if (basic) SetUpParameter(c, p);
     record.parameterKinds.push_back(p.kind);
   }
@@ -414,6 +423,7 @@ void EndProcedure(Compilation& c) {
   k.FunctionResultType = 0;
   k.ProcedureOpen = false;
   k.OpenProcedureName.clear();
+  c.expr.ByRefStringsAreCharacters = false;
   if (n >= limits::kMaxNumbered) ReportError(c, "Too many procedures");
   k.CurrentProcedureNumber = n + 1;
 }

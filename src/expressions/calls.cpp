@@ -87,7 +87,8 @@ bool IsByRefString(int kind) {
 // to `bytes`; returns 1 when it holds a string temporary until the call has
 // returned. A BYREF string of an own procedure outside the default format
 // passes the string's descriptor (in the default format, the reference the
-// call pushed before the arguments).
+// call pushed before the arguments), unless `own` is false: then, as for
+// any BYREF parameter, VARPTR of the argument.
 int PushArgument(Compilation& c, std::string a, int kind, bool own, int& bytes) {
   static constexpr int kBytes[] = {4, 4, 2, 4, 4, 8, 10, 4, 4, 4};
   bytes += kind >= kDeclareByRef ? 4 : kind >= 0 && kind <= kDeclareSingleBits ? kBytes[kind] : 0;
@@ -233,9 +234,12 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   // passes the address of its own.
   std::vector<DescriptorArgument> arrays(args.size());
   int descriptorBytes = 0;
+  // An assembly or EXPORTed procedure takes the characters' address instead.
+  const bool characters = !decl.dll && PassesByRefCharacters(c, decl);
   auto isArray = [&](std::size_t j) {
     const int kind = decl.kinds[j];
-    return !decl.dll && ((kind & kDeclareArray) != 0 || (IsByRefString(kind) && c.options.stringformat == kFakedVarLength));
+    return !decl.dll && ((kind & kDeclareArray) != 0 ||
+                         (IsByRefString(kind) && !characters && c.options.stringformat == kFakedVarLength));
   };
   for (std::size_t j = args.size(); j-- > 0;)
     if (isArray(j)) {
@@ -252,7 +256,9 @@ void CompileProcedureCall(Compilation& c, const std::string& name, int form) {
   for (std::size_t j = args.size(); j-- > 0;) {
     if (!isArray(j)) {
       if (!decl.dll && !RecordTypeAt(decl, j).empty()) CheckRecordArgument(c, args[j], RecordTypeAt(decl, j));
-      const int held = PushArgument(c, args[j], decl.kinds[j], !decl.dll, pushed);
+      if (characters && IsByRefString(decl.kinds[j]) && !IsAssemblyProcedure(c, decl.name))
+        CheckCountedStringArgument(c, args[j]);
+      const int held = PushArgument(c, args[j], decl.kinds[j], !decl.dll && !characters, pushed);
       HoldTemporaries(c, held, args[j]);
       temporaries += held;
       continue;

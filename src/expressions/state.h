@@ -33,6 +33,9 @@ struct ExpressionState {
   bool ProcedureTakesTemporaries = false;  // the open procedure takes a string temporary
   bool CallsVlenStore = false;             // vlenstore serves strings without data words (procedures' own, BYREF ones)
   bool CallsReferenceStore = false;        // qf_refstore serves BYREF strings of the default format
+  // The open procedure's BYREF string parameters hold the addresses of the
+  // caller's characters (an EXPORTed procedure in the default format).
+  bool ByRefStringsAreCharacters = false;
   int LocalVlenCounter = 0;     // variable-length strings of procedures, numbered program-wide
   // Every variable-length string of the program (global and local), as the
   // label of its 12-byte descriptor (address, length, placed flag), and every

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "expressions/expression.h"
 #include "expressions/integer_expr.h"
@@ -36,6 +37,7 @@ struct StringRef {
   std::int32_t recordSize = 0;  // record field with an index
   std::string otherField;       // a record field of another type: no string, but named so a read can say why
   bool descriptor = false;      // a parameter whose slot holds the address of a variable-length string's descriptor
+  bool characters = false;      // a parameter whose slot holds the address of the caller's characters
 };
 
 // Outside the default format a BYREF string parameter stands for a
@@ -155,7 +157,8 @@ StringRef FindString(Compilation& c, const std::string& name, const std::string&
       if (code > kPointerFlag) {
         ref.scheme = Scheme::kParameter;
         ref.kind = code - kPointerFlag;
-        ref.descriptor = ParametersAreDescriptors(c);
+        ref.characters = c.expr.ByRefStringsAreCharacters;
+        ref.descriptor = !ref.characters && ParametersAreDescriptors(c);
       } else {
         ref.scheme = Scheme::kBlock;
         ref.kind = code;
@@ -264,9 +267,10 @@ void StoreCounted(Compilation& c, std::int32_t capacity) {
   EmitCode(c, "CALL NEAR copydata2");
 }
 
-}  // namespace
-
-void StringDescriptorAddress(Compilation& c, const std::string& argument) {
+// The string a BYREF argument names when it is a whole name or element
+// (an empty StringRef otherwise), and the element's subscripts ("0" for
+// empty parentheses).
+StringRef ArgumentString(Compilation& c, const std::string& argument, std::string& subscript) {
   ScanScope scan(c, argument);
   int kind = 0;
   const std::string name = NextToken(c, kind);
@@ -274,12 +278,19 @@ void StringDescriptorAddress(Compilation& c, const std::string& argument) {
   int after = 0;
   const std::string rest = NextToken(c, after);
   scan.End();
-  const StringRef ref = (kind == kTokWord || kind == kTokWordList) && rest == kEndOfLine
-                            ? FindString(c, name, kind == kTokWordList && TrimText(index).empty() ? "0" : index)
-                            : StringRef();
+  subscript = kind == kTokWordList && TrimText(index).empty() ? "0" : index;
+  const bool whole = (kind == kTokWord || kind == kTokWordList) && rest == kEndOfLine;
+  return whole ? FindString(c, name, subscript) : StringRef();
+}
+
+}  // namespace
+
+void StringDescriptorAddress(Compilation& c, const std::string& argument) {
+  std::string subscript;
+  const StringRef ref = ArgumentString(c, argument, subscript);
   switch (ref.scheme) {
     case Scheme::kVlen: EmitCode(c, (ref.offset >= 0 ? "LEA EAX, " : "MOV EAX, ") + VlenDescriptor(ref)); return;
-    case Scheme::kVlenArray: VlenElementAddress(c, ref, kind == kTokWordList && TrimText(index).empty() ? "0" : index); return;
+    case Scheme::kVlenArray: VlenElementAddress(c, ref, subscript); return;
     case Scheme::kParameter:
       if (!ref.descriptor) break;
       if (ref.offset < 0) EmitMarker(c, marker::Kind::kDisplacement);
@@ -293,16 +304,8 @@ void StringDescriptorAddress(Compilation& c, const std::string& argument) {
 
 DescriptorArgument PushStringReference(Compilation& c, const std::string& argument) {
   CreateArgumentOnFirstUse(c, argument);
-  ScanScope scan(c, argument);
-  int kind = 0;
-  const std::string name = NextToken(c, kind);
-  const std::string index = kind == kTokWordList ? c.tok.ArgText : std::string();
-  int after = 0;
-  const std::string rest = NextToken(c, after);
-  scan.End();
-  const bool whole = (kind == kTokWord || kind == kTokWordList) && rest == kEndOfLine;
-  const std::string subscript = kind == kTokWordList && TrimText(index).empty() ? "0" : index;
-  const StringRef ref = whole ? FindString(c, name, subscript) : StringRef();
+  std::string subscript;
+  const StringRef ref = ArgumentString(c, argument, subscript);
   DescriptorArgument a;
   a.bytes = kReferenceBytes;
   // The characters' address goes to ECX; for a string with a length word
@@ -311,9 +314,19 @@ DescriptorArgument PushStringReference(Compilation& c, const std::string& argume
   std::int32_t room = ref.size;
   switch (ref.scheme) {
     case Scheme::kParameter:
-      a.forwarded = ref.offset;
-      a.bytes = 0;
-      return a;
+      if (!ref.characters) {
+        a.forwarded = ref.offset;
+        a.bytes = 0;
+        return a;
+      }
+      // The characters an outside caller passed: their length word lies
+      // before them, their room is unknown.
+      if (ref.offset < 0) EmitMarker(c, marker::Kind::kDisplacement);
+      EmitCode(c, "MOV ECX, [ESI + " + NumberText(ref.offset) + "]");
+      EmitCode(c, "SUB ECX, 4");
+      fixed = false;
+      room = std::numeric_limits<std::int32_t>::max();
+      break;
     case Scheme::kBlock:
       BlockAddress(c, ref, false);
       fixed = ref.kind == kPlainString;
@@ -331,7 +344,7 @@ DescriptorArgument PushStringReference(Compilation& c, const std::string& argume
       ReportError(c, "A BYREF string argument must be a string variable, array element or record field: " +
                          TrimText(argument));
   }
-  if (!fixed) room = Capacity(ref);
+  if (!fixed && ref.scheme != Scheme::kParameter) room = Capacity(ref);
   // Pushed from its last word down: +12, the fixed-length flag; +8, the
   // room; +4, the length word's address (a fixed-length string's length is
   // its room: the word at +8, which PUSH ESP gives); +0, the characters.
@@ -345,6 +358,18 @@ DescriptorArgument PushStringReference(Compilation& c, const std::string& argume
   }
   EmitCode(c, "PUSH ECX");
   return a;
+}
+
+void CheckCountedStringArgument(Compilation& c, const std::string& argument) {
+  CreateArgumentOnFirstUse(c, argument);
+  std::string subscript;
+  const StringRef ref = ArgumentString(c, argument, subscript);
+  const bool counted = ((ref.scheme == Scheme::kBlock || ref.scheme == Scheme::kBlockArray) &&
+                        ref.kind == kCountedString) ||
+                       (ref.scheme == Scheme::kParameter && ref.characters);
+  if (!counted)
+    ReportError(c, "A BYREF string argument of an EXPORTed procedure must be a $ variable or $ array element: " +
+                       TrimText(argument));
 }
 
 void WriteReferenceStore(Compilation& c) {
@@ -382,6 +407,10 @@ int LoadStringVariable(Compilation& c, const std::string& name, int mode, const 
       // A parameter's slot lies above the frame: the marker adds its size.
       if (ref.offset < 0) EmitMarker(c, marker::Kind::kDisplacement);
       EmitCode(c, "MOV ECX,[ESI + " + NumberText(ref.offset) + "]");
+      if (ref.characters) {
+        EmitCode(c, "MOV EBX, [ECX - 4]");
+        break;
+      }
       if (!ref.descriptor) EmitCode(c, "MOV EBX, [ECX+" + NumberText(kReferenceLength) + "]");
       EmitCode(c, ref.descriptor ? "MOV EBX, [ECX+4]" : "MOV EBX, [EBX]");
       EmitCode(c, "MOV ECX, [ECX]");
@@ -444,7 +473,13 @@ void StoreString(Compilation& c, const std::string& name, const std::string& ind
       // passed it in the string's descriptor or reference.
       if (ref.offset < 0) EmitMarker(c, marker::Kind::kDisplacement);
       EmitCode(c, "MOV ECX, [ESI + " + NumberText(ref.offset) + "]");
-      if (ref.descriptor) {
+      if (ref.characters) {
+        // Unbounded: the room of an outside caller's string is not known.
+        EmitCode(c, "MOV EBX, [EAX]");
+        EmitCode(c, "MOV [ECX - 4], EBX");
+        EmitCode(c, "ADD EAX, 4");
+        EmitCode(c, "CALL NEAR copydata2");
+      } else if (ref.descriptor) {
         c.expr.CallsVlenStore = true;
         EmitCode(c, "CALL NEAR vlenstore");
       } else {

@@ -29,6 +29,11 @@ void StringDescriptorAddress(Compilation& c, const std::string& argument);
 DescriptorArgument PushStringReference(Compilation& c, const std::string& argument);
 inline constexpr int kReferenceBytes = 16;
 inline constexpr int kReferenceLength = 4;
+// In the default format: stops with an error unless `argument` names a
+// string with its length word before its characters (a $ variable or $
+// array element, or a BYREF parameter of an EXPORTed procedure), as an
+// EXPORTed procedure's BYREF string parameter reads it.
+void CheckCountedStringArgument(Compilation& c, const std::string& argument);
 // The store routine the references need, into the frame file, when a
 // procedure stores into one.
 void WriteReferenceStore(Compilation& c);

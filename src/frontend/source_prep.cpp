@@ -57,6 +57,11 @@ bool IsHeaderWord(const std::string& upper) {
   return upper == "SUB" || upper == "FUNCTION" || IsAssemblyProcedureWord(upper);
 }
 
+// An ASM_SUB or ASM_FUNCTION header: notes the procedure's name.
+void NoteAssemblyHeader(Compilation& c, const LeadWords& words) {
+  if (IsAssemblyProcedureWord(words.first) && !words.second.empty()) c.prep.AssemblyProcedures.insert(words.second);
+}
+
 bool HasControlCharacter(const std::string& name) {
   for (unsigned char ch : name)
     if (ch < 32 || ch == 127) return true;
@@ -130,8 +135,7 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
     }
     if (c.prep.InAssemblyBody) {
       // Assembly lines of an ASM_SUB body ("sub eax, 1" is an instruction).
-      if (words.first == "END" && IsAssemblyProcedureWord(words.second))
-        c.prep.InAssemblyBody = false;
+      if (words.first == "END" && IsAssemblyProcedureWord(words.second)) c.prep.InAssemblyBody = false;
     } else {
       if (words.first == "_ASM") {
         inAsmBlock = true;
@@ -142,9 +146,24 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
         if (static_cast<int>(c.prep.DeferredProcedureList.size()) >= SourcePrepState::kMaxDeferred)
           ReportError(c, "Too many included files with procedures (more than " +
                              NumberText(SourcePrepState::kMaxDeferred) + "): " + name);
-        for (std::size_t k = i + 1; k < lines.size(); ++k) {
+        // The moved lines are not expanded, but their assembly procedures
+        // are noted like the others (outside their bodies and _ASM blocks).
+        bool movedBody = false;
+        bool movedBlock = false;
+        for (std::size_t k = i; k < lines.size(); ++k) {
           SetPosition(c, level, static_cast<std::int32_t>(k + 1), lines[k]);
-          RefuseLine(c, lines[k]);
+          if (k > i) RefuseLine(c, lines[k]);
+          const LeadWords moved = LeadingWords(lines[k]);
+          if (movedBlock) {
+            movedBlock = !(moved.first == "_END" && moved.second == "ASM");
+          } else if (movedBody) {
+            movedBody = !(moved.first == "END" && IsAssemblyProcedureWord(moved.second));
+          } else if (moved.first == "_ASM") {
+            movedBlock = true;
+          } else if (IsAssemblyProcedureWord(moved.first)) {
+            NoteAssemblyHeader(c, moved);
+            movedBody = true;
+          }
         }
         DeferredProcedure entry;
         entry.headerLine = line;
@@ -155,7 +174,10 @@ void CopyFile(Compilation& c, const std::vector<std::string>& lines, int level, 
         c.prep.DeferredProcedureList.push_back(std::move(entry));
         return;
       }
-      if (IsAssemblyProcedureWord(words.first)) c.prep.InAssemblyBody = true;
+      if (IsAssemblyProcedureWord(words.first)) {
+        NoteAssemblyHeader(c, words);
+        c.prep.InAssemblyBody = true;
+      }
     }
 
     if (IsIncludeWord(words.first)) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct SourcePrepState {
   std::vector<std::string> IncludeChain;
   int FileAddCount = 0;         // "---- File add ----" markers written so far
   bool InAssemblyBody = false;  // inside an ASM_SUB/ASM_FUNCTION body of the main program
+  // The names (upper case) of every ASM_SUB and ASM_FUNCTION of the source and
+  // its includes: a call compiled before the header passes what assembly takes.
+  std::unordered_set<std::string> AssemblyProcedures;
 };
 
 }  // namespace qf

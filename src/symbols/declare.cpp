@@ -217,4 +217,12 @@ int FindFunction(Compilation& c, const std::string& name, int& index) {
   return d.isFunction ? d.resultKind : 0;
 }
 
+bool IsAssemblyProcedure(const Compilation& c, const std::string& name) {
+  return c.prep.AssemblyProcedures.count(Upper(TrimText(name))) != 0;
+}
+
+bool PassesByRefCharacters(const Compilation& c, const ProcedureDeclaration& d) {
+  return IsAssemblyProcedure(c, d.name) || (d.exported && c.options.stringformat == kFakedVarLength);
+}
+
 }  // namespace qf

@@ -67,6 +67,14 @@ std::string MethodDeclarationName(Compilation& c, const std::string& name);
 // The DECLARE statement, entered with the cursor after the keyword.
 void CompileDeclare(Compilation& c, TokenCursor& cursor);
 
+// Whether the BYREF string parameters of the declared procedure take
+// VARPTR of the argument (the address of its characters) instead of the
+// reference or descriptor of the caller's string: an ASM_SUB or
+// ASM_FUNCTION's body is the user's assembly, and in the default format an
+// EXPORTed procedure is called from outside code too.
+bool PassesByRefCharacters(const Compilation& c, const ProcedureDeclaration& d);
+bool IsAssemblyProcedure(const Compilation& c, const std::string& name);
+
 // 1 when a SUB of that name is declared, else 0; `index` = its declaration.
 int FindSub(Compilation& c, const std::string& name, int& index);
 // The DeclareKind of the FUNCTION of that name's result, 0 when there is none.
