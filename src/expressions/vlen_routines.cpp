@@ -24,6 +24,20 @@ void Put(Compilation& c, const std::string& text) {
   c.files.WriteLine(kChFrame, line);
 }
 
+// The loop over an array's EDI elements of 12 bytes from ECX: `body` for
+// each, then on to the next; ends at the label `n` + `out`.
+template <typename Body>
+void EveryElement(Compilation& c, const std::string& n, const char* top, const char* out, Body& body) {
+  Put(c, n + top + ":");
+  Put(c, "TEST EDI, EDI");
+  Put(c, "JZ NEAR " + n + out);
+  body("ECX", n + "next");
+  Put(c, n + "next:");
+  Put(c, "ADD ECX, 12");
+  Put(c, "DEC EDI");
+  Put(c, "JMP NEAR " + n + top);
+}
+
 // Code run for every placed descriptor other than the one in EBP: `body`
 // holds the lines that use the descriptor whose address text is given.
 template <typename Body>
@@ -42,14 +56,7 @@ void ForEveryDescriptor(Compilation& c, const std::string& prefix, Body body) {
     Put(c, "JZ NEAR " + n + "end");
     Put(c, "PUSH EDI");
     Put(c, "MOV EDI, [" + genlabel::VlenArraySize(arrays[k]) + "]");
-    Put(c, n + "loop:");
-    Put(c, "TEST EDI, EDI");
-    Put(c, "JZ NEAR " + n + "done");
-    body("ECX", n + "next");
-    Put(c, n + "next:");
-    Put(c, "ADD ECX, 12");
-    Put(c, "DEC EDI");
-    Put(c, "JMP NEAR " + n + "loop");
+    EveryElement(c, n, "loop", "done", body);
     Put(c, n + "done:");
     Put(c, "POP EDI");
     Put(c, n + "end:");
@@ -69,14 +76,7 @@ void ForEveryDescriptor(Compilation& c, const std::string& prefix, Body body) {
     Put(c, "MOV EDI, [ESI+8]");
     Put(c, "TEST ECX, ECX");
     Put(c, "JZ NEAR " + n + "node");
-    Put(c, n + "each:");
-    Put(c, "TEST EDI, EDI");
-    Put(c, "JZ NEAR " + n + "node");
-    body("ECX", n + "next");
-    Put(c, n + "next:");
-    Put(c, "ADD ECX, 12");
-    Put(c, "DEC EDI");
-    Put(c, "JMP NEAR " + n + "each");
+    EveryElement(c, n, "each", "node", body);
     Put(c, n + "node:");
     Put(c, "MOV ESI, [ESI+16]");
     Put(c, "JMP NEAR " + n + "loop");
